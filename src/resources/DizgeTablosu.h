@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+
+// The program's numbered user texts. Every window and message takes its
+// wording from here, by number.
+QString Dizge(int numara);
+
+// True when the table has an entry with that number (it may be empty).
+bool DizgeVarMı(int numara);

@@ -1,0 +1,18 @@
+#include "startup/DervanaUygulaması.h"
+
+#include "startup/GirişModülü.h"
+
+DervanaUygulaması::DervanaUygulaması(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool DervanaUygulaması::notify(QObject *alıcı, QEvent *olay)
+{
+    try {
+        return QApplication::notify(alıcı, olay);
+    } catch (const Hata &h) {
+        BeklenmeyenHataBildir(h);
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    } catch (...) {
+        BeklenmeyenHataBildir(Hata(HataNumarası::İçHata, QStringLiteral("Bilinmeyen bir hata oluştu.")));
+    }
+}

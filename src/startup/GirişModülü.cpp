@@ -1,0 +1,197 @@
+#include "startup/GirişModülü.h"
+
+#include "Sürüm.h"
+#include "info/KarşılamaFormu.h"
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/MesajKutusu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/TekKopya.h"
+#include "startup/XPModülü.h"
+#include "store/AyarDeposu.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+
+std::function<void(int)> bitirici_;
+std::unique_ptr<TekKopya> tekKopya_;
+std::unique_ptr<AnaForm> anaForm_;
+
+// A step of the entry sequence: an error of number 5 is passed over, any
+// other ends in the fatal report.
+template <typename F> void Adım(F &&adım)
+{
+    try {
+        adım();
+    } catch (const Hata &h) {
+        if (h.Numara() != HataNumarası::GeçersizÇağrı)
+            BeklenmeyenHataBildir(h);
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}
+
+[[noreturn]] void İletiyleBitir(int ileti)
+{
+    MesajKutusunuOrtala();
+    MesajKutusu::Göster(Dizge(ileti), MesajBiçimi::Dur | MesajBiçimi::Tamam);
+    SüreciBitir(1);
+}
+
+} // namespace
+
+QString SürümMetni(int büyük, int küçük, int düzeltme)
+{
+    return QString::number(büyük) + QLatin1Char('.') + QString::number(küçük) + QString::number(düzeltme);
+}
+
+QString SürümMetni()
+{
+    return SürümMetni(Sürüm::Büyük, Sürüm::Küçük, Sürüm::Düzeltme);
+}
+
+QString AnaPencereBaşlığınıOluştur()
+{
+    return QStringLiteral("Zey Yazılım - ") + Dizge(5) + QLatin1Char(' ') + SürümMetni();
+}
+
+void MesajKutusunuOrtala()
+{
+    QWidget *etkin = QApplication::activeWindow();
+    OrtakDeğişkenlerModülü::OrtalamaSahibi = etkin;
+    QRect alan;
+    if (etkin) {
+        alan = etkin->frameGeometry();
+    } else if (QScreen *ekran = QGuiApplication::primaryScreen()) {
+        alan = ekran->geometry();
+    }
+    MesajKutusu::SonrakiniOrtala(alan);
+}
+
+void SüreçBitiriciKur(std::function<void(int)> bitirici)
+{
+    bitirici_ = std::move(bitirici);
+}
+
+void SüreciBitir(int kod)
+{
+    if (bitirici_)
+        bitirici_(kod);
+    std::_Exit(kod);
+}
+
+void BeklenmeyenHataBildir(const Hata &hata)
+{
+    MesajKutusunuOrtala();
+    const QString metin = Dizge(10) + QStringLiteral("\n\n") + Dizge(15) + QLatin1Char(' ')
+        + QString::number(hata.Numara()) + QStringLiteral("\n\n") + Dizge(20) + QLatin1Char(' ') + hata.Açıklama();
+    MesajKutusu::Göster(metin, MesajBiçimi::Dur | MesajBiçimi::Tamam);
+    SüreciBitir(1);
+}
+
+void BeklenmeyenHataBildir(const std::exception &hata)
+{
+    if (const auto *h = dynamic_cast<const Hata *>(&hata))
+        BeklenmeyenHataBildir(*h);
+    if (dynamic_cast<const std::bad_alloc *>(&hata))
+        BeklenmeyenHataBildir(Hata(HataNumarası::BellekYetersiz, QStringLiteral("Bellek yetersiz.")));
+    BeklenmeyenHataBildir(Hata(HataNumarası::İçHata, QString::fromLocal8Bit(hata.what())));
+}
+
+void TürkçeKarakterKümesiUygula(QWidget *pencere)
+{
+    // Fonts carry no character set here; the Turkish locale is what decides
+    // case mapping and input for each control.
+    const QLocale türkçe(QLocale::Turkish, QLocale::Turkey);
+    const auto denetimler = pencere->findChildren<QWidget *>();
+    for (QWidget *denetim : denetimler)
+        denetim->setLocale(türkçe);
+}
+
+bool DosyaVarMı(const QString &yol)
+{
+    return !yol.isEmpty() && QFileInfo::exists(yol);
+}
+
+QString KlasörYoluTamamla(const QString &yol)
+{
+    return yol.endsWith(QLatin1Char('/')) ? yol : yol + QLatin1Char('/');
+}
+
+std::optional<SürümBilgisi> PlatformSürümünüSor()
+{
+    return SürümBilgisi{};   // not of the NT family
+}
+
+bool SürümUygunMu(const SürümBilgisi &bilgi)
+{
+    OrtakDeğişkenlerModülü::NTSistemi = bilgi.platform == SürümBilgisi::NT;
+    if (!OrtakDeğişkenlerModülü::NTSistemi)
+        return true;
+    if (bilgi.büyük > 4)
+        return true;
+    if (bilgi.büyük < 4)
+        return false;
+    const QString paket = bilgi.servisPaketi.left(bilgi.servisPaketi.indexOf(QChar(0)));
+    return !(paket.isEmpty() || paket == QStringLiteral("Service Pack 1") || paket == QStringLiteral("Service Pack 2"));
+}
+
+void WindowsSürümünüDenetle(const std::function<std::optional<SürümBilgisi>()> &sor)
+{
+    const std::optional<SürümBilgisi> bilgi = sor();
+    if (!bilgi)
+        İletiyleBitir(25);
+    if (!SürümUygunMu(*bilgi))
+        İletiyleBitir(30);
+}
+
+std::optional<int> Başlangıç(const QString &programınKlasörü)
+{
+    using namespace OrtakDeğişkenlerModülü;
+    Adım([] { OrtakDenetimleriBaşlat(); });
+    AnaPencereBaşlığı = AnaPencereBaşlığınıOluştur();
+
+    tekKopya_ = std::make_unique<TekKopya>(AnaPencereBaşlığı);
+    if (tekKopya_->ÇalışanıÖneGetir())
+        return 0;
+
+    AyarUygulamaAdı = AyarDeposu::Kuruluş + QLatin1Char('\\') + Dizge(5);
+    QCoreApplication::setOrganizationName(AyarDeposu::Kuruluş);
+    QCoreApplication::setApplicationName(AyarDeposu::Uygulama);
+    ProgramKlasörü = KlasörYoluTamamla(programınKlasörü);
+
+    QPointer<KarşılamaFormu> karşılama = new KarşılamaFormu;
+    karşılama->show();
+    QCoreApplication::processEvents();
+
+    WindowsSürümünüDenetle();
+
+    if (!DosyaVarMı(ProgramKlasörü + VeritabanıModülü::VeritabanıDosyası))
+        İletiyleBitir(40);
+    if (!DosyaVarMı(ProgramKlasörü + VeritabanıModülü::HesapDosyası))
+        İletiyleBitir(45);
+
+    Adım([] { VeritabanıModülü::VeritabanınıAç(ProgramKlasörü, Kimlikler::Yükle(ProgramKlasörü)); });
+
+    Adım([&] {
+        anaForm_ = std::make_unique<AnaForm>();
+        anaForm_->KarşılamayıKapatınca(karşılama);
+        anaForm_->Göster();
+    });
+    tekKopya_->Dinle([] {
+        if (anaForm_)
+            anaForm_->ÖneGetir();
+    });
+    return std::nullopt;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <exception>
+
+// The one error type of the program: a number and a description, as the
+// fatal report shows them.
+class Hata : public std::exception {
+public:
+    Hata(int numara, QString açıklama) : numara_(numara), açıklama_(std::move(açıklama)) {}
+
+    int Numara() const noexcept { return numara_; }
+    const QString &Açıklama() const noexcept { return açıklama_; }
+    const char *what() const noexcept override { return "Hata"; }
+
+private:
+    int numara_;
+    QString açıklama_;
+};
+
+// Error numbers that the program itself raises or tests for.
+namespace HataNumarası {
+inline constexpr int GeçersizÇağrı = 5;
+inline constexpr int BellekYetersiz = 7;
+inline constexpr int İçHata = 51;
+inline constexpr int DosyaBulunamadı = 3024;
+inline constexpr int DiskteYerYok = 3026;
+inline constexpr int GeçersizHesap = 3029;
+inline constexpr int GeçersizParola = 3031;
+inline constexpr int DosyaKullanımda = 3045;
+inline constexpr int BozukVeritabanı = 3049;
+}

@@ -1,0 +1,6 @@
+#include "startup/XPModülü.h"
+
+bool OrtakDenetimleriBaşlat()
+{
+    return true;
+}

@@ -1,0 +1,103 @@
+#include "store/AyarDeposu.h"
+
+#include <QSettings>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+QSettings &Depo()
+{
+    static std::unique_ptr<QSettings> depo;
+    // Re-created when tests move the configuration folder.
+    const QString yol = QSettings(QSettings::IniFormat, QSettings::UserScope, AyarDeposu::Kuruluş,
+                                  AyarDeposu::Uygulama).fileName();
+    if (!depo || depo->fileName() != yol)
+        depo = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, AyarDeposu::Kuruluş,
+                                           AyarDeposu::Uygulama);
+    return *depo;
+}
+
+QString Tam(const QString &anahtar)
+{
+    return AyarDeposu::Bölüm + QLatin1Char('/') + anahtar;
+}
+
+template <typename T> T Yuvarla(double sayı)
+{
+    if (std::isnan(sayı))
+        return 0;
+    const double r = std::nearbyint(sayı);   // default rounding: halves to even
+    if (r <= double(std::numeric_limits<T>::min()))
+        return std::numeric_limits<T>::min();
+    if (r >= double(std::numeric_limits<T>::max()))
+        return std::numeric_limits<T>::max();
+    return T(r);
+}
+
+} // namespace
+
+QString AyarDeposu::DosyaYolu()
+{
+    return Depo().fileName();
+}
+
+QString AyarDeposu::Oku(const QString &anahtar, const QString &varsayılan)
+{
+    const QVariant v = Depo().value(Tam(anahtar));
+    return v.isValid() ? v.toString() : varsayılan;
+}
+
+void AyarDeposu::Yaz(const QString &anahtar, const QString &değer)
+{
+    Depo().setValue(Tam(anahtar), değer);
+}
+
+void AyarDeposu::DiskeYaz()
+{
+    Depo().sync();
+}
+
+double AyarDeposu::BaştakiSayı(const QString &metin)
+{
+    qsizetype i = 0;
+    const qsizetype n = metin.size();
+    while (i < n && (metin[i] == QLatin1Char(' ') || metin[i] == QLatin1Char('\t')))
+        ++i;
+    const qsizetype baş = i;
+    if (i < n && (metin[i] == QLatin1Char('-') || metin[i] == QLatin1Char('+')))
+        ++i;
+    bool rakamVar = false;
+    while (i < n && metin[i].isDigit() && metin[i].unicode() < 128) {
+        ++i;
+        rakamVar = true;
+    }
+    if (i < n && metin[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && metin[i].isDigit() && metin[i].unicode() < 128) {
+            ++i;
+            rakamVar = true;
+        }
+    }
+    if (!rakamVar)
+        return 0;
+    bool tamam = false;
+    const double d = metin.mid(baş, i - baş).toDouble(&tamam);
+    return tamam ? d : 0;
+}
+
+qint16 AyarDeposu::KısaTamsayıya(double sayı)
+{
+    return Yuvarla<qint16>(sayı);
+}
+
+qint32 AyarDeposu::Tamsayıya(double sayı)
+{
+    return Yuvarla<qint32>(sayı);
+}
+
+double AyarDeposu::SayıOku(const QString &anahtar, const QString &varsayılan)
+{
+    return BaştakiSayı(Oku(anahtar, varsayılan));
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+// The per-user settings: section "Ayarlar" of the program's INI file.
+// Every reader and writer names its key from here.
+namespace AyarAnahtarı {
+inline const QString TamEkran = QStringLiteral("Tam Ekran");
+inline const QString Sol = QStringLiteral("Sol");
+inline const QString Ust = QStringLiteral("Ust");
+inline const QString YaziTipi = QStringLiteral("Yazi Tipi");
+inline const QString YaziBoyutu = QStringLiteral("Yazi Boyutu");
+inline const QString ZeminRengi = QStringLiteral("Zemin Rengi");
+inline const QString SonYazar = QStringLiteral("Son Yazar");
+inline const QString SonAcilan = QStringLiteral("Son Acilan");
+}
+
+namespace AyarDeposu {
+inline const QString Kuruluş = QStringLiteral("Zey Yazilim");
+inline const QString Uygulama = QStringLiteral("Dervana");
+inline const QString Bölüm = QStringLiteral("Ayarlar");
+
+QString Oku(const QString &anahtar, const QString &varsayılan);
+void Yaz(const QString &anahtar, const QString &değer);
+void DiskeYaz();
+QString DosyaYolu();
+
+// Numbers are read from the leading decimal number of the text: leading
+// spaces skipped, "." as the decimal point, 0 when there is none.
+double BaştakiSayı(const QString &metin);
+// Nearest integer, halves to even; out-of-range values are clamped.
+qint16 KısaTamsayıya(double sayı);
+qint32 Tamsayıya(double sayı);
+double SayıOku(const QString &anahtar, const QString &varsayılan);
+}

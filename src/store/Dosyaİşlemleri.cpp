@@ -1,0 +1,168 @@
+#include "store/Dosyaİşlemleri.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Yerel(const QString &yol)
+{
+    return QFile::encodeName(yol);
+}
+
+class Tanıtıcı {
+public:
+    explicit Tanıtıcı(int fd) : fd_(fd) {}
+    ~Tanıtıcı()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int fd() const { return fd_; }
+    int Bırak()
+    {
+        int f = fd_;
+        fd_ = -1;
+        return ::close(f);
+    }
+
+private:
+    int fd_;
+};
+
+void HepsiniYaz(int fd, const char *veri, qint64 uzunluk, const QString &yol)
+{
+    while (uzunluk > 0) {
+        const ssize_t n = ::write(fd, veri, size_t(uzunluk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Dosyaİşlemleri::SistemHatası(errno, yol);
+        }
+        veri += n;
+        uzunluk -= n;
+    }
+}
+
+void Eşitle(int fd, const QString &yol)
+{
+    if (::fsync(fd) != 0)
+        throw Dosyaİşlemleri::SistemHatası(errno, yol);
+}
+
+} // namespace
+
+Hata Dosyaİşlemleri::SistemHatası(int hataNo, const QString &dosya)
+{
+    if (hataNo == ENOSPC || hataNo == EDQUOT)
+        return Hata(HataNumarası::DiskteYerYok, QStringLiteral("Diskte yeterli yer yok."));
+    if (hataNo == ENOENT)
+        return Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
+    if (hataNo == EEXIST)
+        return Hata(58, QStringLiteral("'%1' dosyası zaten var.").arg(dosya));
+    return Hata(75, QStringLiteral("'%1' dosyasına erişilemedi: %2").arg(dosya, QString::fromLocal8Bit(std::strerror(hataNo))));
+}
+
+void Dosyaİşlemleri::KlasörüDiskeYaz(const QString &klasör)
+{
+    Tanıtıcı fd(::open(Yerel(klasör).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.fd() < 0)
+        throw SistemHatası(errno, klasör);
+    Eşitle(fd.fd(), klasör);
+}
+
+void Dosyaİşlemleri::BoşDosyaOluştur(const QString &yol)
+{
+    Tanıtıcı fd(::open(Yerel(yol).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.fd() < 0)
+        throw SistemHatası(errno, yol);
+}
+
+void Dosyaİşlemleri::YeniDosyaYaz(const QString &yol, const QByteArray &veri)
+{
+    {
+        Tanıtıcı fd(::open(Yerel(yol).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (fd.fd() < 0)
+            throw SistemHatası(errno, yol);
+        try {
+            HepsiniYaz(fd.fd(), veri.constData(), veri.size(), yol);
+            Eşitle(fd.fd(), yol);
+        } catch (...) {
+            ::unlink(Yerel(yol).constData());
+            throw;
+        }
+    }
+    KlasörüDiskeYaz(QFileInfo(yol).absolutePath());
+}
+
+QString Dosyaİşlemleri::GeçiciAdKalıbı(const QString &hedef)
+{
+    const QFileInfo bilgi(hedef);
+    return QDir(bilgi.absolutePath()).filePath(QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".XXXXXX"));
+}
+
+void Dosyaİşlemleri::ArtıklarıTemizle(const QString &hedef)
+{
+    const QFileInfo bilgi(hedef);
+    QDir klasör(bilgi.absolutePath());
+    const QStringList artıklar = klasör.entryList(
+        {QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString &ad : artıklar)
+        ::unlink(Yerel(klasör.filePath(ad)).constData());
+}
+
+void Dosyaİşlemleri::YerineKopyala(const QString &kaynak, const QString &hedef)
+{
+    Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC));
+    if (giriş.fd() < 0)
+        throw SistemHatası(errno, kaynak);
+
+    QByteArray kalıp = Yerel(GeçiciAdKalıbı(hedef));
+    Tanıtıcı çıkış(::mkostemp(kalıp.data(), O_CLOEXEC));   // mode 0600
+    if (çıkış.fd() < 0)
+        throw SistemHatası(errno, hedef);
+    const QString geçici = QFile::decodeName(kalıp);
+    try {
+        QByteArray tampon(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t n = ::read(giriş.fd(), tampon.data(), size_t(tampon.size()));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw SistemHatası(errno, kaynak);
+            }
+            if (n == 0)
+                break;
+            HepsiniYaz(çıkış.fd(), tampon.constData(), n, geçici);
+        }
+        Eşitle(çıkış.fd(), geçici);
+        if (çıkış.Bırak() != 0)
+            throw SistemHatası(errno, geçici);
+        if (::rename(kalıp.constData(), Yerel(hedef).constData()) != 0)
+            throw SistemHatası(errno, hedef);
+    } catch (...) {
+        ::unlink(kalıp.constData());
+        throw;
+    }
+    KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
+}
+
+void Dosyaİşlemleri::YeniAdVer(const QString &geçici, const QString &hedef)
+{
+    // link() refuses an existing name, which rename() would replace.
+    if (::link(Yerel(geçici).constData(), Yerel(hedef).constData()) != 0)
+        throw SistemHatası(errno, hedef);
+    ::unlink(Yerel(geçici).constData());
+    KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
+}
+
+void Dosyaİşlemleri::DosyaSil(const QString &yol)
+{
+    if (::unlink(Yerel(yol).constData()) != 0 && errno != ENOENT)
+        throw SistemHatası(errno, yol);
+}

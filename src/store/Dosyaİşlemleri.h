@@ -1,0 +1,26 @@
+#pragma once
+#include "startup/Hata.h"
+
+#include <QByteArray>
+#include <QString>
+
+// File steps that must survive a crash or a power loss: new files are
+// owner-only, and data is on disk before a name points at it.
+namespace Dosyaİşlemleri {
+Hata SistemHatası(int hataNo, const QString &dosya);
+
+// Creates the file (never replacing one), writes and flushes it.
+void YeniDosyaYaz(const QString &yol, const QByteArray &veri);
+// Creates an empty owner-only file; fails if the name exists.
+void BoşDosyaOluştur(const QString &yol);
+// Copies into a temporary file beside the target, flushes it, renames it
+// over the target and flushes the folder. The target is whole at every moment.
+void YerineKopyala(const QString &kaynak, const QString &hedef);
+// Gives a finished temporary file its name, never replacing an existing one.
+void YeniAdVer(const QString &geçici, const QString &hedef);
+void DosyaSil(const QString &yol);   // a missing file is not an error
+void KlasörüDiskeYaz(const QString &klasör);
+// Temporary files that a crash left behind for this target.
+void ArtıklarıTemizle(const QString &hedef);
+QString GeçiciAdKalıbı(const QString &hedef);
+}

@@ -1,0 +1,192 @@
+#include "store/SqliteBağlantısı.h"
+
+#include "store/TürkçeMetin.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <sqlite3.h>
+
+namespace {
+// Long enough to ride out a short read by another program, short enough
+// that a file held for good is reported soon.
+constexpr int BeklemeSüresiMs = 1000;
+}
+
+Hata DosyaBulunamadıHatası(const QString &dosya)
+{
+    return Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
+}
+
+Hata BozukVeritabanıHatası(const QString &dosya)
+{
+    return Hata(HataNumarası::BozukVeritabanı,
+                QStringLiteral("'%1' veritabanı açılamıyor. Tanınan bir veritabanı olmayabilir "
+                               "ya da dosya bozuk olabilir.").arg(dosya));
+}
+
+Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya)
+{
+    const int genişletilmiş = bağlantı ? sqlite3_extended_errcode(bağlantı) : kod;
+    const int birincil = genişletilmiş & 0xFF;
+    const int sistemHatası = bağlantı ? sqlite3_system_errno(bağlantı) : 0;
+    switch (birincil) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return BozukVeritabanıHatası(dosya);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Hata(HataNumarası::DosyaKullanımda,
+                    QStringLiteral("'%1' kullanılamıyor; dosya başka bir işlem tarafından kullanılıyor.").arg(dosya));
+    case SQLITE_FULL:
+        return Hata(HataNumarası::DiskteYerYok, QStringLiteral("Diskte yeterli yer yok."));
+    case SQLITE_CANTOPEN:
+        if (!QFileInfo::exists(dosya))
+            return DosyaBulunamadıHatası(dosya);
+        break;
+    case SQLITE_IOERR:
+        if (sistemHatası == ENOSPC)
+            return Hata(HataNumarası::DiskteYerYok, QStringLiteral("Diskte yeterli yer yok."));
+        break;
+    default:
+        break;
+    }
+    const QString ileti = bağlantı ? QString::fromUtf8(sqlite3_errmsg(bağlantı))
+                                   : QString::fromUtf8(sqlite3_errstr(kod));
+    return Hata(genişletilmiş, QStringLiteral("%1 (%2)").arg(ileti, dosya));
+}
+
+SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_(dosya)
+{
+    int bayraklar = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (kip == Kip::Oluştur)
+        bayraklar |= SQLITE_OPEN_CREATE;
+    else if (!QFileInfo::exists(dosya))
+        throw DosyaBulunamadıHatası(dosya);
+    const int kod = sqlite3_open_v2(dosya.toUtf8().constData(), &db_, bayraklar, nullptr);
+    if (kod != SQLITE_OK) {
+        Hata h = SqliteHatası(db_, kod, dosya);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw h;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, BeklemeSüresiMs);
+    TürkçeMetin::KarşılaştırmayıKaydet(db_);
+    Çalıştır("PRAGMA synchronous=FULL");
+}
+
+SqliteBağlantısı::~SqliteBağlantısı()
+{
+    sqlite3_close_v2(db_);
+}
+
+Hata SqliteBağlantısı::HataOluştur(int kod) const
+{
+    return SqliteHatası(db_, kod, dosya_);
+}
+
+void SqliteBağlantısı::Çalıştır(const char *sql)
+{
+    const int kod = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (kod != SQLITE_OK)
+        throw HataOluştur(kod);
+}
+
+SqliteKomutu SqliteBağlantısı::Hazırla(const char *sql)
+{
+    sqlite3_stmt *komut = nullptr;
+    const int kod = sqlite3_prepare_v2(db_, sql, -1, &komut, nullptr);
+    if (kod != SQLITE_OK)
+        throw HataOluştur(kod);
+    return SqliteKomutu(*this, komut);
+}
+
+bool SqliteBağlantısı::TabloVarMı(const char *ad)
+{
+    auto k = Hazırla("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1");
+    k.Bağla(1, QString::fromUtf8(ad));
+    return k.Adım();
+}
+
+SqliteKomutu::SqliteKomutu(SqliteKomutu &&öteki) noexcept : bağlantı_(öteki.bağlantı_), komut_(öteki.komut_)
+{
+    öteki.komut_ = nullptr;
+}
+
+SqliteKomutu::~SqliteKomutu()
+{
+    sqlite3_finalize(komut_);
+}
+
+SqliteKomutu &SqliteKomutu::Bağla(int sıra, const QString &değer)
+{
+    const QByteArray utf8 = değer.toUtf8();
+    const int kod = sqlite3_bind_text(komut_, sıra, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    if (kod != SQLITE_OK)
+        throw bağlantı_->HataOluştur(kod);
+    return *this;
+}
+
+SqliteKomutu &SqliteKomutu::Bağla(int sıra, qint64 değer)
+{
+    const int kod = sqlite3_bind_int64(komut_, sıra, değer);
+    if (kod != SQLITE_OK)
+        throw bağlantı_->HataOluştur(kod);
+    return *this;
+}
+
+bool SqliteKomutu::Adım()
+{
+    const int kod = sqlite3_step(komut_);
+    if (kod == SQLITE_ROW)
+        return true;
+    if (kod == SQLITE_DONE)
+        return false;
+    Hata h = bağlantı_->HataOluştur(kod);
+    sqlite3_reset(komut_);
+    throw h;
+}
+
+void SqliteKomutu::Sıfırla()
+{
+    sqlite3_reset(komut_);
+    sqlite3_clear_bindings(komut_);
+}
+
+QString SqliteKomutu::Metin(int sütun) const
+{
+    const auto *veri = reinterpret_cast<const char *>(sqlite3_column_text(komut_, sütun));
+    return veri ? QString::fromUtf8(veri, sqlite3_column_bytes(komut_, sütun)) : QString();
+}
+
+qint64 SqliteKomutu::Tamsayı(int sütun) const
+{
+    return sqlite3_column_int64(komut_, sütun);
+}
+
+bool SqliteKomutu::BoşMu(int sütun) const
+{
+    return sqlite3_column_type(komut_, sütun) == SQLITE_NULL;
+}
+
+SqliteİşlemKapsamı::SqliteİşlemKapsamı(SqliteBağlantısı &bağlantı) : bağlantı_(bağlantı)
+{
+    bağlantı_.Çalıştır("BEGIN IMMEDIATE");
+}
+
+SqliteİşlemKapsamı::~SqliteİşlemKapsamı()
+{
+    if (!bitti_)
+        sqlite3_exec(bağlantı_.Tanıtıcı(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteİşlemKapsamı::Onayla()
+{
+    bağlantı_.Çalıştır("COMMIT");
+    bitti_ = true;
+}
+
+int SqliteBağlantısı::DeğişenSatırSayısı() const
+{
+    return sqlite3_changes(db_);
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include "startup/Hata.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Turns an SQLite failure into the program's error, with the engine's
+// classic number where one fits.
+Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya);
+Hata DosyaBulunamadıHatası(const QString &dosya);
+Hata BozukVeritabanıHatası(const QString &dosya);
+
+class SqliteKomutu;
+
+// One connection to one database file. The Turkish collation is
+// registered on it before anything else runs.
+class SqliteBağlantısı {
+public:
+    enum class Kip { Var, Oluştur };
+    SqliteBağlantısı(const QString &dosya, Kip kip = Kip::Var);
+    ~SqliteBağlantısı();
+    SqliteBağlantısı(const SqliteBağlantısı &) = delete;
+    SqliteBağlantısı &operator=(const SqliteBağlantısı &) = delete;
+
+    void Çalıştır(const char *sql);   // constant statements only
+    SqliteKomutu Hazırla(const char *sql);
+    bool TabloVarMı(const char *ad);
+    int DeğişenSatırSayısı() const;
+    Hata HataOluştur(int kod) const;
+    const QString &Dosya() const { return dosya_; }
+    sqlite3 *Tanıtıcı() const { return db_; }
+
+private:
+    sqlite3 *db_ = nullptr;
+    QString dosya_;
+};
+
+// A prepared statement; values are always bound, never pasted in.
+class SqliteKomutu {
+public:
+    SqliteKomutu(SqliteBağlantısı &bağlantı, sqlite3_stmt *komut) : bağlantı_(&bağlantı), komut_(komut) {}
+    SqliteKomutu(SqliteKomutu &&öteki) noexcept;
+    ~SqliteKomutu();
+    SqliteKomutu(const SqliteKomutu &) = delete;
+    SqliteKomutu &operator=(const SqliteKomutu &) = delete;
+    SqliteKomutu &operator=(SqliteKomutu &&) = delete;
+
+    SqliteKomutu &Bağla(int sıra, const QString &değer);
+    SqliteKomutu &Bağla(int sıra, qint64 değer);
+    bool Adım();          // true while a row is there
+    void Sıfırla();
+    QString Metin(int sütun) const;
+    qint64 Tamsayı(int sütun) const;
+    bool BoşMu(int sütun) const;
+
+private:
+    SqliteBağlantısı *bağlantı_;
+    sqlite3_stmt *komut_;
+};
+
+// Runs a set of writes as one transaction; rolls back unless committed.
+class SqliteİşlemKapsamı {
+public:
+    explicit SqliteİşlemKapsamı(SqliteBağlantısı &bağlantı);
+    ~SqliteİşlemKapsamı();
+    void Onayla();
+
+private:
+    SqliteBağlantısı &bağlantı_;
+    bool bitti_ = false;
+};

@@ -1,0 +1,87 @@
+#include "store/TürkçeMetin.h"
+
+#include "startup/Hata.h"
+
+#include <sqlite3.h>
+#include <unicode/ucol.h>
+#include <unicode/ustring.h>
+
+namespace {
+
+UCollator *Sıralayıcı()
+{
+    // One per thread: ICU collators are not to be shared while in use.
+    thread_local UCollator *sıralayıcı = [] {
+        UErrorCode durum = U_ZERO_ERROR;
+        UCollator *c = ucol_open("tr", &durum);
+        if (U_FAILURE(durum))
+            throw Hata(HataNumarası::İçHata, QStringLiteral("Türkçe sıralama kuralları yüklenemedi."));
+        // Secondary strength: letters and accents count, case does not.
+        ucol_setStrength(c, UCOL_SECONDARY);
+        return c;
+    }();
+    return sıralayıcı;
+}
+
+int SqliteKarşılaştır(void *, int aUzunluk, const void *a, int bUzunluk, const void *b)
+{
+    return TürkçeMetin::KarşılaştırUtf8(static_cast<const char *>(a), aUzunluk,
+                                        static_cast<const char *>(b), bUzunluk);
+}
+
+QString HarfleriDönüştür(const QString &metin, bool büyüt)
+{
+    UErrorCode durum = U_ZERO_ERROR;
+    const auto *kaynak = reinterpret_cast<const UChar *>(metin.utf16());
+    QString sonuç(metin.size() + 8, Qt::Uninitialized);
+    for (int deneme = 0; deneme < 2; ++deneme) {
+        durum = U_ZERO_ERROR;
+        auto *hedef = reinterpret_cast<UChar *>(sonuç.data());
+        const int32_t uzunluk = büyüt
+            ? u_strToUpper(hedef, int32_t(sonuç.size()), kaynak, int32_t(metin.size()), "tr", &durum)
+            : u_strToLower(hedef, int32_t(sonuç.size()), kaynak, int32_t(metin.size()), "tr", &durum);
+        if (durum == U_BUFFER_OVERFLOW_ERROR) {
+            sonuç.resize(uzunluk);
+            continue;
+        }
+        if (U_FAILURE(durum))
+            return metin;
+        sonuç.resize(uzunluk);
+        return sonuç;
+    }
+    return metin;
+}
+
+} // namespace
+
+int TürkçeMetin::Karşılaştır(QStringView a, QStringView b)
+{
+    const UCollationResult r = ucol_strcoll(Sıralayıcı(), reinterpret_cast<const UChar *>(a.utf16()),
+                                            int32_t(a.size()), reinterpret_cast<const UChar *>(b.utf16()),
+                                            int32_t(b.size()));
+    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+int TürkçeMetin::KarşılaştırUtf8(const char *a, int aUzunluk, const char *b, int bUzunluk)
+{
+    UErrorCode durum = U_ZERO_ERROR;
+    const UCollationResult r = ucol_strcollUTF8(Sıralayıcı(), a, aUzunluk, b, bUzunluk, &durum);
+    if (U_FAILURE(durum))
+        return 0;
+    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+QString TürkçeMetin::Büyüt(const QString &metin)
+{
+    return HarfleriDönüştür(metin, true);
+}
+
+QString TürkçeMetin::Küçült(const QString &metin)
+{
+    return HarfleriDönüştür(metin, false);
+}
+
+void TürkçeMetin::KarşılaştırmayıKaydet(sqlite3 *bağlantı)
+{
+    sqlite3_create_collation_v2(bağlantı, KarşılaştırmaAdı, SQLITE_UTF8, nullptr, SqliteKarşılaştır, nullptr);
+}

@@ -1,0 +1,160 @@
+#include "store/Veritabanı.h"
+
+#include "store/ParolaÖzeti.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr const char *Şema =
+    "CREATE TABLE Makaleler ("
+    " Kimlik INTEGER PRIMARY KEY,"
+    " YazarAdi TEXT NOT NULL COLLATE TURKCE,"
+    " MakaleBasligi TEXT NOT NULL COLLATE TURKCE,"
+    " MakaleMetni TEXT NOT NULL COLLATE TURKCE,"
+    " YayimYeri TEXT NOT NULL COLLATE TURKCE,"
+    " YayimTarihi TEXT COLLATE TURKCE);"
+    "CREATE INDEX MakalelerYazar ON Makaleler(YazarAdi);"
+    "CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi);"
+    "CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL);";
+
+
+Makale Oku(const SqliteKomutu &k)
+{
+    return Makale{k.Metin(0), k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4)};
+}
+
+void Bağla(SqliteKomutu &k, const Makale &m)
+{
+    k.Bağla(1, m.YazarAdi).Bağla(2, m.MakaleBasligi).Bağla(3, m.MakaleMetni).Bağla(4, m.YayimYeri).Bağla(5, m.YayimTarihi);
+}
+
+QStringList İlkSütunlar(SqliteKomutu k)
+{
+    QStringList sonuç;
+    while (k.Adım())
+        sonuç.append(k.Metin(0));
+    return sonuç;
+}
+
+} // namespace
+
+void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola)
+{
+    if (!bağlantı.TabloVarMı("Makaleler") || !bağlantı.TabloVarMı("Dogrulayici"))
+        throw BozukVeritabanıHatası(bağlantı.Dosya());
+    auto k = bağlantı.Hazırla("SELECT ParolaOzeti FROM Dogrulayici LIMIT 1");
+    if (!k.Adım())
+        throw BozukVeritabanıHatası(bağlantı.Dosya());
+    if (!ParolaÖzeti::Doğrula(k.Metin(0), parola))
+        throw Hata(HataNumarası::GeçersizParola, QStringLiteral("Geçerli bir parola değil."));
+}
+
+Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlantı_(dosya)
+{
+    ParolayıDenetle(bağlantı_, parola);
+}
+
+void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
+{
+    if (QFileInfo::exists(dosya))
+        throw Hata(58, QStringLiteral("'%1' dosyası zaten var.").arg(dosya));
+    SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
+    SqliteİşlemKapsamı işlem(b);
+    b.Çalıştır(Şema);
+    auto k = b.Hazırla("INSERT INTO Dogrulayici (ParolaOzeti) VALUES (?1)");
+    k.Bağla(1, ParolaÖzeti::Oluştur(parola));
+    k.Adım();
+    işlem.Onayla();
+}
+
+QStringList Veritabanı::Yazarlar()
+{
+    return İlkSütunlar(bağlantı_.Hazırla("SELECT DISTINCT YazarAdi FROM Makaleler ORDER BY YazarAdi ASC"));
+}
+
+QStringList Veritabanı::YazarlarSırasız()
+{
+    return İlkSütunlar(bağlantı_.Hazırla("SELECT DISTINCT YazarAdi FROM Makaleler"));
+}
+
+QStringList Veritabanı::YazarınBaşlıkları(const QString &yazar)
+{
+    auto k = bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler WHERE YazarAdi = ?1 ORDER BY Kimlik");
+    k.Bağla(1, yazar);
+    return İlkSütunlar(std::move(k));
+}
+
+std::vector<Makale> Veritabanı::YazarınMakaleleri(const QString &yazar)
+{
+    auto k = bağlantı_.Hazırla(
+        "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
+        " WHERE YazarAdi = ?1 ORDER BY Kimlik");
+    k.Bağla(1, yazar);
+    std::vector<Makale> sonuç;
+    while (k.Adım())
+        sonuç.push_back(Oku(k));
+    return sonuç;
+}
+
+std::optional<Makale> Veritabanı::BaşlığaGöre(const QString &başlık)
+{
+    auto k = bağlantı_.Hazırla(
+        "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
+        " WHERE MakaleBasligi = ?1 ORDER BY Kimlik LIMIT 1");
+    k.Bağla(1, başlık);
+    if (!k.Adım())
+        return std::nullopt;
+    return Oku(k);
+}
+
+QStringList Veritabanı::Başlıklar()
+{
+    return İlkSütunlar(bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler ORDER BY MakaleBasligi ASC"));
+}
+
+qint64 Veritabanı::MakaleSayısı()
+{
+    auto k = bağlantı_.Hazırla("SELECT count(*) FROM Makaleler");
+    k.Adım();
+    return k.Tamsayı(0);
+}
+
+void Veritabanı::Ekle(const Makale &makale)
+{
+    TopluEkle({makale});
+}
+
+void Veritabanı::TopluEkle(const std::vector<Makale> &makaleler)
+{
+    SqliteİşlemKapsamı işlem(bağlantı_);
+    auto k = bağlantı_.Hazırla("INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
+                               " VALUES (?1, ?2, ?3, ?4, ?5)");
+    for (const Makale &m : makaleler) {
+        Bağla(k, m);
+        k.Adım();
+        k.Sıfırla();
+    }
+    işlem.Onayla();
+}
+
+bool Veritabanı::BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni)
+{
+    auto k = bağlantı_.Hazırla(
+        "UPDATE Makaleler SET YazarAdi = ?1, MakaleBasligi = ?2, MakaleMetni = ?3, YayimYeri = ?4, YayimTarihi = ?5"
+        " WHERE Kimlik = (SELECT Kimlik FROM Makaleler WHERE MakaleBasligi = ?6 ORDER BY Kimlik LIMIT 1)");
+    Bağla(k, yeni);
+    k.Bağla(6, başlık);
+    k.Adım();
+    return bağlantı_.DeğişenSatırSayısı() > 0;
+}
+
+bool Veritabanı::BaşlığaGöreSil(const QString &başlık)
+{
+    auto k = bağlantı_.Hazırla(
+        "DELETE FROM Makaleler WHERE Kimlik = (SELECT Kimlik FROM Makaleler WHERE MakaleBasligi = ?1"
+        " ORDER BY Kimlik LIMIT 1)");
+    k.Bağla(1, başlık);
+    k.Adım();
+    return bağlantı_.DeğişenSatırSayısı() > 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "store/Makale.h"
+#include "store/SqliteBağlantısı.h"
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The article collection, Makale.mde. Articles are found again by title;
+// titles need not be unique, and the first row in table order wins.
+class Veritabanı {
+public:
+    // Opens an existing collection; a wrong password fails with 3031.
+    Veritabanı(const QString &dosya, const QString &parola);
+
+    // Writes a new, empty collection file at the path (which must not exist).
+    static void Oluştur(const QString &dosya, const QString &parola);
+    // Checks the password of an open connection (3031) and the file's shape (3049).
+    static void ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola);
+
+    QStringList Yazarlar();              // distinct, in Turkish order
+    QStringList YazarlarSırasız();       // distinct, in the store's order
+    QStringList YazarınBaşlıkları(const QString &yazar);
+    std::vector<Makale> YazarınMakaleleri(const QString &yazar);
+    std::optional<Makale> BaşlığaGöre(const QString &başlık);
+    QStringList Başlıklar();             // all titles, in Turkish order
+    qint64 MakaleSayısı();
+
+    void Ekle(const Makale &makale);
+    void TopluEkle(const std::vector<Makale> &makaleler);   // one transaction
+    // Change or remove the first row with that title; false when none has it.
+    bool BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni);
+    bool BaşlığaGöreSil(const QString &başlık);
+
+    SqliteBağlantısı &Bağlantı() { return bağlantı_; }
+
+private:
+    SqliteBağlantısı bağlantı_;
+};

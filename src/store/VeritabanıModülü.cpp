@@ -1,0 +1,111 @@
+#include "store/VeritabanıModülü.h"
+
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/Dosyaİşlemleri.h"
+#include "store/SqliteBağlantısı.h"
+#include "store/Veritabanı.h"
+#include "store/ÇalışmaAlanı.h"
+
+#include <QDir>
+#include <memory>
+
+namespace {
+
+VeritabanıModülü::SıkıştırmaKancası kanca_;
+Kimlikler kimlikler_;
+QString klasör_;
+
+void Kanca(const char *adım)
+{
+    if (kanca_)
+        kanca_(adım);
+}
+
+} // namespace
+
+void VeritabanıModülü::SıkıştırmaKancasıKur(SıkıştırmaKancası kanca)
+{
+    kanca_ = std::move(kanca);
+}
+
+const Kimlikler &VeritabanıModülü::GeçerliKimlikler()
+{
+    return kimlikler_;
+}
+
+void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, const QString &veritabanıParolası)
+{
+    const QDir k(klasör);
+    const QString kaynak = k.filePath(VeritabanıDosyası);
+    const QString hedef = k.filePath(SıkıştırılmışDosya);
+
+    Dosyaİşlemleri::ArtıklarıTemizle(kaynak);
+    Dosyaİşlemleri::DosyaSil(hedef);
+
+    SqliteBağlantısı bağlantı(kaynak);
+    Veritabanı::ParolayıDenetle(bağlantı, veritabanıParolası);
+    // Hold the file to ourselves until the new copy has taken its name, so no
+    // other program writes to the file that is about to be replaced.
+    bağlantı.Çalıştır("PRAGMA locking_mode=EXCLUSIVE");
+    bağlantı.Çalıştır("BEGIN EXCLUSIVE");
+    bağlantı.Çalıştır("COMMIT");
+
+    // An empty owner-only file first: the copy then inherits its mode.
+    Dosyaİşlemleri::BoşDosyaOluştur(hedef);
+    {
+        auto komut = bağlantı.Hazırla("VACUUM INTO ?1");
+        komut.Bağla(1, hedef);
+        komut.Adım();
+    }
+    Kanca("sıkıştırıldı");
+
+    // The old file is replaced only by a complete, flushed copy.
+    Dosyaİşlemleri::YerineKopyala(hedef, kaynak);
+    Kanca("yerleştirildi");
+}
+
+void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler)
+{
+    using namespace OrtakDeğişkenlerModülü;
+    kimlikler_ = kimlikler;
+    klasör_ = klasör;
+    const QDir k(klasör);
+    const QString hesapDosyası = k.filePath(HesapDosyası);
+
+    {
+        ÇalışmaAlanı sahip(hesapDosyası, SahipHesabı, kimlikler.SahipParolası);
+        VeritabanınıSıkıştır(klasör, kimlikler.VeritabanıParolası);
+        // A reader account left by an abrupt end is reused as it is.
+        if (!sahip.KullanıcıVarMı(OkurHesabı))
+            sahip.KullanıcıEkle(OkurHesabı, kimlikler.KullanıcıKimliği, kimlikler.KullanıcıParolası);
+        sahip.Kapat();
+    }
+
+    auto okur = std::make_unique<ÇalışmaAlanı>(hesapDosyası, OkurHesabı, kimlikler.KullanıcıParolası);
+    Veritabanı &vt = okur->VeritabanıAç(k.filePath(VeritabanıDosyası), kimlikler.VeritabanıParolası);
+    delete ÇalışmaAlanı_;
+    ÇalışmaAlanı_ = okur.release();
+    Veritabanı_ = &vt;
+}
+
+void VeritabanıModülü::VeritabanınıKapat()
+{
+    using namespace OrtakDeğişkenlerModülü;
+    try {
+        if (ÇalışmaAlanı_)
+            ÇalışmaAlanı_->Kapat();
+    } catch (...) {
+    }
+    delete ÇalışmaAlanı_;
+    ÇalışmaAlanı_ = nullptr;
+    Veritabanı_ = nullptr;
+    try {
+        ÇalışmaAlanı sahip(QDir(klasör_).filePath(HesapDosyası), SahipHesabı, kimlikler_.SahipParolası);
+        try {
+            sahip.KullanıcıSil(OkurHesabı);
+        } catch (...) {
+        }
+        sahip.Kapat();
+    } catch (...) {
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "store/Kimlikler.h"
+
+#include <QString>
+#include <functional>
+
+// Opening, compacting and closing the collection in the program folder.
+namespace VeritabanıModülü {
+inline const QString VeritabanıDosyası = QStringLiteral("Makale.mde");
+inline const QString HesapDosyası = QStringLiteral("Makale.zey");
+inline const QString SıkıştırılmışDosya = QStringLiteral("Makale.md_");
+inline const QString SahipHesabı = QStringLiteral("Sahip");
+inline const QString OkurHesabı = QStringLiteral("Kullanici");
+
+// Called after each named step of the compaction; tests make it throw
+// to leave the files as a crash at that moment would.
+using SıkıştırmaKancası = std::function<void(const char *adım)>;
+void SıkıştırmaKancasıKur(SıkıştırmaKancası kanca);
+
+// Sets the shared workspace and database, or throws.
+void VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler);
+void VeritabanınıSıkıştır(const QString &klasör, const QString &veritabanıParolası);
+// Each step's failure is ignored, as the closing sequence wants.
+void VeritabanınıKapat();
+// Credentials in force since the last opening.
+const Kimlikler &GeçerliKimlikler();
+}
