@@ -4,6 +4,11 @@
 
 DervanaUygulaması::DervanaUygulaması(int &argc, char **argv) : QApplication(argc, argv) {}
 
+DervanaUygulaması::~DervanaUygulaması()
+{
+    BaşlangıçNesneleriniBırak();
+}
+
 bool DervanaUygulaması::notify(QObject *alıcı, QEvent *olay)
 {
     try {

@@ -6,5 +6,6 @@
 class DervanaUygulaması : public QApplication {
 public:
     DervanaUygulaması(int &argc, char **argv);
+    ~DervanaUygulaması() override;
     bool notify(QObject *alıcı, QEvent *olay) override;
 };

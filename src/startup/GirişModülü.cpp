@@ -156,6 +156,12 @@ void WindowsSürümünüDenetle(const std::function<std::optional<SürümBilgisi
         İletiyleBitir(30);
 }
 
+void BaşlangıçNesneleriniBırak()
+{
+    anaForm_.reset();
+    tekKopya_.reset();
+}
+
 std::optional<int> Başlangıç(const QString &programınKlasörü)
 {
     using namespace OrtakDeğişkenlerModülü;

@@ -48,3 +48,6 @@ void WindowsSürümünüDenetle(const std::function<std::optional<SürümBilgisi
 // The entry sequence. Returns an exit code when the program is to end
 // without entering the event loop, nullopt once the main window is shown.
 std::optional<int> Başlangıç(const QString &programınKlasörü);
+// Releases what the entry sequence made; the application object calls it
+// while the toolkit is still there.
+void BaşlangıçNesneleriniBırak();

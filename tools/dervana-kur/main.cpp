@@ -1,1 +1,11 @@
-int main() { return 0; }
+#include "store/KurulumAracı.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    QTextStream çıktı(stdout), hata(stderr);
+    return KurulumAracınıÇalıştır(QCoreApplication::arguments().mid(1), çıktı, hata);
+}

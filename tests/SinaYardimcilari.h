@@ -1,0 +1,45 @@
+#pragma once
+// Shared helpers of the tests: throw-away folders and settings, recorded
+// message boxes, and a process ending that can be caught.
+#include "startup/Hata.h"
+#include "startup/MesajKutusu.h"
+#include "store/Kimlikler.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+// Thrown instead of ending the process.
+struct SurecBitti {
+    int kod;
+};
+
+class SinaOrtami {
+public:
+    // Settings and the runtime folder go into a fresh temporary folder.
+    SinaOrtami();
+    ~SinaOrtami();
+
+    QString Klasor() const { return klasor_.path() + QLatin1Char('/'); }
+    QString Yol(const QString &ad) const { return klasor_.filePath(ad); }
+
+    // Each message box is recorded and answered with the next queued
+    // answer (OK or Yes when none is queued).
+    void Yanitla(std::vector<int> yanitlar) { yanitlar_ = std::move(yanitlar); }
+    const std::vector<MesajKutusu::Kayıt> &Mesajlar() const { return mesajlar_; }
+    void MesajlariTemizle() { mesajlar_.clear(); }
+
+    // A collection with the given credentials (defaults when none).
+    void KoleksiyonKur(const Kimlikler &kimlikler = {});
+    void OrnekKoleksiyonKur();
+
+private:
+    QTemporaryDir klasor_;
+    QTemporaryDir ayarlar_;
+    std::vector<int> yanitlar_;
+    std::vector<MesajKutusu::Kayıt> mesajlar_;
+};
+
+// The error number of a recorded fatal report, or -1 when it is not one.
+int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit);

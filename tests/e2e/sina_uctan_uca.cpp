@@ -1,0 +1,127 @@
+// The built program on a real X server: single copy, raising, and closing
+// with Esc and "Evet". Runs under xvfb-run with a window manager.
+#include "sina_uctan_uca.h"
+
+#include "store/VeritabanıModülü.h"
+#include "store/ÇalışmaAlanı.h"
+#include "store/Kimlikler.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+QString SinaUctanUca::Calistir(const QString &program, const QStringList &arg, int *kod)
+{
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.start(program, arg);
+    p.waitForFinished(30000);
+    if (kod)
+        *kod = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString SinaUctanUca::PencereBul(const QString &ad)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 20000) {
+        const QString bulunan = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), ad});
+        if (!bulunan.isEmpty())
+            return bulunan.split(QLatin1Char('\n')).first();
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+QStringList SinaUctanUca::Durum(const QString &pencere)
+{
+    return Calistir(QStringLiteral("xprop"), {QStringLiteral("-id"), pencere, QStringLiteral("_NET_WM_STATE")})
+        .split(QRegularExpression(QStringLiteral("[ ,=]+")), Qt::SkipEmptyParts);
+}
+
+void SinaUctanUca::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server (run under xvfb-run)");
+    ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), kok.filePath(QStringLiteral("ayarlar")));
+    const QString calisma = kok.filePath(QStringLiteral("calisma"));
+    QDir().mkpath(calisma);
+    QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), calisma);
+
+    pencereYoneticisi.setProcessEnvironment(ortam);
+    pencereYoneticisi.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QVERIFY2(pencereYoneticisi.waitForStarted(), "openbox is needed");
+    QTRY_VERIFY_WITH_TIMEOUT(Calistir(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                 .contains(QStringLiteral("window id")), 10000);
+}
+
+void SinaUctanUca::cleanupTestCase()
+{
+    pencereYoneticisi.kill();
+    pencereYoneticisi.waitForFinished();
+}
+
+void SinaUctanUca::tekKopyaVeKapanis()
+{
+    const QString klasor = kok.filePath(QStringLiteral("koleksiyon"));
+    QDir().mkpath(klasor);
+    const QString program = klasor + QStringLiteral("/dervana");
+    QVERIFY(QFile::copy(qEnvironmentVariable("DERVANA_PROGRAMI"), program));
+    int kod = -1;
+    Calistir(qEnvironmentVariable("DERVANA_KUR"), {QStringLiteral("--ornek"), klasor}, &kod);
+    QCOMPARE(kod, 0);
+
+    QProcess ilk;
+    ilk.setProcessEnvironment(ortam);
+    ilk.start(program, {});
+    QVERIFY(ilk.waitForStarted());
+    const QString baslik = QStringLiteral("^Zey Yazılım - Dervana 1\\.21$");
+    const QString pencere = PencereBul(baslik);
+    QVERIFY2(!pencere.isEmpty(), "main window did not appear");
+    QTRY_VERIFY(Durum(pencere).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")));   // first start
+
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), pencere});
+    QTRY_VERIFY(Durum(pencere).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+
+    QProcess ikinci;
+    ikinci.setProcessEnvironment(ortam);
+    ikinci.start(program, {});
+    QVERIFY(ikinci.waitForFinished(20000));
+    QCOMPARE(ikinci.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(ikinci.exitCode(), 0);
+    QVERIFY(ikinci.readAllStandardError().isEmpty());
+    QCOMPARE(ilk.state(), QProcess::Running);
+
+    // The first copy is back, in its normal state and in front.
+    QTRY_VERIFY(!Durum(pencere).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+    QTRY_VERIFY(!Durum(pencere).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")));
+    QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), pencere);
+    const QString hepsi = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("Dervana")});
+    QCOMPARE(hepsi.split(QLatin1Char('\n')).size(), 1);   // no second window, no splash
+
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    const QString kutu = PencereBul(QStringLiteral("^Dervana$"));
+    QVERIFY2(!kutu.isEmpty(), "the closing question did not appear");
+    QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), kutu);
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});   // "Evet" is the default
+    QVERIFY(ilk.waitForFinished(20000));
+    QCOMPARE(ilk.exitCode(), 0);
+
+    QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
+    QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Tam Ekran")).toString(), QStringLiteral("0"));
+    QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Son Yazar")).toString(), QStringLiteral("0"));
+    QVERIFY(ayarlar.contains(QStringLiteral("Ayarlar/Sol")));
+    QVERIFY(ayarlar.contains(QStringLiteral("Ayarlar/Ust")));
+    ÇalışmaAlanı sahip(klasor + QStringLiteral("/Makale.zey"), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
+    QVERIFY(!sahip.KullanıcıVarMı(QStringLiteral("Kullanici")));
+}
+
+QTEST_GUILESS_MAIN(SinaUctanUca)

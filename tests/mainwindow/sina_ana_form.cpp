@@ -1,0 +1,126 @@
+// The main window's closing sequence and what it saves.
+#include "sina_ana_form.h"
+
+#include "SinaYardimcilari.h"
+
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/AyarDeposu.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+#include "store/ÇalışmaAlanı.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+void SinaAnaForm::init()
+{
+    o = new SinaOrtami;
+    o->OrnekKoleksiyonKur();
+    OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Zey Yazılım - Dervana 1.21");
+    VeritabanıModülü::VeritabanınıAç(o->Klasor(), {});
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtarı::Sol, QStringLiteral("1500"));
+    AyarDeposu::Yaz(AyarAnahtarı::Ust, QStringLiteral("750"));
+    AyarDeposu::Yaz(AyarAnahtarı::SonYazar, QStringLiteral("3"));
+    form = new AnaForm;
+    form->Göster();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void SinaAnaForm::cleanup()
+{
+    delete form;
+    form = nullptr;
+    VeritabanıModülü::VeritabanınıKapat();
+    delete o;
+    o = nullptr;
+}
+
+void SinaAnaForm::hayirHicbirSeyiDegistirmez()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Zey Yazılım - Dervana 1.21"));
+    QCOMPARE(form->YazarListesi->currentRow(), 3);   // restored from "Son Yazar"
+    form->YazarListesi->setCurrentRow(5);
+    form->move(form->pos() + QPoint(40, 40));
+    o->Yanitla({MesajYanıtı::Hayır});
+    bool iptal = false;
+    form->Form_QueryUnload(iptal, AnaForm::KapatmaKutusu);
+    QVERIFY(iptal);
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(200));
+    QCOMPARE(o->Mesajlar()[0].biçim, 36);
+    QVERIFY(o->Mesajlar()[0].ortalandı);
+    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
+    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı() > 0);
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::SonYazar, {}), QStringLiteral("3"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Sol, {}), QStringLiteral("1500"));
+}
+
+void SinaAnaForm::evetKapatirVeKaydeder_data()
+{
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<int>("yazar");
+    QTest::newRow("normal") << 0 << 0;
+    QTest::newRow("simge") << 1 << 4;
+    QTest::newRow("tam ekran") << 2 << -1;
+}
+
+void SinaAnaForm::evetKapatirVeKaydeder()
+{
+    QFETCH(int, durum);
+    QFETCH(int, yazar);
+    form->move(120, 80);
+    QTest::qWait(20);
+    const QPoint konum = form->frameGeometry().topLeft();
+    if (durum == 1)
+        form->showMinimized();
+    else if (durum == 2)
+        form->showMaximized();
+    QTRY_COMPARE(form->PencereDurumu(), durum);
+    form->YazarListesi->setCurrentRow(yazar);
+
+    bool iptal = false;
+    form->Form_QueryUnload(iptal, AnaForm::Program);
+    QVERIFY(!iptal);
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].ortalandı, durum != 1);   // a minimized window's box is not centred
+    AyarDeposu::DiskeYaz();
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::TamEkran, {}), QString::number(durum));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::SonYazar, {}), yazar >= 0 ? QString::number(yazar) : QStringLiteral("3"));
+    if (durum == 0) {
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Sol, {}), QString::number(form->PikseldenTwipe(konum.x())));
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Ust, {}), QString::number(form->PikseldenTwipe(konum.y())));
+    } else {
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Sol, {}), QStringLiteral("1500"));
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Ust, {}), QStringLiteral("750"));
+    }
+    // The database is closed and the reader account is gone.
+    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
+    ÇalışmaAlanı sahip(o->Yol(QStringLiteral("Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
+    QVERIFY(!sahip.KullanıcıVarMı(QStringLiteral("Kullanici")));
+}
+
+void SinaAnaForm::gorevYoneticisiSormaz()
+{
+    bool iptal = false;
+    form->Form_QueryUnload(iptal, AnaForm::GörevYöneticisi);
+    QVERIFY(!iptal);
+    QVERIFY(o->Mesajlar().empty());
+    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
+}
+
+void SinaAnaForm::escCikisButonunaBasar()
+{
+    QCOMPARE(form->ÇıkışButonu->text(), QStringLiteral("Çıkış (Esc)"));
+    o->Yanitla({MesajYanıtı::Hayır});
+    form->activateWindow();
+    QTest::keyClick(form->YazarListesi, Qt::Key_Escape);
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(200));
+    QVERIFY(form->isVisible());   // No keeps the window open
+}
+
+QTEST_MAIN(SinaAnaForm)

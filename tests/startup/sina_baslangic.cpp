@@ -1,0 +1,127 @@
+// The entry sequence against collections that are missing, locked or broken.
+#include "sina_baslangic.h"
+
+#include "SinaYardimcilari.h"
+
+#include "resources/DizgeTablosu.h"
+#include "startup/DervanaUygulaması.h"
+#include "startup/GirişModülü.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// Runs the entry sequence; returns the exit code it ended with, or -1
+// when it went on to the main window.
+int Baslat(const SinaOrtami &o)
+{
+    try {
+        const auto son = Başlangıç(o.Klasor());
+        return son ? *son : -1;
+    } catch (const SurecBitti &b) {
+        // The process would be gone, and its splash with it.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("KarşılamaFormu"))
+                w->close();
+        return b.kod;
+    }
+}
+
+} // namespace
+
+void SinaBaslangic::eksikDosyalar_data()
+{
+    QTest::addColumn<bool>("mdeVar");
+    QTest::addColumn<bool>("zeyVar");
+    QTest::addColumn<int>("ileti");
+    QTest::newRow("ikisi de yok") << false << false << 40;
+    QTest::newRow("veritabani yok") << false << true << 40;
+    QTest::newRow("hesap dosyasi yok") << true << false << 45;
+}
+
+void SinaBaslangic::eksikDosyalar()
+{
+    QFETCH(bool, mdeVar);
+    QFETCH(bool, zeyVar);
+    QFETCH(int, ileti);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    if (!mdeVar)
+        QFile::remove(o.Yol(QStringLiteral("Makale.mde")));
+    if (!zeyVar)
+        QFile::remove(o.Yol(QStringLiteral("Makale.zey")));
+    QVERIFY(Baslat(o) > 0);
+    QCOMPARE(o.Mesajlar().size(), size_t(1));
+    QCOMPARE(o.Mesajlar()[0].metin, Dizge(ileti));
+    QCOMPARE(o.Mesajlar()[0].biçim, 16);
+    QVERIFY(o.Mesajlar()[0].ortalandı);
+    QCOMPARE(OrtakDeğişkenlerModülü::AnaPencereBaşlığı, QStringLiteral("Zey Yazılım - Dervana 1.21"));
+    QCOMPARE(OrtakDeğişkenlerModülü::AyarUygulamaAdı, QStringLiteral("Zey Yazilim\\Dervana"));
+    QCOMPARE(OrtakDeğişkenlerModülü::ProgramKlasörü, o.Klasor());
+    // Nothing was made in place of the missing files.
+    QCOMPARE(QFile::exists(o.Yol(QStringLiteral("Makale.mde"))), mdeVar);
+    QCOMPARE(QFile::exists(o.Yol(QStringLiteral("Makale.zey"))), zeyVar);
+}
+
+void SinaBaslangic::olumculAcmaHatalari_data()
+{
+    QTest::addColumn<QByteArray>("durum");
+    QTest::addColumn<int>("numara");
+    QTest::newRow("sahip parolasi") << QByteArray("SahipParolasi=yanlis") << 3029;
+    QTest::newRow("veritabani parolasi") << QByteArray("VeritabaniParolasi=yanlis") << 3031;
+    QTest::newRow("bozuk veritabani") << QByteArray("bozuk mde") << 3049;
+    QTest::newRow("kesik hesap dosyasi") << QByteArray("kesik zey") << 3049;
+}
+
+void SinaBaslangic::olumculAcmaHatalari()
+{
+    QFETCH(QByteArray, durum);
+    QFETCH(int, numara);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    if (durum.contains('=')) {
+        QFile k(o.Yol(Kimlikler::DosyaAdı()));
+        QVERIFY(k.open(QIODevice::WriteOnly));
+        k.write("[Kimlik]\n" + durum + "\n");
+    } else {
+        QFile f(o.Yol(durum.endsWith("mde") ? QStringLiteral("Makale.mde") : QStringLiteral("Makale.zey")));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (durum.startsWith("kesik"))
+            f.resize(f.size() / 3);
+        else
+            f.write(QByteArray(4096, 'x'));
+    }
+    QVERIFY(Baslat(o) > 0);
+    QCOMPARE(o.Mesajlar().size(), size_t(1));
+    QCOMPARE(OlumculRaporNumarasi(o.Mesajlar()[0]), numara);
+    QVERIFY(!o.Mesajlar()[0].metin.contains(QStringLiteral("yanlis")));   // no password is shown
+}
+
+void SinaBaslangic::basariliBaslangic()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QCOMPARE(Baslat(o), -1);
+    QVERIFY(o.Mesajlar().empty());
+    QWidget *ana = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Zey Yazılım - Dervana 1.21"))
+            ana = w;
+    QVERIFY(ana);
+    // The splash is gone by the end of the main window's load.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!(w->isVisible() && w->objectName() == QStringLiteral("KarşılamaFormu")));
+    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
+    QVERIFY(QFile::exists(o.Yol(QStringLiteral("Makale.md_"))));
+}
+
+int main(int argc, char **argv)
+{
+    DervanaUygulaması uygulama(argc, argv);
+    SinaBaslangic sina;
+    return QTest::qExec(&sina, argc, argv);
+}

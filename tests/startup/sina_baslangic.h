@@ -1,0 +1,13 @@
+#pragma once
+// Test class only; the cases live in sina_baslangic.cpp.
+#include <QObject>
+
+class SinaBaslangic : public QObject {
+    Q_OBJECT
+private slots:
+    void eksikDosyalar_data();
+    void eksikDosyalar();
+    void olumculAcmaHatalari_data();
+    void olumculAcmaHatalari();
+    void basariliBaslangic();
+};

@@ -1,0 +1,229 @@
+// Process services: version text, platform check, paths, message boxes and
+// the fatal report.
+#include "sina_giris_modulu.h"
+
+#include "SinaYardimcilari.h"
+
+#include "resources/DizgeTablosu.h"
+#include "startup/DervanaUygulaması.h"
+#include "startup/GirişModülü.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+void SinaGirisModulu::surumMetni_data()
+{
+    QTest::addColumn<int>("buyuk");
+    QTest::addColumn<int>("kucuk");
+    QTest::addColumn<int>("duzeltme");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("bu surum") << 1 << 2 << 1 << QStringLiteral("1.21");
+    QTest::newRow("sifirlar") << 2 << 0 << 0 << QStringLiteral("2.00");
+    QTest::newRow("cok haneli") << 3 << 10 << 12 << QStringLiteral("3.1012");
+}
+
+void SinaGirisModulu::surumMetni()
+{
+    QFETCH(int, buyuk);
+    QFETCH(int, kucuk);
+    QFETCH(int, duzeltme);
+    QFETCH(QString, beklenen);
+    QCOMPARE(SürümMetni(buyuk, kucuk, duzeltme), beklenen);
+}
+
+void SinaGirisModulu::baslik()
+{
+    QCOMPARE(SürümMetni(), QStringLiteral("1.21"));
+    QCOMPARE(AnaPencereBaşlığınıOluştur(), QStringLiteral("Zey Yazılım - Dervana 1.21"));
+}
+
+void SinaGirisModulu::platformDenetimi_data()
+{
+    QTest::addColumn<int>("platform");
+    QTest::addColumn<int>("buyuk");
+    QTest::addColumn<QString>("paket");
+    QTest::addColumn<bool>("uygun");
+    QTest::addColumn<bool>("nt");
+    const int NT = SürümBilgisi::NT;
+    QTest::newRow("NT 3") << NT << 3 << QStringLiteral("Service Pack 5") << false << true;
+    QTest::newRow("NT 4 paketsiz") << NT << 4 << QString() << false << true;
+    QTest::newRow("NT 4 paket 1") << NT << 4 << QStringLiteral("Service Pack 1") << false << true;
+    QTest::newRow("NT 4 paket 2") << NT << 4 << QStringLiteral("Service Pack 2") << false << true;
+    QTest::newRow("NT 4 paket 3") << NT << 4 << QStringLiteral("Service Pack 3") << true << true;
+    QTest::newRow("NT 4 paket 2 NUL sonrasi") << NT << 4 << QStringLiteral("Service Pack 2") + QChar(0) + QStringLiteral("xx") << false << true;
+    QTest::newRow("NT 5") << NT << 5 << QString() << true << true;
+    QTest::newRow("NT disi") << int(SürümBilgisi::Windows) << 4 << QString() << true << false;
+    QTest::newRow("bu platform") << int(SürümBilgisi::Diğer) << 0 << QString() << true << false;
+}
+
+void SinaGirisModulu::platformDenetimi()
+{
+    QFETCH(int, platform);
+    QFETCH(int, buyuk);
+    QFETCH(QString, paket);
+    QFETCH(bool, uygun);
+    QFETCH(bool, nt);
+    SürümBilgisi b;
+    b.platform = platform;
+    b.büyük = buyuk;
+    b.servisPaketi = paket;
+    QCOMPARE(SürümUygunMu(b), uygun);
+    QCOMPARE(OrtakDeğişkenlerModülü::NTSistemi, nt);
+}
+
+void SinaGirisModulu::platformDenetimiIletileri()
+{
+    SinaOrtami o;
+    // A failed query shows message 25, a refused platform message 30; both end.
+    const std::pair<std::optional<SürümBilgisi>, int> durumlar[] = {
+        {std::nullopt, 25}, {SürümBilgisi{SürümBilgisi::NT, 3, 51, {}}, 30}};
+    for (const auto &[bilgi, ileti] : durumlar) {
+        o.MesajlariTemizle();
+        bool bitti = false;
+        try {
+            WindowsSürümünüDenetle([&] { return bilgi; });
+        } catch (const SurecBitti &) {
+            bitti = true;
+        }
+        QVERIFY(bitti);
+        QCOMPARE(o.Mesajlar().size(), size_t(1));
+        QCOMPARE(o.Mesajlar()[0].metin, Dizge(ileti));
+        QCOMPARE(o.Mesajlar()[0].biçim, 16);
+        QVERIFY(o.Mesajlar()[0].ortalandı);
+    }
+    o.MesajlariTemizle();
+    WindowsSürümünüDenetle();   // this platform passes silently
+    QVERIFY(o.Mesajlar().empty());
+}
+
+void SinaGirisModulu::klasorYolu_data()
+{
+    QTest::addColumn<QString>("yol");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("eksik") << QStringLiteral("/opt/dervana") << QStringLiteral("/opt/dervana/");
+    QTest::newRow("tamam") << QStringLiteral("/opt/dervana/") << QStringLiteral("/opt/dervana/");
+    QTest::newRow("bos") << QString() << QStringLiteral("/");
+    QTest::newRow("turkce") << QStringLiteral("/ev/şükrü/Makaleler") << QStringLiteral("/ev/şükrü/Makaleler/");
+}
+
+void SinaGirisModulu::klasorYolu()
+{
+    QFETCH(QString, yol);
+    QFETCH(QString, beklenen);
+    QCOMPARE(KlasörYoluTamamla(yol), beklenen);
+    QCOMPARE(KlasörYoluTamamla(KlasörYoluTamamla(yol)), beklenen);
+}
+
+void SinaGirisModulu::dosyaVarMi()
+{
+    QTemporaryDir d;
+    QFile f(d.filePath(QStringLiteral("Makale ğüş.mde")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QVERIFY(DosyaVarMı(f.fileName()));
+    QVERIFY(DosyaVarMı(d.path()));
+    QVERIFY(!DosyaVarMı(d.filePath(QStringLiteral("yok.mde"))));
+    QVERIFY(!DosyaVarMı(QString()));
+}
+
+void SinaGirisModulu::ortalamaKonumu_data()
+{
+    QTest::addColumn<QRect>("sahip");
+    QTest::addColumn<QSize>("kutu");
+    QTest::addColumn<QPoint>("beklenen");
+    QTest::newRow("ortada") << QRect(100, 50, 400, 300) << QSize(200, 100) << QPoint(200, 150);
+    QTest::newRow("sahipten buyuk") << QRect(100, 100, 100, 80) << QSize(300, 200) << QPoint(0, 40);
+    // 10 + 5 - 2.5 = 12.5 rounds to 12; 0 + 7.5 - 1 = 6.5 rounds to 6.
+    QTest::newRow("yarim ciftlere") << QRect(10, 0, 10, 15) << QSize(5, 2) << QPoint(12, 6);
+    QTest::newRow("yarim ciftlere yukari") << QRect(11, 0, 10, 16) << QSize(5, 3) << QPoint(14, 6);
+}
+
+void SinaGirisModulu::ortalamaKonumu()
+{
+    QFETCH(QRect, sahip);
+    QFETCH(QSize, kutu);
+    QFETCH(QPoint, beklenen);
+    QCOMPARE(MesajKutusu::OrtalamaKonumu(sahip, kutu), beklenen);
+}
+
+void SinaGirisModulu::yalnizSonrakiKutuOrtalanir()
+{
+    SinaOrtami o;
+    // No active window: the box is centred over the whole screen.
+    MesajKutusunuOrtala();
+    MesajKutusu::Göster(QStringLiteral("bir"), 64);
+    MesajKutusu::Göster(QStringLiteral("iki"), 64);
+    QCOMPARE(o.Mesajlar().size(), size_t(2));
+    QVERIFY(o.Mesajlar()[0].ortalandı);
+    QCOMPARE(o.Mesajlar()[0].sahipAlanı, QGuiApplication::primaryScreen()->geometry());
+    QVERIFY(!o.Mesajlar()[1].ortalandı);
+}
+
+void SinaGirisModulu::olumculRapor()
+{
+    SinaOrtami o;
+    int kod = 0;
+    try {
+        BeklenmeyenHataBildir(Hata(3031, QStringLiteral("Geçerli bir parola değil.")));
+    } catch (const SurecBitti &b) {
+        kod = b.kod;
+    }
+    QVERIFY(kod != 0);
+    QCOMPARE(o.Mesajlar().size(), size_t(1));
+    QCOMPARE(o.Mesajlar()[0].metin, QStringLiteral("Aşağıdaki hata nedeniyle program devam edemiyor!\n\n"
+                                                   "Hata Kodu: 3031\n\nHata Mesajı: Geçerli bir parola değil."));
+    QCOMPARE(o.Mesajlar()[0].biçim, 16);
+    QVERIFY(o.Mesajlar()[0].ortalandı);
+}
+
+void SinaGirisModulu::olumculRaporBosAciklama()
+{
+    SinaOrtami o;
+    try {
+        BeklenmeyenHataBildir(Hata(7, QString()));
+    } catch (const SurecBitti &) {
+    }
+    QVERIFY(o.Mesajlar().at(0).metin.endsWith(QStringLiteral("\n\nHata Mesajı: ")));
+}
+
+void SinaGirisModulu::olayDongusundenKacanHata()
+{
+    // A handler that lets an error escape ends in the fatal report, and the
+    // error never crosses the event loop. Run in a child, since it ends.
+    QProcess cocuk;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("SINA_KACAN_HATA"), QStringLiteral("1"));
+    cocuk.setProcessEnvironment(ortam);
+    cocuk.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(cocuk.waitForFinished(30000));
+    QCOMPARE(cocuk.exitStatus(), QProcess::NormalExit);
+    QVERIFY(cocuk.exitCode() != 0);
+    const QString cikti = QString::fromUtf8(cocuk.readAllStandardOutput());
+    QVERIFY2(cikti.contains(QStringLiteral("Hata Kodu: 3049")), qPrintable(cikti));
+}
+
+// The child side of the test above.
+static int KacanHataCocugu()
+{
+    MesajKutusu::YanıtlayıcıKur([](const MesajKutusu::Kayıt &k) {
+        fputs(k.metin.toUtf8().constData(), stdout);
+        fflush(stdout);
+        return MesajYanıtı::Tamam;
+    });
+    QTimer::singleShot(0, [] { throw Hata(3049, QStringLiteral("bozuk")); });
+    QCoreApplication::exec();
+    return 0;   // not reached: the report ends the process
+}
+
+int main(int argc, char **argv)
+{
+    DervanaUygulaması uygulama(argc, argv);
+    if (qEnvironmentVariableIsSet("SINA_KACAN_HATA"))
+        return KacanHataCocugu();
+    SinaGirisModulu sina;
+    return QTest::qExec(&sina, argc, argv);
+}
+

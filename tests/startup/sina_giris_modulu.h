@@ -1,0 +1,23 @@
+#pragma once
+// Test class only; the cases live in sina_giris_modulu.cpp.
+#include <QObject>
+
+class SinaGirisModulu : public QObject {
+    Q_OBJECT
+private slots:
+    void surumMetni_data();
+    void surumMetni();
+    void baslik();
+    void platformDenetimi_data();
+    void platformDenetimi();
+    void platformDenetimiIletileri();
+    void klasorYolu_data();
+    void klasorYolu();
+    void dosyaVarMi();
+    void ortalamaKonumu_data();
+    void ortalamaKonumu();
+    void yalnizSonrakiKutuOrtalanir();
+    void olumculRapor();
+    void olumculRaporBosAciklama();
+    void olayDongusundenKacanHata();
+};

@@ -1,0 +1,72 @@
+// Reading numbers from settings texts, and the store's round trip.
+#include "sina_ayar_deposu.h"
+
+#include "SinaYardimcilari.h"
+
+#include "store/AyarDeposu.h"
+
+#include <QSettings>
+#include <QTest>
+
+void SinaAyarDeposu::bastakiSayi_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<double>("sayi");
+    QTest::newRow("tam") << QStringLiteral("2") << 2.0;
+    QTest::newRow("bosluklu") << QStringLiteral("   17") << 17.0;
+    QTest::newRow("ondalik nokta") << QStringLiteral("1200.5") << 1200.5;
+    QTest::newRow("virgulde durur") << QStringLiteral("1200,5") << 1200.0;
+    QTest::newRow("arkasi harf") << QStringLiteral("3abc") << 3.0;
+    QTest::newRow("eksi") << QStringLiteral("-45") << -45.0;
+    QTest::newRow("sayi degil") << QStringLiteral("iki") << 0.0;
+    QTest::newRow("bos") << QString() << 0.0;
+    QTest::newRow("yalniz nokta") << QStringLiteral(".") << 0.0;
+    QTest::newRow("arap rakami degil") << QStringLiteral("٣") << 0.0;
+}
+
+void SinaAyarDeposu::bastakiSayi()
+{
+    QFETCH(QString, metin);
+    QFETCH(double, sayi);
+    QCOMPARE(AyarDeposu::BaştakiSayı(metin), sayi);
+}
+
+void SinaAyarDeposu::yuvarlama_data()
+{
+    QTest::addColumn<double>("sayi");
+    QTest::addColumn<int>("kisa");
+    QTest::addColumn<int>("uzun");
+    QTest::newRow("2.5 ciftlere") << 2.5 << 2 << 2;
+    QTest::newRow("3.5 ciftlere") << 3.5 << 4 << 4;
+    QTest::newRow("-0.5") << -0.5 << 0 << 0;
+    QTest::newRow("2.6") << 2.6 << 3 << 3;
+    QTest::newRow("kisa tasar") << 1e6 << 32767 << 1000000;
+    QTest::newRow("dev") << 1e300 << 32767 << 2147483647;
+    QTest::newRow("eksi dev") << -1e300 << -32768 << int(-2147483648LL);
+}
+
+void SinaAyarDeposu::yuvarlama()
+{
+    QFETCH(double, sayi);
+    QFETCH(int, kisa);
+    QFETCH(int, uzun);
+    QCOMPARE(int(AyarDeposu::KısaTamsayıya(sayi)), kisa);
+    QCOMPARE(int(AyarDeposu::Tamsayıya(sayi)), uzun);
+}
+
+void SinaAyarDeposu::gidipGelir()
+{
+    SinaOrtami o;
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::TamEkran, QStringLiteral("2")), QStringLiteral("2"));
+    const QString yol = QStringLiteral("/ev/kullanıcı/Belgeler/Şiir ve öykü.rtf");
+    AyarDeposu::Yaz(AyarAnahtarı::SonAcilan, yol);
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::DiskeYaz();
+    // Read back from the file itself, under the program's names.
+    QSettings dosya(AyarDeposu::DosyaYolu(), QSettings::IniFormat);
+    QVERIFY(dosya.fileName().endsWith(QStringLiteral("Zey Yazilim/Dervana.ini")));
+    QCOMPARE(dosya.value(QStringLiteral("Ayarlar/Son Acilan")).toString(), yol);
+    QCOMPARE(dosya.value(QStringLiteral("Ayarlar/Tam Ekran")).toString(), QStringLiteral("0"));
+}
+
+QTEST_GUILESS_MAIN(SinaAyarDeposu)

@@ -1,0 +1,14 @@
+#pragma once
+// Test class only; the cases live in sina_kurulum_araci.cpp.
+#include <QObject>
+
+class SinaKurulumAraci : public QObject {
+    Q_OBJECT
+private slots:
+    void yeniKoleksiyonVeUzerineYazmama();
+    void ornekKoleksiyon();
+    void yapayMakalelerHepAyni();
+    void rastgeleParolalar();
+    void komutSatiri_data();
+    void komutSatiri();
+};

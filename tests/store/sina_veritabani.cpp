@@ -1,0 +1,214 @@
+// The article store: Turkish order and equality, values kept as given,
+// writes by title, and files that are not what they should be.
+#include "sina_veritabani.h"
+
+#include "SinaYardimcilari.h"
+
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QFile>
+#include <QTest>
+#include <sqlite3.h>
+
+static Makale M(const QString &yazar, const QString &baslik, const QString &metin = QStringLiteral("metin"))
+{
+    return Makale{yazar, baslik, metin, QStringLiteral("Varlık"), QString()};
+}
+
+void SinaVeritabani::turkceSiraVeTeklik()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    const QStringList girdi = {QStringLiteral("Dede Korkut"), QStringLiteral("Çelik Ada"), QStringLiteral("Cem Ak"),
+        QStringLiteral("Zehra Su"), QStringLiteral("ali veli"), QStringLiteral("ALİ VELİ"), QStringLiteral("Işık Er"),
+        QStringLiteral("İnci Ay"), QStringLiteral("ışık er"), QStringLiteral("Ihlamur Tan"), QStringLiteral("Öz Tan"),
+        QStringLiteral("Oya Baş"), QStringLiteral("Şule Kaya"), QStringLiteral("Sema Kaya"), QStringLiteral("Ümit Doğan"),
+        QStringLiteral("Uğur Dağ"), QStringLiteral("Gül Ersoy"), QStringLiteral("Ğ Harfi"), QStringLiteral("Hale Ün")};
+    std::vector<Makale> makaleler;
+    for (const QString &y : girdi)
+        makaleler.push_back(M(y, y + QStringLiteral(" başlık")));
+    vt.TopluEkle(makaleler);
+
+    QStringList yazarlar = vt.Yazarlar();
+    // Equal names come out once, as either spelling.
+    QCOMPARE(yazarlar.size(), girdi.size() - 2);
+    for (QString &y : yazarlar) {
+        if (y == QStringLiteral("ALİ VELİ"))
+            y = QStringLiteral("ali veli");
+        if (y == QStringLiteral("ışık er"))
+            y = QStringLiteral("Işık Er");
+    }
+    const QStringList beklenen = {QStringLiteral("ali veli"), QStringLiteral("Cem Ak"), QStringLiteral("Çelik Ada"),
+        QStringLiteral("Dede Korkut"), QStringLiteral("Gül Ersoy"), QStringLiteral("Ğ Harfi"), QStringLiteral("Hale Ün"),
+        QStringLiteral("Ihlamur Tan"), QStringLiteral("Işık Er"),
+        QStringLiteral("İnci Ay"), QStringLiteral("Oya Baş"), QStringLiteral("Öz Tan"), QStringLiteral("Sema Kaya"),
+        QStringLiteral("Şule Kaya"), QStringLiteral("Uğur Dağ"), QStringLiteral("Ümit Doğan"), QStringLiteral("Zehra Su")};
+    QCOMPARE(yazarlar, beklenen);
+    QCOMPARE(vt.YazarlarSırasız().size(), beklenen.size());
+    // Titles sort the same way.
+    QCOMPARE(vt.Başlıklar().first(), QStringLiteral("ali veli başlık"));
+}
+
+void SinaVeritabani::esitlikHarfBuyuklugunuSaymaz_data()
+{
+    QTest::addColumn<QString>("kayitli");
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<bool>("bulunur");
+    QTest::newRow("noktali i") << QStringLiteral("ali veli") << QStringLiteral("ALİ VELİ") << true;
+    QTest::newRow("noktasiz i") << QStringLiteral("ışık") << QStringLiteral("IŞIK") << true;
+    QTest::newRow("i ile I ayri") << QStringLiteral("ali veli") << QStringLiteral("ALI VELI") << false;
+    QTest::newRow("c ile ç ayri") << QStringLiteral("Cem") << QStringLiteral("Çem") << false;
+    QTest::newRow("s ile ş ayri") << QStringLiteral("Sule") << QStringLiteral("Şule") << false;
+}
+
+void SinaVeritabani::esitlikHarfBuyuklugunuSaymaz()
+{
+    QFETCH(QString, kayitli);
+    QFETCH(QString, aranan);
+    QFETCH(bool, bulunur);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    vt.Ekle(M(kayitli, kayitli));
+    QCOMPARE(vt.BaşlığaGöre(aranan).has_value(), bulunur);
+    QCOMPARE(vt.YazarınBaşlıkları(aranan).size(), bulunur ? 1 : 0);
+}
+
+void SinaVeritabani::degerlerOlduguGibiKalir_data()
+{
+    QTest::addColumn<QString>("deger");
+    QTest::newRow("kesme") << QStringLiteral("O'nun Kitabı");
+    QTest::newRow("tirnak") << QStringLiteral("\"Şubat 2003\" ve 'Mart'");
+    QTest::newRow("yaygin vurgu") << QStringLiteral("Ali´nin Ağacı");
+    QTest::newRow("sql") << QStringLiteral("x'); DROP TABLE Makaleler; --");
+    QTest::newRow("like") << QStringLiteral("100% _doğru_ [a-z]* ?#");
+    QTest::newRow("satir ve sekme") << QStringLiteral("bir\nsatır\r\niki\tüç\u00A0dört");
+}
+
+void SinaVeritabani::degerlerOlduguGibiKalir()
+{
+    QFETCH(QString, deger);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    vt.Ekle(M(QStringLiteral("Başka Yazar"), QStringLiteral("Başka")));
+    const Makale m{deger, deger, deger, deger, deger};
+    vt.Ekle(m);
+    QCOMPARE(vt.BaşlığaGöre(deger), std::optional<Makale>(m));
+    QCOMPARE(vt.YazarınMakaleleri(deger), std::vector<Makale>{m});
+    QCOMPARE(vt.MakaleSayısı(), 2);
+}
+
+void SinaVeritabani::basligaGoreYazma()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    // Two rows share a title: the first one in table order is the one found.
+    vt.TopluEkle({M(QStringLiteral("Ayşe"), QStringLiteral("Ortak"), QStringLiteral("ilk")),
+                  M(QStringLiteral("Banu"), QStringLiteral("Ortak"), QStringLiteral("ikinci")),
+                  M(QStringLiteral("Ayşe"), QStringLiteral("Tek"))});
+    QCOMPARE(vt.BaşlığaGöre(QStringLiteral("ORTAK"))->MakaleMetni, QStringLiteral("ilk"));
+    QCOMPARE(vt.YazarınBaşlıkları(QStringLiteral("Ayşe")), QStringList({QStringLiteral("Ortak"), QStringLiteral("Tek")}));
+
+    Makale yeni = M(QStringLiteral("Cemil"), QStringLiteral("Yeni Ad"), QStringLiteral("düzeltilmiş"));
+    QVERIFY(vt.BaşlığaGöreGüncelle(QStringLiteral("Ortak"), yeni));
+    QCOMPARE(vt.BaşlığaGöre(QStringLiteral("Ortak"))->MakaleMetni, QStringLiteral("ikinci"));
+    QCOMPARE(*vt.BaşlığaGöre(QStringLiteral("Yeni Ad")), yeni);
+    QVERIFY(!vt.BaşlığaGöreGüncelle(QStringLiteral("Olmayan"), yeni));
+
+    QVERIFY(vt.BaşlığaGöreSil(QStringLiteral("ortak")));
+    QVERIFY(!vt.BaşlığaGöre(QStringLiteral("Ortak")).has_value());
+    QVERIFY(!vt.BaşlığaGöreSil(QStringLiteral("Ortak")));
+    QCOMPARE(vt.MakaleSayısı(), 2);
+    QCOMPARE(vt.Yazarlar(), QStringList({QStringLiteral("Ayşe"), QStringLiteral("Cemil")}));
+}
+
+void SinaVeritabani::dosyalarYalnizSahibin()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    for (const char *ad : {"Makale.mde", "Makale.zey"}) {
+        const auto izin = QFile::permissions(o.Yol(QString::fromLatin1(ad)));
+        QCOMPARE(izin & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+    }
+    // No file holds a password in the clear.
+    for (const char *ad : {"Makale.mde", "Makale.zey"}) {
+        QFile f(o.Yol(QString::fromLatin1(ad)));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray icerik = f.readAll();
+        for (const QString &p : {Kimlikler{}.SahipParolası, Kimlikler{}.VeritabanıParolası,
+                                 Kimlikler{}.KullanıcıParolası, Kimlikler{}.KullanıcıKimliği})
+            QVERIFY(!icerik.contains(p.toUtf8()));
+    }
+}
+
+void SinaVeritabani::bozukDosyalar_data()
+{
+    QTest::addColumn<QByteArray>("bicim");
+    QTest::addColumn<int>("numara");
+    QTest::newRow("bos") << QByteArray("bos") << 3049;
+    QTest::newRow("kesik") << QByteArray("kesik") << 3049;
+    QTest::newRow("rastgele") << QByteArray("rastgele") << 3049;
+    QTest::newRow("baska sekil") << QByteArray("baska") << 3049;
+    QTest::newRow("yok") << QByteArray("yok") << 3024;
+}
+
+void SinaVeritabani::bozukDosyalar()
+{
+    QFETCH(QByteArray, bicim);
+    QFETCH(int, numara);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString yol = o.Yol(QStringLiteral("Makale.mde"));
+    if (bicim == "bos" || bicim == "kesik" || bicim == "rastgele") {
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (bicim == "bos")
+            f.resize(0);
+        else if (bicim == "kesik")
+            f.resize(f.size() / 2);
+        else {
+            QByteArray cop(8192, '\0');
+            for (int i = 0; i < cop.size(); ++i)
+                cop[i] = char((i * 7919 + 13) & 0xFF);
+            f.write(cop);
+        }
+    } else if (bicim == "baska") {
+        QFile::remove(yol);
+        sqlite3 *db = nullptr;
+        sqlite3_open(yol.toUtf8().constData(), &db);
+        sqlite3_exec(db, "CREATE TABLE Baska (x)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    } else {
+        QFile::remove(yol);
+    }
+    int gelen = 0;
+    try {
+        Veritabanı vt(yol, Kimlikler{}.VeritabanıParolası);
+        vt.Yazarlar();
+        vt.BaşlığaGöre(QStringLiteral("Köprüler"));
+    } catch (const Hata &h) {
+        gelen = h.Numara();
+    }
+    QCOMPARE(gelen, numara);
+    if (bicim == "yok")
+        QVERIFY(!QFile::exists(yol));   // opening never creates the file
+}
+
+void SinaVeritabani::yanlisParola()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    int gelen = 0;
+    try {
+        Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), QStringLiteral("sundolu"));
+    } catch (const Hata &h) {
+        gelen = h.Numara();
+    }
+    QCOMPARE(gelen, 3031);
+}
+
+QTEST_GUILESS_MAIN(SinaVeritabani)

@@ -1,0 +1,18 @@
+#pragma once
+// Test class only; the cases live in sina_veritabani.cpp.
+#include <QObject>
+
+class SinaVeritabani : public QObject {
+    Q_OBJECT
+private slots:
+    void turkceSiraVeTeklik();
+    void esitlikHarfBuyuklugunuSaymaz_data();
+    void esitlikHarfBuyuklugunuSaymaz();
+    void degerlerOlduguGibiKalir_data();
+    void degerlerOlduguGibiKalir();
+    void basligaGoreYazma();
+    void dosyalarYalnizSahibin();
+    void bozukDosyalar_data();
+    void bozukDosyalar();
+    void yanlisParola();
+};

@@ -1,0 +1,210 @@
+// Opening the collection: accounts, passwords, compaction and closing.
+#include "sina_veritabani_modulu.h"
+
+#include "SinaYardimcilari.h"
+
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/KoleksiyonKurulumu.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+#include "store/ÇalışmaAlanı.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool OkurVar(const SinaOrtami &o)
+{
+    ÇalışmaAlanı sahip(o.Yol(QStringLiteral("Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
+    return sahip.KullanıcıVarMı(QStringLiteral("Kullanici"));
+}
+
+int AcmaHatasi(const SinaOrtami &o, const Kimlikler &k)
+{
+    try {
+        VeritabanıModülü::VeritabanınıAç(o.Klasor(), k);
+    } catch (const Hata &h) {
+        return h.Numara();
+    }
+    return 0;
+}
+
+// A fingerprint of every article, to show that nothing changed.
+QByteArray Parmakizi(Veritabanı &vt)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString &b : vt.Başlıklar()) {
+        const auto m = vt.BaşlığaGöre(b);
+        h.addData((m->YazarAdi + m->MakaleBasligi + m->MakaleMetni + m->YayimYeri + m->YayimTarihi).toUtf8());
+    }
+    return h.result();
+}
+
+ino_t Dugum(const QString &yol)
+{
+    struct stat s {};
+    ::stat(QFile::encodeName(yol).constData(), &s);
+    return s.st_ino;
+}
+
+} // namespace
+
+void SinaVeritabaniModulu::cleanup()
+{
+    VeritabanıModülü::SıkıştırmaKancasıKur({});
+    delete OrtakDeğişkenlerModülü::ÇalışmaAlanı_;
+    OrtakDeğişkenlerModülü::ÇalışmaAlanı_ = nullptr;
+    OrtakDeğişkenlerModülü::Veritabanı_ = nullptr;
+}
+
+void SinaVeritabaniModulu::okurHesabiYasamDongusu()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QVERIFY(!OkurVar(o));
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    QVERIFY(OkurVar(o));
+    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
+    QCOMPARE(OrtakDeğişkenlerModülü::ÇalışmaAlanı_->Kullanıcı(), QStringLiteral("Kullanici"));
+    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı() >= 20);
+
+    // An abrupt end leaves the account; the next start reuses it.
+    cleanup();
+    QVERIFY(OkurVar(o));
+    QCOMPARE(AcmaHatasi(o, {}), 0);
+    QVERIFY(OkurVar(o));
+
+    VeritabanıModülü::VeritabanınıKapat();
+    QVERIFY(!OkurVar(o));
+    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
+    VeritabanıModülü::VeritabanınıKapat();   // twice is harmless
+}
+
+void SinaVeritabaniModulu::yanlisKimlikler_data()
+{
+    QTest::addColumn<int>("hangisi");
+    QTest::addColumn<int>("numara");
+    QTest::newRow("sahip") << 0 << 3029;
+    QTest::newRow("veritabani") << 1 << 3031;
+    QTest::newRow("okur, hesap yeniyken") << 2 << 3029;
+    QTest::newRow("okur kimligi denetlenmez") << 3 << 0;
+}
+
+void SinaVeritabaniModulu::yanlisKimlikler()
+{
+    QFETCH(int, hangisi);
+    QFETCH(int, numara);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});   // the reader account now exists
+    cleanup();
+    Kimlikler k;
+    QString *alanlar[] = {&k.SahipParolası, &k.VeritabanıParolası, &k.KullanıcıParolası, &k.KullanıcıKimliği};
+    *alanlar[hangisi] += QStringLiteral("x");
+    QCOMPARE(AcmaHatasi(o, k), numara);
+}
+
+void SinaVeritabaniModulu::sikistirmaDosyayiYeniler()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString mde = o.Yol(QStringLiteral("Makale.mde"));
+    QByteArray once;
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        once = Parmakizi(vt);
+        // Leave free pages behind, so compaction has something to do.
+        vt.TopluEkle(KoleksiyonKurulumu::YapayMakaleler(200, 7));
+        sqlite3_exec(vt.Bağlantı().Tanıtıcı(), "DELETE FROM Makaleler WHERE Kimlik > 23", nullptr, nullptr, nullptr);
+    }
+    const qint64 boyutOnce = QFileInfo(mde).size();
+    const ino_t dugumOnce = Dugum(mde);
+    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    QVERIFY(Dugum(mde) != dugumOnce);
+    QVERIFY(QFileInfo(mde).size() < boyutOnce);
+    QVERIFY(QFile::exists(o.Yol(QStringLiteral("Makale.md_"))));
+    QCOMPARE(QFile::permissions(mde) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(Parmakizi(vt), once);
+}
+
+void SinaVeritabaniModulu::artikSikistirmaDosyasiYenilenir()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QFile artik(o.Yol(QStringLiteral("Makale.md_")));
+    QVERIFY(artik.open(QIODevice::WriteOnly));
+    artik.write("eski bir denemeden kalan çöp");
+    artik.close();
+    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    // The leftover was replaced by a real copy of the collection.
+    Veritabanı kopya(o.Yol(QStringLiteral("Makale.md_")), Kimlikler{}.VeritabanıParolası);
+    QVERIFY(kopya.MakaleSayısı() >= 20);
+}
+
+void SinaVeritabaniModulu::yarimKalanSikistirma_data()
+{
+    QTest::addColumn<QByteArray>("adim");
+    QTest::newRow("kopya yazildiktan sonra") << QByteArray("sıkıştırıldı");
+    QTest::newRow("yerine konduktan sonra") << QByteArray("yerleştirildi");
+}
+
+void SinaVeritabaniModulu::yarimKalanSikistirma()
+{
+    QFETCH(QByteArray, adim);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QByteArray once;
+    {
+        Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+        once = Parmakizi(vt);
+    }
+    VeritabanıModülü::SıkıştırmaKancasıKur([&](const char *a) {
+        if (adim == a)
+            throw Hata(3026, QStringLiteral("yapay kesinti"));
+    });
+    QCOMPARE(AcmaHatasi(o, {}), 3026);
+    VeritabanıModülü::SıkıştırmaKancasıKur({});
+    // The next start opens a whole collection.
+    QCOMPARE(AcmaHatasi(o, {}), 0);
+    QCOMPARE(Parmakizi(*OrtakDeğişkenlerModülü::Veritabanı_), once);
+}
+
+void SinaVeritabaniModulu::baskaSurecTutarkenSikistirma()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString mde = o.Yol(QStringLiteral("Makale.mde"));
+    sqlite3 *baska = nullptr;
+    QCOMPARE(sqlite3_open(mde.toUtf8().constData(), &baska), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(baska, "BEGIN IMMEDIATE; INSERT INTO Dogrulayici VALUES ('x');", nullptr, nullptr, nullptr), SQLITE_OK);
+    const ino_t dugum = Dugum(mde);
+    int numara = 0;
+    try {
+        VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    } catch (const Hata &h) {
+        numara = h.Numara();
+    }
+    sqlite3_exec(baska, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(baska);
+    QCOMPARE(numara, 3045);
+    QCOMPARE(Dugum(mde), dugum);   // the file was left alone
+}
+
+void SinaVeritabaniModulu::bozukHesapDosyasi()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QFile f(o.Yol(QStringLiteral("Makale.zey")));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.resize(100);
+    f.close();
+    QCOMPARE(AcmaHatasi(o, {}), 3049);
+}
+
+QTEST_GUILESS_MAIN(SinaVeritabaniModulu)

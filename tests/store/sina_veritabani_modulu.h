@@ -1,0 +1,18 @@
+#pragma once
+// Test class only; the cases live in sina_veritabani_modulu.cpp.
+#include <QObject>
+
+class SinaVeritabaniModulu : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void okurHesabiYasamDongusu();
+    void yanlisKimlikler_data();
+    void yanlisKimlikler();
+    void sikistirmaDosyayiYeniler();
+    void artikSikistirmaDosyasiYenilenir();
+    void yarimKalanSikistirma_data();
+    void yarimKalanSikistirma();
+    void baskaSurecTutarkenSikistirma();
+    void bozukHesapDosyasi();
+};
