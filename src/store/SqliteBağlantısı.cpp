@@ -72,7 +72,13 @@ SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, BeklemeSüresiMs);
     TürkçeMetin::KarşılaştırmayıKaydet(db_);
-    Çalıştır("PRAGMA synchronous=FULL");
+    try {
+        Çalıştır("PRAGMA synchronous=FULL");
+    } catch (...) {
+        sqlite3_close_v2(db_);   // no destructor runs for a throwing constructor
+        db_ = nullptr;
+        throw;
+    }
 }
 
 SqliteBağlantısı::~SqliteBağlantısı()

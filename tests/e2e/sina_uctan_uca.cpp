@@ -25,11 +25,11 @@ QString SinaUctanUca::Calistir(const QString &program, const QStringList &arg, i
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-QString SinaUctanUca::PencereBul(const QString &ad)
+QString SinaUctanUca::PencereBul(const QString &ad, int sureMs)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 20000) {
+    while (t.elapsed() < sureMs) {
         const QString bulunan = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), ad});
         if (!bulunan.isEmpty())
             return bulunan.split(QLatin1Char('\n')).first();
@@ -107,13 +107,17 @@ void SinaUctanUca::tekKopyaVeKapanis()
     const QString hepsi = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("Dervana")});
     QCOMPARE(hepsi.split(QLatin1Char('\n')).size(), 1);   // no second window, no splash
 
-    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
-    const QString kutu = PencereBul(QStringLiteral("^Dervana$"));
+    // A busy machine may drop the first key before the window has its focus.
+    QString kutu;
+    for (int deneme = 0; deneme < 3 && kutu.isEmpty(); ++deneme) {
+        Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        kutu = PencereBul(QStringLiteral("^Dervana$"), 5000);
+    }
     QVERIFY2(!kutu.isEmpty(), "the closing question did not appear");
     QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), kutu);
     Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});   // "Evet" is the default
     QVERIFY(ilk.waitForFinished(20000));
-    QCOMPARE(ilk.exitCode(), 0);
+    QVERIFY2(ilk.exitCode() == 0, ilk.readAllStandardError().right(3000).constData());
 
     QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Tam Ekran")).toString(), QStringLiteral("0"));

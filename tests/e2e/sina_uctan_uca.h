@@ -13,7 +13,7 @@ private slots:
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);
-    QString PencereBul(const QString &ad);
+    QString PencereBul(const QString &ad, int sureMs = 20000);
     QStringList Durum(const QString &pencere);
 
     QTemporaryDir kok;

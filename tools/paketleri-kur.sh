@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing, for building (derle) or
+# also for testing (sina). Uses sudo when not run as root.
+set -euo pipefail
+
+derle=(cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev fonts-dejavu-core)
+sina=(xvfb xauth xdotool openbox x11-utils sqlite3)
+
+istenen=("${derle[@]}")
+if [[ "${1:-derle}" == sina ]]; then
+  istenen+=("${sina[@]}")
+fi
+
+eksik=()
+for p in "${istenen[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    eksik+=("$p")
+  fi
+done
+[[ ${#eksik[@]} -eq 0 ]] && exit 0
+
+yetki=()
+if [[ $(id -u) -ne 0 ]]; then
+  yetki=(sudo)
+fi
+echo "Eksik paketler kuruluyor: ${eksik[*]}"
+"${yetki[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${yetki[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${eksik[@]}"
