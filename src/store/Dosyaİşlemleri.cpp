@@ -1,4 +1,5 @@
 #include "store/Dosyaİşlemleri.h"
+#include "store/DepoHataları.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,11 +61,11 @@ void Eşitle(int fd, const QString &yol)
 Hata Dosyaİşlemleri::SistemHatası(int hataNo, const QString &dosya)
 {
     if (hataNo == ENOSPC || hataNo == EDQUOT)
-        return Hata(HataNumarası::DiskteYerYok, QStringLiteral("Diskte yeterli yer yok."));
+        return DepoHataları::DiskteYerYok();
     if (hataNo == ENOENT)
-        return Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
+        return DepoHataları::DosyaBulunamadı(dosya);
     if (hataNo == EEXIST)
-        return Hata(58, QStringLiteral("'%1' dosyası zaten var.").arg(dosya));
+        return DepoHataları::DosyaZatenVar(dosya);
     return Hata(75, QStringLiteral("'%1' dosyasına erişilemedi: %2").arg(dosya, QString::fromLocal8Bit(std::strerror(hataNo))));
 }
 

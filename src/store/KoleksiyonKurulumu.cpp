@@ -1,4 +1,5 @@
 #include "store/KoleksiyonKurulumu.h"
+#include "store/DepoHataları.h"
 
 #include "store/Dosyaİşlemleri.h"
 #include "store/TürkçeMetin.h"
@@ -156,7 +157,7 @@ void KoleksiyonKurulumu::BoşKoleksiyonOluştur(const QString &klasör, const Ki
     const QString hesap = k.filePath(VeritabanıModülü::HesapDosyası);
     for (const QString &yol : {vt, hesap})
         if (QFileInfo::exists(yol))
-            throw Hata(58, QStringLiteral("'%1' dosyası zaten var; üzerine yazılmaz.").arg(yol));
+            throw DepoHataları::DosyaZatenVar(yol);
 
     // Both files are written under temporary names and only then named,
     // so a failure leaves no half-made collection behind.

@@ -1,4 +1,5 @@
 #include "store/SqliteBağlantısı.h"
+#include "store/DepoHataları.h"
 
 #include "store/TürkçeMetin.h"
 
@@ -12,18 +13,6 @@ namespace {
 constexpr int BeklemeSüresiMs = 1000;
 }
 
-Hata DosyaBulunamadıHatası(const QString &dosya)
-{
-    return Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
-}
-
-Hata BozukVeritabanıHatası(const QString &dosya)
-{
-    return Hata(HataNumarası::BozukVeritabanı,
-                QStringLiteral("'%1' veritabanı açılamıyor. Tanınan bir veritabanı olmayabilir "
-                               "ya da dosya bozuk olabilir.").arg(dosya));
-}
-
 Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya)
 {
     const int genişletilmiş = bağlantı ? sqlite3_extended_errcode(bağlantı) : kod;
@@ -32,20 +21,19 @@ Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya)
     switch (birincil) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return BozukVeritabanıHatası(dosya);
+        return DepoHataları::BozukVeritabanı(dosya);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return Hata(HataNumarası::DosyaKullanımda,
-                    QStringLiteral("'%1' kullanılamıyor; dosya başka bir işlem tarafından kullanılıyor.").arg(dosya));
+        return DepoHataları::DosyaKullanımda(dosya);
     case SQLITE_FULL:
-        return Hata(HataNumarası::DiskteYerYok, QStringLiteral("Diskte yeterli yer yok."));
+        return DepoHataları::DiskteYerYok();
     case SQLITE_CANTOPEN:
         if (!QFileInfo::exists(dosya))
-            return DosyaBulunamadıHatası(dosya);
+            return DepoHataları::DosyaBulunamadı(dosya);
         break;
     case SQLITE_IOERR:
         if (sistemHatası == ENOSPC)
-            return Hata(HataNumarası::DiskteYerYok, QStringLiteral("Diskte yeterli yer yok."));
+            return DepoHataları::DiskteYerYok();
         break;
     default:
         break;
@@ -61,7 +49,7 @@ SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_
     if (kip == Kip::Oluştur)
         bayraklar |= SQLITE_OPEN_CREATE;
     else if (!QFileInfo::exists(dosya))
-        throw DosyaBulunamadıHatası(dosya);
+        throw DepoHataları::DosyaBulunamadı(dosya);
     const int kod = sqlite3_open_v2(dosya.toUtf8().constData(), &db_, bayraklar, nullptr);
     if (kod != SQLITE_OK) {
         Hata h = SqliteHatası(db_, kod, dosya);

@@ -11,8 +11,6 @@ struct sqlite3_stmt;
 // Turns an SQLite failure into the program's error, with the engine's
 // classic number where one fits.
 Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya);
-Hata DosyaBulunamadıHatası(const QString &dosya);
-Hata BozukVeritabanıHatası(const QString &dosya);
 
 class SqliteKomutu;
 

@@ -1,4 +1,5 @@
 #include "store/Veritabanı.h"
+#include "store/DepoHataları.h"
 
 #include "store/ParolaÖzeti.h"
 
@@ -42,12 +43,12 @@ QStringList İlkSütunlar(SqliteKomutu k)
 void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola)
 {
     if (!bağlantı.TabloVarMı("Makaleler") || !bağlantı.TabloVarMı("Dogrulayici"))
-        throw BozukVeritabanıHatası(bağlantı.Dosya());
+        throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
     auto k = bağlantı.Hazırla("SELECT ParolaOzeti FROM Dogrulayici LIMIT 1");
     if (!k.Adım())
-        throw BozukVeritabanıHatası(bağlantı.Dosya());
+        throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
     if (!ParolaÖzeti::Doğrula(k.Metin(0), parola))
-        throw Hata(HataNumarası::GeçersizParola, QStringLiteral("Geçerli bir parola değil."));
+        throw DepoHataları::GeçersizParola();
 }
 
 Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlantı_(dosya)
@@ -58,7 +59,7 @@ Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlant
 void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
 {
     if (QFileInfo::exists(dosya))
-        throw Hata(58, QStringLiteral("'%1' dosyası zaten var.").arg(dosya));
+        throw DepoHataları::DosyaZatenVar(dosya);
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
     SqliteİşlemKapsamı işlem(b);
     b.Çalıştır(Şema);

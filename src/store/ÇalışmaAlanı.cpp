@@ -1,23 +1,15 @@
 #include "store/ÇalışmaAlanı.h"
+#include "store/DepoHataları.h"
 
 #include "store/ParolaÖzeti.h"
 #include "store/Veritabanı.h"
 
 #include <QFileInfo>
 
-namespace {
-
-Hata GeçersizHesapHatası()
-{
-    return Hata(HataNumarası::GeçersizHesap, QStringLiteral("Geçerli bir hesap adı veya parola değil."));
-}
-
-} // namespace
-
 void ÇalışmaAlanı::HesapDosyasıOluştur(const QString &dosya, const QString &sahipParolası)
 {
     if (QFileInfo::exists(dosya))
-        throw Hata(58, QStringLiteral("'%1' dosyası zaten var.").arg(dosya));
+        throw DepoHataları::DosyaZatenVar(dosya);
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
     SqliteİşlemKapsamı işlem(b);
     b.Çalıştır("CREATE TABLE Hesaplar (Ad TEXT PRIMARY KEY COLLATE BINARY, ParolaOzeti TEXT NOT NULL,"
@@ -32,11 +24,11 @@ void ÇalışmaAlanı::HesapDosyasıOluştur(const QString &dosya, const QString
     : hesaplar_(std::make_unique<SqliteBağlantısı>(hesapDosyası)), kullanıcı_(kullanıcı)
 {
     if (!hesaplar_->TabloVarMı("Hesaplar"))
-        throw BozukVeritabanıHatası(hesapDosyası);
+        throw DepoHataları::BozukVeritabanı(hesapDosyası);
     auto k = hesaplar_->Hazırla("SELECT ParolaOzeti FROM Hesaplar WHERE Ad = ?1");
     k.Bağla(1, kullanıcı);
     if (!k.Adım() || !ParolaÖzeti::Doğrula(k.Metin(0), parola))
-        throw GeçersizHesapHatası();
+        throw DepoHataları::GeçersizHesap();
 }
 
 ÇalışmaAlanı::~ÇalışmaAlanı() = default;
