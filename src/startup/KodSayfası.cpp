@@ -1,0 +1,93 @@
+#include "startup/KodSayfası.h"
+
+#include <unicode/ucnv.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Kapatıcı {
+    void operator()(UConverter *c) const { ucnv_close(c); }
+};
+using Dönüştürücü = std::unique_ptr<UConverter, Kapatıcı>;
+
+UConverter *Aç(int sayfa)
+{
+    // One converter per page and thread, kept: opening them is not cheap.
+    thread_local std::map<int, Dönüştürücü> açık;
+    auto it = açık.find(sayfa);
+    if (it != açık.end())
+        return it->second.get();
+    UErrorCode durum = U_ZERO_ERROR;
+    const QByteArray ad = "windows-" + QByteArray::number(sayfa);
+    UConverter *c = ucnv_open(ad.constData(), &durum);
+    if (U_FAILURE(durum)) {
+        durum = U_ZERO_ERROR;
+        const QByteArray cp = "cp" + QByteArray::number(sayfa);
+        c = ucnv_open(cp.constData(), &durum);
+    }
+    if (U_FAILURE(durum))
+        c = nullptr;
+    açık.emplace(sayfa, Dönüştürücü(c));
+    return c;
+}
+
+} // namespace
+
+QString KodSayfası::Çöz(const QByteArray &veri, int sayfa)
+{
+    UConverter *c = Aç(sayfa);
+    if (!c)
+        c = Aç(Türkçe);
+    if (!c || veri.isEmpty())
+        return QString::fromLatin1(veri);
+    ucnv_reset(c);
+    QString sonuç(veri.size() * 2 + 2, Qt::Uninitialized);
+    UErrorCode durum = U_ZERO_ERROR;
+    const int32_t n = ucnv_toUChars(c, reinterpret_cast<UChar *>(sonuç.data()), int32_t(sonuç.size()),
+                                    veri.constData(), int32_t(veri.size()), &durum);
+    if (U_FAILURE(durum))
+        return QString::fromLatin1(veri);
+    sonuç.resize(n);
+    return sonuç;
+}
+
+bool KodSayfası::Kodla(const QString &metin, int sayfa, QByteArray &çıktı)
+{
+    UConverter *c = Aç(sayfa);
+    if (!c)
+        return false;
+    ucnv_reset(c);
+    UErrorCode durum = U_ZERO_ERROR;
+    // Stop at a character the page cannot hold, rather than writing '?'.
+    ucnv_setFromUCallBack(c, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &durum);
+    çıktı.resize(metin.size() * 4 + 4);
+    durum = U_ZERO_ERROR;
+    const int32_t n = ucnv_fromUChars(c, çıktı.data(), int32_t(çıktı.size()),
+                                      reinterpret_cast<const UChar *>(metin.utf16()), int32_t(metin.size()), &durum);
+    if (U_FAILURE(durum))
+        return false;
+    çıktı.resize(n);
+    return true;
+}
+
+int KodSayfası::KarakterKümesindenSayfa(int k)
+{
+    switch (k) {
+    case 0: return 1252;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    default: return 0;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Byte texts in Windows code pages, through ICU's converters.
+namespace KodSayfası {
+inline constexpr int Türkçe = 1254;
+// Decodes the bytes in code page `sayfa` (e.g. 1254); an unknown page falls
+// back to 1254.
+QString Çöz(const QByteArray &veri, int sayfa);
+// Encodes; characters the page lacks give nullopt-like empty + false.
+bool Kodla(const QString &metin, int sayfa, QByteArray &çıktı);
+// The code page of an RTF \fcharset value; 0 when it names none.
+int KarakterKümesindenSayfa(int karakterKümesi);
+}

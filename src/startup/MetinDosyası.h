@@ -1,0 +1,14 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Plain text files as they come from either platform: UTF-8 (with or
+// without a BOM), UTF-16 with a BOM, and otherwise the Turkish Windows code
+// page. Every CR LF and lone CR becomes one line break.
+namespace MetinDosyası {
+inline constexpr int GeçersizDosyaBiçimi = 321;
+// Throws when the bytes are clearly not text (NUL bytes outside UTF-16).
+QString Çöz(const QByteArray &veri);
+QString Oku(const QString &yol);
+QString SatırSonlarınıBirleştir(QString metin);
+}

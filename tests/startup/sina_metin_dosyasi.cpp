@@ -1,0 +1,69 @@
+// Text files in the encodings the two platforms write.
+#include "sina_metin_dosyasi.h"
+
+#include "startup/Hata.h"
+#include "startup/KodSayfası.h"
+#include "startup/MetinDosyası.h"
+
+#include <QTest>
+
+void SinaMetinDosyasi::kodlamalar_data()
+{
+    QTest::addColumn<QByteArray>("bayt");
+    QTest::addColumn<QString>("metin");
+    const QString turkce = QStringLiteral("Işık ğüşiöç İĞÜŞÖÇ");
+    QTest::newRow("utf8") << turkce.toUtf8() << turkce;
+    QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF") + turkce.toUtf8() << turkce;
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (QChar c : turkce) {
+        le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    QTest::newRow("utf16 le") << le << turkce;
+    QTest::newRow("utf16 be") << be << turkce;
+    // cp1254: Ý=İ, Þ=Ş, ð=ğ, ý=ı, þ=ş.
+    QTest::newRow("cp1254") << QByteArray("I\xfe\xfdk \xf0\xfc\xfei\xf6\xe7 \xdd\xd0\xdc\xde\xd6\xc7") << turkce;
+    QTest::newRow("cp1254 kesme ve tirnak") << QByteArray("Ali\xb4nin \x93kitab\xfd\x94") << QStringLiteral("Ali´nin “kitabı”");
+    QTest::newRow("crlf") << QByteArray("bir\r\niki\rüç\n") << QStringLiteral("bir\niki\n") + QString::fromLatin1("\xfc") + QStringLiteral("ç\n");
+    QTest::newRow("sekme ve bosluk") << QByteArray("a\tb\xc2\xa0" "c") << QStringLiteral("a\tb\u00A0c");
+    QTest::newRow("bos") << QByteArray() << QString();
+}
+
+void SinaMetinDosyasi::kodlamalar()
+{
+    QFETCH(QByteArray, bayt);
+    QFETCH(QString, metin);
+    QCOMPARE(MetinDosyası::Çöz(bayt), metin);
+}
+
+void SinaMetinDosyasi::metinOlmayanDosya_data()
+{
+    QTest::addColumn<QByteArray>("bayt");
+    QTest::newRow("nul") << QByteArray("metin\0ikili", 11);
+    QTest::newRow("png") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    QTest::newRow("utf16 icinde nul") << QByteArray("\xFF\xFE" "a\0\0\0", 6);
+}
+
+void SinaMetinDosyasi::metinOlmayanDosya()
+{
+    QFETCH(QByteArray, bayt);
+    int numara = 0;
+    try {
+        MetinDosyası::Çöz(bayt);
+    } catch (const Hata &h) {
+        numara = h.Numara();
+    }
+    QCOMPARE(numara, MetinDosyası::GeçersizDosyaBiçimi);
+}
+
+void SinaMetinDosyasi::kodSayfalari()
+{
+    QCOMPARE(KodSayfası::KarakterKümesindenSayfa(162), 1254);
+    QCOMPARE(KodSayfası::Çöz(QByteArray("\xc0\xe1"), 1251), QStringLiteral("Аб"));
+    QByteArray b;
+    QVERIFY(KodSayfası::Kodla(QStringLiteral("Şişli"), 1254, b));
+    QCOMPARE(b, QByteArray("\xdei\xfeli"));
+    QVERIFY(!KodSayfası::Kodla(QStringLiteral("Ж"), 1254, b));
+}
+
+QTEST_GUILESS_MAIN(SinaMetinDosyasi)
