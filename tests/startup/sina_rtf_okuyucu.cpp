@@ -1,0 +1,109 @@
+// Reading RTF: the plain text must be exactly right, formats must follow
+// the runs, and no input may crash or hang the reader.
+#include "sina_rtf_okuyucu.h"
+
+#include "startup/RtfOkuyucu.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+void SinaRtfOkuyucu::duzMetin_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("ansicpg1254 kacislari")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0 Arial;}}I\\'fe\\'fdk \\'dd\\'f0ne\\par}")
+        << QStringLiteral("Işık İğne\n");
+    QTest::newRow("fcharset162, ansicpg yok")
+        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman\\fcharset162 Times New Roman;}}\\f0 \\'de\\'fei\\'fe}")
+        << QStringLiteral("Şşiş");
+    QTest::newRow("yazi tipine gore sayfa")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset162 B;}}\\f0 \\'fe\\f1 \\'fe}")
+        << QStringLiteral("þş");
+    QTest::newRow("u ve uc atlama")
+        << QByteArray("{\\rtf1\\uc1 \\u350?\\u305?k \\uc2\\u287\\'f0\\'f0a\\uc0\\u-3913 b}")
+        << QStringLiteral("Şık ğa") + QChar(0xF0B7) + QStringLiteral("b");
+    QTest::newRow("vekil cifti") << QByteArray("{\\rtf1\\u-10179?\\u-8704?}") << QString::fromUtf16(u"\U0001F600");
+    QTest::newRow("alan sonucu kalir")
+        << QByteArray("{\\rtf1 Bak: {\\field{\\*\\fldinst HYPERLINK \"http://ornek\"}{\\fldrslt adres}} son}")
+        << QStringLiteral("Bak: adres son");
+    QTest::newRow("metinsiz gruplar atlanir")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 X;}}{\\colortbl;\\red1\\green2\\blue3;}{\\stylesheet{\\s0 Normal;}}"
+                      "{\\info{\\title Başlık}{\\author Yazar}}{\\*\\generator Biri;}{\\header Üst}{\\footer Alt}"
+                      "{\\pict\\pngblip 89504e47}{\\*\\bilinmeyen{ic ice}gizli}gorunen}")
+        << QStringLiteral("gorunen");
+    QTest::newRow("ozel karakterler")
+        << QByteArray("{\\rtf1 a\\tab b\\line c\\~d\\-e\\_f \\lquote x\\rquote  \\ldblquote y\\rdblquote  \\emdash\\endash\\bullet\\par}")
+        << QStringLiteral("a\tb\nc\u00A0d\u00ADe\u2011f \u2018x\u2019 \u201Cy\u201D \u2014\u2013\u2022\n");
+    QTest::newRow("tablo")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000 bir\\cell iki\\cell\\row}")
+        << QStringLiteral("bir\tiki\t\n");
+    QTest::newRow("kacan parantez ve ters bolu") << QByteArray("{\\rtf1 \\{a\\}\\\\b}") << QStringLiteral("{a}\\b");
+    QTest::newRow("bin atlanir") << QByteArray("{\\rtf1 a{\\*\\x\\bin3 }}}}b") + QByteArray("}") << QStringLiteral("ab");
+    QTest::newRow("bin metin icinde") << QByteArray("{\\rtf1 a\\bin2 {}b}") << QStringLiteral("ab");
+    QTest::newRow("satir sonlari yok sayilir") << QByteArray("{\\rtf1 bir\r\niki\\\npar}") << QStringLiteral("biriki\npar");
+}
+
+void SinaRtfOkuyucu::duzMetin()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, metin);
+    QVERIFY(RtfOkuyucu::RtfMi(rtf));
+    QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin(), metin);
+}
+
+void SinaRtfOkuyucu::bicimler()
+{
+    const QByteArray rtf("{\\rtf1\\ansi\\ansicpg1254{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+                         "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+                         "\\f0\\fs24 d\\'fcz {\\b kal\\'fdn} {\\i\\cf1 e\\u287?ik} \\ul alt\\ulnone\\f1\\fs21\\cf2  son}");
+    const RtfBelge b = RtfOkuyucu::Oku(rtf);
+    QCOMPARE(b.DüzMetin(), QStringLiteral("düz kalın eğik alt son"));
+    QCOMPARE(b.parçalar.size(), size_t(7));
+    QCOMPARE(b.parçalar[0].metin, QStringLiteral("düz "));
+    QCOMPARE(b.parçalar[0].biçim.yazıTipi, QStringLiteral("Arial"));
+    QCOMPARE(b.parçalar[0].biçim.boyut, 12.0);
+    QVERIFY(b.parçalar[1].biçim.kalın && !b.parçalar[2].biçim.kalın);
+    QCOMPARE(b.parçalar[2].biçim, b.parçalar[0].biçim);
+    QVERIFY(b.parçalar[3].biçim.italik && b.parçalar[3].biçim.renkVar);
+    QCOMPARE(b.parçalar[3].biçim.renk, 0x0000FFu);   // red, as 0x00BBGGRR
+    QVERIFY(b.parçalar[5].biçim.altıÇizili);
+    QCOMPARE(b.parçalar[6].metin, QStringLiteral(" son"));
+    QCOMPARE(b.parçalar[6].biçim.yazıTipi, QStringLiteral("Times New Roman"));
+    QCOMPARE(b.parçalar[6].biçim.boyut, 10.5);
+    QCOMPARE(b.parçalar[6].biçim.renk, 0xFF0000u);
+}
+
+void SinaRtfOkuyucu::bozukGirdi_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("kapanmayan") << QByteArray("{\\rtf1\\ansicpg1254 yar\\'fd{\\b m") << QStringLiteral("yarım");
+    QTest::newRow("fazla kapanan") << QByteArray("{\\rtf1 a}}}} b}") << QStringLiteral("a b");
+    QTest::newRow("kesik kacis") << QByteArray("{\\rtf1 a\\'f") << QStringLiteral("a");
+    QTest::newRow("kesik denetim") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a");
+    QTest::newRow("dev sayilar") << QByteArray("{\\rtf1\\fs999999999999999999\\uc99999999999 a\\u99999999999999?b\\bin99999999999999}")
+                                 << QStringLiteral("a") + QChar(0xFFFF);
+    QTest::newRow("dev sozcuk") << QByteArray("{\\rtf1 \\") + QByteArray(5000, 'x') + QByteArray(" a}") << QStringLiteral("a");
+    QTest::newRow("eksi bin") << QByteArray("{\\rtf1 a\\bin-5 b}") << QStringLiteral("ab");
+}
+
+void SinaRtfOkuyucu::bozukGirdi()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, metin);
+    QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin(), metin);
+}
+
+void SinaRtfOkuyucu::cokDerinIcIce()
+{
+    const int derinlik = 100000;
+    const QByteArray rtf = "{\\rtf1 " + QByteArray(derinlik, '{') + "derin" + QByteArray(derinlik, '}') + "}";
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin(), QStringLiteral("derin"));
+    QCOMPARE(RtfOkuyucu::Oku("{\\rtf1 " + QByteArray(derinlik, '{') + "yarim").DüzMetin(), QStringLiteral("yarim"));
+    QVERIFY(!RtfOkuyucu::RtfMi("düz metin"));
+}
+
+QTEST_GUILESS_MAIN(SinaRtfOkuyucu)

@@ -1,0 +1,14 @@
+#pragma once
+// Test class only; the cases live in sina_rtf_okuyucu.cpp.
+#include <QObject>
+
+class SinaRtfOkuyucu : public QObject {
+    Q_OBJECT
+private slots:
+    void duzMetin_data();
+    void duzMetin();
+    void bicimler();
+    void bozukGirdi_data();
+    void bozukGirdi();
+    void cokDerinIcIce();
+};
