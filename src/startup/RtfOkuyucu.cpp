@@ -112,9 +112,7 @@ private:
         }
         if (d_.hedef == Hedef::YazıTipleri) {
             if (c == ';') {
-                YazıTipi &y = yazıTipleri_[tanımlanan_];
-                y.ad = KodSayfası::Çöz(adBaytları_, y.sayfa > 0 ? y.sayfa : belgeSayfası_).trimmed();
-                adBaytları_.clear();
+                AdıBitir();
             } else {
                 adBaytları_.append(c);
             }
@@ -156,12 +154,23 @@ private:
         const Hedef biten = d_.hedef;
         d_ = yığın_.back();
         yığın_.pop_back();
-        if (biten == Hedef::YazıTipleri && d_.hedef != Hedef::YazıTipleri && !adBaytları_.isEmpty()) {
-            YazıTipi &y = yazıTipleri_[tanımlanan_];
-            if (y.ad.isEmpty())
-                y.ad = KodSayfası::Çöz(adBaytları_, belgeSayfası_).trimmed();
-            adBaytları_.clear();
-        }
+        if (biten == Hedef::YazıTipleri && d_.hedef != Hedef::YazıTipleri
+            && (!adBaytları_.isEmpty() || !adMetni_.isEmpty()) && yazıTipleri_[tanımlanan_].ad.isEmpty())
+            AdıBitir();   // a name without its closing ';'
+    }
+
+    void AdıTopla()
+    {
+        const YazıTipi &y = yazıTipleri_[tanımlanan_];
+        adMetni_ += KodSayfası::Çöz(adBaytları_, y.sayfa > 0 ? y.sayfa : belgeSayfası_);
+        adBaytları_.clear();
+    }
+
+    void AdıBitir()
+    {
+        AdıTopla();
+        yazıTipleri_[tanımlanan_].ad = adMetni_.trimmed();
+        adMetni_.clear();
     }
 
     void RenkBitti()
@@ -281,7 +290,13 @@ private:
         if (söz == "u" && değerVar) {
             if (Atla())
                 return;
-            Karakter(char16_t(değer < 0 ? değer + 65536 : değer));
+            const char16_t k = char16_t(değer < 0 ? değer + 65536 : değer);
+            if (d_.hedef == Hedef::YazıTipleri) {
+                AdıTopla();
+                adMetni_ += QChar(k);
+            } else {
+                Karakter(k);
+            }
             atlanacak_ = d_.uc;
             return;
         }
@@ -289,7 +304,7 @@ private:
             return;
 
         if (d_.hedef == Hedef::YazıTipleri) {
-            if (söz == "f") { tanımlanan_ = değer; adBaytları_.clear(); yazıTipleri_[değer]; }
+            if (söz == "f") { tanımlanan_ = değer; adBaytları_.clear(); adMetni_.clear(); yazıTipleri_[değer]; }
             else if (söz == "fcharset") {
                 const int s = KodSayfası::KarakterKümesindenSayfa(değer);
                 if (s > 0) yazıTipleri_[tanımlanan_].sayfa = s;
@@ -346,6 +361,7 @@ private:
     QHash<int, YazıTipi> yazıTipleri_;
     int tanımlanan_ = 0;
     QByteArray adBaytları_;
+    QString adMetni_;
     std::vector<qint64> renkler_;
     quint32 kırmızı_ = 0, yeşil_ = 0, mavi_ = 0;
     bool renkTanımlı_ = false;

@@ -3,6 +3,7 @@
 #include "sina_rtf_okuyucu.h"
 
 #include "startup/RtfOkuyucu.h"
+#include "startup/RtfYazıcı.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -104,6 +105,36 @@ void SinaRtfOkuyucu::cokDerinIcIce()
     QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin(), QStringLiteral("derin"));
     QCOMPARE(RtfOkuyucu::Oku("{\\rtf1 " + QByteArray(derinlik, '{') + "yarim").DüzMetin(), QStringLiteral("yarim"));
     QVERIFY(!RtfOkuyucu::RtfMi("düz metin"));
+}
+
+void SinaRtfOkuyucu::yaziciGidipGelir()
+{
+    RtfBiçim duz;
+    duz.yazıTipi = QStringLiteral("DejaVu Sans");
+    duz.boyut = 11;
+    RtfBiçim kalinKirmizi = duz;
+    kalinKirmizi.kalın = true;
+    kalinKirmizi.renkVar = true;
+    kalinKirmizi.renk = 0x0000FF;
+    RtfBiçim baska = duz;
+    baska.yazıTipi = QStringLiteral("Çağ Yazısı");
+    baska.boyut = 10.5;
+    baska.italik = true;
+    RtfBelge belge;
+    belge.parçalar = {{QStringLiteral("Işık, ğüşiöç İĞÜŞÖÇ {a} \\ ´ “tırnak”\n"), duz},
+                      {QStringLiteral("kalın\tkırmızı"), kalinKirmizi},
+                      {QStringLiteral(" Жж ") + QString::fromUtf16(u"\U0001F600") + QStringLiteral("\n\nson"), baska}};
+    const QByteArray rtf = RtfYazıcı::Yaz(belge);
+    for (const char c : rtf)
+        QVERIFY(uchar(c) < 0x80);   // plain 7-bit RTF
+    const RtfBelge geri = RtfOkuyucu::Oku(rtf);
+    QCOMPARE(geri.DüzMetin(), belge.DüzMetin());
+    QCOMPARE(geri.parçalar.size(), belge.parçalar.size());
+    for (size_t i = 0; i < belge.parçalar.size(); ++i) {
+        QCOMPARE(geri.parçalar[i].metin, belge.parçalar[i].metin);
+        QCOMPARE(geri.parçalar[i].biçim, belge.parçalar[i].biçim);
+    }
+    QVERIFY(rtf.contains("\\fcharset162"));
 }
 
 QTEST_GUILESS_MAIN(SinaRtfOkuyucu)

@@ -11,4 +11,5 @@ private slots:
     void bozukGirdi_data();
     void bozukGirdi();
     void cokDerinIcIce();
+    void yaziciGidipGelir();
 };
