@@ -51,18 +51,20 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
 
 AnaForm::~AnaForm() = default;
 
-double AnaForm::PikseldenTwipe(int piksel) const
+double AnaForm::NoktaYoğunluğu() const
 {
     const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = ekran ? ekran->logicalDotsPerInchX() : 96.0;
-    return piksel * 1440.0 / dpi;
+    return ekran ? ekran->logicalDotsPerInchX() : 96.0;
+}
+
+double AnaForm::PikseldenTwipe(int piksel) const
+{
+    return piksel * 1440.0 / NoktaYoğunluğu();
 }
 
 int AnaForm::TwiptenPiksele(double twip) const
 {
-    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = ekran ? ekran->logicalDotsPerInchX() : 96.0;
-    return qRound(twip * dpi / 1440.0);
+    return qRound(twip * NoktaYoğunluğu() / 1440.0);
 }
 
 void AnaForm::Göster()

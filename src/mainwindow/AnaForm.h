@@ -39,6 +39,7 @@ protected:
 private:
     void Form_Load();
     void PencereDurumunuGeriYükle();
+    double NoktaYoğunluğu() const;   // logical dots per inch of the window's screen
 
     int kapanmaKipi_ = KapatmaKutusu;
     QPointer<QWidget> karşılama_;

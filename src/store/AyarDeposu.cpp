@@ -3,20 +3,14 @@
 #include <QSettings>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace {
 
-QSettings &Depo()
+// A fresh object each time: Qt shares one cached file between them, and
+// the path then follows any change of the configuration folder.
+QSettings Depo()
 {
-    static std::unique_ptr<QSettings> depo;
-    // Re-created when tests move the configuration folder.
-    const QString yol = QSettings(QSettings::IniFormat, QSettings::UserScope, AyarDeposu::Kuruluş,
-                                  AyarDeposu::Uygulama).fileName();
-    if (!depo || depo->fileName() != yol)
-        depo = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, AyarDeposu::Kuruluş,
-                                           AyarDeposu::Uygulama);
-    return *depo;
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, AyarDeposu::Kuruluş, AyarDeposu::Uygulama);
 }
 
 QString Tam(const QString &anahtar)
