@@ -7,3 +7,6 @@ cmake -S . -B build-sina -DCMAKE_BUILD_TYPE=Debug -DDERVANA_SANITIZE=ON -DDERVAN
 cmake --build build-sina -j"$(nproc)"
 cd build-sina
 ctest --output-on-failure -j"$(nproc)" --timeout 600
+cd ..
+# A short fuzzing run of every target on its stored corpus.
+bash tests/fuzz/calistir.sh 20

@@ -42,11 +42,16 @@ QString MetinDosyası::Çöz(const QByteArray &veri)
     return SatırSonlarınıBirleştir(std::move(metin));
 }
 
-QString MetinDosyası::Oku(const QString &yol)
+QByteArray MetinDosyası::Baytlar(const QString &yol)
 {
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
         throw Hata(dosya.exists() ? 75 : HataNumarası::DosyaBulunamadı,
                    QStringLiteral("'%1' dosyası açılamadı: %2").arg(yol, dosya.errorString()));
-    return Çöz(dosya.readAll());
+    return dosya.readAll();
+}
+
+QString MetinDosyası::Oku(const QString &yol)
+{
+    return Çöz(Baytlar(yol));
 }

@@ -9,6 +9,8 @@ namespace MetinDosyası {
 inline constexpr int GeçersizDosyaBiçimi = 321;
 // Throws when the bytes are clearly not text (NUL bytes outside UTF-16).
 QString Çöz(const QByteArray &veri);
+// Both throw when the file cannot be read.
+QByteArray Baytlar(const QString &yol);
 QString Oku(const QString &yol);
 QString SatırSonlarınıBirleştir(QString metin);
 }

@@ -26,7 +26,7 @@ struct YazıTipi {
 
 const QSet<QByteArray> &AtlananHedefler()
 {
-    static const QSet<QByteArray> hedefler = {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
+    static const QSet<QByteArray> hedefler = {"stylesheet", "info", "pict", "header", "headerl", "headerr",
         "headerf", "footer", "footerl", "footerr", "footerf", "fldinst", "themedata", "colorschememapping", "datastore",
         "latentstyles", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "mmathPr", "pgdsctbl",
         "revtbl", "filetbl", "nonshppict", "shpinst", "bkmkstart", "bkmkend", "footnote", "annotation", "atnid",
@@ -43,8 +43,9 @@ const QHash<QByteArray, char16_t> &Simgeler()
         {"lquote", u'\u2018'}, {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'},
         {"bullet", u'\u2022'}, {"emspace", u'\u2003'}, {"enspace", u'\u2002'}, {"qmspace", u'\u2005'},
         {"zwj", u'\u200D'}, {"zwnj", u'\u200C'}, {"ltrmark", u'\u200E'}, {"rtlmark", u'\u200F'},
-        {"par", u'\n'}, {"line", u'\n'}, {"sect", u'\n'}, {"page", u'\n'}, {"row", u'\n'}, {"nestrow", u'\n'},
-        {"tab", u'\t'}, {"cell", u'\t'}, {"nestcell", u'\t'}};
+        {"par", u'\n'}, {"line", u'\n'}, {"sect", u'\n'}, {"page", u'\n'},
+        // A table cell is a paragraph of its own; the row end adds nothing.
+        {"cell", u'\n'}, {"nestcell", u'\n'}, {"tab", u'\t'}};
     return simgeler;
 }
 
@@ -61,6 +62,7 @@ public:
                 Boşalt();
                 atlanacak_ = 0;
                 yığın_.push_back(d_);
+                açıldı_ = true;
                 d_.grupBaşı = true;
                 d_.yıldız = false;
                 ++i_;
@@ -69,6 +71,8 @@ public:
                 atlanacak_ = 0;
                 GrupBitti();
                 ++i_;
+                if (yığın_.empty() && açıldı_)
+                    break;   // the document's own group is closed; the rest is not part of it
             } else if (c == '\\') {
                 Denetim();
             } else if (c == '\r' || c == '\n') {
@@ -82,6 +86,12 @@ public:
             }
         }
         Boşalt();
+        // The last paragraph mark ends the last paragraph; no empty one follows.
+        if (!belge_.parçalar.empty() && belge_.parçalar.back().metin.endsWith(QLatin1Char('\n'))) {
+            belge_.parçalar.back().metin.chop(1);
+            if (belge_.parçalar.back().metin.isEmpty())
+                belge_.parçalar.pop_back();
+        }
         return std::move(belge_);
     }
 
@@ -362,6 +372,7 @@ private:
     int tanımlanan_ = 0;
     QByteArray adBaytları_;
     QString adMetni_;
+    bool açıldı_ = false;
     std::vector<qint64> renkler_;
     quint32 kırmızı_ = 0, yeşil_ = 0, mavi_ = 0;
     bool renkTanımlı_ = false;

@@ -71,6 +71,8 @@ QByteArray RtfYazıcı::Yaz(const RtfBelge &belge)
         r += ' ';
         Kaçır(p.metin, r);
     }
-    r += "}";
+    // The last paragraph is ended as word processors end it; readers drop
+    // this mark, so a text that ends in a line break keeps it.
+    r += "\\par}";
     return r;
 }

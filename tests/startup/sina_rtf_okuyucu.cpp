@@ -5,7 +5,13 @@
 #include "startup/RtfOkuyucu.h"
 #include "startup/RtfYazıcı.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 void SinaRtfOkuyucu::duzMetin_data()
@@ -14,7 +20,7 @@ void SinaRtfOkuyucu::duzMetin_data()
     QTest::addColumn<QString>("metin");
     QTest::newRow("ansicpg1254 kacislari")
         << QByteArray("{\\rtf1\\ansi\\ansicpg1254\\deff0{\\fonttbl{\\f0 Arial;}}I\\'fe\\'fdk \\'dd\\'f0ne\\par}")
-        << QStringLiteral("Işık İğne\n");
+        << QStringLiteral("Işık İğne");
     QTest::newRow("fcharset162, ansicpg yok")
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman\\fcharset162 Times New Roman;}}\\f0 \\'de\\'fei\\'fe}")
         << QStringLiteral("Şşiş");
@@ -35,14 +41,15 @@ void SinaRtfOkuyucu::duzMetin_data()
         << QStringLiteral("gorunen");
     QTest::newRow("ozel karakterler")
         << QByteArray("{\\rtf1 a\\tab b\\line c\\~d\\-e\\_f \\lquote x\\rquote  \\ldblquote y\\rdblquote  \\emdash\\endash\\bullet\\par}")
-        << QStringLiteral("a\tb\nc\u00A0d\u00ADe\u2011f \u2018x\u2019 \u201Cy\u201D \u2014\u2013\u2022\n");
+        << QStringLiteral("a\tb\nc\u00A0d\u00ADe\u2011f \u2018x\u2019 \u201Cy\u201D \u2014\u2013\u2022");
     QTest::newRow("tablo")
         << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000 bir\\cell iki\\cell\\row}")
-        << QStringLiteral("bir\tiki\t\n");
+        << QStringLiteral("bir\niki");
     QTest::newRow("kacan parantez ve ters bolu") << QByteArray("{\\rtf1 \\{a\\}\\\\b}") << QStringLiteral("{a}\\b");
     QTest::newRow("bin atlanir") << QByteArray("{\\rtf1 a{\\*\\x\\bin3 }}}}b") + QByteArray("}") << QStringLiteral("ab");
     QTest::newRow("bin metin icinde") << QByteArray("{\\rtf1 a\\bin2 {}b}") << QStringLiteral("ab");
     QTest::newRow("satir sonlari yok sayilir") << QByteArray("{\\rtf1 bir\r\niki\\\npar}") << QStringLiteral("biriki\npar");
+    QTest::newRow("son paragraf isareti") << QByteArray("{\\rtf1 a\\par\\par}") << QStringLiteral("a\n");
 }
 
 void SinaRtfOkuyucu::duzMetin()
@@ -51,6 +58,55 @@ void SinaRtfOkuyucu::duzMetin()
     QFETCH(QString, metin);
     QVERIFY(RtfOkuyucu::RtfMi(rtf));
     QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin(), metin);
+}
+
+namespace {
+
+const QDir Fiksturler(QStringLiteral(DERVANA_SINA_VERISI "/startup/rtf"));
+
+QByteArray DosyaIcerigi(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Every fixture with a stored LibreOffice text: LibreOffice ends each
+// paragraph, the last one too, with a line break; our text has none after
+// the last paragraph.
+void SinaRtfOkuyucu::kahinMetni_data()
+{
+    QTest::addColumn<QString>("ad");
+    const QStringList adlar = Fiksturler.entryList({QStringLiteral("*.txt")});
+    QVERIFY(adlar.size() >= 10);
+    for (const QString &ad : adlar)
+        QTest::newRow(qPrintable(ad)) << QFileInfo(ad).completeBaseName();
+}
+
+void SinaRtfOkuyucu::kahinMetni()
+{
+    QFETCH(QString, ad);
+    const QByteArray rtf = DosyaIcerigi(Fiksturler.filePath(ad + QStringLiteral(".rtf")));
+    QVERIFY(RtfOkuyucu::RtfMi(rtf));
+    QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin() + QLatin1Char('\n'),
+             QString::fromUtf8(DosyaIcerigi(Fiksturler.filePath(ad + QStringLiteral(".txt")))));
+}
+
+// The stored texts are LibreOffice's own; a file it cannot load has none.
+void SinaRtfOkuyucu::kahinKendisi()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice yok");
+    QTemporaryDir cikti;
+    QProcess p;
+    p.start(QStringLiteral("bash"), {Fiksturler.filePath(QStringLiteral("kahin-uret.sh")), Fiksturler.path(), cikti.path()});
+    QVERIFY(p.waitForFinished(240000));
+    QCOMPARE(p.exitCode(), 0);
+    QDir yeni(cikti.path());
+    QCOMPARE(yeni.entryList({QStringLiteral("*.txt")}), Fiksturler.entryList({QStringLiteral("*.txt")}));
+    for (const QString &ad : yeni.entryList({QStringLiteral("*.txt")}))
+        QCOMPARE(DosyaIcerigi(yeni.filePath(ad)), DosyaIcerigi(Fiksturler.filePath(ad)));
 }
 
 void SinaRtfOkuyucu::bicimler()
@@ -80,12 +136,15 @@ void SinaRtfOkuyucu::bozukGirdi_data()
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("metin");
     QTest::newRow("kapanmayan") << QByteArray("{\\rtf1\\ansicpg1254 yar\\'fd{\\b m") << QStringLiteral("yarım");
-    QTest::newRow("fazla kapanan") << QByteArray("{\\rtf1 a}}}} b}") << QStringLiteral("a b");
+    // What follows the document's closing brace is not part of it.
+    QTest::newRow("fazla kapanan") << QByteArray("{\\rtf1 a}}}} b}") << QStringLiteral("a");
     QTest::newRow("kesik kacis") << QByteArray("{\\rtf1 a\\'f") << QStringLiteral("a");
     QTest::newRow("kesik denetim") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a");
     QTest::newRow("dev sayilar") << QByteArray("{\\rtf1\\fs999999999999999999\\uc99999999999 a\\u99999999999999?b\\bin99999999999999}")
                                  << QStringLiteral("a") + QChar(0xFFFF);
     QTest::newRow("dev sozcuk") << QByteArray("{\\rtf1 \\") + QByteArray(5000, 'x') + QByteArray(" a}") << QStringLiteral("a");
+    QTest::newRow("kesik dosya") << DosyaIcerigi(Fiksturler.filePath(QStringLiteral("kesik_dosya.rtf")))
+                                 << QStringLiteral("Yarım kalan bir ya");
     QTest::newRow("eksi bin") << QByteArray("{\\rtf1 a\\bin-5 b}") << QStringLiteral("ab");
 }
 

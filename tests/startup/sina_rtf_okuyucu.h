@@ -7,6 +7,9 @@ class SinaRtfOkuyucu : public QObject {
 private slots:
     void duzMetin_data();
     void duzMetin();
+    void kahinMetni_data();
+    void kahinMetni();
+    void kahinKendisi();
     void bicimler();
     void bozukGirdi_data();
     void bozukGirdi();

@@ -1,0 +1,17 @@
+#pragma once
+#include <QColor>
+#include <QPalette>
+
+// Colours as the program stores them: 0x00BBGGRR, or 0x80000000 plus n for
+// system colour n, which the toolkit's palette stands in for.
+namespace Renkler {
+inline constexpr quint32 SistemRengi = 0x80000000u;
+inline constexpr quint32 PencereZemini = SistemRengi | 5;    // background of editable boxes
+inline constexpr quint32 PencereMetni = SistemRengi | 8;
+inline constexpr quint32 DüğmeYüzü = SistemRengi | 15;
+inline constexpr quint32 DüğmeMetni = SistemRengi | 18;
+
+QColor Renk(quint32 değer, const QPalette &palet);
+QColor Renk(quint32 değer);   // with the application's palette
+quint32 Değer(const QColor &renk);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+// One mechanism for the rules that change a typed character before it
+// enters a box: one-line boxes, editable combo boxes and the rich-text box.
+// Keys and input-method text are both typed; pasted text is not.
+namespace TuşKuralları {
+inline constexpr char32_t Yut = 0;       // the rule swallows the character
+inline constexpr char32_t Sekme = 9;     // Tab: moves the focus on
+inline constexpr char32_t Enter = 13;
+
+// Returns the character to enter, Yut to drop it.
+using Kural = std::function<char32_t(char32_t)>;
+
+// A later call replaces the box's rule.
+void Kur(QWidget *kutu, Kural kural);
+}

@@ -1,0 +1,302 @@
+#include "startup/ZenginMetinKutusu.h"
+
+#include "startup/Hata.h"
+#include "startup/MetinDosyası.h"
+#include "startup/Renkler.h"
+#include "startup/RtfOkuyucu.h"
+#include "startup/RtfYazıcı.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <memory>
+
+namespace {
+
+// The document separates paragraphs with U+2029; everywhere else a line
+// break is "\n". Both are one character, so positions agree.
+QString DüzMetin(QString ham)
+{
+    ham.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return ham;
+}
+
+} // namespace
+
+ZenginMetinKutusu::ZenginMetinKutusu(QWidget *üst) : QPlainTextEdit(üst)
+{
+    // Tab moves on, as in every other box of the program's windows.
+    setTabChangesFocus(true);
+}
+
+template <typename Doldur> void ZenginMetinKutusu::YenidenDoldur(Doldur doldur)
+{
+    // No undo across a whole replacement: it would keep the old text alive.
+    document()->setUndoRedoEnabled(false);
+    QTextCursor imleç(document());
+    imleç.beginEditBlock();
+    imleç.select(QTextCursor::Document);
+    imleç.removeSelectedText();
+    doldur(imleç);
+    imleç.endEditBlock();
+    document()->setUndoRedoEnabled(true);
+    QTextCursor baş(document());
+    setTextCursor(baş);
+}
+
+QString ZenginMetinKutusu::Text() const
+{
+    return DüzMetin(document()->toRawText());
+}
+
+void ZenginMetinKutusu::TextAyarla(const QString &metin)
+{
+    const QTextCharFormat biçim = textCursor().charFormat();
+    YenidenDoldur([&](QTextCursor &imleç) {
+        imleç.setBlockCharFormat(biçim);
+        imleç.insertText(MetinDosyası::SatırSonlarınıBirleştir(metin), biçim);
+    });
+    setCurrentCharFormat(biçim);
+}
+
+QByteArray ZenginMetinKutusu::TextRTF() const
+{
+    RtfBelge belge;
+    const QFont kutuYazısı = document()->defaultFont();
+    const QColor metinRengi = palette().color(QPalette::Text);
+    auto ekle = [&](const QString &metin, const QTextCharFormat &b) {
+        const QFont y = b.font().resolve(kutuYazısı);
+        RtfBiçim biçim;
+        biçim.kalın = y.bold();
+        biçim.italik = y.italic();
+        biçim.altıÇizili = y.underline();
+        biçim.yazıTipi = y.family();
+        biçim.boyut = y.pointSizeF() > 0 ? y.pointSizeF() : 12;
+        const QBrush fırça = b.foreground();
+        biçim.renkVar = fırça.style() != Qt::NoBrush && fırça.color() != metinRengi;
+        if (biçim.renkVar)
+            biçim.renk = Renkler::Değer(fırça.color());
+        if (!belge.parçalar.empty() && belge.parçalar.back().biçim == biçim)
+            belge.parçalar.back().metin += metin;
+        else
+            belge.parçalar.push_back({metin, biçim});
+    };
+    for (QTextBlock blok = document()->begin(); blok.isValid(); blok = blok.next()) {
+        for (auto i = blok.begin(); !i.atEnd(); ++i)
+            ekle(i.fragment().text(), i.fragment().charFormat());
+        if (blok.next().isValid())
+            ekle(QStringLiteral("\n"), blok.charFormat());
+    }
+    return RtfYazıcı::Yaz(belge);
+}
+
+int ZenginMetinKutusu::SelStart() const
+{
+    return textCursor().selectionStart();
+}
+
+int ZenginMetinKutusu::SelLength() const
+{
+    const QTextCursor imleç = textCursor();
+    return imleç.selectionEnd() - imleç.selectionStart();
+}
+
+void ZenginMetinKutusu::SeçimiGöster(QTextCursor imleç)
+{
+    setTextCursor(imleç);
+    ensureCursorVisible();
+}
+
+void ZenginMetinKutusu::SelStartAyarla(int başlangıç)
+{
+    QTextCursor imleç(document());
+    imleç.setPosition(qBound(0, başlangıç, document()->characterCount() - 1));
+    SeçimiGöster(imleç);
+}
+
+void ZenginMetinKutusu::SelLengthAyarla(int uzunluk)
+{
+    QTextCursor imleç = textCursor();
+    const int baş = imleç.selectionStart();
+    imleç.setPosition(baş);
+    imleç.setPosition(qBound(baş, baş + qMax(0, uzunluk), document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    SeçimiGöster(imleç);
+}
+
+QString ZenginMetinKutusu::SelText() const
+{
+    const QTextCursor imleç = textCursor();
+    return DüzMetin(document()->toRawText().mid(imleç.selectionStart(), imleç.selectionEnd() - imleç.selectionStart()));
+}
+
+quint32 ZenginMetinKutusu::SelColor() const
+{
+    const QBrush fırça = textCursor().charFormat().foreground();
+    return Renkler::Değer(fırça.style() == Qt::NoBrush ? palette().color(QPalette::Text) : fırça.color());
+}
+
+void ZenginMetinKutusu::SelColorAyarla(quint32 renk)
+{
+    QTextCharFormat biçim;
+    biçim.setForeground(Renkler::Renk(renk, palette()));
+    mergeCurrentCharFormat(biçim);
+}
+
+bool ZenginMetinKutusu::SelBold() const
+{
+    return textCursor().charFormat().font().resolve(document()->defaultFont()).bold();
+}
+
+void ZenginMetinKutusu::SelBoldAyarla(bool kalın)
+{
+    QTextCharFormat biçim;
+    biçim.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
+    mergeCurrentCharFormat(biçim);
+}
+
+void ZenginMetinKutusu::HepsineUygula(const QTextCharFormat &biçim)
+{
+    QFont yazı = font();
+    yazı = biçim.font().resolve(yazı);
+    setFont(yazı);
+    document()->setDefaultFont(yazı);
+    QTextCursor hepsi(document());
+    hepsi.select(QTextCursor::Document);
+    hepsi.mergeCharFormat(biçim);
+    hepsi.mergeBlockCharFormat(biçim);
+    mergeCurrentCharFormat(biçim);
+}
+
+void ZenginMetinKutusu::YazıTipiAdıAyarla(const QString &ad)
+{
+    QTextCharFormat biçim;
+    biçim.setFontFamilies(QStringList{ad});
+    HepsineUygula(biçim);
+}
+
+void ZenginMetinKutusu::YazıBoyutuAyarla(double nokta)
+{
+    if (!(nokta > 0))
+        throw Hata(HataNumarası::GeçersizÖzellikDeğeri, QStringLiteral("Geçersiz özellik değeri"));
+    QTextCharFormat biçim;
+    biçim.setFontPointSize(nokta);
+    HepsineUygula(biçim);
+}
+
+void ZenginMetinKutusu::KalınAyarla(bool açık)
+{
+    QTextCharFormat biçim;
+    biçim.setFontWeight(açık ? QFont::Bold : QFont::Normal);
+    HepsineUygula(biçim);
+}
+
+void ZenginMetinKutusu::İtalikAyarla(bool açık)
+{
+    QTextCharFormat biçim;
+    biçim.setFontItalic(açık);
+    HepsineUygula(biçim);
+}
+
+void ZenginMetinKutusu::AltıÇiziliAyarla(bool açık)
+{
+    QTextCharFormat biçim;
+    biçim.setFontUnderline(açık);
+    HepsineUygula(biçim);
+}
+
+void ZenginMetinKutusu::ZeminRengiAyarla(quint32 renk)
+{
+    QPalette palet = palette();
+    palet.setColor(QPalette::Base, Renkler::Renk(renk, palet));
+    setPalette(palet);
+}
+
+void ZenginMetinKutusu::SaltOkunurAyarla(bool açık)
+{
+    setReadOnly(açık);
+    if (açık)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void ZenginMetinKutusu::LoadFile(const QString &yol)
+{
+    const QByteArray veri = MetinDosyası::Baytlar(yol);
+    if (!RtfOkuyucu::RtfMi(veri)) {
+        const QString metin = MetinDosyası::Çöz(veri);
+        TextAyarla(metin);
+        return;
+    }
+    const RtfBelge belge = RtfOkuyucu::Oku(veri);
+    const QFont kutuYazısı = document()->defaultFont();
+    YenidenDoldur([&](QTextCursor &imleç) {
+        for (const RtfParça &p : belge.parçalar) {
+            const RtfBiçim &b = p.biçim;
+            QTextCharFormat biçim;
+            biçim.setFontFamilies(QStringList{b.yazıTipi.isEmpty() ? kutuYazısı.family() : b.yazıTipi});
+            biçim.setFontPointSize(b.boyut);
+            biçim.setFontWeight(b.kalın ? QFont::Bold : QFont::Normal);
+            biçim.setFontItalic(b.italik);
+            biçim.setFontUnderline(b.altıÇizili);
+            if (b.renkVar)
+                biçim.setForeground(Renkler::Renk(b.renk));
+            imleç.insertText(p.metin, biçim);
+        }
+    });
+}
+
+void ZenginMetinKutusu::SelPrint(QPrinter &yazıcı) const
+{
+    const QTextCursor imleç = textCursor();
+    std::unique_ptr<QTextDocument> belge;
+    if (imleç.hasSelection()) {
+        belge = std::make_unique<QTextDocument>();
+        belge->setDefaultFont(document()->defaultFont());
+        QTextCursor(belge.get()).insertFragment(imleç.selection());
+    } else {
+        belge.reset(document()->clone());
+        belge->setDefaultFont(document()->defaultFont());
+    }
+    QPainter boyacı;
+    if (!boyacı.begin(&yazıcı))
+        throw Hata(482, QStringLiteral("Yazıcı hatası"));
+    // Our own pages: the document's own printing would number them.
+    belge->documentLayout()->setPaintDevice(&yazıcı);
+    const QRectF sayfa = yazıcı.pageRect(QPrinter::DevicePixel);
+    belge->setPageSize(sayfa.size());
+    const int sayfaSayısı = belge->pageCount();
+    for (int i = 0; i < sayfaSayısı; ++i) {
+        if (i > 0)
+            yazıcı.newPage();
+        boyacı.save();
+        boyacı.translate(0, -i * sayfa.height());
+        belge->drawContents(&boyacı, QRectF(0, i * sayfa.height(), sayfa.width(), sayfa.height()));
+        boyacı.restore();
+    }
+    boyacı.end();
+}
+
+void ZenginMetinKutusu::focusInEvent(QFocusEvent *olay)
+{
+    QPlainTextEdit::focusInEvent(olay);
+    if (OdakAlındı)
+        OdakAlındı();
+}
+
+void ZenginMetinKutusu::focusOutEvent(QFocusEvent *olay)
+{
+    QPlainTextEdit::focusOutEvent(olay);
+    if (OdakKaybedildi)
+        OdakKaybedildi();
+}
+
+void ZenginMetinKutusu::mouseReleaseEvent(QMouseEvent *olay)
+{
+    QPlainTextEdit::mouseReleaseEvent(olay);
+    const int düğme = olay->button() == Qt::LeftButton ? 1 : olay->button() == Qt::RightButton ? 2
+                    : olay->button() == Qt::MiddleButton ? 4 : 0;
+    if (düğme && FareBırakıldı)
+        FareBırakıldı(düğme);
+}

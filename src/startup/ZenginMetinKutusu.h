@@ -1,0 +1,65 @@
+#pragma once
+#include <QPlainTextEdit>
+#include <functional>
+
+class QPrinter;
+
+// The box that shows an article's text. Positions count characters of the
+// plain text, and a line break is one character everywhere, so a position
+// found in Text() selects the same characters in the box. Built on the
+// plain-text edit, which keeps character formats and stays fast on very
+// long texts.
+class ZenginMetinKutusu : public QPlainTextEdit {
+public:
+    explicit ZenginMetinKutusu(QWidget *üst = nullptr);
+
+    QString Text() const;
+    // Replaces everything; the new text takes the format at the caret.
+    void TextAyarla(const QString &metin);
+    QByteArray TextRTF() const;
+
+    int SelStart() const;
+    int SelLength() const;
+    // Both scroll the selection into view. Setting the start collapses the
+    // selection there; the length extends from the start.
+    void SelStartAyarla(int başlangıç);
+    void SelLengthAyarla(int uzunluk);
+    QString SelText() const;
+    // Colours are 0x00BBGGRR; without a selection these are the caret's.
+    quint32 SelColor() const;
+    void SelColorAyarla(quint32 renk);
+    bool SelBold() const;
+    void SelBoldAyarla(bool kalın);
+
+    // Fonts of the whole box. A size of zero or less throws.
+    void YazıTipiAdıAyarla(const QString &ad);
+    void YazıBoyutuAyarla(double nokta);
+    void KalınAyarla(bool açık);
+    void İtalikAyarla(bool açık);
+    void AltıÇiziliAyarla(bool açık);
+    void ZeminRengiAyarla(quint32 renk);
+    // The user can still select and scroll.
+    void SaltOkunurAyarla(bool açık);
+
+    // A rich-text file keeps its formats, any other file is read as text.
+    // Throws when the file cannot be read; the box then stays as it was.
+    void LoadFile(const QString &yol);
+    // The selection, or everything without one, on the printer's pages and
+    // nothing else: no page numbers, header or footer.
+    void SelPrint(QPrinter &yazıcı) const;
+
+    std::function<void()> OdakAlındı;
+    std::function<void()> OdakKaybedildi;
+    // 1 left, 2 right, 4 middle.
+    std::function<void(int düğme)> FareBırakıldı;
+
+protected:
+    void focusInEvent(QFocusEvent *olay) override;
+    void focusOutEvent(QFocusEvent *olay) override;
+    void mouseReleaseEvent(QMouseEvent *olay) override;
+
+private:
+    void HepsineUygula(const QTextCharFormat &biçim);
+    void SeçimiGöster(QTextCursor imleç);
+    template <typename Doldur> void YenidenDoldur(Doldur doldur);
+};
