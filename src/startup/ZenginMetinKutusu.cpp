@@ -132,9 +132,25 @@ QString ZenginMetinKutusu::SelText() const
     return DüzMetin(document()->toRawText().mid(imleç.selectionStart(), imleç.selectionEnd() - imleç.selectionStart()));
 }
 
+QTextCharFormat ZenginMetinKutusu::SeçimBiçimi() const
+{
+    const QTextCursor imleç = textCursor();
+    if (!imleç.hasSelection())
+        return imleç.charFormat();
+    // The first selected character; a line break has the format before it.
+    const int konum = imleç.selectionStart();
+    const QTextBlock blok = document()->findBlock(konum);
+    for (auto i = blok.begin(); !i.atEnd(); ++i)
+        if (i.fragment().contains(konum))
+            return i.fragment().charFormat();
+    QTextCursor önce(document());
+    önce.setPosition(konum);
+    return önce.charFormat();
+}
+
 quint32 ZenginMetinKutusu::SelColor() const
 {
-    const QBrush fırça = textCursor().charFormat().foreground();
+    const QBrush fırça = SeçimBiçimi().foreground();
     return Renkler::Değer(fırça.style() == Qt::NoBrush ? palette().color(QPalette::Text) : fırça.color());
 }
 
@@ -147,7 +163,7 @@ void ZenginMetinKutusu::SelColorAyarla(quint32 renk)
 
 bool ZenginMetinKutusu::SelBold() const
 {
-    return textCursor().charFormat().font().resolve(document()->defaultFont()).bold();
+    return SeçimBiçimi().font().resolve(document()->defaultFont()).bold();
 }
 
 void ZenginMetinKutusu::SelBoldAyarla(bool kalın)

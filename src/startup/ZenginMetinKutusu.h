@@ -59,6 +59,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *olay) override;
 
 private:
+    QTextCharFormat SeçimBiçimi() const;
     void HepsineUygula(const QTextCharFormat &biçim);
     void SeçimiGöster(QTextCursor imleç);
     template <typename Doldur> void YenidenDoldur(Doldur doldur);
