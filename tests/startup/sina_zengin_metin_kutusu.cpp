@@ -409,9 +409,11 @@ void SinaZenginMetinKutusu::olaylar()
     QStringList olaylar;   // outlives the window, whose closing still reports
     KuralPenceresi p(QStringLiteral("zengin"), false);
     ZenginMetinKutusu *kutu = p.zengin;
+    p.sonraki->setFocus();
     kutu->OdakAlındı = [&] { olaylar << QStringLiteral("aldı"); };
     kutu->OdakKaybedildi = [&] { olaylar << QStringLiteral("kaybetti"); };
     kutu->FareBırakıldı = [&](int d) { olaylar << QString::number(d); };
+    kutu->setFocus();
     QTRY_COMPARE(olaylar, QStringList{QStringLiteral("aldı")});
     p.sonraki->setFocus();
     QTRY_COMPARE(olaylar.size(), 2);
