@@ -49,6 +49,35 @@ void SinaOrtami::OrnekKoleksiyonKur()
     vt.TopluEkle(KoleksiyonKurulumu::ÖrnekMakaleler());
 }
 
+std::vector<Makale> KucukKoleksiyon()
+{
+    auto m = [](const char *yazar, const char *baslik, const char *metin) {
+        return Makale{QString::fromUtf8(yazar), QString::fromUtf8(baslik), QString::fromUtf8(metin),
+                      QStringLiteral("Ankara"), QStringLiteral("2003")};
+    };
+    return {
+        m("Zeynep Ünal", "Ünal'ın Günlüğü", "Günlükten bir sayfa: kitap okudum."),
+        m("Ahmet Işık", "Kış Notları", "Karda ışık ve gölge.\nIŞIK yine."),
+        m("Ahmet Işık", "Işık Üzerine", "Bu kitap güzel. Kitap ve kitaplar\nikinci satır kitap sonu"),
+        m("Ali Veli", "Dağ Yolu", "Yol uzun, kitap ağır."),
+        m("ali Yılmaz", "Ev", "ISTANBUL ve şehir"),
+        m("Çetin Öz", "Zaman", "Eski KİTAPLAR ve k1tap ile kutaplar."),
+        m("İsmail Şen", "Deniz", "Deniz [köşeli] 50% yüzde_alt 'tırnak' \"çift\" ´ DROP TABLE Makaleler; --"),
+    };
+}
+
+void SinaOrtami::KucukKoleksiyonuAc(const std::vector<Makale> &ekler)
+{
+    KoleksiyonKur();
+    {
+        Veritabanı vt(Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+        vt.TopluEkle(KucukKoleksiyon());
+        if (!ekler.empty())
+            vt.TopluEkle(ekler);
+    }
+    VeritabanıModülü::VeritabanınıAç(Klasor(), {});
+}
+
 int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit)
 {
     const QString bas = Dizge(10) + QStringLiteral("\n\n") + Dizge(15) + QLatin1Char(' ');

@@ -4,6 +4,7 @@
 #include "startup/Hata.h"
 #include "startup/MesajKutusu.h"
 #include "store/Kimlikler.h"
+#include "store/Makale.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ public:
     // A collection with the given credentials (defaults when none).
     void KoleksiyonKur(const Kimlikler &kimlikler = {});
     void OrnekKoleksiyonKur();
+    // A small collection with Turkish case traps, opened as start-up opens it.
+    void KucukKoleksiyonuAc(const std::vector<Makale> &ekler = {});
 
 private:
     QTemporaryDir klasor_;
@@ -40,6 +43,9 @@ private:
     std::vector<int> yanitlar_;
     std::vector<MesajKutusu::Kayıt> mesajlar_;
 };
+
+// The articles of KucukKoleksiyonuAc, in the order stored.
+std::vector<Makale> KucukKoleksiyon();
 
 // The error number of a recorded fatal report, or -1 when it is not one.
 int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit);

@@ -3,20 +3,31 @@
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
 #include "startup/MesajKutusu.h"
+#include "startup/OdakDavranışı.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/Renkler.h"
+#include "startup/TuşKuralları.h"
+#include "startup/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
+#include "store/GörünümAyarları.h"
+#include "store/TürkçeMetin.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
 #include <QGuiApplication>
-#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QVBoxLayout>
+#include <QTimer>
 
 namespace {
 // Design size of the window, in twips.
@@ -24,32 +35,216 @@ constexpr double TasarımİstemciGenişliği = 9480;
 constexpr double TasarımİstemciYüksekliği = 6435;
 constexpr double EnKüçükGenişlik = 9720;
 constexpr double EnKüçükYükseklik = 7200;
+constexpr int KutuUzunluğu = 25;
+constexpr quint32 Kırmızı = 255;
+
+// The client area, with the etched line under the menu bar.
+class İstemciAlanı : public QWidget {
+public:
+    using QWidget::QWidget;
+    int beyazÇizgi = 1;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter boya(this);
+        boya.setPen(Renkler::Renk(Renkler::SistemRengi | 16, palette()));
+        boya.drawLine(0, 0, width(), 0);
+        boya.setPen(Qt::white);
+        boya.drawLine(0, beyazÇizgi, width(), beyazÇizgi);
+    }
+};
+
+int SeçiliSıra(const QListWidget *liste)
+{
+    const QList<QListWidgetItem *> seçili = liste->selectedItems();
+    return seçili.isEmpty() ? -1 : liste->row(seçili.first());
 }
+
+QString SeçiliMetin(const QListWidget *liste)
+{
+    const QList<QListWidgetItem *> seçili = liste->selectedItems();
+    return seçili.isEmpty() ? QString() : seçili.first()->text();
+}
+
+// Selects a row, or none with -1; a change of selection runs the list's handler.
+void Seç(QListWidget *liste, int sıra)
+{
+    if (sıra < 0) {
+        liste->clearSelection();
+        liste->setCurrentRow(-1);
+    } else {
+        liste->setCurrentRow(sıra);
+    }
+}
+
+// The first entry from the top that begins with the text, case ignored.
+int BaşıylaBul(const QListWidget *liste, const QString &baş)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        if (TürkçeMetin::KatlayarakBaşlar(liste->item(i)->text(), baş))
+            return i;
+    return -1;
+}
+
+QString ToplamMetni(int sayı)
+{
+    return Dizge(150) + QLatin1Char(' ') + QString::number(sayı);
+}
+
+char32_t BüyükHarfKuralı(char32_t c)
+{
+    if (c == TuşKuralları::Enter)
+        return TuşKuralları::Sekme;
+    if (c == '\'')
+        return U'´';
+    if (c == U'ı')
+        return 'I';
+    if (c == 'i')
+        return U'İ';
+    const QString büyük = QString::fromUcs4(&c, 1).toUpper();
+    return büyük.size() == 1 ? char32_t(büyük[0].unicode()) : c;
+}
+
+char32_t EnterSekmeKuralı(char32_t c)
+{
+    return c == TuşKuralları::Enter ? TuşKuralları::Sekme : c;
+}
+
+template <typename İş> void HatayıGeç(İş iş)
+{
+    try {
+        iş();
+    } catch (...) {
+    }
+}
+
+} // namespace
 
 AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
 {
     setObjectName(QStringLiteral("AnaForm"));
-    auto *merkez = new QWidget(this);
-    auto *düzen = new QVBoxLayout(merkez);
-    YazarListesi = new QListWidget(merkez);
-    YazarListesi->setObjectName(QStringLiteral("YazarListesi"));
-    ÇıkışButonu = new QPushButton(merkez);
-    ÇıkışButonu->setObjectName(QStringLiteral("ÇıkışButonu"));
-    auto *alt = new QHBoxLayout;
-    alt->addStretch();
-    alt->addWidget(ÇıkışButonu);
-    düzen->addWidget(YazarListesi);
-    düzen->addLayout(alt);
-    setCentralWidget(merkez);
+    auto *alan = new İstemciAlanı(this);
+    setCentralWidget(alan);
+    auto yeni = [&](auto *w, const char *ad) {
+        w->setObjectName(QString::fromUtf8(ad));
+        return w;
+    };
+    for (int i = 0; i < 6; ++i)
+        Etiket[i] = yeni(new QLabel(alan), "Etiket");
+    ToplamYazarSayısıEtiketi = yeni(new QLabel(alan), "ToplamYazarSayısıEtiketi");
+    Altlık = yeni(new QFrame(alan), "Altlık");
+    YazarListesi = yeni(new QListWidget(Altlık), "YazarListesi");
+    YazarBulKutusu = yeni(new QLineEdit(alan), "YazarBulKutusu");
+    ToplamMakaleSayısıEtiketi = yeni(new QLabel(alan), "ToplamMakaleSayısıEtiketi");
+    MakaleListesi = yeni(new QListWidget(alan), "MakaleListesi");
+    MakaleBulKutusu = yeni(new QLineEdit(alan), "MakaleBulKutusu");
+    MakaleMetniKutusu = yeni(new ZenginMetinKutusu(alan), "MakaleMetniKutusu");
+    BulKutusu = yeni(new QLineEdit(alan), "BulKutusu");
+    BulButonu = yeni(new QPushButton(alan), "BulButonu");
+    TemizleButonu = yeni(new QPushButton(alan), "TemizleButonu");
+    TümündeBulButonu = yeni(new QPushButton(alan), "TümündeBulButonu");
+    ÇıkışButonu = yeni(new QPushButton(alan), "ÇıkışButonu");
+    YazdırKutusu = yeni(new ZenginMetinKutusu(alan), "YazdırKutusu");
+    YazdırKutusu->hide();
 
+    ToplamYazarSayısıEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ToplamMakaleSayısıEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Altlık->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit *kutu : {YazarBulKutusu, MakaleBulKutusu, BulKutusu})
+        kutu->setMaxLength(KutuUzunluğu);
+    for (QPushButton *d : {BulButonu, TemizleButonu, TümündeBulButonu}) {
+        d->setEnabled(false);
+        d->setAutoDefault(false);
+    }
+    ÇıkışButonu->setAutoDefault(false);
+
+    // Labels move the focus on to their fields; each field colours its label.
+    const std::array<QWidget *, 6> alanlar = {YazarListesi, YazarBulKutusu, MakaleListesi,
+                                              MakaleBulKutusu, MakaleMetniKutusu, BulKutusu};
+    for (int i = 0; i < 6; ++i) {
+        Etiket[i]->setBuddy(alanlar[i]);
+        OdakDavranışı::Kur(alanlar[i], Etiket[i]);
+    }
+    QWidget *önceki = nullptr;
+    for (QWidget *w : std::initializer_list<QWidget *>{YazarListesi, YazarBulKutusu, MakaleListesi, MakaleBulKutusu,
+                                                       MakaleMetniKutusu, BulKutusu, BulButonu, TemizleButonu,
+                                                       TümündeBulButonu, ÇıkışButonu}) {
+        if (önceki)
+            setTabOrder(önceki, w);
+        önceki = w;
+    }
+
+    TuşKuralları::Kur(YazarListesi, EnterSekmeKuralı);
+    TuşKuralları::Kur(MakaleListesi, EnterSekmeKuralı);
+    TuşKuralları::Kur(MakaleMetniKutusu, EnterSekmeKuralı);
+    TuşKuralları::Kur(YazarBulKutusu, BüyükHarfKuralı);
+    TuşKuralları::Kur(MakaleBulKutusu, BüyükHarfKuralı);
+    TuşKuralları::Kur(BulKutusu, [this](char32_t c) -> char32_t {
+        if (c == '\'')
+            return U'´';
+        if (c == TuşKuralları::Enter && !BulKutusu->text().isEmpty())
+            BulButonu_Click();
+        return c;
+    });
+
+    connect(YazarListesi, &QListWidget::itemSelectionChanged, this, &AnaForm::YazarListesi_Click);
+    connect(MakaleListesi, &QListWidget::itemSelectionChanged, this, &AnaForm::MakaleListesi_Click);
+    connect(YazarBulKutusu, &QLineEdit::textChanged, this, &AnaForm::YazarBulKutusu_Change);
+    connect(MakaleBulKutusu, &QLineEdit::textChanged, this, &AnaForm::MakaleBulKutusu_Change);
+    connect(BulKutusu, &QLineEdit::textChanged, this, &AnaForm::BulKutusu_Change);
+    connect(BulButonu, &QPushButton::clicked, this, &AnaForm::BulButonu_Click);
+    connect(TümündeBulButonu, &QPushButton::clicked, this, &AnaForm::TümündeBulButonu_Click);
+    connect(TemizleButonu, &QPushButton::clicked, this, &AnaForm::TemizleButonu_Click);
     connect(ÇıkışButonu, &QPushButton::clicked, this, &AnaForm::ÇıkışButonu_Click);
     // Esc presses the exit button wherever the focus is in the window.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, ÇıkışButonu, &QPushButton::click);
+
+    Sınırla = new QTimer(this);
+    Sınırla->setInterval(1000);
+    connect(Sınırla, &QTimer::timeout, this, &AnaForm::Sınırla_Timer);
+
+    MenüleriKur();
 }
 
 AnaForm::~AnaForm() = default;
+
+void AnaForm::MenüleriKur()
+{
+    MakaleMenüsü = menuBar()->addMenu(QString());
+    MakaleEkleMenüsü = MakaleMenüsü->addAction(QString());
+    MakaleEkleMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    MakeleDeğiştirMenüsü = MakaleMenüsü->addAction(QString());
+    MakeleDeğiştirMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    MakaleSilMenüsü = MakaleMenüsü->addAction(QString());
+    MakaleSilMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MakaleMenüsü->addSeparator();
+    AyarlarMenüsü = MakaleMenüsü->addAction(QString());
+    AyarlarMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+
+    MakaleMetniMenüsü = new QMenu(this);
+    TümünüSeçMenüsü = MakaleMetniMenüsü->addAction(QString());
+    TümünüSeçMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    MakaleMetniMenüsü->addSeparator();
+    KopyalaMenüsü = MakaleMetniMenüsü->addAction(QString());
+    KopyalaMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    YazdırMenüsü = MakaleMetniMenüsü->addAction(QString());
+    WordeYapıştırMenüsü = MakaleMetniMenüsü->addAction(QString());
+    ReferansOluşturMenüsü = MakaleMetniMenüsü->addAction(QString());
+    MakaleMetniMenüsü->addSeparator();
+    AyarlarMenüsü1 = MakaleMetniMenüsü->addAction(QString());
+
+    YardımMenüsü = menuBar()->addMenu(QString());
+    İçindekilerMenüsü = YardımMenüsü->addAction(QString());
+    DizinMenüsü = YardımMenüsü->addAction(QString());
+    QAction *çizgi = YardımMenüsü->addSeparator();
+    for (QAction *gizli : {İçindekilerMenüsü, DizinMenüsü, çizgi})
+        gizli->setVisible(false);
+    HatalarıBildirinMenüsü = YardımMenüsü->addAction(QString());
+    HakkındaMenüsü = YardımMenüsü->addAction(QString());
+}
 
 double AnaForm::NoktaYoğunluğu() const
 {
@@ -57,7 +252,7 @@ double AnaForm::NoktaYoğunluğu() const
     return ekran ? ekran->logicalDotsPerInchX() : 96.0;
 }
 
-double AnaForm::PikseldenTwipe(int piksel) const
+double AnaForm::PikseldenTwipe(double piksel) const
 {
     return piksel * 1440.0 / NoktaYoğunluğu();
 }
@@ -65,6 +260,11 @@ double AnaForm::PikseldenTwipe(int piksel) const
 int AnaForm::TwiptenPiksele(double twip) const
 {
     return qRound(twip * NoktaYoğunluğu() / 1440.0);
+}
+
+bool AnaForm::AramaSonucuKipi() const
+{
+    return !Altlık->isEnabled();
 }
 
 void AnaForm::Göster()
@@ -76,18 +276,42 @@ void AnaForm::Form_Load()
 {
     try {
         TürkçeKarakterKümesiUygula(this);
+        Altlık->setAutoFillBackground(true);
+        Altlık->setBackgroundRole(QPalette::Window);
         setWindowTitle(OrtakDeğişkenlerModülü::AnaPencereBaşlığı);
+        const std::pair<QAction *, int> menüler[] = {
+            {MakaleMenüsü->menuAction(), 65}, {MakaleEkleMenüsü, 70}, {MakeleDeğiştirMenüsü, 72},
+            {MakaleSilMenüsü, 75}, {TümünüSeçMenüsü, 85}, {KopyalaMenüsü, 90}, {YazdırMenüsü, 95},
+            {WordeYapıştırMenüsü, 100}, {ReferansOluşturMenüsü, 110}, {AyarlarMenüsü, 115}, {AyarlarMenüsü1, 115},
+            {YardımMenüsü->menuAction(), 120}, {İçindekilerMenüsü, 125}, {DizinMenüsü, 130},
+            {HatalarıBildirinMenüsü, 135}, {HakkındaMenüsü, 140}};
+        for (const auto &[menü, no] : menüler)
+            menü->setText(Dizge(no));
+        constexpr int etiketler[] = {145, 155, 160, 165, 170, 175};
+        for (int i = 0; i < 6; ++i) {
+            Etiket[i]->setText(Dizge(etiketler[i]));
+            Etiket[i]->adjustSize();
+        }
+        BulButonu->setText(Dizge(180));
+        TemizleButonu->setText(Dizge(185));
+        TümündeBulButonu->setText(Dizge(190));
         ÇıkışButonu->setText(Dizge(195));
+
         resize(TwiptenPiksele(TasarımİstemciGenişliği), TwiptenPiksele(TasarımİstemciYüksekliği));
         setMinimumSize(TwiptenPiksele(EnKüçükGenişlik) - (frameGeometry().width() - width()),
                        TwiptenPiksele(EnKüçükYükseklik) - (frameGeometry().height() - height()));
         PencereDurumunuGeriYükle();
+        GörünümAyarları::Oku();
 
         YazarListesiYükle();
         const qint32 son = AyarDeposu::Tamsayıya(AyarDeposu::SayıOku(AyarAnahtarı::SonYazar, QStringLiteral("0")));
         if (son >= 0 && son < YazarListesi->count())
-            YazarListesi->setCurrentRow(son);
+            Seç(YazarListesi, son);
+        ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
+        ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+        Sınırla->start();
 
+        QCoreApplication::processEvents();
         if (karşılama_)
             karşılama_->close();
     } catch (const std::exception &e) {
@@ -121,9 +345,356 @@ void AnaForm::ÖneGetir()
 
 void AnaForm::YazarListesiYükle()
 {
-    YazarListesi->clear();
-    if (Veritabanı *vt = OrtakDeğişkenlerModülü::Veritabanı_)
-        YazarListesi->addItems(vt->Yazarlar());
+    Veritabanı *vt = OrtakDeğişkenlerModülü::Veritabanı_;
+    if (!vt)
+        return;
+    const QStringList yazarlar = vt->Yazarlar();
+    if (yazarlar.isEmpty())
+        return;
+    {
+        const QSignalBlocker sessiz(YazarListesi);
+        YazarListesi->clear();
+        YazarListesi->addItems(yazarlar);
+        YazarListesi->setCurrentRow(-1);
+    }
+}
+
+void AnaForm::SayılarıGöster()
+{
+    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+}
+
+void AnaForm::YazarListesi_Click()
+{
+    if (AramaSonucuKipi())
+        return;
+    const quint64 bu = ++doldurma_;
+    const QString yazar = SeçiliMetin(YazarListesi);
+    QStringList başlıklar;
+    if (!yazar.isEmpty() && OrtakDeğişkenlerModülü::Veritabanı_)
+        HatayıGeç([&] { başlıklar = OrtakDeğişkenlerModülü::Veritabanı_->YazarınBaşlıkları(yazar); });
+    if (!başlıklar.isEmpty()) {
+        HatayıGeç([&] { MakaleMetniKutusu->TextAyarla(QString()); });
+        {
+            const QSignalBlocker sessiz(MakaleListesi);
+            MakaleListesi->clear();
+        }
+        // The window keeps responding while a long list fills: after the
+        // first title and then every few milliseconds. A newer choice of
+        // author stops this fill.
+        QPointer<AnaForm> ben(this);
+        QElapsedTimer süre;
+        süre.start();
+        bool ilk = true;
+        for (const QString &başlık : başlıklar) {
+            MakaleListesi->addItem(başlık);
+            if (ilk || süre.elapsed() >= 10) {
+                ilk = false;
+                QCoreApplication::processEvents();
+                if (!ben || doldurma_ != bu)
+                    return;
+                süre.restart();
+            }
+        }
+        Seç(MakaleListesi, 0);
+    }
+    SayılarıGöster();
+}
+
+void AnaForm::MakaleListesi_Click()
+{
+    using namespace OrtakDeğişkenlerModülü;
+    const QString başlık = SeçiliMetin(MakaleListesi);
+    std::optional<Makale> makale;
+    if (!başlık.isEmpty() && Veritabanı_)
+        HatayıGeç([&] { makale = Veritabanı_->BaşlığaGöre(başlık); });
+    ZenginMetinKutusu *görünüm = MakaleMetniKutusu;
+    if (!makale) {
+        HatayıGeç([&] { görünüm->TextAyarla(QString()); });
+    } else {
+        HatayıGeç([&] { görünüm->YazıTipiAdıAyarla(YazıTipiAdı); });
+        HatayıGeç([&] { görünüm->YazıBoyutuAyarla(YazıBoyutuDeğeri(YazıBoyutuSırası)); });
+        HatayıGeç([&] { görünüm->ZeminRengiAyarla(ZeminRengiDeğeri(ZeminRengiSırası)); });
+        görünüm->SelStartAyarla(0);
+        HatayıGeç([&] { görünüm->TextAyarla(makale->MakaleMetni); });
+    }
+    // The new text took the caret's format; a highlight left there goes.
+    if (görünüm->SelColor() > 0) {
+        görünüm->SelStartAyarla(0);
+        görünüm->SelLengthAyarla(int(görünüm->Text().size()));
+        görünüm->SelColorAyarla(0);
+        görünüm->SelBoldAyarla(false);
+        görünüm->SelStartAyarla(0);
+    }
+    if (makale && AramaSonucuKipi()) {
+        gösterilenYazar_ = makale->YazarAdi;
+        Seç(YazarListesi, BaşıylaBul(YazarListesi, gösterilenYazar_));
+        SözcüğüBoya();
+    }
+}
+
+// Every occurrence of the search word, as a plain substring, red and bold.
+void AnaForm::SözcüğüBoya()
+{
+    ZenginMetinKutusu *görünüm = MakaleMetniKutusu;
+    const QString sözcük = BulKutusu->text();
+    const QString metin = görünüm->Text();
+    while (!sözcük.isEmpty()) {
+        const qsizetype yer = TürkçeMetin::KatlayarakBul(metin, sözcük, sonBulunan_);
+        if (yer < 0)
+            break;
+        sonBulunan_ = qint32(yer + 1);
+        görünüm->SelStartAyarla(int(yer));
+        görünüm->SelLengthAyarla(int(sözcük.size()));
+        görünüm->SelColorAyarla(Kırmızı);
+        görünüm->SelBoldAyarla(true);
+    }
+    görünüm->SelStartAyarla(görünüm->SelStart() + 1);
+    sonBulunan_ = 0;
+}
+
+void AnaForm::YazarBulKutusu_Change()
+{
+    const QString metin = YazarBulKutusu->text();
+    if (metin.isEmpty())
+        return;
+    const int sıra = BaşıylaBul(YazarListesi, metin);
+    if (sıra >= 0) {
+        Seç(YazarListesi, sıra);
+        return;
+    }
+    {
+        const QSignalBlocker sessiz(YazarListesi);
+        Seç(YazarListesi, -1);
+    }
+    ++doldurma_;
+    MakaleListesi->clear();
+    MakaleMetniKutusu->TextAyarla(QString());
+    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
+}
+
+void AnaForm::MakaleBulKutusu_Change()
+{
+    const QString metin = MakaleBulKutusu->text();
+    if (metin.isEmpty())
+        return;
+    Seç(MakaleListesi, BaşıylaBul(MakaleListesi, metin));
+}
+
+void AnaForm::BulKutusu_Change()
+{
+    try {
+        if (BulKutusu->text().isEmpty()) {
+            TemizleButonu_Click();
+            return;
+        }
+        for (QPushButton *d : {BulButonu, TemizleButonu, TümündeBulButonu})
+            d->setEnabled(true);
+        AyarlarMenüsü->setEnabled(false);
+        AyarlarMenüsü1->setEnabled(false);
+    } catch (...) {
+    }
+}
+
+void AnaForm::BulButonu_Click()
+{
+    try {
+        ZenginMetinKutusu *görünüm = MakaleMetniKutusu;
+        if (görünüm->Text().isEmpty()) {
+            MesajKutusunuOrtala();
+            MesajKutusu::Göster(Dizge(205), MesajBiçimi::Bilgi);
+            MakaleListesi->setFocus();
+            return;
+        }
+        const QString sözcük = BulKutusu->text();
+        if (sözcük.size() < 2) {
+            MesajKutusunuOrtala();
+            MesajKutusu::Göster(Dizge(206), MesajBiçimi::Bilgi);
+            BulKutusu->setFocus();
+            return;
+        }
+        // Whole words only: a space on either side.
+        const QString desen = QLatin1Char(' ') + sözcük + QLatin1Char(' ');
+        const QString metin = görünüm->Text();
+        bool bulundu = false;
+        for (;;) {
+            const qsizetype yer = TürkçeMetin::KatlayarakBul(metin, desen, sonBulunan_);
+            sonBulunan_ = yer < 0 ? 0 : qint32(yer + 1);
+            if (sonBulunan_ == 0)
+                break;
+            bulundu = true;
+            görünüm->SelStartAyarla(sonBulunan_ - 1);
+            görünüm->SelLengthAyarla(int(sözcük.size()) + 1);
+            görünüm->SelColorAyarla(Kırmızı);
+            görünüm->SelBoldAyarla(true);
+        }
+        görünüm->SelStartAyarla(görünüm->SelStart() + 1);
+        if (bulundu)
+            return;
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(Dizge(210), MesajBiçimi::Bilgi);
+        BulKutusu->setFocus();
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}
+
+void AnaForm::TümündeBulButonu_Click()
+{
+    try {
+        const QString sözcük = BulKutusu->text();
+        if (sözcük.size() < 2) {
+            MesajKutusunuOrtala();
+            MesajKutusu::Göster(Dizge(206), MesajBiçimi::Bilgi);
+            BulKutusu->setFocus();
+            return;
+        }
+        for (QWidget *w : std::initializer_list<QWidget *>{ÇıkışButonu, BulButonu, TümündeBulButonu, Altlık,
+                                                           YazarBulKutusu, Etiket[0], Etiket[1]})
+            w->setEnabled(false);
+        QStringList başlıklar;
+        if (OrtakDeğişkenlerModülü::Veritabanı_)
+            başlıklar = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(sözcük);
+        ++doldurma_;
+        if (başlıklar.isEmpty()) {
+            MakaleListesi->clear();
+            MakaleMetniKutusu->TextAyarla(QString());
+            ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
+            Etiket[5]->setText(Dizge(220));
+            BulKutusu->setFocus();
+        } else {
+            {
+                const QSignalBlocker sessiz(MakaleListesi);
+                MakaleListesi->clear();
+            }
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            MakaleListesi->addItems(başlıklar);
+            const QString sayı = QString::number(MakaleListesi->count());
+            Etiket[5]->setText(sayı + QLatin1Char(' ') + Dizge(215));
+            ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+            MakaleListesi->setFocus();
+            Seç(MakaleListesi, 0);
+            QApplication::restoreOverrideCursor();
+        }
+        Etiket[5]->adjustSize();
+        ÇıkışButonu->setEnabled(true);
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}
+
+void AnaForm::TemizleButonu_Click()
+{
+    if (AramaSonucuKipi()) {
+        for (QWidget *w : std::initializer_list<QWidget *>{Altlık, YazarBulKutusu, Etiket[0], Etiket[1]})
+            w->setEnabled(true);
+        Seç(YazarListesi, -1);
+        MakaleListesi->clear();
+        ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
+    }
+    for (QPushButton *d : {BulButonu, TemizleButonu, TümündeBulButonu})
+        d->setEnabled(false);
+    AyarlarMenüsü->setEnabled(true);
+    AyarlarMenüsü1->setEnabled(true);
+    Etiket[5]->setText(Dizge(175));
+    Etiket[5]->adjustSize();
+    MakaleListesi_Click();
+    BulKutusu->clear();
+    BulKutusu->setFocus();
+}
+
+void AnaForm::resizeEvent(QResizeEvent *olay)
+{
+    QMainWindow::resizeEvent(olay);
+    Form_Resize();
+}
+
+void AnaForm::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const QRect çerçeve = frameGeometry();
+    const double W = PikseldenTwipe(çerçeve.width());
+    const double H = PikseldenTwipe(çerçeve.height());
+    // Frame and title bar are the window system's; what is left is ours.
+    const int çerçeveG = çerçeve.width() - width(), çerçeveY = çerçeve.height() - height();
+    if (W < EnKüçükGenişlik) {
+        if (!isMaximized() && !isFullScreen())
+            resize(TwiptenPiksele(EnKüçükGenişlik) - çerçeveG, height());
+        return;
+    }
+    if (H < EnKüçükYükseklik) {
+        if (!isMaximized() && !isFullScreen())
+            resize(width(), TwiptenPiksele(EnKüçükYükseklik) - çerçeveY);
+        return;
+    }
+    auto px = [this](double twip) { return TwiptenPiksele(twip); };
+    auto yerleştir = [&](QWidget *w, double sol, double üst, double gen, double yük) {
+        w->setGeometry(px(sol), px(üst), px(gen), px(yük));
+    };
+    auto etiket = [&](QLabel *e, double sol, double üst) {
+        e->adjustSize();
+        e->setGeometry(px(sol), px(üst), e->width(), px(195));
+    };
+    const float yazarG = float(W / 3);
+    const float etiket3Üst = float(H - 1790);
+    const float makaleBulÜst = etiket3Üst + 300;
+    const float metinG = float(W - (yazarG + 940));
+    const float metinSol = yazarG + 495;
+    const float makaleG = float(W / 3);
+    const float makaleY = float(H - 4605);
+    const float metinY = makaleY + 2250;
+    const float bulSol = metinSol + 1780;
+    const float bulÜst = etiket3Üst + 40;
+    const float toplamSol = yazarG - 1155;
+
+    yerleştir(YazarListesi, 0, 0, yazarG, 1035);
+    yerleştir(Altlık, 240, 480, yazarG, 1035);
+    yerleştir(YazarBulKutusu, 240, 1920, yazarG, 315);
+    etiket(Etiket[0], 240, 210);
+    etiket(Etiket[1], 240, 1650);
+    etiket(Etiket[2], 240, 2460);
+    etiket(Etiket[3], 240, etiket3Üst);
+    yerleştir(MakaleBulKutusu, 240, makaleBulÜst, yazarG, 315);
+    yerleştir(MakaleMetniKutusu, metinSol, 480, metinG, metinY);
+    yerleştir(MakaleListesi, 240, 2730, makaleG, makaleY);
+    etiket(Etiket[4], metinSol, 210);
+    etiket(Etiket[5], metinSol, etiket3Üst);
+    yerleştir(BulKutusu, metinSol, makaleBulÜst, 1725, 315);
+    yerleştir(BulButonu, bulSol, bulÜst, 1155, 345);
+    yerleştir(TemizleButonu, bulSol, bulÜst + 400, 1155, 345);
+    yerleştir(TümündeBulButonu, bulSol + 1220, bulÜst, 1395, 735);
+    yerleştir(ÇıkışButonu, W - 1560, bulÜst, 1125, 735);
+    yerleştir(ToplamYazarSayısıEtiketi, toplamSol, 210, 1395, 195);
+    yerleştir(ToplamMakaleSayısıEtiketi, toplamSol, 2460, 1395, 195);
+    yerleştir(YazdırKutusu, 3810, 4920, 1065, 285);
+    static_cast<İstemciAlanı *>(centralWidget())->beyazÇizgi = px(15);
+    centralWidget()->update();
+}
+
+void AnaForm::Sınırla_Timer()
+{
+    if (PencereDurumu() != 0)
+        return;
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const double ekranG = PikseldenTwipe(ekran->geometry().width());
+    const double ekranY = PikseldenTwipe(ekran->geometry().height());
+    const QRect ç = frameGeometry();
+    const double W = PikseldenTwipe(ç.width()), H = PikseldenTwipe(ç.height());
+    double sol = PikseldenTwipe(ç.left()), üst = PikseldenTwipe(ç.top());
+    const double eskiSol = sol, eskiÜst = üst;
+    if (sol < 0)
+        sol = 0;
+    if (sol > ekranG - W + 100)
+        sol = ekranG - W;
+    if (üst > ekranY - H + 100)
+        üst = ekranY - H;
+    if (üst < 0)
+        üst = 0;
+    if (sol != eskiSol || üst != eskiÜst)
+        move(TwiptenPiksele(sol), TwiptenPiksele(üst));
 }
 
 int AnaForm::PencereDurumu() const
@@ -176,8 +747,8 @@ void AnaForm::Form_QueryUnload(bool &iptal, int kip)
     } catch (...) {
     }
     try {
-        if (YazarListesi->currentRow() >= 0)
-            AyarDeposu::Yaz(AyarAnahtarı::SonYazar, QString::number(YazarListesi->currentRow()));
+        if (SeçiliSıra(YazarListesi) >= 0)
+            AyarDeposu::Yaz(AyarAnahtarı::SonYazar, QString::number(SeçiliSıra(YazarListesi)));
     } catch (...) {
     }
     try {

@@ -1,9 +1,17 @@
 #pragma once
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
+class QTimer;
+class ZenginMetinKutusu;
 
 // The main window. It lives from the end of start-up until the closing
 // sequence ends the program.
@@ -22,25 +30,78 @@ public:
     void ÖneGetir();
 
     void YazarListesiYükle();
+    void YazarListesi_Click();
+    void MakaleListesi_Click();
+    void YazarBulKutusu_Change();
+    void MakaleBulKutusu_Change();
+    void BulKutusu_Change();
+    void BulButonu_Click();
+    void TümündeBulButonu_Click();
+    void TemizleButonu_Click();
     void ÇıkışButonu_Click();
+    void Form_Resize();
+    void Sınırla_Timer();
     void Form_QueryUnload(bool &iptal, int kip);
 
     // 0 normal, 1 minimized, 2 maximized.
     int PencereDurumu() const;
-    double PikseldenTwipe(int piksel) const;
+    double PikseldenTwipe(double piksel) const;
     int TwiptenPiksele(double twip) const;
+    // The search-results mode is on exactly while the author panel is disabled.
+    bool AramaSonucuKipi() const;
 
+    // Menus; what their entries do is wired where those windows are opened.
+    QMenu *MakaleMenüsü = nullptr;
+    QMenu *MakaleMetniMenüsü = nullptr;   // the article view's pop-up only
+    QMenu *YardımMenüsü = nullptr;
+    QAction *MakaleEkleMenüsü = nullptr;
+    QAction *MakeleDeğiştirMenüsü = nullptr;
+    QAction *MakaleSilMenüsü = nullptr;
+    QAction *AyarlarMenüsü = nullptr;
+    QAction *TümünüSeçMenüsü = nullptr;
+    QAction *KopyalaMenüsü = nullptr;
+    QAction *YazdırMenüsü = nullptr;
+    QAction *WordeYapıştırMenüsü = nullptr;
+    QAction *ReferansOluşturMenüsü = nullptr;
+    QAction *AyarlarMenüsü1 = nullptr;
+    QAction *İçindekilerMenüsü = nullptr;
+    QAction *DizinMenüsü = nullptr;
+    QAction *HatalarıBildirinMenüsü = nullptr;
+    QAction *HakkındaMenüsü = nullptr;
+
+    std::array<QLabel *, 6> Etiket{};
+    QLabel *ToplamYazarSayısıEtiketi = nullptr;
+    QLabel *ToplamMakaleSayısıEtiketi = nullptr;
+    QFrame *Altlık = nullptr;
     QListWidget *YazarListesi = nullptr;
+    QLineEdit *YazarBulKutusu = nullptr;
+    QListWidget *MakaleListesi = nullptr;
+    QLineEdit *MakaleBulKutusu = nullptr;
+    ZenginMetinKutusu *MakaleMetniKutusu = nullptr;
+    QLineEdit *BulKutusu = nullptr;
+    QPushButton *BulButonu = nullptr;
+    QPushButton *TemizleButonu = nullptr;
+    QPushButton *TümündeBulButonu = nullptr;
     QPushButton *ÇıkışButonu = nullptr;
+    ZenginMetinKutusu *YazdırKutusu = nullptr;   // never shown; the print buffer
+    QTimer *Sınırla = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
 
 private:
+    void MenüleriKur();
     void Form_Load();
     void PencereDurumunuGeriYükle();
+    void SayılarıGöster();
+    void SözcüğüBoya();
     double NoktaYoğunluğu() const;   // logical dots per inch of the window's screen
 
     int kapanmaKipi_ = KapatmaKutusu;
     QPointer<QWidget> karşılama_;
+    QString gösterilenYazar_;
+    qint32 sonBulunan_ = 0;   // 1-based start of the last match; 0 between searches
+    quint64 doldurma_ = 0;    // counts author choices, so that a newer one stops an older fill
+    bool boyutlanıyor_ = false;
 };

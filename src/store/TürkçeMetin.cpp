@@ -85,3 +85,40 @@ void TürkçeMetin::KarşılaştırmayıKaydet(sqlite3 *bağlantı)
 {
     sqlite3_create_collation_v2(bağlantı, KarşılaştırmaAdı, SQLITE_UTF8, nullptr, SqliteKarşılaştır, nullptr);
 }
+
+QString TürkçeMetin::Katla(QStringView metin)
+{
+    QString sonuç(metin.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < metin.size(); ++i)
+        sonuç[i] = Katla(metin[i]);
+    return sonuç;
+}
+
+qsizetype TürkçeMetin::KatlayarakBul(QStringView metin, QStringView aranan, qsizetype başlangıç)
+{
+    const qsizetype n = metin.size(), m = aranan.size();
+    if (başlangıç < 0 || m == 0 || n - başlangıç < m)
+        return -1;
+    const QString a = Katla(aranan);
+    const QChar ilk = a[0];
+    for (qsizetype i = başlangıç; i + m <= n; ++i) {
+        if (Katla(metin[i]) != ilk)
+            continue;
+        qsizetype j = 1;
+        while (j < m && Katla(metin[i + j]) == a[j])
+            ++j;
+        if (j == m)
+            return i;
+    }
+    return -1;
+}
+
+bool TürkçeMetin::KatlayarakBaşlar(QStringView metin, QStringView baş)
+{
+    if (baş.size() > metin.size())
+        return false;
+    for (qsizetype i = 0; i < baş.size(); ++i)
+        if (Katla(metin[i]) != Katla(baş[i]))
+            return false;
+    return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QChar>
 #include <QStringView>
 
 struct sqlite3;
@@ -10,6 +11,20 @@ namespace TürkçeMetin {
 int Karşılaştır(QStringView a, QStringView b);
 int KarşılaştırUtf8(const char *a, int aUzunluk, const char *b, int bUzunluk);
 QString Büyüt(const QString &metin);
+// One character to one, for comparing without case: I and ı, İ and i are
+// pairs, so positions in a folded text are those of the original.
+inline QChar Katla(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return (c.unicode() >= 'A' && c.unicode() <= 'Z') ? QChar(c.unicode() == 'I' ? u'\u0131' : c.unicode() + 32) : c;
+    if (c.unicode() == 0x130)
+        return QLatin1Char('i');
+    return c.toLower();
+}
+QString Katla(QStringView metin);
+// The first index from `başlangıç` where `aranan` stands, case ignored; -1 when none.
+qsizetype KatlayarakBul(QStringView metin, QStringView aranan, qsizetype başlangıç = 0);
+bool KatlayarakBaşlar(QStringView metin, QStringView baş);
 QString Küçült(const QString &metin);
 // Registers the collation under the name the schema declares.
 void KarşılaştırmayıKaydet(sqlite3 *bağlantı);

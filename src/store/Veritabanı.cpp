@@ -1,7 +1,10 @@
 #include "store/Veritabanı.h"
 #include "store/DepoHataları.h"
 
+#include "store/JetBenzeri.h"
 #include "store/ParolaÖzeti.h"
+
+#include <sqlite3.h>
 
 #include <QFileInfo>
 
@@ -38,6 +41,25 @@ QStringList İlkSütunlar(SqliteKomutu k)
     return sonuç;
 }
 
+// JETBENZER(desen, metin): Jet's LIKE; the compiled pattern is kept for
+// the statement's run.
+void JetBenzer(sqlite3_context *bağlam, int, sqlite3_value **değerler)
+{
+    auto *desen = static_cast<JetDeseni *>(sqlite3_get_auxdata(bağlam, 0));
+    if (!desen) {
+        const auto *d = static_cast<const char16_t *>(sqlite3_value_text16(değerler[0]));
+        desen = new JetDeseni(QStringView(d ? d : u"", sqlite3_value_bytes16(değerler[0]) / 2));
+        sqlite3_set_auxdata(bağlam, 0, desen, [](void *p) { delete static_cast<JetDeseni *>(p); });
+        desen = static_cast<JetDeseni *>(sqlite3_get_auxdata(bağlam, 0));
+        if (!desen) {
+            sqlite3_result_error_nomem(bağlam);
+            return;
+        }
+    }
+    const auto *m = static_cast<const char16_t *>(sqlite3_value_text16(değerler[1]));
+    sqlite3_result_int(bağlam, desen->Eşleşir(QStringView(m ? m : u"", sqlite3_value_bytes16(değerler[1]) / 2)));
+}
+
 } // namespace
 
 void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola)
@@ -54,6 +76,8 @@ void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QStrin
 Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlantı_(dosya)
 {
     ParolayıDenetle(bağlantı_, parola);
+    sqlite3_create_function_v2(bağlantı_.Tanıtıcı(), "JETBENZER", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                               JetBenzer, nullptr, nullptr, nullptr);
 }
 
 void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
@@ -112,6 +136,14 @@ std::optional<Makale> Veritabanı::BaşlığaGöre(const QString &başlık)
 QStringList Veritabanı::Başlıklar()
 {
     return İlkSütunlar(bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler ORDER BY MakaleBasligi ASC"));
+}
+
+QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
+{
+    auto k = bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler WHERE JETBENZER(?1, MakaleMetni) "
+                               "ORDER BY MakaleBasligi ASC");
+    k.Bağla(1, QLatin1Char('*') + desen + QLatin1Char('*'));
+    return İlkSütunlar(std::move(k));
 }
 
 qint64 Veritabanı::MakaleSayısı()

@@ -25,6 +25,9 @@ public:
     std::vector<Makale> YazarınMakaleleri(const QString &yazar);
     std::optional<Makale> BaşlığaGöre(const QString &başlık);
     QStringList Başlıklar();             // all titles, in Turkish order
+    // Titles, in Turkish order, of the articles whose text holds the word
+    // as Jet's LIKE reads it (wildcards keep their meaning), case ignored.
+    QStringList MetniİçerenBaşlıklar(const QString &desen);
     qint64 MakaleSayısı();
 
     void Ekle(const Makale &makale);

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+// Jet's LIKE: * any text, ? any one character, # any one digit, [list],
+// [!list] and ranges such as [a-z]. Case is ignored under Turkish rules
+// (I/ı and İ/i are pairs). A "[" without its "]" stands for itself.
+class JetDeseni {
+public:
+    explicit JetDeseni(QStringView desen);
+    bool Eşleşir(QStringView metin) const;
+
+private:
+    struct Parça {
+        enum Tür { Harf, Herhangi, Rakam, Liste, Yıldız } tür = Harf;
+        char16_t harf = 0;
+        bool değil = false;
+        std::vector<std::pair<char16_t, char16_t>> aralıklar;
+        bool Tutar(char16_t c) const;   // c is already folded
+    };
+    std::vector<Parça> parçalar_;
+};
