@@ -1,0 +1,313 @@
+// Browsing the collection in the real main window: load, lists, find
+// boxes, key and focus rules, display settings.
+#include "sina_gezinme.h"
+
+#include "SinaYardimcilari.h"
+
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "store/AyarDeposu.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString Secili(const QListWidget *liste)
+{
+    const auto s = liste->selectedItems();
+    return s.isEmpty() ? QString() : s.first()->text();
+}
+
+QStringList Girdiler(const QListWidget *liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i)
+        l << liste->item(i)->text();
+    return l;
+}
+
+// Types text as keys, one character at a time, Turkish letters included.
+void Yaz(QWidget *hedef, const QString &metin)
+{
+    for (const QChar c : metin)
+        QTest::sendKeyEvent(QTest::Click, hedef, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+void SinaGezinme::Ac(const QString &sonYazar)
+{
+    if (!o) {
+        o = new SinaOrtami;
+        o->KucukKoleksiyonuAc();
+    }
+    OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Zey Yazılım - Dervana 1.21");
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtarı::SonYazar, sonYazar);
+    form = new AnaForm;
+    form->Göster();
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void SinaGezinme::cleanup()
+{
+    delete form;
+    form = nullptr;
+    VeritabanıModülü::VeritabanınıKapat();
+    delete o;
+    o = nullptr;
+}
+
+void SinaGezinme::yukleme()
+{
+    Ac(QStringLiteral("1"));
+    QCOMPARE(Girdiler(form->YazarListesi),
+             (QStringList{QStringLiteral("Ahmet Işık"), QStringLiteral("Ali Veli"), QStringLiteral("ali Yılmaz"),
+                          QStringLiteral("Çetin Öz"), QStringLiteral("İsmail Şen"), QStringLiteral("Zeynep Ünal")}));
+    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ali Veli"));
+    QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Dağ Yolu")});
+    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+    QCOMPARE(form->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: 6"));
+    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 1"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Zey Yazılım - Dervana 1.21"));
+    const QStringList etiketler = {QStringLiteral("&Yazarlar"), QStringLiteral("Yazar B&ul"),
+                                   QStringLiteral("Ma&kaleler"), QStringLiteral("Makale Bu&l"),
+                                   QStringLiteral("Makale Met&ni"), QStringLiteral("Bulunacak Söz&cük")};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(form->Etiket[i]->text(), etiketler[i]);
+    QCOMPARE(form->BulButonu->text(), QStringLiteral("&Bul"));
+    QCOMPARE(form->TümündeBulButonu->text(), QStringLiteral("&Tüm Makalelerde Bul"));
+    QCOMPARE(form->ÇıkışButonu->text(), QStringLiteral("Çıkış (Esc)"));
+    QCOMPARE(form->MakaleMenüsü->title(), QStringLiteral("&Makale"));
+    QCOMPARE(form->AyarlarMenüsü1->text(), QStringLiteral("&Yazı Tipi Ayarları..."));
+    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TümündeBulButonu->isEnabled());
+    QVERIFY(!form->İçindekilerMenüsü->isVisible() && form->HakkındaMenüsü->isVisible());
+    QVERIFY(!form->YazdırKutusu->isVisible());
+}
+
+void SinaGezinme::sonYazar_data()
+{
+    QTest::addColumn<QString>("deger");
+    QTest::addColumn<QString>("yazar");
+    QTest::newRow("ilk") << QStringLiteral("0") << QStringLiteral("Ahmet Işık");
+    QTest::newRow("son") << QStringLiteral("5") << QStringLiteral("Zeynep Ünal");
+    QTest::newRow("liste disi") << QStringLiteral("6") << QString();
+    QTest::newRow("eksi") << QStringLiteral("-1") << QString();
+    QTest::newRow("sayi degil") << QStringLiteral("abc") << QStringLiteral("Ahmet Işık");
+    QTest::newRow("yarim cifte") << QStringLiteral("2.5") << QStringLiteral("ali Yılmaz");
+    QTest::newRow("bosluklu") << QStringLiteral("  3x") << QStringLiteral("Çetin Öz");
+}
+
+void SinaGezinme::sonYazar()
+{
+    QFETCH(QString, deger);
+    QFETCH(QString, yazar);
+    Ac(deger);
+    QCOMPARE(Secili(form->YazarListesi), yazar);
+    QCOMPARE(form->MakaleListesi->count() > 0, !yazar.isEmpty());
+    QCOMPARE(form->MakaleMetniKutusu->Text().isEmpty(), yazar.isEmpty());
+    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(),
+             QStringLiteral("Toplam: ") + QString::number(form->MakaleListesi->count()));
+}
+
+void SinaGezinme::yazarBul_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("gorunen");
+    QTest::addColumn<QString>("yazar");
+    QTest::newRow("ali") << QStringLiteral("ali") << QStringLiteral("ALİ") << QStringLiteral("Ali Veli");
+    QTest::newRow("ali y") << QStringLiteral("ali y") << QStringLiteral("ALİ Y") << QStringLiteral("ali Yılmaz");
+    QTest::newRow("ı buyuk I olur") << QStringLiteral("ahmet ı") << QStringLiteral("AHMET I") << QStringLiteral("Ahmet Işık");
+    QTest::newRow("i buyuk İ olur") << QStringLiteral("is") << QStringLiteral("İS") << QStringLiteral("İsmail Şen");
+    QTest::newRow("cetin") << QStringLiteral("çe") << QStringLiteral("ÇE") << QStringLiteral("Çetin Öz");
+    QTest::newRow("kesme isareti") << QStringLiteral("z'") << QStringLiteral("Z´") << QString();
+    QTest::newRow("yok") << QStringLiteral("qq") << QStringLiteral("QQ") << QString();
+}
+
+void SinaGezinme::yazarBul()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QString, gorunen);
+    QFETCH(QString, yazar);
+    Ac(QStringLiteral("3"));
+    form->YazarBulKutusu->setFocus();
+    Yaz(form->YazarBulKutusu, yazilan);
+    QCOMPARE(form->YazarBulKutusu->text(), gorunen);
+    QCOMPARE(Secili(form->YazarListesi), yazar);
+    if (yazar.isEmpty()) {
+        QCOMPARE(form->MakaleListesi->count(), 0);
+        QVERIFY(form->MakaleMetniKutusu->Text().isEmpty());
+        QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 0"));
+    } else {
+        QVERIFY(form->MakaleListesi->count() > 0);
+        QCOMPARE(Secili(form->MakaleListesi), form->MakaleListesi->item(0)->text());
+        QVERIFY(!form->MakaleMetniKutusu->Text().isEmpty());
+    }
+}
+
+void SinaGezinme::silinceSecimKalir()
+{
+    Ac();
+    form->YazarBulKutusu->setFocus();
+    Yaz(form->YazarBulKutusu, QStringLiteral("ze"));
+    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Zeynep Ünal"));
+    QTest::keyClick(form->YazarBulKutusu, Qt::Key_Backspace);
+    QTest::keyClick(form->YazarBulKutusu, Qt::Key_Backspace);
+    QVERIFY(form->YazarBulKutusu->text().isEmpty());
+    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Zeynep Ünal"));
+    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Ünal'ın Günlüğü"));
+}
+
+void SinaGezinme::makaleBul_data()
+{
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("baslik");
+    QTest::newRow("IŞIK") << QStringLiteral("ışı") << QStringLiteral("Işık Üzerine");
+    QTest::newRow("kış") << QStringLiteral("kı") << QStringLiteral("Kış Notları");
+    QTest::newRow("yok") << QStringLiteral("zz") << QString();
+}
+
+void SinaGezinme::makaleBul()
+{
+    QFETCH(QString, yazilan);
+    QFETCH(QString, baslik);
+    Ac(QStringLiteral("0"));
+    QCOMPARE(Girdiler(form->MakaleListesi), (QStringList{QStringLiteral("Kış Notları"), QStringLiteral("Işık Üzerine")}));
+    form->MakaleBulKutusu->setFocus();
+    Yaz(form->MakaleBulKutusu, yazilan);
+    QCOMPARE(Secili(form->MakaleListesi), baslik);
+    QCOMPARE(form->MakaleMetniKutusu->Text().isEmpty(), baslik.isEmpty());
+    QCOMPARE(form->MakaleListesi->count(), 2);
+    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ahmet Işık"));
+}
+
+// Enter moves on as Tab would, and nothing is typed.
+void SinaGezinme::enterSekmeOlur_data()
+{
+    QTest::addColumn<int>("alan");
+    QTest::addColumn<int>("sonraki");
+    QTest::newRow("yazar listesi") << 0 << 1;
+    QTest::newRow("yazar bul") << 1 << 2;
+    QTest::newRow("makale listesi") << 2 << 3;
+    QTest::newRow("makale bul") << 3 << 4;
+    QTest::newRow("makale metni") << 4 << 5;
+}
+
+void SinaGezinme::enterSekmeOlur()
+{
+    QFETCH(int, alan);
+    QFETCH(int, sonraki);
+    Ac();
+    const QList<QWidget *> alanlar = {form->YazarListesi, form->YazarBulKutusu, form->MakaleListesi,
+                                      form->MakaleBulKutusu, form->MakaleMetniKutusu, form->BulKutusu};
+    const QString metin = form->MakaleMetniKutusu->Text();
+    alanlar[alan]->setFocus();
+    QTRY_VERIFY(alanlar[alan]->hasFocus());
+    QTest::keyClick(alanlar[alan], Qt::Key_Return);
+    QTRY_VERIFY(alanlar[sonraki]->hasFocus());
+    QCOMPARE(form->MakaleMetniKutusu->Text(), metin);
+    QVERIFY(form->YazarBulKutusu->text().isEmpty() && form->MakaleBulKutusu->text().isEmpty());
+}
+
+void SinaGezinme::odakRengi()
+{
+    Ac();
+    const QColor mavi(0, 0, 255);
+    const QColor olagan = form->palette().color(QPalette::WindowText);
+    form->YazarBulKutusu->setText(QStringLiteral("ZE"));
+    form->MakaleListesi->setFocus();
+    QTRY_COMPARE(form->Etiket[2]->palette().color(QPalette::WindowText), mavi);
+    form->YazarBulKutusu->setFocus();
+    QTRY_COMPARE(form->Etiket[1]->palette().color(QPalette::WindowText), mavi);
+    QCOMPARE(form->Etiket[2]->palette().color(QPalette::WindowText), olagan);
+    QCOMPARE(form->YazarBulKutusu->selectedText(), QStringLiteral("ZE"));
+    form->MakaleMetniKutusu->setFocus();
+    QTRY_COMPARE(form->Etiket[4]->palette().color(QPalette::WindowText), mavi);
+    QCOMPARE(form->Etiket[1]->palette().color(QPalette::WindowText), olagan);
+    // Alt and the access key of a label move the focus to its field.
+    QTest::keyClick(form, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(form->BulKutusu->hasFocus());
+}
+
+void SinaGezinme::gorunumAyarlari_data()
+{
+    QTest::addColumn<QString>("boyut");
+    QTest::addColumn<QString>("renk");
+    QTest::addColumn<double>("nokta");
+    QTest::addColumn<QColor>("zemin");
+    QTest::newRow("olagan") << QString() << QString() << 11.0 << QColor(Qt::white);
+    QTest::newRow("en buyuk, sari") << QStringLiteral("4") << QStringLiteral("4") << 14.0 << QColor(255, 255, 0);
+    QTest::newRow("gri") << QStringLiteral("0") << QStringLiteral("5") << 8.0 << QApplication::palette().color(QPalette::Button);
+    // Size 0 is refused, so the view keeps the size it had; colour 0 is black.
+    QTest::newRow("tablo disi") << QStringLiteral("7") << QStringLiteral("9") << -1.0 << QColor(Qt::black);
+}
+
+void SinaGezinme::gorunumAyarlari()
+{
+    QFETCH(QString, boyut);
+    QFETCH(QString, renk);
+    QFETCH(double, nokta);
+    QFETCH(QColor, zemin);
+    o = new SinaOrtami;
+    o->KucukKoleksiyonuAc();
+    if (!boyut.isEmpty()) {
+        AyarDeposu::Yaz(AyarAnahtarı::YaziBoyutu, boyut);
+        AyarDeposu::Yaz(AyarAnahtarı::ZeminRengi, renk);
+    }
+    Ac();
+    ZenginMetinKutusu *v = form->MakaleMetniKutusu;
+    QVERIFY(!v->Text().isEmpty());
+    QCOMPARE(v->font().family(), QApplication::font().family());
+    QCOMPARE(v->font().pointSizeF(), nokta > 0 ? nokta : ZenginMetinKutusu().font().pointSizeF());
+    QCOMPARE(v->palette().color(QPalette::Base), zemin);
+}
+
+void SinaGezinme::yeniYazarSonrasi()
+{
+    Ac(QStringLiteral("2"));
+    OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Makale{QStringLiteral("Ayşe Kara"), QStringLiteral("Yeni"),
+                                                     QStringLiteral("metin"), QString(), QString()});
+    form->YazarListesiYükle();
+    QVERIFY(Girdiler(form->YazarListesi).contains(QStringLiteral("Ayşe Kara")));
+    QCOMPARE(Secili(form->YazarListesi), QString());
+    QCOMPARE(form->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: 6"));
+    QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Ev")});
+}
+
+// The fill yields to the event loop; a choice made meanwhile wins.
+void SinaGezinme::doldururkenBaskaYazar()
+{
+    std::vector<Makale> cok;
+    for (int i = 0; i < 3000; ++i)
+        cok.push_back(Makale{QStringLiteral("Aaa Çok"), QStringLiteral("Başlık %1").arg(i, 4, 10, QLatin1Char('0')),
+                             QStringLiteral("gövde"), QString(), QString()});
+    o = new SinaOrtami;
+    o->KucukKoleksiyonuAc(cok);
+    Ac(QStringLiteral("3"));
+    bool secildi = false;
+    QTimer::singleShot(0, form, [&] {
+        form->YazarListesi->setCurrentRow(2);   // Ali Veli
+        secildi = true;
+    });
+    form->YazarListesi->setCurrentRow(0);
+    QVERIFY(secildi);
+    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ali Veli"));
+    QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Dağ Yolu")});
+    QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 1"));
+}
+
+QTEST_MAIN(SinaGezinme)

@@ -1,0 +1,275 @@
+// The search panel: Bul in the shown article, the search in all articles,
+// the search-results mode and Temizle.
+#include "sina_metin_arama.h"
+
+#include "SinaYardimcilari.h"
+
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "store/AyarDeposu.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString Secili(const QListWidget *liste)
+{
+    const auto s = liste->selectedItems();
+    return s.isEmpty() ? QString() : s.first()->text();
+}
+
+// The red and bold stretches of the view, as the text they cover.
+QStringList Boyananlar(ZenginMetinKutusu *v)
+{
+    const int bas = v->SelStart(), uz = v->SelLength();
+    QStringList sonuc;
+    QString parca;
+    const QString metin = v->Text();
+    for (int i = 0; i < metin.size(); ++i) {
+        v->SelStartAyarla(i);
+        v->SelLengthAyarla(1);
+        const bool boyali = v->SelColor() == 255 && v->SelBold();
+        if (boyali)
+            parca += metin[i];
+        if ((!boyali || i + 1 == metin.size()) && !parca.isEmpty()) {
+            sonuc << parca;
+            parca.clear();
+        }
+    }
+    v->SelStartAyarla(bas);
+    v->SelLengthAyarla(uz);
+    return sonuc;
+}
+
+void Sec(AnaForm *f, const QString &yazar, const QString &baslik)
+{
+    f->YazarListesi->setCurrentItem(f->YazarListesi->findItems(yazar, Qt::MatchExactly).value(0));
+    f->MakaleListesi->setCurrentItem(f->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
+    QCOMPARE(Secili(f->MakaleListesi), baslik);
+}
+
+} // namespace
+
+void SinaMetinArama::init()
+{
+    o = new SinaOrtami;
+    o->KucukKoleksiyonuAc();
+    OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Dervana");
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    form = new AnaForm;
+    form->Göster();
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void SinaMetinArama::cleanup()
+{
+    delete form;
+    form = nullptr;
+    VeritabanıModülü::VeritabanınıKapat();
+    delete o;
+    o = nullptr;
+}
+
+void SinaMetinArama::bulKutusuDurumlari()
+{
+    QVERIFY(form->AyarlarMenüsü->isEnabled() && form->AyarlarMenüsü1->isEnabled());
+    form->BulKutusu->setFocus();
+    QTest::keyClicks(form->BulKutusu, QStringLiteral("a'b"));
+    QCOMPARE(form->BulKutusu->text(), QStringLiteral("a´b"));
+    QVERIFY(form->BulButonu->isEnabled() && form->TemizleButonu->isEnabled() && form->TümündeBulButonu->isEnabled());
+    QVERIFY(!form->AyarlarMenüsü->isEnabled() && !form->AyarlarMenüsü1->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(form->BulKutusu, Qt::Key_Backspace);
+    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TümündeBulButonu->isEnabled());
+    QVERIFY(form->AyarlarMenüsü->isEnabled() && form->AyarlarMenüsü1->isEnabled());
+    QCOMPARE(form->BulKutusu->maxLength(), 25);
+}
+
+void SinaMetinArama::bul_data()
+{
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<QString>("sozcuk");
+    QTest::addColumn<QStringList>("boyanan");
+    QTest::addColumn<int>("imlec");
+    // "Bu kitap güzel. Kitap ve kitaplar\nikinci satır kitap sonu"
+    QTest::newRow("iki kez, buyuk harf de") << QStringLiteral("Işık Üzerine") << QStringLiteral("kitap")
+        << QStringList{QStringLiteral(" kitap"), QStringLiteral(" Kitap"), QStringLiteral(" kitap")} << 47;
+    QTest::newRow("satir sonundan sonra") << QStringLiteral("Işık Üzerine") << QStringLiteral("SATIR")
+        << QStringList{QStringLiteral(" satır")} << 41;
+    // "Karda ışık ve gölge.\nIŞIK yine."
+    QTest::newRow("Turkce buyuk harf") << QStringLiteral("Kış Notları") << QStringLiteral("IŞIK")
+        << QStringList{QStringLiteral(" ışık")} << 6;
+}
+
+void SinaMetinArama::bul()
+{
+    QFETCH(QString, baslik);
+    QFETCH(QString, sozcuk);
+    QFETCH(QStringList, boyanan);
+    QFETCH(int, imlec);
+    Sec(form, QStringLiteral("Ahmet Işık"), baslik);
+    form->BulKutusu->setText(sozcuk);
+    form->BulButonu->click();
+    QVERIFY(o->Mesajlar().empty());
+    QCOMPARE(form->MakaleMetniKutusu->SelLength(), 0);
+    QCOMPARE(form->MakaleMetniKutusu->SelStart(), imlec);
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), boyanan);
+    // Again: the same places, painted again.
+    form->BulButonu->click();
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), boyanan);
+    // Another article comes without the highlight.
+    form->MakaleListesi->setCurrentRow(form->MakaleListesi->currentRow() == 0 ? 1 : 0);
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{});
+}
+
+void SinaMetinArama::bulUyarilari_data()
+{
+    QTest::addColumn<bool>("makaleVar");
+    QTest::addColumn<QString>("sozcuk");
+    QTest::addColumn<int>("mesaj");
+    QTest::addColumn<QString>("odak");
+    QTest::newRow("makale yok") << false << QStringLiteral("kitap") << 205 << QStringLiteral("MakaleListesi");
+    QTest::newRow("tek harf") << true << QStringLiteral("k") << 206 << QStringLiteral("BulKutusu");
+    // First word, before a period, after a line break: no space on both sides.
+    QTest::newRow("basta") << true << QStringLiteral("bu") << 210 << QStringLiteral("BulKutusu");
+    QTest::newRow("noktadan once") << true << QStringLiteral("güzel") << 210 << QStringLiteral("BulKutusu");
+    QTest::newRow("satir basinda") << true << QStringLiteral("ikinci") << 210 << QStringLiteral("BulKutusu");
+}
+
+void SinaMetinArama::bulUyarilari()
+{
+    QFETCH(bool, makaleVar);
+    QFETCH(QString, sozcuk);
+    QFETCH(int, mesaj);
+    QFETCH(QString, odak);
+    if (makaleVar)
+        Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
+    else
+        form->MakaleListesi->setCurrentRow(-1);
+    QCOMPARE(form->MakaleMetniKutusu->Text().isEmpty(), !makaleVar);
+    form->BulKutusu->setText(sozcuk);
+    form->BulButonu->click();
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(mesaj));
+    QCOMPARE(o->Mesajlar()[0].biçim, 64);
+    QVERIFY(o->Mesajlar()[0].ortalandı);
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), odak);
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{});
+}
+
+void SinaMetinArama::enterBulur()
+{
+    Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
+    form->BulKutusu->setFocus();
+    QTest::keyClick(form->BulKutusu, Qt::Key_Return);   // empty: nothing
+    QVERIFY(o->Mesajlar().empty());
+    QTest::keyClicks(form->BulKutusu, QStringLiteral("ve"));
+    QTest::keyClick(form->BulKutusu, Qt::Key_Return);
+    QVERIFY(o->Mesajlar().empty());
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{QStringLiteral(" ve")});
+}
+
+void SinaMetinArama::tumundeBul()
+{
+    form->BulKutusu->setText(QStringLiteral("kitap"));
+    form->TümündeBulButonu->click();
+    QVERIFY(form->AramaSonucuKipi());
+    QCOMPARE(form->MakaleListesi->count(), 4);
+    QCOMPARE(form->Etiket[5]->text(), QStringLiteral("4 makale bulundu!"));
+    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 4"));
+    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ali Veli"));
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{QStringLiteral("kitap")});
+    for (QWidget *w : std::initializer_list<QWidget *>{form->Altlık, form->YazarBulKutusu, form->Etiket[0],
+                                                       form->Etiket[1], form->BulButonu, form->TümündeBulButonu})
+        QVERIFY(!w->isEnabled());
+    QVERIFY(form->ÇıkışButonu->isEnabled() && form->TemizleButonu->isEnabled());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    // Another found article: its author follows, every occurrence painted,
+    // inside longer words too.
+    form->MakaleListesi->setCurrentRow(1);
+    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Işık Üzerine"));
+    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ahmet Işık"));
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu),
+             (QStringList{QStringLiteral("kitap"), QStringLiteral("Kitap"), QStringLiteral("kitap"), QStringLiteral("kitap")}));
+    // Choosing an author does nothing in this mode.
+    form->YazarListesi->setCurrentRow(4);
+    QCOMPARE(form->MakaleListesi->count(), 4);
+    // A changed word enables the buttons again.
+    form->BulKutusu->setText(QStringLiteral("KİTAPLAR"));
+    QVERIFY(form->TümündeBulButonu->isEnabled());
+    form->TümündeBulButonu->click();
+    QCOMPARE(form->MakaleListesi->count(), 2);
+    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Işık Üzerine"));
+}
+
+void SinaMetinArama::tumundeBulunamadi()
+{
+    form->BulKutusu->setText(QStringLiteral("[bulunmaz"));
+    form->TümündeBulButonu->click();
+    QVERIFY(o->Mesajlar().empty());
+    QVERIFY(form->AramaSonucuKipi());
+    QCOMPARE(form->MakaleListesi->count(), 0);
+    QVERIFY(form->MakaleMetniKutusu->Text().isEmpty());
+    QCOMPARE(form->Etiket[5]->text(), QStringLiteral("makale bulunamadı!"));
+    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 0"));
+    QTRY_VERIFY(form->BulKutusu->hasFocus());
+}
+
+void SinaMetinArama::tumundeKisaSozcuk()
+{
+    const QString once = form->MakaleMetniKutusu->Text();
+    form->BulKutusu->setText(QStringLiteral("k"));
+    form->TümündeBulButonu->click();
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(206));
+    QVERIFY(!form->AramaSonucuKipi());
+    QCOMPARE(form->MakaleMetniKutusu->Text(), once);
+}
+
+// The button and emptying the box end the mode alike.
+void SinaMetinArama::temizle_data()
+{
+    QTest::addColumn<bool>("dugme");
+    QTest::newRow("dugme") << true;
+    QTest::newRow("kutu bosaltilir") << false;
+}
+
+void SinaMetinArama::temizle()
+{
+    QFETCH(bool, dugme);
+    form->BulKutusu->setText(QStringLiteral("kitap"));
+    form->TümündeBulButonu->click();
+    QVERIFY(form->AramaSonucuKipi());
+    if (dugme)
+        form->TemizleButonu->click();
+    else
+        form->BulKutusu->clear();
+    QVERIFY(!form->AramaSonucuKipi());
+    QVERIFY(form->YazarBulKutusu->isEnabled() && form->Etiket[0]->isEnabled() && form->Etiket[1]->isEnabled());
+    QCOMPARE(Secili(form->YazarListesi), QString());
+    QCOMPARE(form->MakaleListesi->count(), 0);
+    QVERIFY(form->MakaleMetniKutusu->Text().isEmpty());
+    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 0"));
+    QCOMPARE(form->Etiket[5]->text(), QStringLiteral("Bulunacak Söz&cük"));
+    QVERIFY(form->BulKutusu->text().isEmpty());
+    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TümündeBulButonu->isEnabled());
+    QVERIFY(form->AyarlarMenüsü->isEnabled() && form->AyarlarMenüsü1->isEnabled());
+    QTRY_VERIFY(form->BulKutusu->hasFocus());
+    // Browsing works again.
+    form->YazarListesi->setCurrentRow(1);
+    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
+}
+
+QTEST_MAIN(SinaMetinArama)
