@@ -617,7 +617,11 @@ void AnaForm::Form_Resize()
     const double W = PikseldenTwipe(çerçeve.width());
     const double H = PikseldenTwipe(çerçeve.height());
     // Frame and title bar are the window system's; what is left is ours.
+    // The frame is known only once shown, so the minimum follows it here.
     const int çerçeveG = çerçeve.width() - width(), çerçeveY = çerçeve.height() - height();
+    const QSize enKüçük(TwiptenPiksele(EnKüçükGenişlik) - çerçeveG, TwiptenPiksele(EnKüçükYükseklik) - çerçeveY);
+    if (minimumSize() != enKüçük)
+        setMinimumSize(enKüçük);
     if (W < EnKüçükGenişlik) {
         if (!isMaximized() && !isFullScreen())
             resize(TwiptenPiksele(EnKüçükGenişlik) - çerçeveG, height());
