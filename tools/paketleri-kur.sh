@@ -4,7 +4,7 @@
 set -euo pipefail
 
 derle=(cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev fonts-dejavu-core)
-sina=(xvfb xauth xdotool openbox x11-utils sqlite3 libreoffice-writer-nogui poppler-utils clang libclang-rt-14-dev)
+sina=(xvfb xauth xdotool xclip openbox x11-utils sqlite3 libreoffice-writer-nogui poppler-utils clang libclang-rt-14-dev)
 
 istenen=("${derle[@]}")
 if [[ "${1:-derle}" == sina ]]; then

@@ -2,6 +2,8 @@
 // with Esc and "Evet". Runs under xvfb-run with a window manager.
 #include "sina_uctan_uca.h"
 
+#include "store/TürkçeMetin.h"
+#include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/ÇalışmaAlanı.h"
 #include "store/Kimlikler.h"
@@ -126,6 +128,70 @@ void SinaUctanUca::tekKopyaVeKapanis()
     QVERIFY(ayarlar.contains(QStringLiteral("Ayarlar/Ust")));
     ÇalışmaAlanı sahip(klasor + QStringLiteral("/Makale.zey"), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
     QVERIFY(!sahip.KullanıcıVarMı(QStringLiteral("Kullanici")));
+}
+
+// Choosing an author by its find box shows its first article; a window
+// closed in the normal state at a place opens there again.
+void SinaUctanUca::gezinmeVeKonum()
+{
+    const QString klasor = kok.filePath(QStringLiteral("koleksiyon"));
+    const QString program = klasor + QStringLiteral("/dervana");
+    QVERIFY(QFile::exists(program));
+    QString yazar, onek, metin;
+    {
+        Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
+        const QStringList yazarlar = vt.Yazarlar();
+        // An author whose first letters no earlier author shares.
+        for (int i = 1; i < yazarlar.size() && yazar.isEmpty(); ++i) {
+            const QString on = yazarlar[i].left(4);
+            bool paylasilan = false;
+            for (int j = 0; j < i; ++j)
+                paylasilan |= TürkçeMetin::KatlayarakBaşlar(yazarlar[j], on);
+            if (!paylasilan) {
+                yazar = yazarlar[i];
+                onek = on;
+            }
+        }
+        QVERIFY(!yazar.isEmpty());
+        metin = vt.BaşlığaGöre(vt.YazarınBaşlıkları(yazar).first())->MakaleMetni;
+    }
+
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.start(program, {});
+    QVERIFY(p.waitForStarted());
+    const QString baslik = QStringLiteral("^Zey Yazılım - Dervana 1\\.21$");
+    QString pencere = PencereBul(baslik);
+    QVERIFY(!pencere.isEmpty());
+    QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), pencere);
+    // Alt+U: the author find box; Alt+N: the article view.
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+u")});
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), onek});
+    QTest::qWait(300);
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+n"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTRY_COMPARE(Calistir(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}),
+                 metin.trimmed());
+
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"), pencere, QStringLiteral("120"), QStringLiteral("90")});
+    QTest::qWait(300);
+    const QString yer = Calistir(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), pencere});
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    const QString kutu = PencereBul(QStringLiteral("^Dervana$"), 5000);
+    QVERIFY(!kutu.isEmpty());
+    QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), kutu);
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+
+    p.start(program, {});
+    QVERIFY(p.waitForStarted());
+    pencere = PencereBul(baslik);
+    QVERIFY(!pencere.isEmpty());
+    QTRY_VERIFY(!Durum(pencere).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")));
+    QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), pencere}).section(QLatin1Char('\n'), 1, 1),
+                 yer.section(QLatin1Char('\n'), 1, 1));
+    p.kill();
+    p.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(SinaUctanUca)

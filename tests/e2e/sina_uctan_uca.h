@@ -10,6 +10,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void tekKopyaVeKapanis();
+    void gezinmeVeKonum();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);
