@@ -433,6 +433,21 @@ void AnaForm::MakaleListesi_Click()
     }
 }
 
+void AnaForm::Vurgula(int başlangıç, int uzunluk)
+{
+    MakaleMetniKutusu->SelStartAyarla(başlangıç);
+    MakaleMetniKutusu->SelLengthAyarla(uzunluk);
+    MakaleMetniKutusu->SelColorAyarla(Kırmızı);
+    MakaleMetniKutusu->SelBoldAyarla(true);
+}
+
+void AnaForm::Bildir(int mesaj, QWidget *odak)
+{
+    MesajKutusunuOrtala();
+    MesajKutusu::Göster(Dizge(mesaj), MesajBiçimi::Bilgi);
+    odak->setFocus();
+}
+
 // Every occurrence of the search word, as a plain substring, red and bold.
 void AnaForm::SözcüğüBoya()
 {
@@ -444,10 +459,7 @@ void AnaForm::SözcüğüBoya()
         if (yer < 0)
             break;
         sonBulunan_ = qint32(yer + 1);
-        görünüm->SelStartAyarla(int(yer));
-        görünüm->SelLengthAyarla(int(sözcük.size()));
-        görünüm->SelColorAyarla(Kırmızı);
-        görünüm->SelBoldAyarla(true);
+        Vurgula(int(yer), int(sözcük.size()));
     }
     görünüm->SelStartAyarla(görünüm->SelStart() + 1);
     sonBulunan_ = 0;
@@ -501,16 +513,12 @@ void AnaForm::BulButonu_Click()
     try {
         ZenginMetinKutusu *görünüm = MakaleMetniKutusu;
         if (görünüm->Text().isEmpty()) {
-            MesajKutusunuOrtala();
-            MesajKutusu::Göster(Dizge(205), MesajBiçimi::Bilgi);
-            MakaleListesi->setFocus();
+            Bildir(205, MakaleListesi);
             return;
         }
         const QString sözcük = BulKutusu->text();
         if (sözcük.size() < 2) {
-            MesajKutusunuOrtala();
-            MesajKutusu::Göster(Dizge(206), MesajBiçimi::Bilgi);
-            BulKutusu->setFocus();
+            Bildir(206, BulKutusu);
             return;
         }
         // Whole words only: a space on either side.
@@ -523,17 +531,12 @@ void AnaForm::BulButonu_Click()
             if (sonBulunan_ == 0)
                 break;
             bulundu = true;
-            görünüm->SelStartAyarla(sonBulunan_ - 1);
-            görünüm->SelLengthAyarla(int(sözcük.size()) + 1);
-            görünüm->SelColorAyarla(Kırmızı);
-            görünüm->SelBoldAyarla(true);
+            Vurgula(sonBulunan_ - 1, int(sözcük.size()) + 1);
         }
         görünüm->SelStartAyarla(görünüm->SelStart() + 1);
         if (bulundu)
             return;
-        MesajKutusunuOrtala();
-        MesajKutusu::Göster(Dizge(210), MesajBiçimi::Bilgi);
-        BulKutusu->setFocus();
+        Bildir(210, BulKutusu);
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }
@@ -544,9 +547,7 @@ void AnaForm::TümündeBulButonu_Click()
     try {
         const QString sözcük = BulKutusu->text();
         if (sözcük.size() < 2) {
-            MesajKutusunuOrtala();
-            MesajKutusu::Göster(Dizge(206), MesajBiçimi::Bilgi);
-            BulKutusu->setFocus();
+            Bildir(206, BulKutusu);
             return;
         }
         for (QWidget *w : std::initializer_list<QWidget *>{ÇıkışButonu, BulButonu, TümündeBulButonu, Altlık,

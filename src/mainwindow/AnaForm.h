@@ -96,6 +96,8 @@ private:
     void PencereDurumunuGeriYükle();
     void SayılarıGöster();
     void SözcüğüBoya();
+    void Vurgula(int başlangıç, int uzunluk);   // red and bold
+    void Bildir(int mesaj, QWidget *odak);      // an information box, then the focus
     double NoktaYoğunluğu() const;   // logical dots per inch of the window's screen
 
     int kapanmaKipi_ = KapatmaKutusu;
