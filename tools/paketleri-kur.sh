@@ -3,7 +3,7 @@
 # also for testing (sina). Uses sudo when not run as root.
 set -euo pipefail
 
-derle=(cmake g++ make pkg-config qt6-base-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev fonts-dejavu-core)
+derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libsqlite3-dev libicu-dev libsodium-dev fonts-dejavu-core)
 sina=(xvfb xauth xdotool xclip openbox x11-utils sqlite3 libreoffice-writer-nogui poppler-utils clang libclang-rt-14-dev)
 
 istenen=("${derle[@]}")

@@ -1,11 +1,15 @@
 #include "mainwindow/AnaForm.h"
 
+#include "articles/DeğiştirFormu.h"
+#include "articles/EkleFormu.h"
+#include "articles/SilFormu.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
 #include "startup/MesajKutusu.h"
 #include "startup/OdakDavranışı.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "startup/Renkler.h"
+#include "startup/Ölçüler.h"
 #include "startup/TuşKuralları.h"
 #include "startup/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
@@ -15,7 +19,9 @@
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
@@ -92,25 +98,6 @@ QString ToplamMetni(int sayı)
     return Dizge(150) + QLatin1Char(' ') + QString::number(sayı);
 }
 
-char32_t BüyükHarfKuralı(char32_t c)
-{
-    if (c == TuşKuralları::Enter)
-        return TuşKuralları::Sekme;
-    if (c == '\'')
-        return U'´';
-    if (c == U'ı')
-        return 'I';
-    if (c == 'i')
-        return U'İ';
-    const QString büyük = QString::fromUcs4(&c, 1).toUpper();
-    return büyük.size() == 1 ? char32_t(büyük[0].unicode()) : c;
-}
-
-char32_t EnterSekmeKuralı(char32_t c)
-{
-    return c == TuşKuralları::Enter ? TuşKuralları::Sekme : c;
-}
-
 template <typename İş> void HatayıGeç(İş iş)
 {
     try {
@@ -175,15 +162,14 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
         önceki = w;
     }
 
-    TuşKuralları::Kur(YazarListesi, EnterSekmeKuralı);
-    TuşKuralları::Kur(MakaleListesi, EnterSekmeKuralı);
-    TuşKuralları::Kur(MakaleMetniKutusu, EnterSekmeKuralı);
-    TuşKuralları::Kur(YazarBulKutusu, BüyükHarfKuralı);
-    TuşKuralları::Kur(MakaleBulKutusu, BüyükHarfKuralı);
-    TuşKuralları::Kur(BulKutusu, [this](char32_t c) -> char32_t {
-        if (c == '\'')
-            return U'´';
-        if (c == TuşKuralları::Enter && !BulKutusu->text().isEmpty())
+    using namespace TuşKuralları;
+    for (QWidget *w : std::initializer_list<QWidget *>{YazarListesi, MakaleListesi, MakaleMetniKutusu})
+        Kur(w, EnterSekmeOlur);
+    for (QWidget *w : std::initializer_list<QWidget *>{YazarBulKutusu, MakaleBulKutusu})
+        Kur(w, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}));
+    Kur(BulKutusu, [this](char32_t c) -> char32_t {
+        c = KesmeAksanOlur(c);
+        if (c == Enter && !BulKutusu->text().isEmpty())
             BulButonu_Click();
         return c;
     });
@@ -207,6 +193,25 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     connect(Sınırla, &QTimer::timeout, this, &AnaForm::Sınırla_Timer);
 
     MenüleriKur();
+    const std::pair<QAction *, void (AnaForm::*)()> komutlar[] = {
+        {MakaleEkleMenüsü, &AnaForm::MakaleEkleMenüsü_Click},
+        {MakeleDeğiştirMenüsü, &AnaForm::MakeleDeğiştirMenüsü_Click},
+        {MakaleSilMenüsü, &AnaForm::MakaleSilMenüsü_Click},
+        {AyarlarMenüsü, &AnaForm::AyarlarMenüsü_Click},
+        {TümünüSeçMenüsü, &AnaForm::TümünüSeçMenüsü_Click},
+        {KopyalaMenüsü, &AnaForm::KopyalaMenüsü_Click},
+        {YazdırMenüsü, &AnaForm::YazdırMenüsü_Click},
+        {WordeYapıştırMenüsü, &AnaForm::WordeYapıştırMenüsü_Click},
+        {ReferansOluşturMenüsü, &AnaForm::ReferansOluşturMenüsü_Click},
+        {AyarlarMenüsü1, &AnaForm::AyarlarMenüsü_Click},
+        {HatalarıBildirinMenüsü, &AnaForm::HatalarıBildirinMenüsü_Click},
+        {HakkındaMenüsü, &AnaForm::HakkındaMenüsü_Click}};
+    for (const auto &[menü, komut] : komutlar)
+        connect(menü, &QAction::triggered, this, komut);
+    // The view's own Ctrl+A and Ctrl+C act while the pop-up is hidden;
+    // copying from the view carries plain text only.
+    MakaleMetniKutusu->FareBırakıldı = [this](int düğme) { MakaleMetniKutusu_MouseUp(düğme); };
+    MakaleListesi->viewport()->installEventFilter(this);
 }
 
 AnaForm::~AnaForm() = default;
@@ -246,20 +251,14 @@ void AnaForm::MenüleriKur()
     HakkındaMenüsü = YardımMenüsü->addAction(QString());
 }
 
-double AnaForm::NoktaYoğunluğu() const
-{
-    const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-    return ekran ? ekran->logicalDotsPerInchX() : 96.0;
-}
-
 double AnaForm::PikseldenTwipe(double piksel) const
 {
-    return piksel * 1440.0 / NoktaYoğunluğu();
+    return Ölçüler::PikseldenTwipe(this, piksel);
 }
 
 int AnaForm::TwiptenPiksele(double twip) const
 {
-    return qRound(twip * NoktaYoğunluğu() / 1440.0);
+    return Ölçüler::TwiptenPiksele(this, twip);
 }
 
 bool AnaForm::AramaSonucuKipi() const
@@ -603,6 +602,94 @@ void AnaForm::TemizleButonu_Click()
     BulKutusu->clear();
     BulKutusu->setFocus();
 }
+
+void AnaForm::MakaleMetniKutusu_MouseUp(int düğme)
+{
+    if (düğme != 2)
+        return;
+    HatayıGeç([&] {
+        const bool seçimVar = MakaleMetniKutusu->SelLength() > 0;
+        KopyalaMenüsü->setEnabled(seçimVar);
+        WordeYapıştırMenüsü->setEnabled(seçimVar);
+        if (!MakaleMetniKutusu->Text().isEmpty())
+            MakaleMetniMenüsü->popup(QCursor::pos());
+    });
+}
+
+bool AnaForm::eventFilter(QObject *nesne, QEvent *olay)
+{
+    // A right press on the article list opens the article menu and leaves
+    // the selection as it was.
+    if (nesne == MakaleListesi->viewport() && olay->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(olay)->button() == Qt::RightButton) {
+        if (!SeçiliMetin(MakaleListesi).isEmpty())
+            MakaleMenüsü->popup(static_cast<QMouseEvent *>(olay)->globalPosition().toPoint());
+        return true;
+    }
+    return QMainWindow::eventFilter(nesne, olay);
+}
+
+void AnaForm::MakaleEkleMenüsü_Click()
+{
+    EkleFormu pencere(this);
+    pencere.exec();
+}
+
+void AnaForm::MakeleDeğiştirMenüsü_Click()
+{
+    using namespace OrtakDeğişkenlerModülü;
+    if (SeçiliMetin(MakaleListesi).isEmpty()) {
+        Bildir(550, MakaleListesi);
+        return;
+    }
+    DeğiştirilenYazar.clear();
+    DeğiştirilenBaşlık.clear();
+    {
+        DeğiştirFormu pencere(this);
+        pencere.exec();
+    }
+    if (DeğiştirilenYazar.isEmpty())
+        return;
+    const auto seç = [](QListWidget *liste, const QString &metin) {
+        for (int i = 0; i < liste->count(); ++i)
+            if (TürkçeMetin::Karşılaştır(liste->item(i)->text(), metin) == 0)
+                return Seç(liste, i);
+    };
+    seç(YazarListesi, DeğiştirilenYazar);
+    seç(MakaleListesi, DeğiştirilenBaşlık);
+}
+
+void AnaForm::MakaleSilMenüsü_Click()
+{
+    HatayıGeç([&] {
+        SilFormu pencere(this);
+        const QString başlık = SeçiliMetin(MakaleListesi);
+        if (!başlık.isEmpty())
+            pencere.BaşlığıSeç(başlık);
+        pencere.exec();
+    });
+}
+
+void AnaForm::TümünüSeçMenüsü_Click()
+{
+    MakaleMetniKutusu->SelStartAyarla(0);
+    MakaleMetniKutusu->SelLengthAyarla(int(MakaleMetniKutusu->Text().size()));
+}
+
+void AnaForm::KopyalaMenüsü_Click()
+{
+    QClipboard *pano = QApplication::clipboard();
+    pano->clear();
+    pano->setText(MakaleMetniKutusu->SelText());
+}
+
+// The output, settings and information windows come here.
+void AnaForm::YazdırMenüsü_Click() {}
+void AnaForm::WordeYapıştırMenüsü_Click() {}
+void AnaForm::ReferansOluşturMenüsü_Click() {}
+void AnaForm::AyarlarMenüsü_Click() {}
+void AnaForm::HatalarıBildirinMenüsü_Click() {}
+void AnaForm::HakkındaMenüsü_Click() {}
 
 void AnaForm::resizeEvent(QResizeEvent *olay)
 {

@@ -43,6 +43,21 @@ public:
     void Sınırla_Timer();
     void Form_QueryUnload(bool &iptal, int kip);
 
+    // Menu commands. The windows of printing, the word processor, the
+    // citation, the font settings and the information are opened here.
+    void MakaleEkleMenüsü_Click();
+    void MakeleDeğiştirMenüsü_Click();
+    void MakaleSilMenüsü_Click();
+    void TümünüSeçMenüsü_Click();
+    void KopyalaMenüsü_Click();
+    void YazdırMenüsü_Click();
+    void WordeYapıştırMenüsü_Click();
+    void ReferansOluşturMenüsü_Click();
+    void AyarlarMenüsü_Click();
+    void HatalarıBildirinMenüsü_Click();
+    void HakkındaMenüsü_Click();
+    void MakaleMetniKutusu_MouseUp(int düğme);
+
     // 0 normal, 1 minimized, 2 maximized.
     int PencereDurumu() const;
     double PikseldenTwipe(double piksel) const;
@@ -89,6 +104,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void MenüleriKur();
@@ -98,7 +114,6 @@ private:
     void SözcüğüBoya();
     void Vurgula(int başlangıç, int uzunluk);   // red and bold
     void Bildir(int mesaj, QWidget *odak);      // an information box, then the focus
-    double NoktaYoğunluğu() const;   // logical dots per inch of the window's screen
 
     int kapanmaKipi_ = KapatmaKutusu;
     QPointer<QWidget> karşılama_;

@@ -1,8 +1,17 @@
 #include "startup/DervanaUygulaması.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "startup/GirişModülü.h"
 
-DervanaUygulaması::DervanaUygulaması(int &argc, char **argv) : QApplication(argc, argv) {}
+DervanaUygulaması::DervanaUygulaması(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The toolkit's own texts (file dialog, context menus) in Turkish.
+    auto *çeviri = new QTranslator(this);
+    if (çeviri->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(çeviri);
+}
 
 DervanaUygulaması::~DervanaUygulaması()
 {

@@ -51,3 +51,7 @@ std::optional<int> Başlangıç(const QString &programınKlasörü);
 // Releases what the entry sequence made; the application object calls it
 // while the toolkit is still there.
 void BaşlangıçNesneleriniBırak();
+
+// Turkish title case: spaces off both ends, every word capitalised with
+// I/ı and İ/i taken the Turkish way, small letters elsewhere.
+QString İlkHarfleriBüyüt(const QString &metin);

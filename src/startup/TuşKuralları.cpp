@@ -101,3 +101,36 @@ void TuşKuralları::Kur(QWidget *kutu, Kural kural)
     if (auto *liste = qobject_cast<QComboBox *>(kutu); liste && liste->lineEdit())
         liste->lineEdit()->installEventFilter(süzgeç);
 }
+
+char32_t TuşKuralları::EnterSekmeOlur(char32_t c)
+{
+    return c == Enter ? Sekme : c;
+}
+
+char32_t TuşKuralları::KesmeAksanOlur(char32_t c)
+{
+    return c == U'\'' ? U'\u00B4' : c;
+}
+
+char32_t TuşKuralları::BüyükHarfOlur(char32_t c)
+{
+    if (c == U'\u0131')
+        return U'I';
+    if (c == U'i')
+        return U'\u0130';
+    const QString büyük = QString::fromUcs4(&c, 1).toUpper();
+    return büyük.size() == 1 ? char32_t(büyük[0].unicode()) : c;
+}
+
+TuşKuralları::Kural TuşKuralları::Zincir(std::initializer_list<char32_t (*)(char32_t)> kurallar)
+{
+    std::vector<char32_t (*)(char32_t)> sıra(kurallar);
+    return [sıra](char32_t c) {
+        for (auto *k : sıra) {
+            if (c == Yut)
+                break;
+            c = k(c);
+        }
+        return c;
+    };
+}

@@ -15,4 +15,11 @@ using Kural = std::function<char32_t(char32_t)>;
 
 // A later call replaces the box's rule.
 void Kur(QWidget *kutu, Kural kural);
+
+// The program's rules, to be combined in the order a box needs them.
+char32_t EnterSekmeOlur(char32_t c);
+char32_t KesmeAksanOlur(char32_t c);    // ' becomes ´
+char32_t BüyükHarfOlur(char32_t c);     // ı -> I, i -> İ, others to their capital
+// Applies the rules in turn; one that swallows ends the chain.
+Kural Zincir(std::initializer_list<char32_t (*)(char32_t)> kurallar);
 }

@@ -7,6 +7,7 @@
 #include "startup/RtfYazıcı.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -60,6 +61,15 @@ void ZenginMetinKutusu::TextAyarla(const QString &metin)
         imleç.insertText(MetinDosyası::SatırSonlarınıBirleştir(metin), biçim);
     });
     setCurrentCharFormat(biçim);
+}
+
+void ZenginMetinKutusu::DüzMetinAyarla(const QString &metin)
+{
+    YenidenDoldur([&](QTextCursor &imleç) {
+        imleç.setBlockCharFormat(QTextCharFormat());
+        imleç.insertText(MetinDosyası::SatırSonlarınıBirleştir(metin), QTextCharFormat());
+    });
+    setCurrentCharFormat(QTextCharFormat());
 }
 
 QByteArray ZenginMetinKutusu::TextRTF() const
@@ -315,4 +325,11 @@ void ZenginMetinKutusu::mouseReleaseEvent(QMouseEvent *olay)
                     : olay->button() == Qt::MiddleButton ? 4 : 0;
     if (düğme && FareBırakıldı)
         FareBırakıldı(düğme);
+}
+
+QMimeData *ZenginMetinKutusu::createMimeDataFromSelection() const
+{
+    auto *veri = new QMimeData;
+    veri->setText(SelText());
+    return veri;
 }

@@ -16,6 +16,8 @@ public:
     QString Text() const;
     // Replaces everything; the new text takes the format at the caret.
     void TextAyarla(const QString &metin);
+    // Replaces everything by plain text in the box's own font, no format kept.
+    void DüzMetinAyarla(const QString &metin);
     QByteArray TextRTF() const;
 
     int SelStart() const;
@@ -57,6 +59,8 @@ protected:
     void focusInEvent(QFocusEvent *olay) override;
     void focusOutEvent(QFocusEvent *olay) override;
     void mouseReleaseEvent(QMouseEvent *olay) override;
+    // Copying and dragging carry plain text only.
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     QTextCharFormat SeçimBiçimi() const;

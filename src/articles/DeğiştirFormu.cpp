@@ -1,0 +1,100 @@
+#include "articles/DeğiştirFormu.h"
+
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/GirişModülü.h"
+#include "startup/Hata.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "startup/Ölçüler.h"
+#include "store/Veritabanı.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+Hata MakaleYok(const QString &başlık)
+{
+    return Hata(HataNumarası::GeçersizÇağrı, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(başlık));
+}
+} // namespace
+
+DeğiştirFormu::DeğiştirFormu(AnaForm *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
+{
+    setObjectName(QStringLiteral("DeğiştirFormu"));
+    auto düğme = [this](const char *ad, double sol, double üst, double gen) {
+        auto *d = new QPushButton(this);
+        d->setObjectName(QString::fromUtf8(ad));
+        d->setAutoDefault(false);
+        Ölçüler::Yerleştir(d, sol, üst, gen, 345);
+        return d;
+    };
+    DosyaYükleDüğmesi = düğme("DosyaYükleDüğmesi", 420, 5070, 1545);
+    YapıştırDüğmesi = düğme("YapıştırDüğmesi", 420, 5520, 1545);
+    KaydetDüğmesi = düğme("KaydetDüğmesi", 6540, 6000, 1245);
+    VazgeçDüğmesi = düğme("VazgeçDüğmesi", 7860, 6000, 1245);
+    setTabOrder(MakaleMetniKutusu, DosyaYükleDüğmesi);
+    setTabOrder(DosyaYükleDüğmesi, YapıştırDüğmesi);
+    setTabOrder(YapıştırDüğmesi, KaydetDüğmesi);
+    setTabOrder(KaydetDüğmesi, VazgeçDüğmesi);
+    connect(KaydetDüğmesi, &QPushButton::clicked, this, &DeğiştirFormu::KaydetDüğmesi_Click);
+    // Esc and the close box reject as this button does.
+    connect(VazgeçDüğmesi, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DosyaYükleDüğmesi, &QPushButton::clicked, this, [this] {
+        if (!TarihReddedildi())
+            DosyadanYükle(false);
+    });
+    connect(YapıştırDüğmesi, &QPushButton::clicked, this, [this] {
+        if (!TarihReddedildi())
+            PanodanYapıştır();
+    });
+
+    try {
+        AlanlarıYükle();
+        setWindowTitle(Dizge(342));
+        KaydetDüğmesi->setText(Dizge(410));
+        VazgeçDüğmesi->setText(Dizge(377));
+        YapıştırDüğmesi->setText(Dizge(380));
+        DosyaYükleDüğmesi->setText(Dizge(385));
+        const QString başlık = SeçiliBaşlık();
+        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık);
+        if (!makale)
+            throw MakaleYok(başlık);
+        YazarAdıListesi->setEditText(makale->YazarAdi);
+        MakaleBaşlığıKutusu->setText(makale->MakaleBasligi);
+        YayımYeriKutusu->setText(makale->YayimYeri);
+        if (!makale->YayimTarihi.isEmpty())
+            YayımTarihiKutusu->setText(makale->YayimTarihi);
+        MakaleMetniKutusu->TextAyarla(makale->MakaleMetni);
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}
+
+QString DeğiştirFormu::SeçiliBaşlık() const
+{
+    const auto seçili = anaPencere_ ? anaPencere_->MakaleListesi->selectedItems() : QList<QListWidgetItem *>();
+    return seçili.isEmpty() ? QString() : seçili.first()->text();
+}
+
+void DeğiştirFormu::KaydetDüğmesi_Click()
+{
+    if (TarihReddedildi())
+        return;
+    try {
+        if (!KayıtDenetimleri())
+            return;
+        const Makale yeni = Girilen();
+        if (!OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreGüncelle(SeçiliBaşlık(), yeni))
+            throw MakaleYok(SeçiliBaşlık());
+        if (anaPencere_)
+            anaPencere_->YazarListesiYükle();
+        OrtakDeğişkenlerModülü::DeğiştirilenYazar = yeni.YazarAdi;
+        OrtakDeğişkenlerModülü::DeğiştirilenBaşlık = yeni.MakaleBasligi;
+        accept();
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}

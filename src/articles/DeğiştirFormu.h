@@ -1,0 +1,23 @@
+#pragma once
+#include "articles/MakaleAlanları.h"
+
+// Changes the article selected in the main window: the first row with
+// that title. Saving stores, reports the author and title through the
+// shared variables and closes; anything else closes without storing.
+class DeğiştirFormu : public MakaleAlanları {
+public:
+    explicit DeğiştirFormu(AnaForm *anaPencere);
+
+    QPushButton *DosyaYükleDüğmesi = nullptr;
+    QPushButton *YapıştırDüğmesi = nullptr;
+    QPushButton *KaydetDüğmesi = nullptr;
+    QPushButton *VazgeçDüğmesi = nullptr;
+
+    void KaydetDüğmesi_Click();
+
+protected:
+    QPushButton *İptalDüğmesi() const override { return VazgeçDüğmesi; }
+
+private:
+    QString SeçiliBaşlık() const;
+};

@@ -1,0 +1,160 @@
+#include "articles/EkleFormu.h"
+
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/GirişModülü.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/Renkler.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "startup/Ölçüler.h"
+#include "store/Veritabanı.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void ZeminVer(QWidget *w, const QColor &renk)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, renk);
+    w->setPalette(p);
+}
+
+} // namespace
+
+EkleFormu::EkleFormu(AnaForm *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
+{
+    setObjectName(QStringLiteral("EkleFormu"));
+    auto düğme = [this](const char *ad, double sol, double üst, double gen) {
+        auto *d = new QPushButton(this);
+        d->setObjectName(QString::fromUtf8(ad));
+        d->setAutoDefault(false);
+        Ölçüler::Yerleştir(d, sol, üst, gen, 345);
+        return d;
+    };
+    DosyaYükleButonu = düğme("DosyaYükleButonu", 420, 5550, 1545);
+    YapıştırButonu = düğme("YapıştırButonu", 420, 6000, 1545);
+    EkleKaydetButonu = düğme("EkleKaydetButonu", 6510, 6000, 1245);
+    İptalKapatButonu = düğme("İptalKapatButonu", 7860, 6000, 1245);
+    setTabOrder(MakaleMetniKutusu, DosyaYükleButonu);
+    setTabOrder(DosyaYükleButonu, YapıştırButonu);
+    setTabOrder(YapıştırButonu, EkleKaydetButonu);
+    setTabOrder(EkleKaydetButonu, İptalKapatButonu);
+    connect(EkleKaydetButonu, &QPushButton::clicked, this, &EkleFormu::EkleKaydetButonu_Click);
+    connect(İptalKapatButonu, &QPushButton::clicked, this, &EkleFormu::İptalKapatButonu_Click);
+    connect(DosyaYükleButonu, &QPushButton::clicked, this, [this] {
+        if (!TarihReddedildi())
+            DosyadanYükle(true);
+    });
+    connect(YapıştırButonu, &QPushButton::clicked, this, [this] {
+        if (!TarihReddedildi())
+            PanodanYapıştır();
+    });
+
+    try {
+        AlanlarıYükle();
+        setWindowTitle(Dizge(340));
+        BoştaDüğmeleri();
+        YapıştırButonu->setText(Dizge(380));
+        DosyaYükleButonu->setText(Dizge(385));
+        AlanlarıKilitle();
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}
+
+bool EkleFormu::GirişDurumunda() const
+{
+    return YazarAdıListesi->isEnabled();
+}
+
+void EkleFormu::AlanlarıKilitle()
+{
+    const QColor zemin = palette().color(QPalette::Window);
+    for (QWidget *w : std::initializer_list<QWidget *>{YazarAdıListesi, MakaleBaşlığıKutusu, YayımYeriKutusu,
+                                                       YayımTarihiKutusu, MakaleMetniKutusu}) {
+        w->setEnabled(false);
+        ZeminVer(w, zemin);
+    }
+}
+
+void EkleFormu::BoştaDüğmeleri()
+{
+    DosyaYükleButonu->setEnabled(false);
+    YapıştırButonu->setEnabled(false);
+    EkleKaydetButonu->setText(Dizge(370));
+    İptalKapatButonu->setText(Dizge(375));
+}
+
+void EkleFormu::EkleKaydetButonu_Click()
+{
+    if (TarihReddedildi())
+        return;
+    try {
+        if (!GirişDurumunda()) {
+            const QColor zemin = Renkler::Renk(Renkler::PencereZemini);
+            for (QWidget *w : std::initializer_list<QWidget *>{YazarAdıListesi, MakaleBaşlığıKutusu, YayımYeriKutusu,
+                                                               YayımTarihiKutusu, MakaleMetniKutusu}) {
+                w->setEnabled(true);
+                ZeminVer(w, zemin);
+            }
+            DosyaYükleButonu->setEnabled(true);
+            MakaleMetniKutusu->KalınAyarla(false);
+            MakaleMetniKutusu->İtalikAyarla(false);
+            MakaleMetniKutusu->AltıÇiziliAyarla(false);
+            MakaleMetniKutusu->YazıBoyutuAyarla(8);
+            YapıştırButonu->setEnabled(!QApplication::clipboard()->text().isEmpty());
+            EkleKaydetButonu->setText(Dizge(410));
+            İptalKapatButonu->setText(Dizge(280));
+            YazarAdıListesi->setFocus();
+            return;
+        }
+        if (!KayıtDenetimleri())
+            return;
+        BoştaDüğmeleri();
+        OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Girilen());
+        if (anaPencere_)
+            anaPencere_->YazarListesiYükle();
+        AlanlarıBoşalt();
+        AlanlarıKilitle();
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}
+
+void EkleFormu::İptalKapatButonu_Click()
+{
+    if (!GirişDurumunda()) {
+        accept();
+        return;
+    }
+    try {
+        BoştaDüğmeleri();
+        AlanlarıBoşalt();
+        AlanlarıKilitle();
+    } catch (...) {
+    }
+}
+
+void EkleFormu::closeEvent(QCloseEvent *olay)
+{
+    if (GirişDurumunda()) {
+        olay->ignore();
+        return;
+    }
+    QDialog::closeEvent(olay);
+}
+
+void EkleFormu::keyPressEvent(QKeyEvent *olay)
+{
+    if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
+        İptalKapatButonu->click();
+        return;
+    }
+    QDialog::keyPressEvent(olay);
+}

@@ -1,0 +1,226 @@
+#include "articles/MakaleAlanları.h"
+
+#include "articles/TarihTanıma.h"
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/DosyaİletişimKutusu.h"
+#include "startup/GirişModülü.h"
+#include "startup/MesajKutusu.h"
+#include "startup/OdakDavranışı.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/TuşKuralları.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "startup/Ölçüler.h"
+#include "store/AyarDeposu.h"
+#include "store/Veritabanı.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Only U+0020, as the rules say; tabs and line breaks stay.
+QString BoşluklarıAt(QString s)
+{
+    qsizetype baş = 0, son = s.size();
+    while (baş < son && s[baş] == u' ')
+        ++baş;
+    while (son > baş && s[son - 1] == u' ')
+        --son;
+    return s.mid(baş, son - baş);
+}
+
+} // namespace
+
+// Calls the leave rules when a field loses the focus to another control
+// of the window; a switch to another window is not leaving.
+class AlanSüzgeci : public QObject {
+public:
+    explicit AlanSüzgeci(MakaleAlanları *pencere) : QObject(pencere), pencere_(pencere) {}
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        if (olay->type() == QEvent::FocusOut) {
+            const auto neden = static_cast<QFocusEvent *>(olay)->reason();
+            if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
+                pencere_->Ayrıldı(static_cast<QWidget *>(nesne));
+        }
+        return false;
+    }
+
+private:
+    MakaleAlanları *pencere_;
+};
+
+MakaleAlanları::MakaleAlanları(AnaForm *anaPencere, double istemciGenişliği, double istemciYüksekliği)
+    : QDialog(anaPencere, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      anaPencere_(anaPencere)
+{
+    setFixedSize(Ölçüler::TwiptenPiksele(this, istemciGenişliği), Ölçüler::TwiptenPiksele(this, istemciYüksekliği));
+    for (auto &e : Etiket)
+        e = new QLabel(this);
+    YazarAdıListesi = new QComboBox(this);
+    YazarAdıListesi->setObjectName(QStringLiteral("YazarAdıListesi"));
+    YazarAdıListesi->setEditable(true);
+    YazarAdıListesi->setInsertPolicy(QComboBox::NoInsert);
+    // Typed names stay as typed: no completion that would change their case.
+    YazarAdıListesi->setCompleter(nullptr);
+    MakaleBaşlığıKutusu = new QLineEdit(this);
+    MakaleBaşlığıKutusu->setObjectName(QStringLiteral("MakaleBaşlığıKutusu"));
+    MakaleBaşlığıKutusu->setMaxLength(255);
+    YayımYeriKutusu = new QLineEdit(this);
+    YayımYeriKutusu->setObjectName(QStringLiteral("YayımYeriKutusu"));
+    YayımYeriKutusu->setMaxLength(50);
+    YayımTarihiKutusu = new QLineEdit(this);
+    YayımTarihiKutusu->setObjectName(QStringLiteral("YayımTarihiKutusu"));
+    YayımTarihiKutusu->setMaxLength(20);
+    MakaleMetniKutusu = new ZenginMetinKutusu(this);
+    MakaleMetniKutusu->setObjectName(QStringLiteral("MakaleMetniKutusu"));
+
+    const std::array<QWidget *, 5> alanlar = {YazarAdıListesi, MakaleBaşlığıKutusu, YayımYeriKutusu,
+                                              YayımTarihiKutusu, MakaleMetniKutusu};
+    constexpr double etiketÜst[] = {360, 780, 1200, 1620, 2010};
+    constexpr double alanÜst[] = {300, 727, 1154, 1581, 2010};
+    auto *süzgeç = new AlanSüzgeci(this);
+    for (int i = 0; i < 5; ++i) {
+        Ölçüler::EtiketYerleştir(Etiket[i], 420, etiketÜst[i]);
+        Ölçüler::Yerleştir(alanlar[i], 2310, alanÜst[i], 6765, i == 4 ? 3825 : 315);
+        Etiket[i]->setBuddy(alanlar[i]);
+        // The leave rule runs after the label has its colour back: filters
+        // installed later run first.
+        alanlar[i]->installEventFilter(süzgeç);
+        OdakDavranışı::Kur(alanlar[i], Etiket[i]);
+        if (i > 0)
+            setTabOrder(alanlar[i - 1], alanlar[i]);
+    }
+    using namespace TuşKuralları;
+    Kur(YazarAdıListesi, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}));
+    Kur(MakaleBaşlığıKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}));
+    Kur(YayımYeriKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur}));
+    Kur(YayımTarihiKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur}));
+}
+
+void MakaleAlanları::AlanlarıYükle()
+{
+    TürkçeKarakterKümesiUygula(this);
+    constexpr int etiketler[] = {345, 350, 355, 360, 170};
+    for (int i = 0; i < 5; ++i) {
+        Etiket[i]->setText(Dizge(etiketler[i]));
+        Etiket[i]->adjustSize();
+    }
+    if (Veritabanı *vt = OrtakDeğişkenlerModülü::Veritabanı_) {
+        const QStringList yazarlar = vt->YazarlarSırasız();
+        if (!yazarlar.isEmpty()) {
+            const QString yazılan = YazarAdıListesi->currentText();
+            YazarAdıListesi->clear();
+            YazarAdıListesi->addItems(yazarlar);
+            YazarAdıListesi->setEditText(yazılan);
+        }
+    }
+}
+
+void MakaleAlanları::Ayrıldı(QWidget *alan)
+{
+    if (alan == YayımTarihiKutusu && QApplication::focusWidget() != İptalDüğmesi() && !TarihDenetimi()) {
+        // Back into the field once the event that moved the focus is over.
+        tarihReddedildi_ = true;
+        QTimer::singleShot(0, this, [this] {
+            YayımTarihiKutusu->setFocus();
+            tarihReddedildi_ = false;
+        });
+        return;
+    }
+    if (alan == YazarAdıListesi)
+        YazarAdıListesi->setEditText(BoşluklarıAt(YazarAdıListesi->currentText()));
+    else if (alan == MakaleBaşlığıKutusu)
+        MakaleBaşlığıKutusu->setText(BoşluklarıAt(MakaleBaşlığıKutusu->text()));
+    else if (alan == YayımYeriKutusu)
+        YayımYeriKutusu->setText(İlkHarfleriBüyüt(BoşluklarıAt(YayımYeriKutusu->text())));
+    else if (alan == YayımTarihiKutusu)
+        YayımTarihiKutusu->setText(İlkHarfleriBüyüt(YayımTarihiKutusu->text()));
+    else if (alan == MakaleMetniKutusu)
+        MakaleMetniKutusu->DüzMetinAyarla(BoşluklarıAt(MakaleMetniKutusu->Text()));
+}
+
+bool MakaleAlanları::TarihDenetimi()
+{
+    try {
+        YayımTarihiKutusu->setText(BoşluklarıAt(YayımTarihiKutusu->text()));
+        const QString tarih = YayımTarihiKutusu->text();
+        if (tarih.isEmpty() || TarihTanıma::TarihMi(tarih))
+            return true;
+        MesajKutusunuOrtala();
+        return MesajKutusu::Göster(Dizge(430), MesajBiçimi::Soru | MesajBiçimi::EvetHayır) == MesajYanıtı::Evet;
+    } catch (...) {
+        return true;
+    }
+}
+
+bool MakaleAlanları::KayıtDenetimleri()
+{
+    const QString yazar = YazarAdıListesi->currentText();
+    const std::pair<bool, std::pair<int, QWidget *>> denetimler[] = {
+        {yazar.isEmpty(), {390, YazarAdıListesi}},
+        {!yazar.contains(QLatin1Char(' ')), {393, YazarAdıListesi}},
+        {MakaleBaşlığıKutusu->text().isEmpty(), {395, MakaleBaşlığıKutusu}},
+        {YayımYeriKutusu->text().isEmpty(), {400, YayımYeriKutusu}},
+        {MakaleMetniKutusu->Text().isEmpty(), {405, MakaleMetniKutusu}},
+    };
+    for (const auto &[durdurur, sonuç] : denetimler) {
+        if (!durdurur)
+            continue;
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(Dizge(sonuç.first), MesajBiçimi::Bilgi);
+        sonuç.second->setFocus();
+        return false;
+    }
+    return true;
+}
+
+Makale MakaleAlanları::Girilen() const
+{
+    return Makale{YazarAdıListesi->currentText(), MakaleBaşlığıKutusu->text(), MakaleMetniKutusu->Text(),
+                  YayımYeriKutusu->text(), YayımTarihiKutusu->text()};
+}
+
+void MakaleAlanları::AlanlarıBoşalt()
+{
+    YazarAdıListesi->setEditText(QString());
+    MakaleBaşlığıKutusu->clear();
+    YayımYeriKutusu->clear();
+    YayımTarihiKutusu->clear();
+    MakaleMetniKutusu->TextAyarla(QString());
+}
+
+void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
+{
+    try {
+        DosyaİletişimKutusu::İstek istek;
+        istek.sahip = this;
+        istek.başlık = Dizge(425);
+        istek.başlangıç = AyarDeposu::Oku(AyarAnahtarı::SonAcilan, QString());
+        istek.süzgeçler = {Dizge(415), Dizge(420)};
+        const QString dosya = DosyaİletişimKutusu::AçılacakDosya(istek);
+        if (dosya.isEmpty())
+            return;
+        try {
+            MakaleMetniKutusu->LoadFile(dosya);
+            if (olaylarıİşle)
+                QCoreApplication::processEvents();
+        } catch (...) {
+        }
+        AyarDeposu::Yaz(AyarAnahtarı::SonAcilan, dosya.trimmed());
+    } catch (...) {
+    }
+}
+
+void MakaleAlanları::PanodanYapıştır()
+{
+    MakaleMetniKutusu->TextAyarla(QString());
+    MakaleMetniKutusu->TextAyarla(QApplication::clipboard()->text());
+}

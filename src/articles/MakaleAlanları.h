@@ -1,0 +1,53 @@
+#pragma once
+#include "store/Makale.h"
+
+#include <QDialog>
+#include <array>
+
+class AnaForm;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ZenginMetinKutusu;
+
+// What the add and the edit windows share: the five fields of an article
+// with their labels, their key, leave and date rules, the save checks,
+// loading the body from a file and pasting it.
+class MakaleAlanları : public QDialog {
+public:
+    MakaleAlanları(AnaForm *anaPencere, double istemciGenişliği, double istemciYüksekliği);
+
+    std::array<QLabel *, 5> Etiket{};
+    QComboBox *YazarAdıListesi = nullptr;
+    QLineEdit *MakaleBaşlığıKutusu = nullptr;
+    QLineEdit *YayımYeriKutusu = nullptr;
+    QLineEdit *YayımTarihiKutusu = nullptr;
+    ZenginMetinKutusu *MakaleMetniKutusu = nullptr;
+
+    // Runs the save checks in order; the first that fails is told and
+    // gets the focus.
+    bool KayıtDenetimleri();
+    // False only when the user answered No to an unrecognised date.
+    bool TarihDenetimi();
+    Makale Girilen() const;
+    void AlanlarıBoşalt();
+
+protected:
+    // Captions, Turkish character set and the author list.
+    void AlanlarıYükle();
+    void DosyadanYükle(bool olaylarıİşle);
+    void PanodanYapıştır();
+    // The button that leaves the date field without its check.
+    virtual QPushButton *İptalDüğmesi() const = 0;
+    // True while a refused date keeps the focus in its field; the click
+    // that tried to leave it has no effect.
+    bool TarihReddedildi() const { return tarihReddedildi_; }
+
+    AnaForm *anaPencere_;
+
+private:
+    void Ayrıldı(QWidget *alan);
+    friend class AlanSüzgeci;
+    bool tarihReddedildi_ = false;
+};

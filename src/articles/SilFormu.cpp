@@ -1,0 +1,219 @@
+#include "articles/SilFormu.h"
+
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/GirişModülü.h"
+#include "startup/MesajKutusu.h"
+#include "startup/OdakDavranışı.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/TuşKuralları.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "startup/Ölçüler.h"
+#include "store/TürkçeMetin.h"
+#include "store/Veritabanı.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QString Seçili(const QListWidget *liste)
+{
+    const auto s = liste->selectedItems();
+    return s.isEmpty() ? QString() : s.first()->text();
+}
+
+template <typename İş> void HatayıGeç(İş iş)
+{
+    try {
+        iş();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+SilFormu::SilFormu(AnaForm *anaPencere)
+    : QDialog(anaPencere, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      anaPencere_(anaPencere)
+{
+    setObjectName(QStringLiteral("SilFormu"));
+    setFixedSize(Ölçüler::TwiptenPiksele(this, 7905), Ölçüler::TwiptenPiksele(this, 5520));
+    using Ölçüler::EtiketYerleştir;
+    using Ölçüler::Yerleştir;
+    Etiket[0] = new QLabel(this);
+    ToplamMakaleSayısı = new QLabel(this);
+    ToplamMakaleSayısı->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MakaleListesi = new QListWidget(this);
+    MakaleListesi->setObjectName(QStringLiteral("MakaleListesi"));
+    Etiket[1] = new QLabel(this);
+    MakaleBulKutusu = new QLineEdit(this);
+    MakaleBulKutusu->setObjectName(QStringLiteral("MakaleBulKutusu"));
+    MakaleBulKutusu->setMaxLength(25);
+    Altlık = new QFrame(this);
+    Etiket[2] = new QLabel(Altlık);
+    YazarAdıKutusu = new QLineEdit(Altlık);
+    Etiket[3] = new QLabel(Altlık);
+    YayımYeriKutusu = new QLineEdit(Altlık);
+    Etiket[4] = new QLabel(Altlık);
+    YayımTarihiKutusu = new QLineEdit(Altlık);
+    Etiket[5] = new QLabel(this);
+    MakaleMetniKutusu = new ZenginMetinKutusu(this);
+    MakaleMetniKutusu->setObjectName(QStringLiteral("MakaleMetniKutusu"));
+    MakaleMetniKutusu->SaltOkunurAyarla(true);
+    SilButonu = new QPushButton(this);
+    KapatButonu = new QPushButton(this);
+    for (QPushButton *d : {SilButonu, KapatButonu})
+        d->setAutoDefault(false);
+
+    Yerleştir(MakaleListesi, 255, 525, 3255, 3960);
+    Yerleştir(MakaleBulKutusu, 255, 4890, 3255, 285);
+    Yerleştir(Altlık, 3615, 165, 4155, 2100);
+    Yerleştir(YazarAdıKutusu, 120, 360, 3915, 285);
+    Yerleştir(YayımYeriKutusu, 120, 1050, 3915, 285);
+    Yerleştir(YayımTarihiKutusu, 120, 1740, 3915, 285);
+    Yerleştir(MakaleMetniKutusu, 3735, 2595, 3915, 1965);
+    Yerleştir(SilButonu, 3735, 4860, 2595, 345);
+    Yerleştir(KapatButonu, 6405, 4860, 1245, 345);
+
+    Etiket[0]->setBuddy(MakaleListesi);
+    Etiket[1]->setBuddy(MakaleBulKutusu);
+    Etiket[5]->setBuddy(MakaleMetniKutusu);
+    OdakDavranışı::Kur(MakaleListesi, Etiket[0]);
+    OdakDavranışı::Kur(MakaleBulKutusu, Etiket[1]);
+    OdakDavranışı::Kur(MakaleMetniKutusu, Etiket[5]);
+    // Capitals, but the apostrophe stays and Enter does nothing.
+    TuşKuralları::Kur(MakaleBulKutusu, TuşKuralları::BüyükHarfOlur);
+    MakaleListesi->installEventFilter(this);
+
+    connect(MakaleListesi, &QListWidget::itemSelectionChanged, this, &SilFormu::MakaleListesi_Click);
+    connect(MakaleBulKutusu, &QLineEdit::textChanged, this, &SilFormu::MakaleBulKutusu_Change);
+    connect(SilButonu, &QPushButton::clicked, this, &SilFormu::SilButonu_Click);
+    connect(KapatButonu, &QPushButton::clicked, this, &QDialog::reject);
+
+    try {
+        TürkçeKarakterKümesiUygula(this);
+        setWindowTitle(Dizge(435));
+        constexpr int etiketler[] = {160, 165, 440, 445, 450, 170};
+        for (int i = 0; i < 6; ++i)
+            Etiket[i]->setText(Dizge(etiketler[i]));
+        SilButonu->setText(Dizge(455));
+        KapatButonu->setText(Dizge(375));
+        EtiketYerleştir(Etiket[0], 255, 255);
+        EtiketYerleştir(Etiket[1], 255, 4635);
+        EtiketYerleştir(Etiket[2], 120, 90);
+        EtiketYerleştir(Etiket[3], 120, 780);
+        EtiketYerleştir(Etiket[4], 120, 1470);
+        EtiketYerleştir(Etiket[5], 3765, 2325);
+        const QStringList başlıklar = OrtakDeğişkenlerModülü::Veritabanı_->Başlıklar();
+        if (!başlıklar.isEmpty()) {
+            MakaleListesi->addItems(başlıklar);
+            SayıyıGöster();
+            MakaleListesi->setCurrentRow(0);
+        }
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}
+
+void SilFormu::SayıyıGöster()
+{
+    ToplamMakaleSayısı->setText(Dizge(150) + QLatin1Char(' ') + QString::number(MakaleListesi->count()));
+    ToplamMakaleSayısı->adjustSize();
+    // Right-aligned on the design's left edge of 3435 twips.
+    ToplamMakaleSayısı->move(Ölçüler::TwiptenPiksele(this, 3435 + 75) - ToplamMakaleSayısı->width(),
+                             Ölçüler::TwiptenPiksele(this, 255));
+}
+
+void SilFormu::BaşlığıSeç(const QString &başlık)
+{
+    const auto bulunan = MakaleListesi->findItems(başlık, Qt::MatchExactly);
+    if (!bulunan.isEmpty())
+        MakaleListesi->setCurrentItem(bulunan.first());
+}
+
+void SilFormu::AlanlarıBoşalt()
+{
+    YazarAdıKutusu->clear();
+    YayımYeriKutusu->clear();
+    YayımTarihiKutusu->clear();
+    MakaleMetniKutusu->TextAyarla(QString());
+}
+
+void SilFormu::MakaleBulKutusu_Change()
+{
+    const QString metin = MakaleBulKutusu->text();
+    if (metin.isEmpty())
+        return;
+    for (int i = 0; i < MakaleListesi->count(); ++i) {
+        if (TürkçeMetin::KatlayarakBaşlar(MakaleListesi->item(i)->text(), metin)) {
+            MakaleListesi->setCurrentRow(i);
+            return;
+        }
+    }
+    MakaleListesi->clearSelection();
+    MakaleListesi->setCurrentRow(-1);
+    AlanlarıBoşalt();
+}
+
+void SilFormu::MakaleListesi_Click()
+{
+    const QString başlık = Seçili(MakaleListesi);
+    if (başlık.isEmpty())
+        return;
+    HatayıGeç([&] {
+        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık);
+        if (!makale)
+            return;
+        YazarAdıKutusu->setText(makale->YazarAdi);
+        YayımYeriKutusu->setText(makale->YayimYeri);
+        YayımTarihiKutusu->setText(makale->YayimTarihi);
+        MakaleMetniKutusu->TextAyarla(makale->MakaleMetni);
+    });
+}
+
+void SilFormu::SilButonu_Click()
+{
+    const QString başlık = Seçili(MakaleListesi);
+    if (başlık.isEmpty()) {
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(Dizge(460), MesajBiçimi::Bilgi);
+        return;
+    }
+    if (MakaleListesi->count() == 1) {
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(Dizge(465), MesajBiçimi::Bilgi);
+        MakaleListesi->setCurrentRow(0);
+        return;
+    }
+    MesajKutusunuOrtala();
+    if (MesajKutusu::Göster(Dizge(470), MesajBiçimi::Soru | MesajBiçimi::EvetHayır | MesajBiçimi::İkinciDüğmeVarsayılan)
+        != MesajYanıtı::Evet)
+        return;
+    HatayıGeç([&] { OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreSil(başlık); });
+    {
+        const QSignalBlocker sessiz(MakaleListesi);
+        delete MakaleListesi->takeItem(MakaleListesi->row(MakaleListesi->selectedItems().first()));
+        MakaleListesi->clearSelection();
+        MakaleListesi->setCurrentRow(-1);
+    }
+    AlanlarıBoşalt();
+    SayıyıGöster();
+    if (anaPencere_) {
+        HatayıGeç([&] { anaPencere_->YazarListesiYükle(); });
+        anaPencere_->MakaleListesi->clear();
+        anaPencere_->MakaleMetniKutusu->TextAyarla(QString());
+    }
+}
+
+bool SilFormu::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (nesne == MakaleListesi && olay->type() == QEvent::KeyRelease
+        && static_cast<QKeyEvent *>(olay)->key() == Qt::Key_Delete)
+        SilButonu_Click();
+    return QDialog::eventFilter(nesne, olay);
+}

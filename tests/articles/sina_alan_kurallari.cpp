@@ -1,0 +1,314 @@
+// The rules of the add and edit windows' fields: title case, dates, typed
+// keys, leaving a field, and the save checks.
+#include "sina_alan_kurallari.h"
+
+#include "SinaYardimcilari.h"
+
+#include "articles/EkleFormu.h"
+#include "articles/TarihTanıma.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/GirişModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<SinaOrtami> ortam;
+
+// An add window in its entry state, over the small collection.
+std::unique_ptr<EkleFormu> GiristeEkleFormu()
+{
+    ortam = std::make_unique<SinaOrtami>();
+    ortam->KucukKoleksiyonuAc();
+    auto f = std::make_unique<EkleFormu>(nullptr);
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    f->EkleKaydetButonu_Click();
+    return f;
+}
+
+QWidget *Alan(EkleFormu *f, int i)
+{
+    const QList<QWidget *> alanlar = {f->YazarAdıListesi, f->MakaleBaşlığıKutusu, f->YayımYeriKutusu,
+                                      f->YayımTarihiKutusu, f->MakaleMetniKutusu};
+    return alanlar[i];
+}
+
+QString Metin(EkleFormu *f, int i)
+{
+    switch (i) {
+    case 0: return f->YazarAdıListesi->currentText();
+    case 1: return f->MakaleBaşlığıKutusu->text();
+    case 2: return f->YayımYeriKutusu->text();
+    case 3: return f->YayımTarihiKutusu->text();
+    default: return f->MakaleMetniKutusu->Text();
+    }
+}
+
+void Yaz(QWidget *hedef, const QString &metin)
+{
+    for (const QChar c : metin)
+        QTest::sendKeyEvent(QTest::Click, hedef, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+void SinaAlanKurallari::cleanup()
+{
+    VeritabanıModülü::VeritabanınıKapat();
+    ortam.reset();
+}
+
+void SinaAlanKurallari::ilkHarfleriBuyut_data()
+{
+    QTest::addColumn<QString>("girdi");
+    QTest::addColumn<QString>("sonuc");
+    const char *ornekler[][2] = {
+        {"", ""}, {"   ", ""}, {"istanbul", "İstanbul"}, {"İZMİR", "İzmir"}, {"ISPARTA", "Isparta"},
+        {"IĞDIR", "Iğdır"}, {"ıslak ırmak", "Islak Irmak"}, {"new york", "New York"}, {"ŞUBAT 2003", "Şubat 2003"},
+        {"şubat 2003", "Şubat 2003"}, {"01 şubat 2003", "01 Şubat 2003"}, {"  iki   boşluk  ", "İki   Boşluk"},
+        {"istanbul-ankara", "İstanbul-ankara"}, {"istanbul´da", "İstanbul´da"}, {"çANAKKALE", "Çanakkale"},
+        {"a\tb", "A\tB"},
+    };
+    for (const auto &o : ornekler)
+        QTest::newRow(o[0][0] ? o[0] : "(bos)") << QString::fromUtf8(o[0]) << QString::fromUtf8(o[1]);
+}
+
+void SinaAlanKurallari::ilkHarfleriBuyut()
+{
+    QFETCH(QString, girdi);
+    QFETCH(QString, sonuc);
+    const QString once = girdi;
+    QCOMPARE(İlkHarfleriBüyüt(girdi), sonuc);
+    QCOMPARE(girdi, once);
+}
+
+void SinaAlanKurallari::tarih_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("tarih");
+    const std::pair<const char *, bool> ornekler[] = {
+        {"01.02.2003", true}, {"1.2.2003", true}, {"01/02/2003", true}, {"2003-02-01", true},
+        {"Şubat 2003", true}, {"şubat 2003", true}, {"ŞUBAT 2003", true}, {"Şub 2003", true}, {"Ağu 1999", true},
+        {"AĞUSTOS 1999", true}, {"01 Şubat 2003", true}, {"1 Oca 2010", true}, {"29 Şubat 2004", true},
+        {"31 Aralık 1999", true}, {"ocak, 2001", true},
+        {"31 Şubat 2003", false}, {"29 Şubat 2003", false}, {"31.04.2003", false}, {"Bahar 2003", false},
+        {"Şubat", false}, {"2003", false}, {"Kış 2003", false}, {"13.13.2003", false}, {"Şubatt 2003", false},
+        {"", false}, {"01 Şubat", false},
+    };
+    for (const auto &[m, t] : ornekler)
+        QTest::newRow(m[0] ? m : "(bos)") << QString::fromUtf8(m) << t;
+}
+
+void SinaAlanKurallari::tarih()
+{
+    QFETCH(QString, metin);
+    QFETCH(bool, tarih);
+    QCOMPARE(TarihTanıma::TarihMi(metin), tarih);
+}
+
+void SinaAlanKurallari::tusKurallari_data()
+{
+    QTest::addColumn<int>("alan");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("gorunen");
+    QTest::newRow("yazar") << 0 << QStringLiteral("ali ışık'") << QStringLiteral("ALİ IŞIK´");
+    QTest::newRow("baslik") << 1 << QStringLiteral("istanbul'da") << QStringLiteral("İSTANBUL´DA");
+    QTest::newRow("yer") << 2 << QStringLiteral("istanbul'da") << QStringLiteral("istanbul´da");
+    QTest::newRow("tarih") << 3 << QStringLiteral("bahar'03") << QStringLiteral("bahar´03");
+    QTest::newRow("metin") << 4 << QStringLiteral("istanbul'da") << QStringLiteral("istanbul'da");
+}
+
+void SinaAlanKurallari::tusKurallari()
+{
+    QFETCH(int, alan);
+    QFETCH(QString, yazilan);
+    QFETCH(QString, gorunen);
+    auto f = GiristeEkleFormu();
+    Alan(f.get(), alan)->setFocus();
+    Yaz(Alan(f.get(), alan), yazilan);
+    QCOMPARE(Metin(f.get(), alan), gorunen);
+    // Pasted text comes in unchanged.
+    if (alan == 1) {
+        QApplication::clipboard()->setText(QStringLiteral(" ali'nin"));
+        f->MakaleBaşlığıKutusu->paste();
+        QCOMPARE(f->MakaleBaşlığıKutusu->text(), gorunen + QStringLiteral(" ali'nin"));
+    }
+}
+
+void SinaAlanKurallari::enterSonrakiAlana()
+{
+    auto f = GiristeEkleFormu();
+    for (int i = 0; i < 4; ++i) {
+        QTRY_VERIFY(Alan(f.get(), i)->hasFocus());
+        QTest::keyClick(Alan(f.get(), i), Qt::Key_Return);
+        QTRY_VERIFY(Alan(f.get(), i + 1)->hasFocus());
+    }
+    // The body takes Enter as a new line.
+    Yaz(f->MakaleMetniKutusu, QStringLiteral("a"));
+    QTest::keyClick(f->MakaleMetniKutusu, Qt::Key_Return);
+    Yaz(f->MakaleMetniKutusu, QStringLiteral("b"));
+    QCOMPARE(f->MakaleMetniKutusu->Text(), QStringLiteral("a\nb"));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(Metin(f.get(), i).isEmpty());
+}
+
+void SinaAlanKurallari::ayrilmaKurallari_data()
+{
+    QTest::addColumn<int>("alan");
+    QTest::addColumn<QString>("girdi");
+    QTest::addColumn<QString>("sonuc");
+    QTest::newRow("yazar") << 0 << QStringLiteral("  ali veli  ") << QStringLiteral("ali veli");
+    QTest::newRow("baslik") << 1 << QStringLiteral("  bir  başlık ") << QStringLiteral("bir  başlık");
+    QTest::newRow("yer") << 2 << QStringLiteral(" istanbul´da ") << QStringLiteral("İstanbul´da");
+    QTest::newRow("tarih") << 3 << QStringLiteral(" şubat 2003 ") << QStringLiteral("Şubat 2003");
+    QTest::newRow("metin bosluklari") << 4 << QStringLiteral("  metin\n ") << QStringLiteral("metin\n");
+    QTest::newRow("metin yalniz satir sonu") << 4 << QStringLiteral("\n\n") << QStringLiteral("\n\n");
+    QTest::newRow("metin yalniz bosluk") << 4 << QStringLiteral("   ") << QString();
+}
+
+void SinaAlanKurallari::ayrilmaKurallari()
+{
+    QFETCH(int, alan);
+    QFETCH(QString, girdi);
+    QFETCH(QString, sonuc);
+    auto f = GiristeEkleFormu();
+    QWidget *w = Alan(f.get(), alan);
+    if (auto *k = qobject_cast<QLineEdit *>(w))
+        k->setText(girdi);
+    else if (auto *l = qobject_cast<QComboBox *>(w))
+        l->setEditText(girdi);
+    else
+        f->MakaleMetniKutusu->TextAyarla(girdi);
+    if (alan == 4)
+        f->MakaleMetniKutusu->SelBoldAyarla(true);   // formats go when the body is left
+    w->setFocus();
+    QTRY_VERIFY(w->hasFocus());
+    f->EkleKaydetButonu->setFocus();
+    QTRY_VERIFY(f->EkleKaydetButonu->hasFocus());
+    QCOMPARE(Metin(f.get(), alan), sonuc);
+    QCOMPARE(ortam->Mesajlar().size(), size_t(0));
+    QCOMPARE(f->Etiket[alan]->palette().color(QPalette::WindowText), f->palette().color(QPalette::WindowText));
+    if (alan == 4 && !sonuc.isEmpty()) {
+        f->MakaleMetniKutusu->SelStartAyarla(0);
+        f->MakaleMetniKutusu->SelLengthAyarla(1);
+        QVERIFY(!f->MakaleMetniKutusu->SelBold());
+    }
+}
+
+void SinaAlanKurallari::kayitDenetimleri_data()
+{
+    QTest::addColumn<QStringList>("alanlar");   // author, title, place, body
+    QTest::addColumn<int>("mesaj");
+    QTest::addColumn<int>("odak");
+    QTest::newRow("yazar bos") << QStringList{{}, QStringLiteral("B"), QStringLiteral("Y"), QStringLiteral("m")} << 390 << 0;
+    QTest::newRow("yazar tek sozcuk") << QStringList{QStringLiteral("ALİ"), QStringLiteral("B"), QStringLiteral("Y"), QStringLiteral("m")} << 393 << 0;
+    QTest::newRow("baslik bos") << QStringList{QStringLiteral("ALİ VELİ"), {}, QStringLiteral("Y"), QStringLiteral("m")} << 395 << 1;
+    QTest::newRow("yer bos") << QStringList{QStringLiteral("ALİ VELİ"), QStringLiteral("B"), {}, QStringLiteral("m")} << 400 << 2;
+    QTest::newRow("metin bos") << QStringList{QStringLiteral("ALİ VELİ"), QStringLiteral("B"), QStringLiteral("Y"), {}} << 405 << 4;
+    QTest::newRow("yazar ve baslik bos") << QStringList{{}, {}, {}, {}} << 390 << 0;
+    QTest::newRow("hepsi dolu") << QStringList{QStringLiteral("ALİ VELİ"), QStringLiteral("B"), QStringLiteral("Y"), QStringLiteral("\n")} << 0 << -1;
+}
+
+void SinaAlanKurallari::kayitDenetimleri()
+{
+    QFETCH(QStringList, alanlar);
+    QFETCH(int, mesaj);
+    QFETCH(int, odak);
+    auto f = GiristeEkleFormu();
+    f->YazarAdıListesi->setEditText(alanlar[0]);
+    f->MakaleBaşlığıKutusu->setText(alanlar[1]);
+    f->YayımYeriKutusu->setText(alanlar[2]);
+    f->MakaleMetniKutusu->TextAyarla(alanlar[3]);
+    QCOMPARE(f->KayıtDenetimleri(), mesaj == 0);
+    if (mesaj == 0) {
+        QVERIFY(ortam->Mesajlar().empty());
+        return;
+    }
+    QCOMPARE(ortam->Mesajlar().size(), size_t(1));
+    QCOMPARE(ortam->Mesajlar()[0].metin, Dizge(mesaj));
+    QCOMPARE(ortam->Mesajlar()[0].biçim, 64);
+    QTRY_VERIFY(Alan(f.get(), odak)->hasFocus());
+}
+
+// Leaving the date field: recognised or empty passes; otherwise the
+// question, where No keeps the focus and stops the click that moved it.
+void SinaAlanKurallari::tarihDenetimi_data()
+{
+    QTest::addColumn<QString>("tarih");
+    QTest::addColumn<int>("yanit");
+    QTest::addColumn<bool>("soru");
+    QTest::addColumn<bool>("kaldi");
+    QTest::addColumn<QString>("sonuc");
+    QTest::newRow("bos") << QStringLiteral("   ") << 0 << false << false << QString();
+    QTest::newRow("taninan") << QStringLiteral("01 şubat 2003") << 0 << false << false << QStringLiteral("01 Şubat 2003");
+    QTest::newRow("evet") << QStringLiteral("bahar 2003") << int(MesajYanıtı::Evet) << true << false << QStringLiteral("Bahar 2003");
+    QTest::newRow("hayir") << QStringLiteral("bahar 2003") << int(MesajYanıtı::Hayır) << true << true << QStringLiteral("bahar 2003");
+}
+
+void SinaAlanKurallari::tarihDenetimi()
+{
+    QFETCH(QString, tarih);
+    QFETCH(int, yanit);
+    QFETCH(bool, soru);
+    QFETCH(bool, kaldi);
+    QFETCH(QString, sonuc);
+    auto f = GiristeEkleFormu();
+    f->YazarAdıListesi->setEditText(QStringLiteral("ALİ VELİ"));
+    f->MakaleBaşlığıKutusu->setText(QStringLiteral("BAŞLIK"));
+    f->YayımYeriKutusu->setText(QStringLiteral("Ankara"));
+    f->MakaleMetniKutusu->TextAyarla(QStringLiteral("metin"));
+    f->YayımTarihiKutusu->setText(tarih);
+    f->YayımTarihiKutusu->setFocus();
+    QTRY_VERIFY(f->YayımTarihiKutusu->hasFocus());
+    if (yanit)
+        ortam->Yanitla({yanit});
+    // A click on the save button moves the focus and saves, unless refused.
+    QTest::mouseClick(f->EkleKaydetButonu, Qt::LeftButton);
+    QCOMPARE(ortam->Mesajlar().size(), size_t(soru ? 1 : 0));
+    if (soru)
+        QCOMPARE(ortam->Mesajlar()[0].metin, Dizge(430));
+    QCOMPARE(f->GirişDurumunda(), kaldi);
+    if (kaldi) {
+        QTRY_VERIFY(f->YayımTarihiKutusu->hasFocus());
+        QCOMPARE(f->YayımTarihiKutusu->text(), sonuc);
+        // The cancel button leaves without the check.
+        ortam->MesajlariTemizle();
+        QTest::mouseClick(f->İptalKapatButonu, Qt::LeftButton);
+        QVERIFY(ortam->Mesajlar().empty());
+        QVERIFY(!f->GirişDurumunda());
+    } else {
+        const auto satir = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(QStringLiteral("BAŞLIK"));
+        QVERIFY(satir);
+        QCOMPARE(satir->YayimTarihi, sonuc);
+    }
+}
+
+void SinaAlanKurallari::sinirlar()
+{
+    auto f = GiristeEkleFormu();
+    const QString uzun(300, QLatin1Char('a'));
+    const std::pair<QLineEdit *, int> kutular[] = {{f->MakaleBaşlığıKutusu, 255}, {f->YayımYeriKutusu, 50},
+                                                   {f->YayımTarihiKutusu, 20}};
+    for (const auto &[kutu, sinir] : kutular) {
+        QApplication::clipboard()->setText(uzun);
+        kutu->setFocus();
+        kutu->paste();
+        QCOMPARE(kutu->text().size(), sinir);
+        Yaz(kutu, QStringLiteral("b"));
+        QCOMPARE(kutu->text().size(), sinir);
+    }
+}
+
+QTEST_MAIN(SinaAlanKurallari)
