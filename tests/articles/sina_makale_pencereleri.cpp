@@ -1,0 +1,388 @@
+// The add, edit and delete windows on a small collection, checked in the
+// database itself.
+#include "sina_makale_pencereleri.h"
+
+#include "SinaYardimcilari.h"
+
+#include "articles/DeğiştirFormu.h"
+#include "articles/EkleFormu.h"
+#include "articles/SilFormu.h"
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/DosyaİletişimKutusu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "store/AyarDeposu.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<SinaOrtami> o;
+std::unique_ptr<AnaForm> ana;
+
+Veritabanı &Vt()
+{
+    return *OrtakDeğişkenlerModülü::Veritabanı_;
+}
+
+QString Secili(const QListWidget *liste)
+{
+    const auto s = liste->selectedItems();
+    return s.isEmpty() ? QString() : s.first()->text();
+}
+
+void AnaFormdaSec(const QString &yazar, const QString &baslik)
+{
+    ana->YazarListesi->setCurrentItem(ana->YazarListesi->findItems(yazar, Qt::MatchExactly).value(0));
+    ana->MakaleListesi->setCurrentItem(ana->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
+}
+
+void Doldur(MakaleAlanları *f, const QString &yazar, const QString &baslik, const QString &metin)
+{
+    f->YazarAdıListesi->setEditText(yazar);
+    f->MakaleBaşlığıKutusu->setText(baslik);
+    f->YayımYeriKutusu->setText(QStringLiteral("İzmir"));
+    f->YayımTarihiKutusu->setText(QStringLiteral("Mart 2001"));
+    f->MakaleMetniKutusu->TextAyarla(metin);
+}
+
+bool Kilitli(EkleFormu *f)
+{
+    const QColor zemin = f->palette().color(QPalette::Window);
+    for (QWidget *w : std::initializer_list<QWidget *>{f->YazarAdıListesi, f->MakaleBaşlığıKutusu, f->YayımYeriKutusu,
+                                                       f->YayımTarihiKutusu, f->MakaleMetniKutusu})
+        if (w->isEnabled() || w->palette().color(QPalette::Base) != zemin)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void SinaMakalePencereleri::init()
+{
+    o = std::make_unique<SinaOrtami>();
+    o->KucukKoleksiyonuAc();
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    ana = std::make_unique<AnaForm>();
+    ana->Göster();
+}
+
+void SinaMakalePencereleri::cleanup()
+{
+    DosyaİletişimKutusu::YanıtlayıcıKur({});
+    ana.reset();
+    VeritabanıModülü::VeritabanınıKapat();
+    o.reset();
+}
+
+void SinaMakalePencereleri::ekleDurumlari()
+{
+    for (const bool panoDolu : {true, false}) {
+        QApplication::clipboard()->setText(panoDolu ? QStringLiteral("panodaki") : QString());
+        EkleFormu f(ana.get());
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Listeye Makale Ekle..."));
+        QVERIFY(Kilitli(&f));
+        QCOMPARE(f.EkleKaydetButonu->text(), QStringLiteral("Makale &Ekle"));
+        QCOMPARE(f.İptalKapatButonu->text(), QStringLiteral("Kapat"));
+        QVERIFY(!f.DosyaYükleButonu->isEnabled() && !f.YapıştırButonu->isEnabled());
+        QCOMPARE(f.YazarAdıListesi->count(), 6);
+        QCOMPARE(f.Etiket[1]->text(), QStringLiteral("Makale &Başlığı"));
+        f.EkleKaydetButonu->click();
+        QVERIFY(f.GirişDurumunda());
+        QCOMPARE(f.EkleKaydetButonu->text(), QStringLiteral("Kayd&et"));
+        QCOMPARE(f.İptalKapatButonu->text(), QStringLiteral("İptal"));
+        QVERIFY(f.DosyaYükleButonu->isEnabled());
+        QCOMPARE(f.YapıştırButonu->isEnabled(), panoDolu);
+        QCOMPARE(f.MakaleBaşlığıKutusu->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QTRY_VERIFY(f.YazarAdıListesi->hasFocus());
+        // Esc in the entry state returns to idle, in the idle state closes.
+        f.YazarAdıListesi->setEditText(QStringLiteral("YARIM YAZAR"));
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(!f.GirişDurumunda());
+        QVERIFY(Kilitli(&f));
+        QVERIFY(f.YazarAdıListesi->currentText().isEmpty());
+        QVERIFY(f.isVisible());
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+    }
+    QCOMPARE(Vt().MakaleSayısı(), qint64(7));
+}
+
+void SinaMakalePencereleri::ekleKapatmaReddi()
+{
+    EkleFormu f(ana.get());
+    f.show();
+    f.EkleKaydetButonu->click();
+    QVERIFY(!f.close());
+    QVERIFY(f.isVisible() && f.GirişDurumunda());
+    f.İptalKapatButonu->click();
+    QVERIFY(f.close());
+}
+
+void SinaMakalePencereleri::ekleKaydeder()
+{
+    const int yazarSayisi = ana->YazarListesi->count();
+    EkleFormu f(ana.get());
+    f.show();
+    for (int i = 0; i < 2; ++i) {
+        f.EkleKaydetButonu->click();
+        Doldur(&f, QStringLiteral("AYŞE KARA"), QStringLiteral("ORTAK BAŞLIK"), QStringLiteral("gövde %1\nikinci").arg(i));
+        f.EkleKaydetButonu->click();
+        QVERIFY(o->Mesajlar().empty());
+        QVERIFY(!f.GirişDurumunda());
+        QVERIFY(Kilitli(&f));
+        QVERIFY(f.MakaleBaşlığıKutusu->text().isEmpty() && f.MakaleMetniKutusu->Text().isEmpty());
+        QCOMPARE(f.EkleKaydetButonu->text(), QStringLiteral("Makale &Ekle"));
+    }
+    QCOMPARE(Vt().MakaleSayısı(), qint64(9));
+    const auto satirlar = Vt().YazarınMakaleleri(QStringLiteral("AYŞE KARA"));
+    QCOMPARE(satirlar.size(), size_t(2));
+    QCOMPARE(satirlar[0].MakaleMetni, QStringLiteral("gövde 0\nikinci"));
+    QCOMPARE(satirlar[1].YayimYeri, QStringLiteral("İzmir"));
+    QCOMPARE(satirlar[1].YayimTarihi, QStringLiteral("Mart 2001"));
+    QVERIFY(ana->YazarListesi->findItems(QStringLiteral("AYŞE KARA"), Qt::MatchExactly).size() == 1);
+    QCOMPARE(ana->YazarListesi->count(), yazarSayisi + 1);
+    QVERIFY(f.YazarAdıListesi->findText(QStringLiteral("AYŞE KARA")) < 0);   // filled at load only
+}
+
+void SinaMakalePencereleri::ekleDosyadan_data()
+{
+    QTest::addColumn<QByteArray>("icerik");
+    QTest::addColumn<QString>("uzanti");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("cp1254 txt") << QByteArray("I\xFE\xFDk \xC7" "a\xF0\r\n\xDDkinci") << QStringLiteral("txt")
+                                << QStringLiteral("Işık Çağ\nİkinci");
+    QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi\\ansicpg1254 {\\b Kal\\'fdn} d\\'fcz\\par \\'d6te}")
+                         << QStringLiteral("rtf") << QStringLiteral("Kalın düz\nÖte");
+}
+
+void SinaMakalePencereleri::ekleDosyadan()
+{
+    QFETCH(QByteArray, icerik);
+    QFETCH(QString, uzanti);
+    QFETCH(QString, metin);
+    const QString yol = o->Yol(QStringLiteral("makale.") + uzanti);
+    QFile dosya(yol);
+    QVERIFY(dosya.open(QIODevice::WriteOnly));
+    dosya.write(icerik);
+    dosya.close();
+    AyarDeposu::Yaz(AyarAnahtarı::SonAcilan, o->Yol(QStringLiteral("onceki.txt")));
+    std::vector<DosyaİletişimKutusu::İstek> istekler;
+    QString yanit;
+    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &i) {
+        istekler.push_back(i);
+        return yanit;
+    });
+    EkleFormu f(ana.get());
+    f.show();
+    f.EkleKaydetButonu->click();
+    f.MakaleMetniKutusu->TextAyarla(QStringLiteral("yazılmış"));
+    f.DosyaYükleButonu->click();   // cancelled
+    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("yazılmış"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::SonAcilan, {}), o->Yol(QStringLiteral("onceki.txt")));
+    yanit = yol;
+    f.DosyaYükleButonu->click();
+    QCOMPARE(istekler.size(), size_t(2));
+    QCOMPARE(istekler[1].başlık, QStringLiteral("Dosya Aç..."));
+    QCOMPARE(istekler[1].başlangıç, o->Yol(QStringLiteral("onceki.txt")));
+    QCOMPARE(istekler[1].süzgeçler, (QStringList{QStringLiteral("Metin Dosyaları (*.txt)"),
+                                                 QStringLiteral("Zengin Metin Biçimi (*.rtf)")}));
+    QCOMPARE(f.MakaleMetniKutusu->Text(), metin);
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::SonAcilan, {}), yol);
+    f.YazarAdıListesi->setEditText(QStringLiteral("DOSYA YAZARI"));
+    f.MakaleBaşlığıKutusu->setText(QStringLiteral("DOSYADAN"));
+    f.YayımYeriKutusu->setText(QStringLiteral("Bursa"));
+    f.EkleKaydetButonu->click();
+    QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("DOSYADAN"))->MakaleMetni, metin);
+}
+
+void SinaMakalePencereleri::yapistir()
+{
+    QApplication::clipboard()->setText(QStringLiteral("pano\r\nmetni"));
+    EkleFormu f(ana.get());
+    f.show();
+    f.EkleKaydetButonu->click();
+    f.MakaleMetniKutusu->TextAyarla(QStringLiteral("eski"));
+    f.YapıştırButonu->click();
+    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("pano\nmetni"));
+    QApplication::clipboard()->clear();
+    f.YapıştırButonu->click();
+    QVERIFY(f.MakaleMetniKutusu->Text().isEmpty());
+}
+
+void SinaMakalePencereleri::degistirKaydeder()
+{
+    AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
+    DeğiştirFormu f(ana.get());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Makaleyi Değiştir..."));
+    QCOMPARE(f.YazarAdıListesi->currentText(), QStringLiteral("Ali Veli"));
+    QCOMPARE(f.MakaleBaşlığıKutusu->text(), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(f.YayımTarihiKutusu->text(), QStringLiteral("2003"));
+    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+    QVERIFY(f.YapıştırDüğmesi->isEnabled() && f.DosyaYükleDüğmesi->isEnabled());
+    f.YazarAdıListesi->setEditText(QStringLiteral("VELİ ALİ"));
+    f.MakaleBaşlığıKutusu->setText(QStringLiteral("YENİ YOL"));
+    f.KaydetDüğmesi->click();
+    QCOMPARE(f.result(), int(QDialog::Accepted));
+    QCOMPARE(OrtakDeğişkenlerModülü::DeğiştirilenYazar, QStringLiteral("VELİ ALİ"));
+    QCOMPARE(OrtakDeğişkenlerModülü::DeğiştirilenBaşlık, QStringLiteral("YENİ YOL"));
+    QCOMPARE(Vt().MakaleSayısı(), qint64(7));
+    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("Dağ Yolu")));
+    QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("YENİ YOL"))->YazarAdi, QStringLiteral("VELİ ALİ"));
+    QVERIFY(!ana->YazarListesi->findItems(QStringLiteral("VELİ ALİ"), Qt::MatchExactly).isEmpty());
+}
+
+void SinaMakalePencereleri::degistirVazgec()
+{
+    OrtakDeğişkenlerModülü::DeğiştirilenYazar.clear();
+    AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
+    for (const bool esc : {true, false}) {
+        DeğiştirFormu f(ana.get());
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.MakaleBaşlığıKutusu->setText(QStringLiteral("DEĞİŞMEYECEK"));
+        if (esc)
+            QTest::keyClick(&f, Qt::Key_Escape);
+        else
+            f.VazgeçDüğmesi->click();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.result(), int(QDialog::Rejected));
+    }
+    QVERIFY(OrtakDeğişkenlerModülü::DeğiştirilenYazar.isEmpty());
+    QVERIFY(o->Mesajlar().empty());
+    QVERIFY(Vt().BaşlığaGöre(QStringLiteral("Dağ Yolu")));
+    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("DEĞİŞMEYECEK")));
+}
+
+// Two rows share a title: edit and delete always meet the first one.
+void SinaMakalePencereleri::ayniBaslik()
+{
+    Vt().Ekle(Makale{QStringLiteral("Birinci Yazar"), QStringLiteral("ORTAK"), QStringLiteral("birinci"), QStringLiteral("A"), {}});
+    Vt().Ekle(Makale{QStringLiteral("İkinci Yazar"), QStringLiteral("ORTAK"), QStringLiteral("ikinci"), QStringLiteral("B"), {}});
+    ana->YazarListesiYükle();
+    AnaFormdaSec(QStringLiteral("İkinci Yazar"), QStringLiteral("ORTAK"));
+    {
+        DeğiştirFormu f(ana.get());
+        QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("birinci"));
+        QVERIFY(f.YayımTarihiKutusu->text().isEmpty());
+        f.MakaleMetniKutusu->TextAyarla(QStringLiteral("birinci, değişti"));
+        f.KaydetDüğmesi->click();
+    }
+    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar"))[0].MakaleMetni, QStringLiteral("birinci, değişti"));
+    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("İkinci Yazar"))[0].MakaleMetni, QStringLiteral("ikinci"));
+    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar"))[0].YayimTarihi, QString());
+
+    SilFormu s(ana.get());
+    const auto ortaklar = s.MakaleListesi->findItems(QStringLiteral("ORTAK"), Qt::MatchExactly);
+    QCOMPARE(ortaklar.size(), 2);
+    s.MakaleListesi->setCurrentItem(ortaklar[1]);
+    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Birinci Yazar"));
+    o->Yanitla({MesajYanıtı::Evet, MesajYanıtı::Evet});
+    s.SilButonu_Click();
+    QVERIFY(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar")).empty());
+    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("İkinci Yazar")).size(), size_t(1));
+    s.BaşlığıSeç(QStringLiteral("ORTAK"));
+    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("İkinci Yazar"));
+    s.SilButonu_Click();
+    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("ORTAK")));
+}
+
+void SinaMakalePencereleri::silDenetimleri()
+{
+    AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
+    SilFormu s(ana.get());
+    s.show();
+    QCOMPARE(s.windowTitle(), QStringLiteral("Listeden Makale Sil..."));
+    QCOMPARE(s.MakaleListesi->count(), 7);
+    QCOMPARE(s.ToplamMakaleSayısı->text(), QStringLiteral("Toplam: 7"));
+    QCOMPARE(s.MakaleListesi->item(0)->text(), QStringLiteral("Dağ Yolu"));   // title order
+    QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Ali Veli"));
+    QCOMPARE(s.MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+    QVERIFY(s.MakaleMetniKutusu->isReadOnly());
+    // No: nothing happens, and No is the default answer.
+    o->Yanitla({MesajYanıtı::Hayır});
+    s.SilButonu->click();
+    QCOMPARE(o->Mesajlar().back().metin, Dizge(470));
+    QCOMPARE(o->Mesajlar().back().biçim, 32 + 4 + 256);
+    QCOMPARE(Vt().MakaleSayısı(), qint64(7));
+    // The Delete key asks the same; Yes deletes.
+    o->Yanitla({MesajYanıtı::Evet});
+    s.MakaleListesi->setFocus();
+    QTest::keyClick(s.MakaleListesi, Qt::Key_Delete);
+    QCOMPARE(o->Mesajlar().size(), size_t(2));
+    QCOMPARE(Vt().MakaleSayısı(), qint64(6));
+    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("Dağ Yolu")));
+    QCOMPARE(s.MakaleListesi->count(), 6);
+    QCOMPARE(Secili(s.MakaleListesi), QString());
+    QCOMPARE(s.ToplamMakaleSayısı->text(), QStringLiteral("Toplam: 6"));
+    QVERIFY(s.YazarAdıKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
+    QCOMPARE(ana->MakaleListesi->count(), 0);
+    QVERIFY(ana->MakaleMetniKutusu->Text().isEmpty());
+    QVERIFY(ana->YazarListesi->findItems(QStringLiteral("Ali Veli"), Qt::MatchExactly).isEmpty());
+    // Nothing selected: message 460.
+    s.SilButonu->click();
+    QCOMPARE(o->Mesajlar().back().metin, Dizge(460));
+    QCOMPARE(o->Mesajlar().back().biçim, 64);
+    QCOMPARE(Vt().MakaleSayısı(), qint64(6));
+}
+
+void SinaMakalePencereleri::silBulKutusu()
+{
+    SilFormu s(ana.get());
+    s.show();
+    QApplication::setActiveWindow(&s);
+    s.MakaleBulKutusu->setFocus();
+    for (const QChar c : QStringLiteral("ünal'"))
+        QTest::sendKeyEvent(QTest::Click, s.MakaleBulKutusu, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(s.MakaleBulKutusu->text(), QStringLiteral("ÜNAL'"));
+    QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Ünal'ın Günlüğü"));
+    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Zeynep Ünal"));
+    s.MakaleBulKutusu->setText(QStringLiteral("İ"));
+    QCOMPARE(Secili(s.MakaleListesi), QString());   // "Işık Üzerine" is I, not İ
+    QVERIFY(s.YazarAdıKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
+    s.MakaleBulKutusu->setText(QStringLiteral("I"));
+    QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Işık Üzerine"));
+    s.MakaleBulKutusu->clear();
+    QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Işık Üzerine"));
+}
+
+void SinaMakalePencereleri::silTekMakale()
+{
+    o->Yanitla({MesajYanıtı::Evet, MesajYanıtı::Evet, MesajYanıtı::Evet, MesajYanıtı::Evet, MesajYanıtı::Evet,
+                MesajYanıtı::Evet});
+    SilFormu s(ana.get());
+    while (s.MakaleListesi->count() > 1) {
+        s.MakaleListesi->setCurrentRow(0);
+        s.SilButonu_Click();
+    }
+    QCOMPARE(Vt().MakaleSayısı(), qint64(1));
+    o->MesajlariTemizle();
+    s.MakaleListesi->clearSelection();
+    s.MakaleListesi->setCurrentRow(-1);
+    s.MakaleBulKutusu->setText(QStringLiteral("ZZ"));
+    s.SilButonu_Click();
+    QCOMPARE(o->Mesajlar().back().metin, Dizge(460));
+    s.MakaleBulKutusu->clear();
+    s.MakaleListesi->setCurrentRow(0);
+    s.SilButonu_Click();
+    QCOMPARE(o->Mesajlar().back().metin, Dizge(465));
+    QCOMPARE(s.MakaleListesi->currentRow(), 0);
+    QCOMPARE(Vt().MakaleSayısı(), qint64(1));
+}
+
+QTEST_MAIN(SinaMakalePencereleri)
