@@ -1,0 +1,226 @@
+// The main window's menus, pop-ups and text commands.
+#include "sina_menuler.h"
+
+#include "SinaYardimcilari.h"
+
+#include "articles/DeğiştirFormu.h"
+#include "articles/SilFormu.h"
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "store/AyarDeposu.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<SinaOrtami> o;
+std::unique_ptr<AnaForm> ana;
+
+QString Secili(const QListWidget *liste)
+{
+    const auto s = liste->selectedItems();
+    return s.isEmpty() ? QString() : s.first()->text();
+}
+
+void Sec(const QString &yazar, const QString &baslik)
+{
+    ana->YazarListesi->setCurrentItem(ana->YazarListesi->findItems(yazar, Qt::MatchExactly).value(0));
+    ana->MakaleListesi->setCurrentItem(ana->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
+}
+
+// Runs `is` on the modal window once it is up.
+template <typename T, typename İş> void ModaldaYap(İş is)
+{
+    QTimer::singleShot(0, [is] {
+        auto *w = dynamic_cast<T *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        is(w);
+    });
+}
+
+} // namespace
+
+void SinaMenuler::init()
+{
+    o = std::make_unique<SinaOrtami>();
+    o->KucukKoleksiyonuAc();
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    ana = std::make_unique<AnaForm>();
+    ana->Göster();
+    QApplication::setActiveWindow(ana.get());
+    QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
+}
+
+void SinaMenuler::cleanup()
+{
+    ana.reset();
+    VeritabanıModülü::VeritabanınıKapat();
+    o.reset();
+}
+
+void SinaMenuler::menuAgaci()
+{
+    const QList<QAction *> ust = ana->menuBar()->actions();
+    QCOMPARE(ust.size(), 2);
+    QCOMPARE(ust[0]->text(), QStringLiteral("&Makale"));
+    QCOMPARE(ust[1]->text(), QStringLiteral("Yardım"));
+    const std::pair<QAction *, QKeySequence> kisayollar[] = {
+        {ana->MakaleEkleMenüsü, QKeySequence(QStringLiteral("Ctrl+E"))},
+        {ana->MakeleDeğiştirMenüsü, QKeySequence(QStringLiteral("Ctrl+D"))},
+        {ana->MakaleSilMenüsü, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {ana->AyarlarMenüsü, QKeySequence(QStringLiteral("Ctrl+Y"))},
+        {ana->TümünüSeçMenüsü, QKeySequence(QStringLiteral("Ctrl+A"))},
+        {ana->KopyalaMenüsü, QKeySequence(QStringLiteral("Ctrl+C"))},
+    };
+    for (const auto &[menu, kisayol] : kisayollar)
+        QCOMPARE(menu->shortcut(), kisayol);
+    QStringList makale;
+    for (QAction *a : ana->MakaleMenüsü->actions())
+        makale << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(makale, (QStringList{QStringLiteral("Listeye Makale &Ekle..."), QStringLiteral("Seçili Makaleyi &Değiştir"),
+                                  QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("-"),
+                                  QStringLiteral("&Yazı Tipi Ayarları...")}));
+    QStringList gorunen;
+    for (QAction *a : ana->YardımMenüsü->actions())
+        if (a->isVisible())
+            gorunen << a->text();
+    QCOMPARE(gorunen, (QStringList{QStringLiteral("Hataları &Bildirin..."), QStringLiteral("&Hakkında")}));
+}
+
+void SinaMenuler::metinAcilirMenusu()
+{
+    Sec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
+    ZenginMetinKutusu *v = ana->MakaleMetniKutusu;
+    const QPoint yer(20, 10);
+    // Nothing selected: the copy entries are off.
+    QTest::mousePress(v->viewport(), Qt::RightButton, Qt::NoModifier, yer);
+    QTest::mouseRelease(v->viewport(), Qt::RightButton, Qt::NoModifier, yer);
+    QTRY_VERIFY(ana->MakaleMetniMenüsü->isVisible());
+    QVERIFY(!ana->KopyalaMenüsü->isEnabled() && !ana->WordeYapıştırMenüsü->isEnabled());
+    ana->MakaleMetniMenüsü->hide();
+    v->SelStartAyarla(4);
+    v->SelLengthAyarla(4);
+    ana->MakaleMetniKutusu_MouseUp(2);
+    QTRY_VERIFY(ana->MakaleMetniMenüsü->isVisible());
+    QVERIFY(ana->KopyalaMenüsü->isEnabled() && ana->WordeYapıştırMenüsü->isEnabled());
+    ana->MakaleMetniMenüsü->hide();
+    // Other buttons do nothing; an empty view has no pop-up.
+    ana->MakaleMetniKutusu_MouseUp(1);
+    QVERIFY(!ana->MakaleMetniMenüsü->isVisible());
+    ana->MakaleListesi->setCurrentRow(-1);
+    QVERIFY(v->Text().isEmpty());
+    ana->MakaleMetniKutusu_MouseUp(2);
+    QTest::qWait(20);
+    QVERIFY(!ana->MakaleMetniMenüsü->isVisible());
+}
+
+void SinaMenuler::listeAcilirMenusu()
+{
+    Sec(QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
+    QListWidget *l = ana->MakaleListesi;
+    const QPoint ilk = l->visualItemRect(l->item(0)).center();
+    QTest::mousePress(l->viewport(), Qt::RightButton, Qt::NoModifier, ilk);
+    QTRY_VERIFY(ana->MakaleMenüsü->isVisible());
+    QCOMPARE(Secili(l), QStringLiteral("Işık Üzerine"));   // the press changed nothing
+    ana->MakaleMenüsü->hide();
+    l->setCurrentRow(-1);
+    QTest::mousePress(l->viewport(), Qt::RightButton, Qt::NoModifier, ilk);
+    QTest::qWait(20);
+    QVERIFY(!ana->MakaleMenüsü->isVisible());
+}
+
+void SinaMenuler::tumunuSecVeKopyala()
+{
+    Sec(QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
+    ana->BulKutusu->setText(QStringLiteral("kitap"));
+    ana->BulButonu->click();   // red and bold highlights in the view
+    ana->TümünüSeçMenüsü->trigger();
+    QCOMPARE(ana->MakaleMetniKutusu->SelText(), ana->MakaleMetniKutusu->Text());
+    ana->KopyalaMenüsü->setEnabled(true);
+    ana->KopyalaMenüsü->trigger();
+    const QMimeData *veri = QApplication::clipboard()->mimeData();
+    QCOMPARE(veri->text(), QStringLiteral("Bu kitap güzel. Kitap ve kitaplar\nikinci satır kitap sonu"));
+    QVERIFY(!veri->hasHtml());
+    QCOMPARE(veri->formats(), QStringList{QStringLiteral("text/plain")});
+}
+
+// The pop-up's Ctrl+A and Ctrl+C act in the view although that menu is
+// never in the menu bar.
+void SinaMenuler::kisayollarGorunumde()
+{
+    Sec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
+    ana->BulKutusu->setText(QStringLiteral("kitap"));
+    ana->BulButonu->click();
+    QApplication::clipboard()->clear();
+    ana->MakaleMetniKutusu->setFocus();
+    QTRY_VERIFY(ana->MakaleMetniKutusu->hasFocus());
+    QTest::keyClick(ana->MakaleMetniKutusu, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ana->MakaleMetniKutusu, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *veri = QApplication::clipboard()->mimeData();
+    QCOMPARE(veri->text(), QStringLiteral("Yol uzun, kitap ağır."));
+    QVERIFY(!veri->hasHtml());
+}
+
+void SinaMenuler::degistirSecimsiz()
+{
+    ana->MakaleListesi->setCurrentRow(-1);
+    ana->MakeleDeğiştirMenüsü->trigger();
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(550));
+    QCOMPARE(o->Mesajlar()[0].biçim, 64);
+    QTRY_VERIFY(ana->MakaleListesi->hasFocus());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void SinaMenuler::degistirKaydedince()
+{
+    Sec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
+    // Cancelled: the selection stays.
+    ModaldaYap<DeğiştirFormu>([](DeğiştirFormu *f) { f->VazgeçDüğmesi->click(); });
+    ana->MakeleDeğiştirMenüsü->trigger();
+    QCOMPARE(Secili(ana->YazarListesi), QStringLiteral("Ali Veli"));
+    // Saved with another author: that author and the article are selected.
+    ModaldaYap<DeğiştirFormu>([](DeğiştirFormu *f) {
+        f->YazarAdıListesi->setEditText(QStringLiteral("Zeynep Ünal"));
+        f->KaydetDüğmesi->click();
+    });
+    ana->MakeleDeğiştirMenüsü->trigger();
+    QCOMPARE(Secili(ana->YazarListesi), QStringLiteral("Zeynep Ünal"));
+    QCOMPARE(ana->MakaleListesi->count(), 2);
+    QCOMPARE(Secili(ana->MakaleListesi), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(ana->MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+}
+
+void SinaMenuler::silSeciliyle()
+{
+    for (const bool secili : {true, false}) {
+        if (secili)
+            Sec(QStringLiteral("Çetin Öz"), QStringLiteral("Zaman"));
+        else
+            ana->MakaleListesi->setCurrentRow(-1);
+        QString gorulen = QStringLiteral("?");
+        ModaldaYap<SilFormu>([&gorulen](SilFormu *s) {
+            gorulen = Secili(s->MakaleListesi);
+            s->KapatButonu->click();
+        });
+        ana->MakaleSilMenüsü->trigger();
+        QCOMPARE(gorulen, secili ? QStringLiteral("Zaman") : QStringLiteral("Dağ Yolu"));
+    }
+}
+
+QTEST_MAIN(SinaMenuler)
