@@ -194,4 +194,55 @@ void SinaUctanUca::gezinmeVeKonum()
     p.waitForFinished();
 }
 
+// Ctrl+E opens the add window; an article typed there and saved shows up
+// under its author in the main window.
+void SinaUctanUca::makaleEkle()
+{
+    const QString klasor = kok.filePath(QStringLiteral("koleksiyon"));
+    const QString program = klasor + QStringLiteral("/dervana");
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.start(program, {});
+    QVERIFY(p.waitForStarted());
+    const QString ana = PencereBul(QStringLiteral("^Zey Yazılım - Dervana 1\\.21$"));
+    QVERIFY(!ana.isEmpty());
+    QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), ana);
+    auto tus = [&](const QStringList &tuslar) {
+        Calistir(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} + tuslar);
+    };
+    auto yaz = [&](const QString &metin) {
+        Calistir(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), metin});
+    };
+    tus({QStringLiteral("ctrl+e")});
+    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    QVERIFY2(!ekle.isEmpty(), "the add window did not open");
+    QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), ekle);
+    tus({QStringLiteral("alt+e")});   // Makale Ekle: the entry state, focus in the author
+    QTest::qWait(300);
+    yaz(QStringLiteral("zuhal deneme"));
+    tus({QStringLiteral("Return")});
+    yaz(QStringLiteral("uctan uca"));
+    tus({QStringLiteral("Return")});
+    yaz(QStringLiteral("ankara"));
+    tus({QStringLiteral("Return"), QStringLiteral("Return")});
+    yaz(QStringLiteral("Elle yazilmis govde."));
+    tus({QStringLiteral("alt+e")});   // Kaydet
+    QTest::qWait(500);
+    tus({QStringLiteral("Escape")});  // idle again: closes
+    QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), ana);
+    tus({QStringLiteral("alt+u")});
+    yaz(QStringLiteral("zuhal"));
+    QTest::qWait(300);
+    tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTRY_COMPARE(Calistir(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}),
+                 QStringLiteral("Elle yazilmis govde."));
+    p.kill();
+    p.waitForFinished();
+    Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
+    const auto m = vt.BaşlığaGöre(QStringLiteral("UCTAN UCA"));
+    QVERIFY(m);
+    QCOMPARE(m->YazarAdi, QStringLiteral("ZUHAL DENEME"));
+    QCOMPARE(m->YayimYeri, QStringLiteral("Ankara"));
+}
+
 QTEST_GUILESS_MAIN(SinaUctanUca)

@@ -11,6 +11,7 @@ private slots:
     void cleanupTestCase();
     void tekKopyaVeKapanis();
     void gezinmeVeKonum();
+    void makaleEkle();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);
