@@ -87,6 +87,7 @@ MakaleAlanları::MakaleAlanları(AnaForm *anaPencere, double istemciGenişliği,
     constexpr double etiketÜst[] = {360, 780, 1200, 1620, 2010};
     constexpr double alanÜst[] = {300, 727, 1154, 1581, 2010};
     auto *süzgeç = new AlanSüzgeci(this);
+    süzgeç_ = süzgeç;
     for (int i = 0; i < 5; ++i) {
         Ölçüler::EtiketYerleştir(Etiket[i], 420, etiketÜst[i]);
         Ölçüler::Yerleştir(alanlar[i], 2310, alanÜst[i], 6765, i == 4 ? 3825 : 315);
@@ -103,6 +104,13 @@ MakaleAlanları::MakaleAlanları(AnaForm *anaPencere, double istemciGenişliği,
     Kur(MakaleBaşlığıKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}));
     Kur(YayımYeriKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur}));
     Kur(YayımTarihiKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur}));
+}
+
+// The fields lose their focus while the window is torn down; by then no
+// rule may run.
+MakaleAlanları::~MakaleAlanları()
+{
+    delete süzgeç_;
 }
 
 void MakaleAlanları::AlanlarıYükle()

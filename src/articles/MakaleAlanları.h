@@ -17,6 +17,7 @@ class ZenginMetinKutusu;
 class MakaleAlanları : public QDialog {
 public:
     MakaleAlanları(AnaForm *anaPencere, double istemciGenişliği, double istemciYüksekliği);
+    ~MakaleAlanları() override;
 
     std::array<QLabel *, 5> Etiket{};
     QComboBox *YazarAdıListesi = nullptr;
@@ -49,5 +50,6 @@ protected:
 private:
     void Ayrıldı(QWidget *alan);
     friend class AlanSüzgeci;
+    QObject *süzgeç_ = nullptr;
     bool tarihReddedildi_ = false;
 };
