@@ -24,17 +24,10 @@ Hata MakaleYok(const QString &başlık)
 DeğiştirFormu::DeğiştirFormu(AnaForm *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
 {
     setObjectName(QStringLiteral("DeğiştirFormu"));
-    auto düğme = [this](const char *ad, double sol, double üst, double gen) {
-        auto *d = new QPushButton(this);
-        d->setObjectName(QString::fromUtf8(ad));
-        d->setAutoDefault(false);
-        Ölçüler::Yerleştir(d, sol, üst, gen, 345);
-        return d;
-    };
-    DosyaYükleDüğmesi = düğme("DosyaYükleDüğmesi", 420, 5070, 1545);
-    YapıştırDüğmesi = düğme("YapıştırDüğmesi", 420, 5520, 1545);
-    KaydetDüğmesi = düğme("KaydetDüğmesi", 6540, 6000, 1245);
-    VazgeçDüğmesi = düğme("VazgeçDüğmesi", 7860, 6000, 1245);
+    DosyaYükleDüğmesi = Düğme("DosyaYükleDüğmesi", 420, 5070, 1545);
+    YapıştırDüğmesi = Düğme("YapıştırDüğmesi", 420, 5520, 1545);
+    KaydetDüğmesi = Düğme("KaydetDüğmesi", 6540, 6000, 1245);
+    VazgeçDüğmesi = Düğme("VazgeçDüğmesi", 7860, 6000, 1245);
     setTabOrder(MakaleMetniKutusu, DosyaYükleDüğmesi);
     setTabOrder(DosyaYükleDüğmesi, YapıştırDüğmesi);
     setTabOrder(YapıştırDüğmesi, KaydetDüğmesi);

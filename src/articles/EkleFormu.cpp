@@ -30,17 +30,10 @@ void ZeminVer(QWidget *w, const QColor &renk)
 EkleFormu::EkleFormu(AnaForm *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
 {
     setObjectName(QStringLiteral("EkleFormu"));
-    auto düğme = [this](const char *ad, double sol, double üst, double gen) {
-        auto *d = new QPushButton(this);
-        d->setObjectName(QString::fromUtf8(ad));
-        d->setAutoDefault(false);
-        Ölçüler::Yerleştir(d, sol, üst, gen, 345);
-        return d;
-    };
-    DosyaYükleButonu = düğme("DosyaYükleButonu", 420, 5550, 1545);
-    YapıştırButonu = düğme("YapıştırButonu", 420, 6000, 1545);
-    EkleKaydetButonu = düğme("EkleKaydetButonu", 6510, 6000, 1245);
-    İptalKapatButonu = düğme("İptalKapatButonu", 7860, 6000, 1245);
+    DosyaYükleButonu = Düğme("DosyaYükleButonu", 420, 5550, 1545);
+    YapıştırButonu = Düğme("YapıştırButonu", 420, 6000, 1545);
+    EkleKaydetButonu = Düğme("EkleKaydetButonu", 6510, 6000, 1245);
+    İptalKapatButonu = Düğme("İptalKapatButonu", 7860, 6000, 1245);
     setTabOrder(MakaleMetniKutusu, DosyaYükleButonu);
     setTabOrder(DosyaYükleButonu, YapıştırButonu);
     setTabOrder(YapıştırButonu, EkleKaydetButonu);

@@ -227,6 +227,15 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
     }
 }
 
+QPushButton *MakaleAlanları::Düğme(const char *ad, double sol, double üst, double genişlik)
+{
+    auto *d = new QPushButton(this);
+    d->setObjectName(QString::fromUtf8(ad));
+    d->setAutoDefault(false);
+    Ölçüler::Yerleştir(d, sol, üst, genişlik, 345);
+    return d;
+}
+
 void MakaleAlanları::PanodanYapıştır()
 {
     MakaleMetniKutusu->TextAyarla(QString());

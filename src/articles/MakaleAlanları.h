@@ -39,6 +39,8 @@ protected:
     void AlanlarıYükle();
     void DosyadanYükle(bool olaylarıİşle);
     void PanodanYapıştır();
+    // A button of the window at its design place; none is a default button.
+    QPushButton *Düğme(const char *ad, double sol, double üst, double genişlik);
     // The button that leaves the date field without its check.
     virtual QPushButton *İptalDüğmesi() const = 0;
     // True while a refused date keeps the focus in its field; the click
