@@ -3,8 +3,8 @@
 # also for testing (sina). Uses sudo when not run as root.
 set -euo pipefail
 
-derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libsqlite3-dev libicu-dev libsodium-dev fonts-dejavu-core)
-sina=(xvfb xauth xdotool xclip openbox x11-utils sqlite3 libreoffice-writer-nogui poppler-utils clang libclang-rt-14-dev)
+derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev fonts-dejavu-core)
+sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 libreoffice-writer-nogui poppler-utils clang libclang-rt-14-dev)
 
 istenen=("${derle[@]}")
 if [[ "${1:-derle}" == sina ]]; then

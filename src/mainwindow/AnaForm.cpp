@@ -3,6 +3,10 @@
 #include "articles/DeğiştirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
+#include "output/KelimeİşlemciModülü.h"
+#include "output/ReferansFormu.h"
+#include "output/YazıcıKoleksiyonu.h"
+#include "output/YazıcıSeçmeFormu.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
 #include "startup/MesajKutusu.h"
@@ -30,6 +34,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -683,10 +688,52 @@ void AnaForm::KopyalaMenüsü_Click()
     pano->setText(MakaleMetniKutusu->SelText());
 }
 
-// The output, settings and information windows come here.
-void AnaForm::YazdırMenüsü_Click() {}
-void AnaForm::WordeYapıştırMenüsü_Click() {}
-void AnaForm::ReferansOluşturMenüsü_Click() {}
+void AnaForm::YazdırMenüsü_Click()
+{
+    using namespace OrtakDeğişkenlerModülü;
+    try {
+        if (YazıcıKoleksiyonu::Yazıcılar().empty()) {
+            MesajKutusu::Göster(QStringLiteral("Bilgisayarınızda yüklü bir YAZICI yok!\n\n"
+                                               "Lütfen, bir yazıcı yükleyip tekrar deneyiniz."),
+                                MesajBiçimi::Ünlem);
+            return;
+        }
+        YazdırmaİptalEdildi = false;
+        {
+            YazıcıSeçmeFormu seçici(this);
+            seçici.exec();
+        }
+        if (YazdırmaİptalEdildi) {
+            YazdırmaİptalEdildi = false;
+            return;
+        }
+        // Plain, regular text in the view's font: no highlight is printed.
+        HatayıGeç([&] { YazdırKutusu->YazıTipiAdıAyarla(MakaleMetniKutusu->font().family()); });
+        HatayıGeç([&] { YazdırKutusu->YazıBoyutuAyarla(MakaleMetniKutusu->font().pointSizeF()); });
+        const QString seçili = MakaleMetniKutusu->SelText();
+        YazdırKutusu->DüzMetinAyarla(seçili.isEmpty() ? MakaleMetniKutusu->Text() : seçili);
+        YazdırKutusu->SelStartAyarla(0);
+        YazdırKutusu->KalınAyarla(false);
+        QPrinter yazıcı(QPrinter::HighResolution);
+        yazıcı.setPrinterName(YazıcıKoleksiyonu::GeçerliYazıcı());
+        yazıcı.setDocName(OrtakDeğişkenlerModülü::AnaPencereBaşlığı);
+        YazdırKutusu->SelPrint(yazıcı);
+    } catch (...) {
+    }
+}
+
+void AnaForm::WordeYapıştırMenüsü_Click()
+{
+    KelimeİşlemciModülü::MetniGönder(MakaleMetniKutusu->SelText());
+}
+
+void AnaForm::ReferansOluşturMenüsü_Click()
+{
+    ReferansFormu pencere(this, SeçiliMetin(MakaleListesi));
+    pencere.exec();
+}
+
+// The settings and information windows come here.
 void AnaForm::AyarlarMenüsü_Click() {}
 void AnaForm::HatalarıBildirinMenüsü_Click() {}
 void AnaForm::HakkındaMenüsü_Click() {}

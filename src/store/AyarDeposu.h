@@ -12,6 +12,8 @@ inline const QString YaziBoyutu = QStringLiteral("Yazi Boyutu");
 inline const QString ZeminRengi = QStringLiteral("Zemin Rengi");
 inline const QString SonYazar = QStringLiteral("Son Yazar");
 inline const QString SonAcilan = QStringLiteral("Son Acilan");
+// The word processor's command; empty: soffice on the PATH.
+inline const QString KelimeIslemci = QStringLiteral("Kelime Islemci");
 }
 
 namespace AyarDeposu {

@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// LibreOffice Writer stands in for Word. It is there when the configured
+// command ("Kelime Islemci" in the settings), or else soffice on the PATH,
+// exists. A text goes over as a new untitled document made from a private
+// temporary file; nothing is saved where the user did not choose.
+namespace KelimeİşlemciModülü {
+inline const QString Adı = QStringLiteral("LibreOffice Writer");
+
+// The program to start, or empty when there is none.
+QString Komut();
+// False after telling the user (230) that there is none.
+bool KuruluMu();
+
+// The plain text, with its line breaks, in the word processor's default
+// formatting (a flat OpenDocument text).
+QByteArray DüzMetinBelgesi(const QString &metin);
+
+// Both tell a missing word processor (230) or a failure (235, 15, 20) in
+// their own boxes and return; a failing exit is told when it comes.
+void MetniGönder(const QString &metin);
+void ZenginMetniGönder(const QByteArray &rtf);
+
+// The folder of the temporary documents, owner-only.
+QString BelgeKlasörü();
+}

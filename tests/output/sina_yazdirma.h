@@ -1,0 +1,27 @@
+#pragma once
+// Test class only; the cases live in sina_yazdirma.cpp.
+#include <QObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+class SinaYazdirma : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void koleksiyon();
+    void seciciOnSecimVeBaglanti();
+    void yazdir_data();
+    void yazdir();
+    void iptalYazdirmaz();
+    void baskaYaziciSecilince();
+    void yaziciYok();
+
+private:
+    QString Kok(const QString &ad) const;
+    QString Lpadmin(const QStringList &arg);
+    QProcess cupsd;
+    QString kok;
+};
