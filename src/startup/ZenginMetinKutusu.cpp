@@ -25,6 +25,25 @@ QString DüzMetin(QString ham)
     return ham;
 }
 
+// The font a character is drawn in: its own format's properties over the
+// box's font. QFont::resolve would lose the family of a format that sets
+// families only.
+QFont EtkinYazı(const QTextCharFormat &b, QFont yazı)
+{
+    const QStringList aileler = b.fontFamilies().toStringList();
+    if (!aileler.isEmpty())
+        yazı.setFamily(aileler.first());
+    if (b.hasProperty(QTextFormat::FontPointSize))
+        yazı.setPointSizeF(b.fontPointSize());
+    if (b.hasProperty(QTextFormat::FontWeight))
+        yazı.setBold(b.fontWeight() >= QFont::Bold);
+    if (b.hasProperty(QTextFormat::FontItalic))
+        yazı.setItalic(b.fontItalic());
+    if (b.hasProperty(QTextFormat::TextUnderlineStyle) || b.hasProperty(QTextFormat::FontUnderline))
+        yazı.setUnderline(b.fontUnderline());
+    return yazı;
+}
+
 } // namespace
 
 ZenginMetinKutusu::ZenginMetinKutusu(QWidget *üst) : QPlainTextEdit(üst)
@@ -78,7 +97,7 @@ QByteArray ZenginMetinKutusu::TextRTF() const
     const QFont kutuYazısı = document()->defaultFont();
     const QColor metinRengi = palette().color(QPalette::Text);
     auto ekle = [&](const QString &metin, const QTextCharFormat &b) {
-        const QFont y = b.font().resolve(kutuYazısı);
+        const QFont y = EtkinYazı(b, kutuYazısı);
         RtfBiçim biçim;
         biçim.kalın = y.bold();
         biçim.italik = y.italic();
@@ -173,7 +192,7 @@ void ZenginMetinKutusu::SelColorAyarla(quint32 renk)
 
 bool ZenginMetinKutusu::SelBold() const
 {
-    return SeçimBiçimi().font().resolve(document()->defaultFont()).bold();
+    return EtkinYazı(SeçimBiçimi(), document()->defaultFont()).bold();
 }
 
 void ZenginMetinKutusu::SelBoldAyarla(bool kalın)
@@ -185,8 +204,7 @@ void ZenginMetinKutusu::SelBoldAyarla(bool kalın)
 
 void ZenginMetinKutusu::HepsineUygula(const QTextCharFormat &biçim)
 {
-    QFont yazı = font();
-    yazı = biçim.font().resolve(yazı);
+    const QFont yazı = EtkinYazı(biçim, font());
     setFont(yazı);
     document()->setDefaultFont(yazı);
     QTextCursor hepsi(document());
