@@ -1,0 +1,237 @@
+// Sending text to the word processor, through a stand-in on the PATH and
+// the real LibreOffice, and the citation window.
+#include "sina_kelime_islemci.h"
+
+#include "SinaYardimcilari.h"
+
+#include "mainwindow/AnaForm.h"
+#include "output/KelimeİşlemciModülü.h"
+#include "output/ReferansFormu.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "store/AyarDeposu.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<SinaOrtami> o;
+std::unique_ptr<AnaForm> ana;
+QByteArray asilPath;
+
+QByteArray Oku(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A stand-in for soffice that records its arguments and the document it
+// was given, then ends with the given code.
+void SahteKur(const QString &klasor, int cikis, bool bozuk = false)
+{
+    QFile f(klasor + QStringLiteral("/soffice"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bozuk ? "#!/yok/boyle/bir/kabuk\n"
+                  : QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1/argumanlar\"\nfor a; do son=\"$a\"; done\n"
+                                   "cp \"$son\" \"%1/belge\"\nexit %2\n").arg(klasor).arg(cikis).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::Permissions(0x7700));
+    qputenv("PATH", klasor.toUtf8() + ":" + asilPath);
+}
+
+QString LibreOfficeMetni(const QString &belge, const QString &klasor)
+{
+    QProcess p;
+    p.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + klasor + QStringLiteral("/profil"),
+                                       QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                                       QStringLiteral("--outdir"), klasor + QStringLiteral("/cikti"), belge});
+    p.waitForFinished(240000);
+    const QString ad = QFileInfo(belge).completeBaseName() + QStringLiteral(".txt");
+    QString metin = QString::fromUtf8(Oku(klasor + QStringLiteral("/cikti/") + ad));
+    if (metin.startsWith(QChar(0xFEFF)))
+        metin.remove(0, 1);
+    return metin;
+}
+
+} // namespace
+
+void SinaKelimeIslemci::init()
+{
+    asilPath = qgetenv("PATH");
+    o = std::make_unique<SinaOrtami>();
+    o->KucukKoleksiyonuAc();
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    ana = std::make_unique<AnaForm>();
+    ana->Göster();
+    ana->YazarListesi->setCurrentItem(ana->YazarListesi->findItems(QStringLiteral("Ahmet Işık"), Qt::MatchExactly).value(0));
+    ana->MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
+}
+
+void SinaKelimeIslemci::cleanup()
+{
+    qputenv("PATH", asilPath);
+    ana.reset();
+    VeritabanıModülü::VeritabanınıKapat();
+    o.reset();
+}
+
+void SinaKelimeIslemci::referansMetni_data()
+{
+    QTest::addColumn<QString>("yazar");
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<QString>("tarih");
+    QTest::addColumn<QString>("satir");
+    QTest::newRow("ornek") << QStringLiteral("YEŞİL VADİ") << QStringLiteral("BİR GÜN") << QStringLiteral("01 Şubat 2003")
+                           << QStringLiteral("Yeşil Vadi, \"Bir Gün\", Yerel Dergi, 01 Şubat 2003");
+    QTest::newRow("tarihsiz") << QStringLiteral("YEŞİL VADİ") << QStringLiteral("BİR GÜN") << QString()
+                              << QStringLiteral("Yeşil Vadi, \"Bir Gün\", Yerel Dergi");
+    QTest::newRow("uc sozcuk") << QStringLiteral("ÜÇ KIRMIZI KALEM") << QStringLiteral("ILIK İKLİM") << QString()
+                               << QStringLiteral("Üç Kırmızı Kalem, \"Ilık İklim\", Yerel Dergi");
+    QTest::newRow("bosluksuz ad") << QStringLiteral("TEKAD") << QStringLiteral("ıslak ırmak") << QStringLiteral("Mart 1999")
+                                  << QStringLiteral("Tekad, \"Islak Irmak\", Yerel Dergi, Mart 1999");
+}
+
+void SinaKelimeIslemci::referansMetni()
+{
+    QFETCH(QString, yazar);
+    QFETCH(QString, baslik);
+    QFETCH(QString, tarih);
+    QFETCH(QString, satir);
+    const Makale m{yazar, baslik, QStringLiteral("gövde"), QStringLiteral("Yerel Dergi"), tarih};
+    QCOMPARE(ReferansFormu::ReferansMetni(m, baslik), satir);
+}
+
+void SinaKelimeIslemci::referansFormu()
+{
+    ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Referans Bilgisi Oluşturma..."));
+    QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(f.KopyalaButonu->text(), QStringLiteral("Kopyala"));
+    QCOMPARE(f.WordeYapıştırButonu->text(), QStringLiteral("&Word'e Yapıştır"));
+    QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Ahmet Işık, \"Işık Üzerine\", Ankara, 2003"));
+    f.KopyalaButonu->click();
+    const QMimeData *veri = QApplication::clipboard()->mimeData();
+    QCOMPARE(veri->text(), f.ReferansBilgisiKutusu->Text());
+    QCOMPARE(veri->formats(), QStringList{QStringLiteral("text/plain")});
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QVERIFY(!f.isVisible());
+}
+
+void SinaKelimeIslemci::gonderim_data()
+{
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<int>("mesaj");
+    QTest::addColumn<QString>("numara");
+    QTest::newRow("calisan") << QStringLiteral("calisan") << 0 << QString();
+    QTest::newRow("yok") << QStringLiteral("yok") << 230 << QString();
+    QTest::newRow("hata koduyla biter") << QStringLiteral("basarisiz") << 235 << QStringLiteral("3");
+    QTest::newRow("baslatilamaz") << QStringLiteral("bozuk") << 235 << QStringLiteral("2");
+}
+
+// The main window's command: the selection as plain text, line breaks
+// kept, no font or highlight; failures told and the program goes on.
+void SinaKelimeIslemci::gonderim()
+{
+    QFETCH(QString, tur);
+    QFETCH(int, mesaj);
+    QFETCH(QString, numara);
+    QTemporaryDir kayit;
+    if (tur == QLatin1String("yok"))
+        qputenv("PATH", kayit.path().toUtf8());
+    else
+        SahteKur(kayit.path(), tur == QLatin1String("basarisiz") ? 3 : 0, tur == QLatin1String("bozuk"));
+    ana->BulKutusu->setText(QStringLiteral("kitap"));
+    ana->BulButonu->click();
+    ZenginMetinKutusu *v = ana->MakaleMetniKutusu;
+    const QString secim = QStringLiteral("Kitap ve kitaplar\nikinci satır");
+    v->SelStartAyarla(int(v->Text().indexOf(secim)));
+    v->SelLengthAyarla(int(secim.size()));
+    QApplication::clipboard()->setText(QStringLiteral("önceki pano"));
+    ana->WordeYapıştırMenüsü->setEnabled(true);
+    ana->WordeYapıştırMenüsü->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("önceki pano"));   // not used
+    if (mesaj == 0) {
+        QTRY_VERIFY(QFile::exists(kayit.filePath(QStringLiteral("belge"))));
+        const QStringList arg = QString::fromUtf8(Oku(kayit.filePath(QStringLiteral("argumanlar")))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(arg.size(), 3);
+        QCOMPARE(arg[0], QStringLiteral("--writer"));
+        QCOMPARE(arg[1], QStringLiteral("-n"));
+        QVERIFY(arg[2].startsWith(KelimeİşlemciModülü::BelgeKlasörü()));
+        QCOMPARE(QFileInfo(KelimeİşlemciModülü::BelgeKlasörü()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
+        QCOMPARE(Oku(kayit.filePath(QStringLiteral("belge"))), KelimeİşlemciModülü::DüzMetinBelgesi(secim));
+        QTest::qWait(300);
+        QVERIFY(o->Mesajlar().empty());
+        return;
+    }
+    QTRY_COMPARE(o->Mesajlar().size(), size_t(1));
+    const MesajKutusu::Kayıt &k = o->Mesajlar()[0];
+    QVERIFY(k.ortalandı);
+    if (mesaj == 230) {
+        QCOMPARE(k.metin, QStringLiteral("Bilgisayarınızda \"LibreOffice Writer\" kurulu olmadığı için işlem yapılamıyor!"));
+        QCOMPARE(k.biçim, 64);
+        return;
+    }
+    QCOMPARE(k.biçim, 16);
+    QVERIFY2(k.metin.startsWith(QStringLiteral("Aşağıdaki hata nedeniyle LibreOffice Writer başlatılamadı!\n\nHata Kodu: ") + numara + QStringLiteral("\n\nHata Mesajı: ")),
+             qPrintable(k.metin));
+    QVERIFY(ana->isEnabled());
+}
+
+// The citation goes over as rich text, and stays on the clipboard as such.
+void SinaKelimeIslemci::referansGonderimi()
+{
+    QTemporaryDir kayit;
+    SahteKur(kayit.path(), 0);
+    ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+    f.WordeYapıştırButonu->click();
+    QTRY_VERIFY(QFile::exists(kayit.filePath(QStringLiteral("belge"))));
+    const QByteArray rtf = f.ReferansBilgisiKutusu->TextRTF();
+    QCOMPARE(Oku(kayit.filePath(QStringLiteral("belge"))), rtf);
+    const QMimeData *veri = QApplication::clipboard()->mimeData();
+    QVERIFY(!veri->hasText());
+    QCOMPARE(veri->data(QStringLiteral("text/rtf")), rtf);
+    // Missing: 230, and the clipboard is not touched.
+    qputenv("PATH", kayit.path().toUtf8() + "/yok");
+    QApplication::clipboard()->setText(QStringLiteral("dokunulmaz"));
+    f.WordeYapıştırButonu->click();
+    QCOMPARE(o->Mesajlar().back().metin, QStringLiteral("Bilgisayarınızda \"LibreOffice Writer\" kurulu olmadığı için işlem yapılamıyor!"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("dokunulmaz"));
+}
+
+// The documents handed over read back in LibreOffice as what was sent.
+void SinaKelimeIslemci::gercekLibreOffice()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("LibreOffice yok");
+    QTemporaryDir k;
+    const QString metin = QStringLiteral("Birinci satır <b>&amp; \"tırnak\"\n  iki boşlukla\tsekme  \n\nson ´satır´");
+    QFile duz(k.filePath(QStringLiteral("duz.fodt")));
+    QVERIFY(duz.open(QIODevice::WriteOnly));
+    duz.write(KelimeİşlemciModülü::DüzMetinBelgesi(metin));
+    duz.close();
+    QCOMPARE(LibreOfficeMetni(duz.fileName(), k.path()), metin + QLatin1Char('\n'));
+    ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+    QFile zengin(k.filePath(QStringLiteral("referans.rtf")));
+    QVERIFY(zengin.open(QIODevice::WriteOnly));
+    zengin.write(f.ReferansBilgisiKutusu->TextRTF());
+    zengin.close();
+    QCOMPARE(LibreOfficeMetni(zengin.fileName(), k.path()), f.ReferansBilgisiKutusu->Text() + QLatin1Char('\n'));
+}
+
+QTEST_MAIN(SinaKelimeIslemci)

@@ -1,0 +1,17 @@
+#pragma once
+// Test class only; the cases live in sina_kelime_islemci.cpp.
+#include <QObject>
+
+class SinaKelimeIslemci : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void referansMetni_data();
+    void referansMetni();
+    void referansFormu();
+    void gonderim_data();
+    void gonderim();
+    void referansGonderimi();
+    void gercekLibreOffice();
+};
