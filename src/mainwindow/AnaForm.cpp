@@ -3,11 +3,15 @@
 #include "articles/DeğiştirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
+#include "info/HakkındaFormu.h"
+#include "info/HataBildirmeFormu.h"
 #include "output/KelimeİşlemciModülü.h"
 #include "output/ReferansFormu.h"
 #include "output/YazıcıKoleksiyonu.h"
 #include "output/YazıcıSeçmeFormu.h"
 #include "resources/DizgeTablosu.h"
+#include "resources/Resimler.h"
+#include "settings/AyarlarFormu.h"
 #include "startup/GirişModülü.h"
 #include "startup/MesajKutusu.h"
 #include "startup/OdakDavranışı.h"
@@ -116,6 +120,7 @@ template <typename İş> void HatayıGeç(İş iş)
 AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
 {
     setObjectName(QStringLiteral("AnaForm"));
+    setWindowIcon(Resimler::ProgramSimgesi());
     auto *alan = new İstemciAlanı(this);
     setCentralWidget(alan);
     auto yeni = [&](auto *w, const char *ad) {
@@ -733,10 +738,23 @@ void AnaForm::ReferansOluşturMenüsü_Click()
     pencere.exec();
 }
 
-// The settings and information windows come here.
-void AnaForm::AyarlarMenüsü_Click() {}
-void AnaForm::HatalarıBildirinMenüsü_Click() {}
-void AnaForm::HakkındaMenüsü_Click() {}
+void AnaForm::AyarlarMenüsü_Click()
+{
+    AyarlarFormu pencere(this);
+    pencere.exec();
+}
+
+void AnaForm::HatalarıBildirinMenüsü_Click()
+{
+    HataBildirmeFormu pencere(this);
+    pencere.exec();
+}
+
+void AnaForm::HakkındaMenüsü_Click()
+{
+    HakkındaFormu pencere(this);
+    pencere.exec();
+}
 
 void AnaForm::resizeEvent(QResizeEvent *olay)
 {

@@ -7,6 +7,8 @@
 
 DervanaUygulaması::DervanaUygulaması(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // The desktop finds the program's entry and icon by this name.
+    setDesktopFileName(QStringLiteral("dervana"));
     // The toolkit's own texts (file dialog, context menus) in Turkish.
     auto *çeviri = new QTranslator(this);
     if (çeviri->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

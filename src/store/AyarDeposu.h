@@ -14,9 +14,14 @@ inline const QString SonYazar = QStringLiteral("Son Yazar");
 inline const QString SonAcilan = QStringLiteral("Son Acilan");
 // The word processor's command; empty: soffice on the PATH.
 inline const QString KelimeIslemci = QStringLiteral("Kelime Islemci");
+// The maker's addresses; reserved example addresses until the project has its own.
+inline const QString WebAdresi = QStringLiteral("Web Adresi");
+inline const QString EPostaAdresi = QStringLiteral("E-Posta Adresi");
 }
 
 namespace AyarDeposu {
+inline const QString VarsayılanWebAdresi = QStringLiteral("https://www.zeyyazilim.example");
+inline const QString VarsayılanEPostaAdresi = QStringLiteral("destek@zeyyazilim.example");
 inline const QString Kuruluş = QStringLiteral("Zey Yazilim");
 inline const QString Uygulama = QStringLiteral("Dervana");
 inline const QString Bölüm = QStringLiteral("Ayarlar");

@@ -1,0 +1,56 @@
+#include "info/HakkındaFormu.h"
+
+#include "info/AdresAçıcı.h"
+#include "info/WebEtiketi.h"
+#include "resources/DizgeTablosu.h"
+#include "resources/Resimler.h"
+#include "startup/GirişModülü.h"
+#include "startup/Renkler.h"
+#include "Sürüm.h"
+#include "startup/Ölçüler.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+HakkındaFormu::HakkındaFormu(QWidget *sahip) : BilgiPenceresi(sahip, 4755, 2910)
+{
+    setObjectName(QStringLiteral("HakkındaFormu"));
+    Ölçüler::Yerleştir(Çerçeve, 300, 195, 4155, 1905);
+    Ölçüler::Yerleştir(Altlık, 90, 180, 3975, 1635);
+    Ölçüler::Yerleştir(SimgeKutusu, 300, 300, 480, 480);
+    for (auto &e : Etiket)
+        e = new QLabel(Altlık);
+    BağlantıEkle(1050, 1170);
+    TamamButonu = KapatmaDüğmesi(3210, 2280);
+    auto adım = [](auto iş) {
+        try {
+            iş();
+        } catch (...) {
+        }
+    };
+    adım([&] { TürkçeKarakterKümesiUygula(this); });
+    adım([&] { SimgeKutusu->setPixmap(Resimler::NotDefteri(devicePixelRatioF())); });
+    adım([&] { setWindowTitle(Dizge(530)); });
+    adım([&] {
+        Etiket[0]->setText(Dizge(5) + QStringLiteral(" Programı"));
+        QPalette p = Etiket[0]->palette();
+        p.setColor(QPalette::WindowText, Renkler::Renk(0x004080, p));
+        Etiket[0]->setPalette(p);
+    });
+    adım([&] { Etiket[1]->setText(QStringLiteral("Sürüm ") + SürümMetni()); });
+    adım([&] { Etiket[2]->setText(QString::fromUtf16(Sürüm::YasalUyarı)); });
+    Ölçüler::EtiketYerleştir(Etiket[0], 1080, 240);
+    Ölçüler::EtiketYerleştir(Etiket[1], 1080, 510);
+    Ölçüler::EtiketYerleştir(Etiket[2], 1080, 810);
+    adım([&] { TamamButonu->setText(Dizge(275)); });
+    adım([&] {
+        ÖzellikÇantası ç;
+        ç.Yaz(QStringLiteral("caption"), AdresAçıcı::WebSitesi().toString(), QString());
+        ç.Yaz(QStringLiteral("forecolor"), 0x0000FFu, QVariant());
+        QFont yazı = font();
+        yazı.setPointSizeF(8.25);
+        ç.Yaz(QStringLiteral("font"), yazı.toString(), QString());
+        Bağlantılar[0]->ÖzellikleriOku(ç);
+    });
+}

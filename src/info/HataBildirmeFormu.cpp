@@ -1,0 +1,77 @@
+#include "info/HataBildirmeFormu.h"
+
+#include "info/AdresAçıcı.h"
+#include "info/WebEtiketi.h"
+#include "resources/DizgeTablosu.h"
+#include "resources/Resimler.h"
+#include "startup/GirişModülü.h"
+#include "startup/Renkler.h"
+#include "startup/Ölçüler.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The links' stored settings: red, the toolkit's font at 8.25 points,
+// the rest as their defaults.
+ÖzellikÇantası BağlantıTanımı(const QWidget *pencere, const QString &başlık, const QString &adres)
+{
+    ÖzellikÇantası ç;
+    ç.Yaz(QStringLiteral("caption"), başlık, QString());
+    ç.Yaz(QStringLiteral("forecolor"), 0x0000FFu, QVariant());
+    QFont yazı = pencere->font();
+    yazı.setPointSizeF(8.25);
+    ç.Yaz(QStringLiteral("font"), yazı.toString(), QString());
+    ç.Yaz(QStringLiteral("url"), adres, QString());
+    return ç;
+}
+
+void Boya(QLabel *etiket, quint32 renk)
+{
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, Renkler::Renk(renk, p));
+    etiket->setPalette(p);
+}
+
+} // namespace
+
+HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 5010, 3120)
+{
+    setObjectName(QStringLiteral("HataBildirmeFormu"));
+    Ölçüler::Yerleştir(Çerçeve, 270, 225, 4455, 2085);
+    Ölçüler::Yerleştir(Altlık, 90, 180, 4275, 1815);
+    Ölçüler::Yerleştir(SimgeKutusu, 240, 300, 480, 480);
+    Etiket[0] = new QLabel(Altlık);
+    Etiket[1] = new QLabel(Altlık);
+    Etiket[1]->setWordWrap(true);
+    Ölçüler::Yerleştir(Etiket[1], 1050, 450, 3030, 585);
+    BağlantıEkle(1050, 1140);
+    BağlantıEkle(1050, 1440);
+    KapatButonu = KapatmaDüğmesi(3480, 2490);
+    // Each step may fail on its own; the window still opens.
+    auto adım = [](auto iş) {
+        try {
+            iş();
+        } catch (...) {
+        }
+    };
+    adım([&] { TürkçeKarakterKümesiUygula(this); });
+    adım([&] { SimgeKutusu->setPixmap(Resimler::Zarf(devicePixelRatioF())); });
+    adım([&] { setWindowTitle(Dizge(510)); });
+    adım([&] {
+        Etiket[0]->setText(Dizge(510));
+        QFont f = Etiket[0]->font();
+        f.setUnderline(true);
+        Etiket[0]->setFont(f);
+        Boya(Etiket[0], 0x0040C0);
+        Ölçüler::EtiketYerleştir(Etiket[0], 1050, 180);
+    });
+    adım([&] { Etiket[1]->setText(Dizge(515)); });
+    adım([&] { KapatButonu->setText(Dizge(275)); });
+    adım([&] {
+        Bağlantılar[0]->ÖzellikleriOku(BağlantıTanımı(this, QStringLiteral("Mesaj Gönder"), AdresAçıcı::MesajSayfası().toString()));
+        Bağlantılar[1]->ÖzellikleriOku(BağlantıTanımı(this, QStringLiteral("E-Posta Gönder"), AdresAçıcı::EPosta().toString()));
+    });
+}

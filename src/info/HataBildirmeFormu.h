@@ -1,0 +1,12 @@
+#pragma once
+#include "info/BilgiPenceresi.h"
+
+#include <array>
+
+// Two links by which the user can send the maker an error report.
+class HataBildirmeFormu : public BilgiPenceresi {
+public:
+    explicit HataBildirmeFormu(QWidget *sahip);
+    std::array<QLabel *, 2> Etiket{};
+    QPushButton *KapatButonu = nullptr;
+};
