@@ -1,0 +1,176 @@
+// The font settings dialog: opening, choosing, defaults, cancel and OK.
+#include "sina_ayarlar_formu.h"
+
+#include "SinaYardimcilari.h"
+
+#include "mainwindow/AnaForm.h"
+#include "settings/AyarlarFormu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "store/AyarDeposu.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<SinaOrtami> o;
+std::unique_ptr<AnaForm> ana;
+
+QColor Zemin(const AyarlarFormu &f)
+{
+    return f.ÖrnekMetinKutusu->palette().color(QPalette::Base);
+}
+
+} // namespace
+
+void SinaAyarlarFormu::init()
+{
+    o = std::make_unique<SinaOrtami>();
+    o->KucukKoleksiyonuAc();
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtarı::YaziTipi, QStringLiteral("DejaVu Serif"));
+    AyarDeposu::Yaz(AyarAnahtarı::YaziBoyutu, QStringLiteral("3"));
+    AyarDeposu::Yaz(AyarAnahtarı::ZeminRengi, QStringLiteral("4"));
+    ana = std::make_unique<AnaForm>();
+    ana->Göster();
+    ana->YazarListesi->setCurrentRow(1);
+}
+
+void SinaAyarlarFormu::cleanup()
+{
+    ana.reset();
+    VeritabanıModülü::VeritabanınıKapat();
+    o.reset();
+}
+
+void SinaAyarlarFormu::acilis()
+{
+    AyarlarFormu f(ana.get());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Yazı Tipi Ayarları..."));
+    QCOMPARE(f.YazıTipiListesi->count(), int(QFontDatabase::families().size()));
+    QCOMPARE(f.YazıTipiListesi->currentText(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.YazıTipiBoyutuListesi->count(), 5);
+    QCOMPARE(f.YazıTipiBoyutuListesi->currentText(), QStringLiteral("Büyük"));
+    QCOMPARE(f.ZeminRengiListesi->count(), 6);
+    QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Sarı"));
+    QCOMPARE(f.ÖrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.ÖrnekMetinKutusu->font().pointSizeF(), 12.0);
+    QCOMPARE(Zemin(f), QColor(255, 255, 0));
+    QVERIFY(!f.TamamButonu->isEnabled());
+    QCOMPARE(f.İlkAyarlarButonu->text(), QStringLiteral("İlk Ayarlar"));
+    QVERIFY(f.ÖrnekMetinKutusu->isReadOnly());
+}
+
+void SinaAyarlarFormu::listelerTamamiAcar_data()
+{
+    QTest::addColumn<int>("liste");
+    QTest::newRow("yazi tipi") << 0;
+    QTest::newRow("boyut") << 1;
+    QTest::newRow("renk") << 2;
+}
+
+void SinaAyarlarFormu::listelerTamamiAcar()
+{
+    QFETCH(int, liste);
+    AyarlarFormu f(ana.get());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (liste == 0) {
+        f.YazıTipiListesi->setCurrentIndex(f.YazıTipiListesi->findText(QStringLiteral("DejaVu Sans Mono")));
+        QCOMPARE(f.ÖrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    } else if (liste == 1) {
+        f.YazıTipiBoyutuListesi->setCurrentIndex(0);
+        QCOMPARE(f.ÖrnekMetinKutusu->font().pointSizeF(), 8.0);
+    } else {
+        f.ZeminRengiListesi->setCurrentIndex(5);
+        QCOMPARE(Zemin(f), QApplication::palette().color(QPalette::Button));
+    }
+    QVERIFY(f.TamamButonu->isEnabled());
+    QVERIFY(!f.ÖrnekMetinKutusu->font().bold() && !f.ÖrnekMetinKutusu->font().italic());
+}
+
+void SinaAyarlarFormu::ilkAyarlarVeIptal()
+{
+    AyarlarFormu f(ana.get());
+    f.show();
+    f.İlkAyarlarButonu->click();
+    QCOMPARE(f.YazıTipiListesi->currentText().toLower(), QApplication::font().family().toLower());
+    QCOMPARE(f.YazıTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
+    QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Beyaz"));
+    QVERIFY(f.TamamButonu->isEnabled());
+    f.İptalButonu->click();
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::YaziBoyutu, {}), QStringLiteral("3"));
+    QCOMPARE(OrtakDeğişkenlerModülü::YazıBoyutuSırası, qint16(3));
+    QCOMPARE(ana->MakaleMetniKutusu->font().pointSizeF(), 12.0);
+}
+
+void SinaAyarlarFormu::tamamUygularVeSaklar()
+{
+    AyarlarFormu f(ana.get());
+    f.show();
+    f.ZeminRengiListesi->setCurrentIndex(2);   // only the colour
+    f.TamamButonu->click();
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::YaziTipi, {}), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::YaziBoyutu, {}), QStringLiteral("3"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::ZeminRengi, {}), QStringLiteral("2"));
+    QCOMPARE(OrtakDeğişkenlerModülü::ZeminRengiSırası, qint16(2));
+    QCOMPARE(ana->MakaleMetniKutusu->palette().color(QPalette::Base), QColor(0, 255, 255));
+    QCOMPARE(ana->MakaleMetniKutusu->font().family(), QStringLiteral("DejaVu Serif"));
+    // The next article keeps the choice.
+    ana->YazarListesi->setCurrentRow(3);
+    QCOMPARE(ana->MakaleMetniKutusu->palette().color(QPalette::Base), QColor(0, 255, 255));
+}
+
+void SinaAyarlarFormu::tabloDisiSira()
+{
+    OrtakDeğişkenlerModülü::YazıBoyutuSırası = 7;
+    OrtakDeğişkenlerModülü::ZeminRengiSırası = -1;
+    AyarlarFormu f(ana.get());
+    QCOMPARE(f.YazıTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
+    QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Beyaz"));
+    QVERIFY(!f.TamamButonu->isEnabled());
+}
+
+// By prefix, case ignored, in list order; nothing found: the first family.
+void SinaAyarlarFormu::yaziTipiOnekle()
+{
+    const QStringList aileler = QFontDatabase::families();
+    OrtakDeğişkenlerModülü::YazıTipiAdı = QStringLiteral("dejavu");
+    int beklenen = 0;
+    while (!aileler[beklenen].startsWith(QStringLiteral("DejaVu"), Qt::CaseInsensitive))
+        ++beklenen;
+    {
+        AyarlarFormu f(ana.get());
+        QCOMPARE(f.YazıTipiListesi->currentIndex(), beklenen);
+    }
+    OrtakDeğişkenlerModülü::YazıTipiAdı = QStringLiteral("Böyle Bir Yazı Tipi Yok");
+    AyarlarFormu g(ana.get());
+    QCOMPARE(g.YazıTipiListesi->currentIndex(), 0);
+    QCOMPARE(g.ÖrnekMetinKutusu->font().family(), aileler[0]);
+}
+
+void SinaAyarlarFormu::menudenAcilir()
+{
+    bool acildi = false;
+    QTimer::singleShot(0, [&] {
+        auto *f = dynamic_cast<AyarlarFormu *>(QApplication::activeModalWidget());
+        QVERIFY(f);
+        acildi = true;
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    ana->AyarlarMenüsü1->trigger();
+    QVERIFY(acildi);
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::ZeminRengi, {}), QStringLiteral("4"));
+}
+
+QTEST_MAIN(SinaAyarlarFormu)
