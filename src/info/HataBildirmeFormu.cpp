@@ -68,7 +68,21 @@ HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 501
         Boya(Etiket[0], 0x0040C0);
         Ölçüler::EtiketYerleştir(Etiket[0], 1050, 180);
     });
-    adım([&] { Etiket[1]->setText(Dizge(515)); });
+    adım([&] {
+        Etiket[1]->setText(Dizge(515));
+        // The design's height was for a smaller font: grow the window
+        // rather than cut the text.
+        const int fazla = Etiket[1]->heightForWidth(Etiket[1]->width()) - Etiket[1]->height();
+        if (fazla > 0) {
+            Etiket[1]->resize(Etiket[1]->width(), Etiket[1]->height() + fazla);
+            for (WebEtiketi *b : Bağlantılar)
+                b->move(b->pos() + QPoint(0, fazla));
+            for (QWidget *w : std::initializer_list<QWidget *>{Altlık, Çerçeve})
+                w->resize(w->width(), w->height() + fazla);
+            KapatButonu->move(KapatButonu->pos() + QPoint(0, fazla));
+            setFixedSize(width(), height() + fazla);
+        }
+    });
     adım([&] { KapatButonu->setText(Dizge(275)); });
     adım([&] {
         Bağlantılar[0]->ÖzellikleriOku(BağlantıTanımı(this, QStringLiteral("Mesaj Gönder"), AdresAçıcı::MesajSayfası().toString()));

@@ -303,7 +303,11 @@ void AnaForm::Form_Load()
         }
         BulButonu->setText(Dizge(180));
         TemizleButonu->setText(Dizge(185));
-        TümündeBulButonu->setText(Dizge(190));
+        // The tall button takes its caption on two lines, as designed.
+        QString tümünde = Dizge(190);
+        if (const qsizetype orta = tümünde.indexOf(QLatin1Char(' '), tümünde.size() / 2 - 2); orta > 0)
+            tümünde[orta] = QLatin1Char('\n');
+        TümündeBulButonu->setText(tümünde);
         ÇıkışButonu->setText(Dizge(195));
 
         resize(TwiptenPiksele(TasarımİstemciGenişliği), TwiptenPiksele(TasarımİstemciYüksekliği));
@@ -821,6 +825,18 @@ void AnaForm::Form_Resize()
     yerleştir(BulButonu, bulSol, bulÜst, 1155, 345);
     yerleştir(TemizleButonu, bulSol, bulÜst + 400, 1155, 345);
     yerleştir(TümündeBulButonu, bulSol + 1220, bulÜst, 1395, 735);
+    // Its two lines were designed for a smaller font; shrink to fit.
+    QFont küçük = font();
+    const QStringList satırlar = TümündeBulButonu->text().remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+    for (double nokta = font().pointSizeF(); nokta > 6.5; nokta -= 0.5) {
+        küçük.setPointSizeF(nokta);
+        int enGeniş = 0;
+        for (const QString &satır : satırlar)
+            enGeniş = qMax(enGeniş, QFontMetrics(küçük).horizontalAdvance(satır));
+        if (enGeniş <= TümündeBulButonu->width() - px(90))
+            break;
+    }
+    TümündeBulButonu->setFont(küçük);
     yerleştir(ÇıkışButonu, W - 1560, bulÜst, 1125, 735);
     yerleştir(ToplamYazarSayısıEtiketi, toplamSol, 210, 1395, 195);
     yerleştir(ToplamMakaleSayısıEtiketi, toplamSol, 2460, 1395, 195);

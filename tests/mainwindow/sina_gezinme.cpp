@@ -89,7 +89,7 @@ void SinaGezinme::yukleme()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(form->Etiket[i]->text(), etiketler[i]);
     QCOMPARE(form->BulButonu->text(), QStringLiteral("&Bul"));
-    QCOMPARE(form->TümündeBulButonu->text(), QStringLiteral("&Tüm Makalelerde Bul"));
+    QCOMPARE(form->TümündeBulButonu->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QStringLiteral("&Tüm Makalelerde Bul"));
     QCOMPARE(form->ÇıkışButonu->text(), QStringLiteral("Çıkış (Esc)"));
     QCOMPARE(form->MakaleMenüsü->title(), QStringLiteral("&Makale"));
     QCOMPARE(form->AyarlarMenüsü1->text(), QStringLiteral("&Yazı Tipi Ayarları..."));
