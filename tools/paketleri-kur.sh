@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, for building (derle) or
-# also for testing (sina). Uses sudo when not run as root.
+# Installs the Debian packages that are missing, for building (derle), or
+# also for testing (sina) or for the benchmark (olcum). Uses sudo when not run as root.
 set -euo pipefail
 
 derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev fonts-dejavu-core)
 sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 libreoffice-writer-nogui poppler-utils clang libclang-rt-14-dev)
 
+olcum=(ripgrep sqlite3)
+
 istenen=("${derle[@]}")
-if [[ "${1:-derle}" == sina ]]; then
-  istenen+=("${sina[@]}")
-fi
+case "${1:-derle}" in
+  sina) istenen+=("${sina[@]}") ;;
+  olcum) istenen+=("${olcum[@]}") ;;
+esac
 
 eksik=()
 for p in "${istenen[@]}"; do

@@ -1,0 +1,227 @@
+// Times the program's own operations on a collection made by
+// `dervana-kur --yapay N`, beside real peers on the same data:
+//   dervana-bench [--tekrar R] KLASÖR       prints the table
+//   dervana-bench --bos-pencere             an empty Qt window (a peer)
+#include "mainwindow/AnaForm.h"
+#include "startup/DervanaUygulaması.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "store/AyarDeposu.h"
+#include "store/Kimlikler.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+double Ortanca(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double Süre(int tekrar, const std::function<void()> &iş)
+{
+    std::vector<double> ölçümler;
+    for (int i = 0; i < tekrar; ++i) {
+        QElapsedTimer t;
+        t.start();
+        iş();
+        ölçümler.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return Ortanca(ölçümler);
+}
+
+double KomutSüresi(int tekrar, const QString &program, const QStringList &arg)
+{
+    return Süre(tekrar, [&] {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(program, arg);
+        p.waitForFinished(-1);
+    });
+}
+
+long EnYüksekBellekKB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+struct Satır {
+    QString işlem;
+    double biz;
+    QString eş;
+    double eşSüre;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    DervanaUygulaması uygulama(argc, argv);
+    QStringList arg = uygulama.arguments().mid(1);
+    if (arg.value(0) == QLatin1String("--bos-pencere")) {
+        QMainWindow boş;
+        boş.show();
+        QCoreApplication::processEvents();
+        std::printf("%ld\n", EnYüksekBellekKB());
+        return 0;
+    }
+    int tekrar = 5;
+    if (arg.value(0) == QLatin1String("--tekrar")) {
+        tekrar = arg.value(1).toInt();
+        arg = arg.mid(2);
+    }
+    const QString klasör = QDir(arg.value(0)).absolutePath() + QLatin1Char('/');
+    if (!QFile::exists(klasör + VeritabanıModülü::VeritabanıDosyası)) {
+        std::fprintf(stderr, "kullanım: dervana-bench [--tekrar R] KLASÖR\n");
+        return 2;
+    }
+    QTemporaryDir geçici;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, geçici.path());
+    qputenv("XDG_CONFIG_HOME", geçici.path().toUtf8());
+    const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
+    std::vector<Satır> tablo;
+
+    // Opening as start-up does, compaction included; the floor is cp.
+    const double açılış = Süre(tekrar, [&] {
+        VeritabanıModülü::VeritabanınıAç(klasör, {});
+        VeritabanıModülü::VeritabanınıKapat();
+    });
+    tablo.push_back({QStringLiteral("açılış (sıkıştırma dahil)"), açılış, QStringLiteral("cp"),
+                     KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))})});
+
+    VeritabanıModülü::VeritabanınıAç(klasör, {});
+    Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
+    const QStringList yazarlar = vt.Yazarlar();
+    tablo.push_back({QStringLiteral("yazar listesi"), Süre(tekrar, [&] { vt.Yazarlar(); }), {}, 0});
+    const QStringList başlıklar = vt.YazarınBaşlıkları(yazarlar.value(0));
+    tablo.push_back({QStringLiteral("başlığa göre makale"), Süre(tekrar, [&] { vt.BaşlığaGöre(başlıklar.value(0)); }), {}, 0});
+
+    // Every article as a file, for ripgrep.
+    const QString dışa = geçici.filePath(QStringLiteral("metinler"));
+    QDir().mkpath(dışa);
+    {
+        auto k = vt.Bağlantı().Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler");
+        while (k.Adım()) {
+            QFile f(dışa + QStringLiteral("/%1.txt").arg(k.Metin(0)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(k.Metin(1).toUtf8());
+        }
+    }
+    const QString rg = QStandardPaths::findExecutable(QStringLiteral("rg"));
+    const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    const std::pair<QString, QString> aramalar[] = {
+        {QStringLiteral("seçici sözcük"), QStringLiteral("şiirsel")},   // replaced below by a rare word of the data
+        {QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
+        {QStringLiteral("joker k?tap*lar"), QStringLiteral("k?tap*lar")}};
+    // A rare word: the longest word of the last article.
+    QString seyrek;
+    {
+        auto k = vt.Bağlantı().Hazırla("SELECT MakaleMetni FROM Makaleler ORDER BY Kimlik DESC LIMIT 1");
+        if (k.Adım())
+            for (const QString &s : k.Metin(0).split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
+                if (s.size() > seyrek.size())
+                    seyrek = s;
+    }
+    for (auto [ad, sözcük] : aramalar) {
+        if (ad.startsWith(QStringLiteral("seçici")))
+            sözcük = seyrek;
+        const bool joker = sözcük.contains(QLatin1Char('?'));
+        int bulunan = 0;
+        const double biz = Süre(tekrar, [&] { bulunan = int(vt.MetniİçerenBaşlıklar(sözcük).size()); });
+        const QString adı = QStringLiteral("tümünde ara: %1 (%2 bulundu)").arg(ad).arg(bulunan);
+        if (!rg.isEmpty()) {
+            const QStringList rgArg = joker ? QStringList{QStringLiteral("-i"), QStringLiteral("-l"), QStringLiteral("k.tap.*lar"), dışa}
+                                            : QStringList{QStringLiteral("-i"), QStringLiteral("-F"), QStringLiteral("-l"), sözcük, dışa};
+            tablo.push_back({adı, biz, QStringLiteral("rg"), KomutSüresi(tekrar, rg, rgArg)});
+        }
+        if (!sqlite.isEmpty()) {
+            QString like = sözcük;
+            like.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
+            const QString sorgu = QStringLiteral("SELECT MakaleBasligi FROM Makaleler WHERE MakaleMetni LIKE '%%1%' "
+                                                 "ORDER BY MakaleBasligi COLLATE BINARY").arg(like);
+            tablo.push_back({adı, biz, QStringLiteral("sqlite3 LIKE"), KomutSüresi(tekrar, sqlite, {dosya, sorgu})});
+        }
+    }
+    VeritabanıModülü::VeritabanınıKapat();
+
+    // The main window on the offscreen platform.
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtarı::SonYazar, QStringLiteral("0"));
+    VeritabanıModülü::VeritabanınıAç(klasör, {});
+    std::unique_ptr<AnaForm> form;
+    const double yükleme = Süre(1, [&] {
+        form = std::make_unique<AnaForm>();
+        form->Göster();
+    });
+    const double boşPencere = KomutSüresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--bos-pencere")});
+    tablo.push_back({QStringLiteral("ana pencere, ilk makaleye kadar"), yükleme, QStringLiteral("boş Qt penceresi"), boşPencere});
+    tablo.push_back({QStringLiteral("başlangıç (açılış + pencere)"), açılış + yükleme, QStringLiteral("cp + boş pencere"),
+                     tablo[0].eşSüre + boşPencere});
+    // The author with the most articles (the generator gives one 1,000).
+    QString enÇok;
+    {
+        auto k = OrtakDeğişkenlerModülü::Veritabanı_->Bağlantı().Hazırla(
+            "SELECT YazarAdi FROM Makaleler GROUP BY YazarAdi ORDER BY count(*) DESC LIMIT 1");
+        if (k.Adım())
+            enÇok = k.Metin(0);
+    }
+    const int sıra = form->YazarListesi->row(form->YazarListesi->findItems(enÇok, Qt::MatchExactly).value(0));
+    std::vector<double> seçimler;
+    for (int i = 0; i < tekrar; ++i) {
+        form->YazarListesi->setCurrentRow(sıra == 0 ? 1 : 0);
+        seçimler.push_back(Süre(1, [&] { form->YazarListesi->setCurrentRow(sıra); }));
+    }
+    tablo.push_back({QStringLiteral("yazar seçimi, ilk makaleye kadar (%1 makale)").arg(form->MakaleListesi->count()),
+                     Ortanca(seçimler), {}, 0});
+    const double tuş = Süre(tekrar, [&] {
+        form->YazarBulKutusu->setText(QStringLiteral("Z"));
+        form->YazarBulKutusu->setText(QStringLiteral("ZE"));
+    }) / 2;
+    tablo.push_back({QStringLiteral("yazar bulma tuşu (%1 yazar)").arg(form->YazarListesi->count()), tuş, {}, 0});
+    form.reset();
+    VeritabanıModülü::VeritabanınıKapat();
+
+    QProcess boş;
+    boş.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bos-pencere")});
+    boş.waitForFinished(-1);
+    const long boşBellek = boş.readAllStandardOutput().trimmed().toLong();
+
+    QTextStream çıktı(stdout);
+    çıktı << QStringLiteral("| işlem | Dervana (ms) | eş | eş (ms) | oran |\n|---|---:|---|---:|---:|\n");
+    for (const Satır &s : tablo) {
+        çıktı << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
+                     .arg(s.işlem)
+                     .arg(s.biz, 0, 'f', 1)
+                     .arg(s.eş.isEmpty() ? QStringLiteral("-") : s.eş)
+                     .arg(s.eş.isEmpty() ? QStringLiteral("-") : QString::number(s.eşSüre, 'f', 1))
+                     .arg(s.eş.isEmpty() || s.eşSüre <= 0 ? QStringLiteral("-") : QString::number(s.biz / s.eşSüre, 'f', 2));
+    }
+    çıktı << QStringLiteral("| en yüksek bellek (MB) | %1 | boş Qt penceresi | %2 | %3 |\n")
+                 .arg(EnYüksekBellekKB() / 1024.0, 0, 'f', 1)
+                 .arg(boşBellek / 1024.0, 0, 'f', 1)
+                 .arg(boşBellek > 0 ? QString::number(double(EnYüksekBellekKB()) / boşBellek, 'f', 2) : QStringLiteral("-"));
+    return 0;
+}
