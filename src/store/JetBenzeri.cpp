@@ -90,3 +90,21 @@ bool JetDeseni::Eşleşir(QStringView metin) const
         ++p;
     return p == m;
 }
+
+QStringList JetDeseni::SabitParçalar() const
+{
+    QStringList parçalar;
+    QString şimdiki;
+    for (const Parça &p : parçalar_) {
+        if (p.tür == Parça::Harf) {
+            şimdiki += QChar(p.harf);
+            continue;
+        }
+        if (!şimdiki.isEmpty())
+            parçalar << şimdiki;
+        şimdiki.clear();
+    }
+    if (!şimdiki.isEmpty())
+        parçalar << şimdiki;
+    return parçalar;
+}

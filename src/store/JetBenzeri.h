@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <vector>
 
@@ -10,6 +11,8 @@ class JetDeseni {
 public:
     explicit JetDeseni(QStringView desen);
     bool Eşleşir(QStringView metin) const;
+    // The runs of plain characters, folded; every match contains each.
+    QStringList SabitParçalar() const;
 
 private:
     struct Parça {

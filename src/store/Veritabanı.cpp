@@ -3,6 +3,7 @@
 
 #include "store/JetBenzeri.h"
 #include "store/ParolaÖzeti.h"
+#include "store/TürkçeMetin.h"
 
 #include <sqlite3.h>
 
@@ -21,6 +22,12 @@ constexpr const char *Şema =
     "CREATE INDEX MakalelerYazar ON Makaleler(YazarAdi);"
     "CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi);"
     "CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL);";
+
+// A trigram index over each body folded under Turkish rules. It only
+// narrows the candidates; the exact matcher decides. It holds no text of
+// its own (contentless) and no positions, so it stays small.
+constexpr const char *DizinŞeması =
+    "CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', tokenize='trigram case_sensitive 1', detail=none)";
 
 
 Makale Oku(const SqliteKomutu &k)
@@ -76,6 +83,7 @@ void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QStrin
 Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlantı_(dosya)
 {
     ParolayıDenetle(bağlantı_, parola);
+    DiziniDenetle();
     sqlite3_create_function_v2(bağlantı_.Tanıtıcı(), "JETBENZER", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
                                JetBenzer, nullptr, nullptr, nullptr);
 }
@@ -87,6 +95,7 @@ void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
     SqliteİşlemKapsamı işlem(b);
     b.Çalıştır(Şema);
+    b.Çalıştır(DizinŞeması);
     auto k = b.Hazırla("INSERT INTO Dogrulayici (ParolaOzeti) VALUES (?1)");
     k.Bağla(1, ParolaÖzeti::Oluştur(parola));
     k.Adım();
@@ -140,9 +149,27 @@ QStringList Veritabanı::Başlıklar()
 
 QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
 {
-    auto k = bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler WHERE JETBENZER(?1, MakaleMetni) "
-                               "ORDER BY MakaleBasligi ASC");
-    k.Bağla(1, QLatin1Char('*') + desen + QLatin1Char('*'));
+    const QString tam = QLatin1Char('*') + desen + QLatin1Char('*');
+    // Every three characters of a plain run must stand in a matching
+    // body: the index finds those bodies, the matcher checks them.
+    QStringList üçlüler;
+    for (const QString &parça : JetDeseni(tam).SabitParçalar())
+        for (qsizetype i = 0; i + 3 <= parça.size(); ++i) {
+            QString üçlü = parça.mid(i, 3);
+            üçlü.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            üçlüler << QLatin1Char('"') + üçlü + QLatin1Char('"');
+        }
+    if (üçlüler.isEmpty()) {
+        auto k = bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler WHERE JETBENZER(?1, MakaleMetni) "
+                                   "ORDER BY MakaleBasligi ASC");
+        k.Bağla(1, tam);
+        return İlkSütunlar(std::move(k));
+    }
+    üçlüler.removeDuplicates();
+    auto k = bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler WHERE Kimlik IN "
+                               "(SELECT rowid FROM MakaleDizini WHERE MakaleDizini MATCH ?2) "
+                               "AND JETBENZER(?1, MakaleMetni) ORDER BY MakaleBasligi ASC");
+    k.Bağla(1, tam).Bağla(2, üçlüler.join(QStringLiteral(" AND ")));
     return İlkSütunlar(std::move(k));
 }
 
@@ -158,36 +185,105 @@ void Veritabanı::Ekle(const Makale &makale)
     TopluEkle({makale});
 }
 
+void Veritabanı::DiziniDenetle()
+{
+    if (!bağlantı_.TabloVarMı("MakaleDizini")) {
+        SqliteİşlemKapsamı işlem(bağlantı_);
+        bağlantı_.Çalıştır(DizinŞeması);
+        DiziniYenidenKur();
+        işlem.Onayla();
+        return;
+    }
+    auto k = bağlantı_.Hazırla("SELECT (SELECT count(*) FROM Makaleler) = (SELECT count(*) FROM MakaleDizini)");
+    k.Adım();
+    if (k.Tamsayı(0) == 1)
+        return;
+    SqliteİşlemKapsamı işlem(bağlantı_);
+    DiziniYenidenKur();
+    işlem.Onayla();
+}
+
+void Veritabanı::DiziniYenidenKur()
+{
+    bağlantı_.Çalıştır("INSERT INTO MakaleDizini(MakaleDizini) VALUES('delete-all')");
+    auto oku = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler");
+    auto yaz = bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (?1, ?2)");
+    while (oku.Adım()) {
+        yaz.Bağla(1, oku.Tamsayı(0)).Bağla(2, TürkçeMetin::Katla(oku.Metin(1)));
+        yaz.Adım();
+        yaz.Sıfırla();
+    }
+}
+
+void Veritabanı::DizineEkle(qint64 kimlik, const QString &metin)
+{
+    auto k = bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (?1, ?2)");
+    k.Bağla(1, kimlik).Bağla(2, TürkçeMetin::Katla(metin));
+    k.Adım();
+}
+
+void Veritabanı::DizindenSil(qint64 kimlik, const QString &metin)
+{
+    // A contentless index forgets a row only when given what it held.
+    auto k = bağlantı_.Hazırla("INSERT INTO MakaleDizini(MakaleDizini, rowid, Metin) VALUES ('delete', ?1, ?2)");
+    k.Bağla(1, kimlik).Bağla(2, TürkçeMetin::Katla(metin));
+    k.Adım();
+}
+
 void Veritabanı::TopluEkle(const std::vector<Makale> &makaleler)
 {
     SqliteİşlemKapsamı işlem(bağlantı_);
     auto k = bağlantı_.Hazırla("INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
                                " VALUES (?1, ?2, ?3, ?4, ?5)");
+    auto d = bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (last_insert_rowid(), ?1)");
     for (const Makale &m : makaleler) {
         Bağla(k, m);
         k.Adım();
         k.Sıfırla();
+        d.Bağla(1, TürkçeMetin::Katla(m.MakaleMetni));
+        d.Adım();
+        d.Sıfırla();
     }
     işlem.Onayla();
 }
 
+std::optional<std::pair<qint64, QString>> Veritabanı::İlkSatır(const QString &başlık)
+{
+    auto k = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler WHERE MakaleBasligi = ?1 ORDER BY Kimlik LIMIT 1");
+    k.Bağla(1, başlık);
+    if (!k.Adım())
+        return std::nullopt;
+    return std::make_pair(k.Tamsayı(0), k.Metin(1));
+}
+
 bool Veritabanı::BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni)
 {
+    SqliteİşlemKapsamı işlem(bağlantı_);
+    const auto satır = İlkSatır(başlık);
+    if (!satır)
+        return false;
     auto k = bağlantı_.Hazırla(
         "UPDATE Makaleler SET YazarAdi = ?1, MakaleBasligi = ?2, MakaleMetni = ?3, YayimYeri = ?4, YayimTarihi = ?5"
-        " WHERE Kimlik = (SELECT Kimlik FROM Makaleler WHERE MakaleBasligi = ?6 ORDER BY Kimlik LIMIT 1)");
+        " WHERE Kimlik = ?6");
     Bağla(k, yeni);
-    k.Bağla(6, başlık);
+    k.Bağla(6, satır->first);
     k.Adım();
-    return bağlantı_.DeğişenSatırSayısı() > 0;
+    DizindenSil(satır->first, satır->second);
+    DizineEkle(satır->first, yeni.MakaleMetni);
+    işlem.Onayla();
+    return true;
 }
 
 bool Veritabanı::BaşlığaGöreSil(const QString &başlık)
 {
-    auto k = bağlantı_.Hazırla(
-        "DELETE FROM Makaleler WHERE Kimlik = (SELECT Kimlik FROM Makaleler WHERE MakaleBasligi = ?1"
-        " ORDER BY Kimlik LIMIT 1)");
-    k.Bağla(1, başlık);
+    SqliteİşlemKapsamı işlem(bağlantı_);
+    const auto satır = İlkSatır(başlık);
+    if (!satır)
+        return false;
+    auto k = bağlantı_.Hazırla("DELETE FROM Makaleler WHERE Kimlik = ?1");
+    k.Bağla(1, satır->first);
     k.Adım();
-    return bağlantı_.DeğişenSatırSayısı() > 0;
+    DizindenSil(satır->first, satır->second);
+    işlem.Onayla();
+    return true;
 }

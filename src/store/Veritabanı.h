@@ -39,5 +39,13 @@ public:
     SqliteBağlantısı &Bağlantı() { return bağlantı_; }
 
 private:
+    // The search index: made when missing, rebuilt when it does not hold
+    // every row, and kept with each change in the same transaction.
+    void DiziniDenetle();
+    void DiziniYenidenKur();
+    void DizineEkle(qint64 kimlik, const QString &metin);
+    void DizindenSil(qint64 kimlik, const QString &metin);
+    std::optional<std::pair<qint64, QString>> İlkSatır(const QString &başlık);
+
     SqliteBağlantısı bağlantı_;
 };

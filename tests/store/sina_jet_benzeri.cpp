@@ -4,6 +4,7 @@
 #include "SinaYardimcilari.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "store/JetBenzeri.h"
+#include "store/Kimlikler.h"
 #include "store/TürkçeMetin.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
@@ -104,6 +105,77 @@ void SinaJetBenzeri::tumundeAra()
     o.KucukKoleksiyonuAc();
     QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(sozcuk), basliklar);
     QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), qint64(7));
+    VeritabanıModülü::VeritabanınıKapat();
+}
+
+// The index only narrows the candidates: over random texts and patterns
+// the store gives exactly what the matcher gives over every row.
+void SinaJetBenzeri::dizinliAramaFarksiz()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    quint64 durum = 12345;
+    auto rastgele = [&](int n) {
+        durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((durum >> 33) % quint64(n));
+    };
+    const QString harfler = QStringLiteral("aaıiIİkkttpplrsşŞçÇ ");
+    const QString desenHarfleri = QStringLiteral("aıiIİktplrsşŞçÇ ?*#[]!-");
+    std::vector<Makale> makaleler;
+    for (int i = 0; i < 400; ++i) {
+        QString metin;
+        const int boy = 5 + rastgele(60);
+        for (int j = 0; j < boy; ++j)
+            metin += rastgele(10) == 0 ? QChar(u'0' + rastgele(10)) : harfler[rastgele(int(harfler.size()))];
+        makaleler.push_back(Makale{QStringLiteral("Yazar Ad"), QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')), metin,
+                                   QStringLiteral("Yer"), {}});
+    }
+    vt.TopluEkle(makaleler);
+    for (int d = 0; d < 400; ++d) {
+        QString desen;
+        const int boy = 1 + rastgele(7);
+        for (int j = 0; j < boy; ++j)
+            desen += rastgele(3) == 0 ? desenHarfleri[rastgele(int(desenHarfleri.size()))] : harfler[rastgele(int(harfler.size()) - 1)];
+        const QString yildizli = QLatin1Char('*') + desen + QLatin1Char('*');
+        const JetDeseni tam(yildizli);
+        QStringList beklenen;
+        for (const Makale &m : makaleler)
+            if (tam.Eşleşir(m.MakaleMetni))
+                beklenen << m.MakaleBasligi;
+        QCOMPARE(vt.MetniİçerenBaşlıklar(desen), beklenen);
+    }
+}
+
+// The index follows adds, edits, deletes and compaction, and is rebuilt
+// when it is stale or missing.
+void SinaJetBenzeri::dizinBakimi()
+{
+    SinaOrtami o;
+    o.KucukKoleksiyonuAc();
+    Veritabanı *vt = OrtakDeğişkenlerModülü::Veritabanı_;
+    vt->Ekle(Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"), QStringLiteral("zümrüt gibi"), QStringLiteral("Yer"), {}});
+    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("ZÜMRÜT")), QStringList{QStringLiteral("YENİ")});
+    vt->BaşlığaGöreGüncelle(QStringLiteral("YENİ"), Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"),
+                                                            QStringLiteral("yakut gibi"), QStringLiteral("Yer"), {}});
+    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("zümrüt")), QStringList{});
+    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("yakut")), QStringList{QStringLiteral("YENİ")});
+    vt->BaşlığaGöreSil(QStringLiteral("YENİ"));
+    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("yakut")), QStringList{});
+    const QStringList kitap = vt->MetniİçerenBaşlıklar(QStringLiteral("kitap"));
+    QCOMPARE(kitap.size(), 4);
+    VeritabanıModülü::VeritabanınıKapat();
+    // Compaction at the next start keeps it.
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
+    // Emptied or dropped behind the program's back: rebuilt at the next start.
+    for (const char *bozma : {"INSERT INTO MakaleDizini(MakaleDizini) VALUES('delete-all')", "DROP TABLE MakaleDizini"}) {
+        OrtakDeğişkenlerModülü::Veritabanı_->Bağlantı().Çalıştır(bozma);
+        VeritabanıModülü::VeritabanınıKapat();
+        VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+        QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
+        QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(QStringLiteral("IŞIK")), QStringList{QStringLiteral("Kış Notları")});
+    }
     VeritabanıModülü::VeritabanınıKapat();
 }
 

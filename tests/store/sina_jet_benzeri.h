@@ -11,4 +11,6 @@ private slots:
     void katlama();
     void tumundeAra_data();
     void tumundeAra();
+    void dizinliAramaFarksiz();
+    void dizinBakimi();
 };
