@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -60,11 +59,17 @@ double KomutSüresi(int tekrar, const QString &program, const QStringList &arg)
     });
 }
 
+// The process's own high-water mark; unlike ru_maxrss it does not carry
+// over from the parent across exec.
 long EnYüksekBellekKB()
 {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
+    QFile durum(QStringLiteral("/proc/self/status"));
+    if (!durum.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &satır : durum.readAll().split('\n'))
+        if (satır.startsWith("VmHWM:"))
+            return satır.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 struct Satır {
