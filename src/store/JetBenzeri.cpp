@@ -108,3 +108,56 @@ QStringList JetDeseni::SabitParçalar() const
         parçalar << şimdiki;
     return parçalar;
 }
+
+namespace {
+
+// One character of valid UTF-8 at i: its UTF-16 unit and its length.
+inline char16_t Çöz(const unsigned char *s, qsizetype i, int &boy)
+{
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+        boy = 1;
+        return c;
+    }
+    if (c < 0xE0) {
+        boy = 2;
+        return char16_t(((c & 0x1F) << 6) | (s[i + 1] & 0x3F));
+    }
+    boy = 3;
+    return char16_t(((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F));
+}
+
+} // namespace
+
+bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
+{
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8);
+    for (qsizetype i = 0; i < n; ++i)
+        if (s[i] >= 0xF0)
+            return Eşleşir(QString::fromUtf8(utf8, n));
+    const size_t m = parçalar_.size();
+    size_t p = 0;
+    qsizetype t = 0;
+    size_t yıldızP = SIZE_MAX;
+    qsizetype yıldızT = 0;
+    while (t < n) {
+        int boy = 1;
+        if (p < m && parçalar_[p].tür == Parça::Yıldız) {
+            yıldızP = p++;
+            yıldızT = t;
+        } else if (p < m && parçalar_[p].Tutar(TürkçeMetin::Katla(QChar(Çöz(s, t, boy))).unicode())) {
+            ++p;
+            t += boy;
+        } else if (yıldızP != SIZE_MAX) {
+            p = yıldızP + 1;
+            Çöz(s, yıldızT, boy);
+            yıldızT += boy;
+            t = yıldızT;
+        } else {
+            return false;
+        }
+    }
+    while (p < m && parçalar_[p].tür == Parça::Yıldız)
+        ++p;
+    return p == m;
+}

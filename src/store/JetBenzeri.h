@@ -11,6 +11,9 @@ class JetDeseni {
 public:
     explicit JetDeseni(QStringView desen);
     bool Eşleşir(QStringView metin) const;
+    // The same on UTF-8 text, read in place; a text with characters beyond
+    // the BMP takes the UTF-16 path.
+    bool Eşleşir(const char *utf8, qsizetype boy) const;
     // The runs of plain characters, folded; every match contains each.
     QStringList SabitParçalar() const;
 

@@ -63,8 +63,9 @@ void JetBenzer(sqlite3_context *bağlam, int, sqlite3_value **değerler)
             return;
         }
     }
-    const auto *m = static_cast<const char16_t *>(sqlite3_value_text16(değerler[1]));
-    sqlite3_result_int(bağlam, desen->Eşleşir(QStringView(m ? m : u"", sqlite3_value_bytes16(değerler[1]) / 2)));
+    // The body is read as stored, in UTF-8, without a copy.
+    const auto *m = reinterpret_cast<const char *>(sqlite3_value_text(değerler[1]));
+    sqlite3_result_int(bağlam, desen->Eşleşir(m ? m : "", sqlite3_value_bytes(değerler[1])));
 }
 
 } // namespace

@@ -48,6 +48,9 @@ void SinaJetBenzeri::eslesme_data()
     s("a*b*c", "aXbYbZc", true);
     s("a*b*c", "aXbYbZ", false);
     s("*ab", "aab", true);
+    s("*ğü?*", "sözlüğün içi", true);
+    s("a?b", "a\xF0\x9F\x98\x80" "b", false);   // a character beyond the BMP is two units
+    s("*\xF0\x9F\x98\x80*", "gülen \xF0\x9F\x98\x80 yüz", true);
 }
 
 void SinaJetBenzeri::eslesme()
@@ -56,6 +59,8 @@ void SinaJetBenzeri::eslesme()
     QFETCH(QString, metin);
     QFETCH(bool, eslesir);
     QCOMPARE(JetDeseni(desen).Eşleşir(metin), eslesir);
+    const QByteArray utf8 = metin.toUtf8();
+    QCOMPARE(JetDeseni(desen).Eşleşir(utf8.constData(), utf8.size()), eslesir);
 }
 
 // Folding keeps positions: one character for one.
