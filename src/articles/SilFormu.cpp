@@ -27,14 +27,6 @@ QString Seçili(const QListWidget *liste)
     return s.isEmpty() ? QString() : s.first()->text();
 }
 
-template <typename İş> void HatayıGeç(İş iş)
-{
-    try {
-        iş();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 SilFormu::SilFormu(AnaForm *anaPencere)

@@ -43,6 +43,18 @@ QPushButton *BilgiPenceresi::KapatmaDüğmesi(double sol, double üst)
     return d;
 }
 
+ÖzellikÇantası BilgiPenceresi::BağlantıTanımı(const QString &başlık, const QString &adres) const
+{
+    ÖzellikÇantası ç;
+    ç.Yaz(QStringLiteral("caption"), başlık, QString());
+    ç.Yaz(QStringLiteral("forecolor"), 0x0000FFu, QVariant());
+    QFont yazı = font();
+    yazı.setPointSizeF(8.25);
+    ç.Yaz(QStringLiteral("font"), yazı.toString(), QString());
+    ç.Yaz(QStringLiteral("url"), adres, QString());
+    return ç;
+}
+
 void BilgiPenceresi::Bağlantı_MouseMove(size_t sıra)
 {
     WebEtiketi *b = Bağlantılar.at(sıra);

@@ -1,4 +1,6 @@
 #pragma once
+#include "info/WebEtiketi.h"
+
 #include <QDialog>
 #include <vector>
 
@@ -6,7 +8,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class WebEtiketi;
 
 // What the about and the report-errors windows share: a frame with a
 // panel, a picture, links with their hover rule, and one button that
@@ -26,7 +27,9 @@ public:
     void Form_MouseMove();
 
 protected:
-    void Yerleştir(QFrame *çerçeve, QFrame *altlık);
+    // A link as the windows define it: red, the window's font at 8.25
+    // points, everything else as the label's defaults. No address: the default.
+    ÖzellikÇantası BağlantıTanımı(const QString &başlık, const QString &adres = {}) const;
     WebEtiketi *BağlantıEkle(double sol, double üst);
     QPushButton *KapatmaDüğmesi(double sol, double üst);
     bool eventFilter(QObject *nesne, QEvent *olay) override;

@@ -23,34 +23,20 @@ HakkındaFormu::HakkındaFormu(QWidget *sahip) : BilgiPenceresi(sahip, 4755, 291
         e = new QLabel(Altlık);
     BağlantıEkle(1050, 1170);
     TamamButonu = KapatmaDüğmesi(3210, 2280);
-    auto adım = [](auto iş) {
-        try {
-            iş();
-        } catch (...) {
-        }
-    };
-    adım([&] { TürkçeKarakterKümesiUygula(this); });
-    adım([&] { SimgeKutusu->setPixmap(Resimler::NotDefteri(devicePixelRatioF())); });
-    adım([&] { setWindowTitle(Dizge(530)); });
-    adım([&] {
+    HatayıGeç([&] { TürkçeKarakterKümesiUygula(this); });
+    HatayıGeç([&] { SimgeKutusu->setPixmap(Resimler::NotDefteri(devicePixelRatioF())); });
+    HatayıGeç([&] { setWindowTitle(Dizge(530)); });
+    HatayıGeç([&] {
         Etiket[0]->setText(Dizge(5) + QStringLiteral(" Programı"));
         QPalette p = Etiket[0]->palette();
         p.setColor(QPalette::WindowText, Renkler::Renk(0x004080, p));
         Etiket[0]->setPalette(p);
     });
-    adım([&] { Etiket[1]->setText(QStringLiteral("Sürüm ") + SürümMetni()); });
-    adım([&] { Etiket[2]->setText(QString::fromUtf16(Sürüm::YasalUyarı)); });
+    HatayıGeç([&] { Etiket[1]->setText(QStringLiteral("Sürüm ") + SürümMetni()); });
+    HatayıGeç([&] { Etiket[2]->setText(QString::fromUtf16(Sürüm::YasalUyarı)); });
     Ölçüler::EtiketYerleştir(Etiket[0], 1080, 240);
     Ölçüler::EtiketYerleştir(Etiket[1], 1080, 510);
     Ölçüler::EtiketYerleştir(Etiket[2], 1080, 810);
-    adım([&] { TamamButonu->setText(Dizge(275)); });
-    adım([&] {
-        ÖzellikÇantası ç;
-        ç.Yaz(QStringLiteral("caption"), AdresAçıcı::WebSitesi().toString(), QString());
-        ç.Yaz(QStringLiteral("forecolor"), 0x0000FFu, QVariant());
-        QFont yazı = font();
-        yazı.setPointSizeF(8.25);
-        ç.Yaz(QStringLiteral("font"), yazı.toString(), QString());
-        Bağlantılar[0]->ÖzellikleriOku(ç);
-    });
+    HatayıGeç([&] { TamamButonu->setText(Dizge(275)); });
+    HatayıGeç([&] { Bağlantılar[0]->ÖzellikleriOku(BağlantıTanımı(AdresAçıcı::WebSitesi().toString())); });
 }

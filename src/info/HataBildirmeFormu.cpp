@@ -14,20 +14,6 @@
 
 namespace {
 
-// The links' stored settings: red, the toolkit's font at 8.25 points,
-// the rest as their defaults.
-ÖzellikÇantası BağlantıTanımı(const QWidget *pencere, const QString &başlık, const QString &adres)
-{
-    ÖzellikÇantası ç;
-    ç.Yaz(QStringLiteral("caption"), başlık, QString());
-    ç.Yaz(QStringLiteral("forecolor"), 0x0000FFu, QVariant());
-    QFont yazı = pencere->font();
-    yazı.setPointSizeF(8.25);
-    ç.Yaz(QStringLiteral("font"), yazı.toString(), QString());
-    ç.Yaz(QStringLiteral("url"), adres, QString());
-    return ç;
-}
-
 void Boya(QLabel *etiket, quint32 renk)
 {
     QPalette p = etiket->palette();
@@ -50,17 +36,10 @@ HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 501
     BağlantıEkle(1050, 1140);
     BağlantıEkle(1050, 1440);
     KapatButonu = KapatmaDüğmesi(3480, 2490);
-    // Each step may fail on its own; the window still opens.
-    auto adım = [](auto iş) {
-        try {
-            iş();
-        } catch (...) {
-        }
-    };
-    adım([&] { TürkçeKarakterKümesiUygula(this); });
-    adım([&] { SimgeKutusu->setPixmap(Resimler::Zarf(devicePixelRatioF())); });
-    adım([&] { setWindowTitle(Dizge(510)); });
-    adım([&] {
+    HatayıGeç([&] { TürkçeKarakterKümesiUygula(this); });
+    HatayıGeç([&] { SimgeKutusu->setPixmap(Resimler::Zarf(devicePixelRatioF())); });
+    HatayıGeç([&] { setWindowTitle(Dizge(510)); });
+    HatayıGeç([&] {
         Etiket[0]->setText(Dizge(510));
         QFont f = Etiket[0]->font();
         f.setUnderline(true);
@@ -68,7 +47,7 @@ HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 501
         Boya(Etiket[0], 0x0040C0);
         Ölçüler::EtiketYerleştir(Etiket[0], 1050, 180);
     });
-    adım([&] {
+    HatayıGeç([&] {
         Etiket[1]->setText(Dizge(515));
         // The design's height was for a smaller font: grow the window
         // rather than cut the text.
@@ -83,9 +62,9 @@ HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 501
             setFixedSize(width(), height() + fazla);
         }
     });
-    adım([&] { KapatButonu->setText(Dizge(275)); });
-    adım([&] {
-        Bağlantılar[0]->ÖzellikleriOku(BağlantıTanımı(this, QStringLiteral("Mesaj Gönder"), AdresAçıcı::MesajSayfası().toString()));
-        Bağlantılar[1]->ÖzellikleriOku(BağlantıTanımı(this, QStringLiteral("E-Posta Gönder"), AdresAçıcı::EPosta().toString()));
+    HatayıGeç([&] { KapatButonu->setText(Dizge(275)); });
+    HatayıGeç([&] {
+        Bağlantılar[0]->ÖzellikleriOku(BağlantıTanımı(QStringLiteral("Mesaj Gönder"), AdresAçıcı::MesajSayfası().toString()));
+        Bağlantılar[1]->ÖzellikleriOku(BağlantıTanımı(QStringLiteral("E-Posta Gönder"), AdresAçıcı::EPosta().toString()));
     });
 }

@@ -107,14 +107,6 @@ QString ToplamMetni(int sayı)
     return Dizge(150) + QLatin1Char(' ') + QString::number(sayı);
 }
 
-template <typename İş> void HatayıGeç(İş iş)
-{
-    try {
-        iş();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)

@@ -55,3 +55,13 @@ void BaşlangıçNesneleriniBırak();
 // Turkish title case: spaces off both ends, every word capitalised with
 // I/ı and İ/i taken the Turkish way, small letters elsewhere.
 QString İlkHarfleriBüyüt(const QString &metin);
+
+// The step of an error-ignoring handler: a failure is passed over and
+// the handler goes on with its next step.
+template <typename İş> void HatayıGeç(İş iş)
+{
+    try {
+        iş();
+    } catch (...) {
+    }
+}
