@@ -78,6 +78,12 @@ void SinaOrtami::KucukKoleksiyonuAc(const std::vector<Makale> &ekler)
     VeritabanıModülü::VeritabanınıAç(Klasor(), {});
 }
 
+QString Secili(const QListWidget *liste)
+{
+    const auto s = liste->selectedItems();
+    return s.isEmpty() ? QString() : s.first()->text();
+}
+
 int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit)
 {
     const QString bas = Dizge(10) + QStringLiteral("\n\n") + Dizge(15) + QLatin1Char(' ');

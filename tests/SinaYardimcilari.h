@@ -6,7 +6,11 @@
 #include "store/Kimlikler.h"
 #include "store/Makale.h"
 
+#include <QApplication>
+#include <QListWidget>
 #include <QString>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -46,6 +50,19 @@ private:
 
 // The articles of KucukKoleksiyonuAc, in the order stored.
 std::vector<Makale> KucukKoleksiyon();
+
+// The text of a list's selected entry; empty when none is selected.
+QString Secili(const QListWidget *liste);
+
+// Runs `is` on the modal window of type T once it is up.
+template <typename T, typename Is> void ModaldaYap(Is is)
+{
+    QTimer::singleShot(0, [is] {
+        auto *w = dynamic_cast<T *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        is(w);
+    });
+}
 
 // The error number of a recorded fatal report, or -1 when it is not one.
 int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit);

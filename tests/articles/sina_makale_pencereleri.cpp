@@ -37,12 +37,6 @@ Veritabanı &Vt()
     return *OrtakDeğişkenlerModülü::Veritabanı_;
 }
 
-QString Secili(const QListWidget *liste)
-{
-    const auto s = liste->selectedItems();
-    return s.isEmpty() ? QString() : s.first()->text();
-}
-
 void AnaFormdaSec(const QString &yazar, const QString &baslik)
 {
     ana->YazarListesi->setCurrentItem(ana->YazarListesi->findItems(yazar, Qt::MatchExactly).value(0));

@@ -23,12 +23,6 @@
 
 namespace {
 
-QString Secili(const QListWidget *liste)
-{
-    const auto s = liste->selectedItems();
-    return s.isEmpty() ? QString() : s.first()->text();
-}
-
 QStringList Girdiler(const QListWidget *liste)
 {
     QStringList l;

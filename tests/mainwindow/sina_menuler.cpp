@@ -31,26 +31,10 @@ namespace {
 std::unique_ptr<SinaOrtami> o;
 std::unique_ptr<AnaForm> ana;
 
-QString Secili(const QListWidget *liste)
-{
-    const auto s = liste->selectedItems();
-    return s.isEmpty() ? QString() : s.first()->text();
-}
-
 void Sec(const QString &yazar, const QString &baslik)
 {
     ana->YazarListesi->setCurrentItem(ana->YazarListesi->findItems(yazar, Qt::MatchExactly).value(0));
     ana->MakaleListesi->setCurrentItem(ana->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
-}
-
-// Runs `is` on the modal window once it is up.
-template <typename T, typename İş> void ModaldaYap(İş is)
-{
-    QTimer::singleShot(0, [is] {
-        auto *w = dynamic_cast<T *>(QApplication::activeModalWidget());
-        QVERIFY(w);
-        is(w);
-    });
 }
 
 } // namespace

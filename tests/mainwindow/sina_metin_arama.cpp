@@ -22,12 +22,6 @@
 
 namespace {
 
-QString Secili(const QListWidget *liste)
-{
-    const auto s = liste->selectedItems();
-    return s.isEmpty() ? QString() : s.first()->text();
-}
-
 // The red and bold stretches of the view, as the text they cover.
 QStringList Boyananlar(ZenginMetinKutusu *v)
 {

@@ -75,15 +75,6 @@ QString Calistir(const QString &program, const QStringList &arg)
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
 
-template <typename T, typename İş> void ModaldaYap(İş is)
-{
-    QTimer::singleShot(0, [is] {
-        auto *w = dynamic_cast<T *>(QApplication::activeModalWidget());
-        QVERIFY(w);
-        is(w);
-    });
-}
-
 // Waits for the queue's file to hold a whole PDF, then gives its text.
 QString BasilanMetin(const QString &dosya)
 {
