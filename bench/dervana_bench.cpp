@@ -93,6 +93,14 @@ int main(int argc, char **argv)
         std::printf("%ld\n", EnYüksekBellekKB());
         return 0;
     }
+    if (arg.value(0) == QLatin1String("--ara")) {
+        // One search, repeated, for a profiler.
+        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
+        for (int i = 0; i < 3; ++i)
+            OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(arg.value(1));
+        VeritabanıModülü::VeritabanınıKapat();
+        return 0;
+    }
     int tekrar = 5;
     if (arg.value(0) == QLatin1String("--tekrar")) {
         tekrar = arg.value(1).toInt();

@@ -2,6 +2,8 @@
 
 #include "store/TürkçeMetin.h"
 
+#include <array>
+
 JetDeseni::JetDeseni(QStringView desen)
 {
     const qsizetype n = desen.size();
@@ -39,6 +41,14 @@ JetDeseni::JetDeseni(QStringView desen)
             p.harf = TürkçeMetin::Katla(desen[i]).unicode();
         }
         parçalar_.push_back(std::move(p));
+    }
+    const size_t m = parçalar_.size();
+    if (m >= 3 && parçalar_.front().tür == Parça::Yıldız && parçalar_.back().tür == Parça::Yıldız) {
+        std::u16string sözcük;
+        for (size_t i = 1; i + 1 < m && parçalar_[i].tür == Parça::Harf; ++i)
+            sözcük += parçalar_[i].harf;
+        if (sözcük.size() == m - 2)
+            düzSözcük_ = std::move(sözcük);
     }
 }
 
@@ -129,12 +139,60 @@ inline char16_t Çöz(const unsigned char *s, qsizetype i, int &boy)
 
 } // namespace
 
+namespace {
+
+// ASCII folded by table: letters to small, I to dotless ı.
+constexpr std::array<char16_t, 128> AsciiKatlama = [] {
+    std::array<char16_t, 128> t{};
+    for (int c = 0; c < 128; ++c)
+        t[size_t(c)] = char16_t(c >= 'A' && c <= 'Z' ? (c == 'I' ? 0x131 : c + 32) : c);
+    return t;
+}();
+
+inline char16_t KatlanmışKarakter(const unsigned char *s, qsizetype i, int &boy)
+{
+    if (s[i] < 0x80) {
+        boy = 1;
+        return AsciiKatlama[s[i]];
+    }
+    return TürkçeMetin::Katla(QChar(Çöz(s, i, boy))).unicode();
+}
+
+} // namespace
+
+bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
+{
+    const char16_t ilk = düzSözcük_[0];
+    const size_t m = düzSözcük_.size();
+    qsizetype i = 0;
+    while (i < n) {
+        int boy = 1;
+        if (KatlanmışKarakter(s, i, boy) == ilk) {
+            qsizetype j = i + boy;
+            size_t k = 1;
+            while (k < m && j < n) {
+                int b = 1;
+                if (KatlanmışKarakter(s, j, b) != düzSözcük_[k])
+                    break;
+                j += b;
+                ++k;
+            }
+            if (k == m)
+                return true;
+        }
+        i += boy;
+    }
+    return false;
+}
+
 bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
 {
     const auto *s = reinterpret_cast<const unsigned char *>(utf8);
     for (qsizetype i = 0; i < n; ++i)
         if (s[i] >= 0xF0)
             return Eşleşir(QString::fromUtf8(utf8, n));
+    if (!düzSözcük_.empty())
+        return DüzSözcükİçerir(s, n);
     const size_t m = parçalar_.size();
     size_t p = 0;
     qsizetype t = 0;

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <string>
 #include <vector>
 
 // Jet's LIKE: * any text, ? any one character, # any one digit, [list],
@@ -18,6 +19,8 @@ public:
     QStringList SabitParçalar() const;
 
 private:
+    bool DüzSözcükİçerir(const unsigned char *s, qsizetype n) const;
+
     struct Parça {
         enum Tür { Harf, Herhangi, Rakam, Liste, Yıldız } tür = Harf;
         char16_t harf = 0;
@@ -26,4 +29,7 @@ private:
         bool Tutar(char16_t c) const;   // c is already folded
     };
     std::vector<Parça> parçalar_;
+    // For "*word*" with plain characters only: the folded word, searched
+    // for directly instead of by the general matcher.
+    std::u16string düzSözcük_;
 };
