@@ -16,17 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-void ZeminVer(QWidget *w, const QColor &renk)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, renk);
-    w->setPalette(p);
-}
-
-} // namespace
-
 EkleFormu::EkleFormu(AnaForm *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
 {
     setObjectName(QStringLiteral("EkleFormu"));
@@ -72,7 +61,7 @@ void EkleFormu::AlanlarıKilitle()
     for (QWidget *w : std::initializer_list<QWidget *>{YazarAdıListesi, MakaleBaşlığıKutusu, YayımYeriKutusu,
                                                        YayımTarihiKutusu, MakaleMetniKutusu}) {
         w->setEnabled(false);
-        ZeminVer(w, zemin);
+        Renkler::ZeminVer(w, zemin);
     }
 }
 
@@ -94,7 +83,7 @@ void EkleFormu::EkleKaydetButonu_Click()
             for (QWidget *w : std::initializer_list<QWidget *>{YazarAdıListesi, MakaleBaşlığıKutusu, YayımYeriKutusu,
                                                                YayımTarihiKutusu, MakaleMetniKutusu}) {
                 w->setEnabled(true);
-                ZeminVer(w, zemin);
+                Renkler::ZeminVer(w, zemin);
             }
             DosyaYükleButonu->setEnabled(true);
             MakaleMetniKutusu->KalınAyarla(false);

@@ -28,9 +28,7 @@ HakkındaFormu::HakkındaFormu(QWidget *sahip) : BilgiPenceresi(sahip, 4755, 291
     HatayıGeç([&] { setWindowTitle(Dizge(530)); });
     HatayıGeç([&] {
         Etiket[0]->setText(Dizge(5) + QStringLiteral(" Programı"));
-        QPalette p = Etiket[0]->palette();
-        p.setColor(QPalette::WindowText, Renkler::Renk(0x004080, p));
-        Etiket[0]->setPalette(p);
+        Renkler::YazıRengiVer(Etiket[0], 0x004080u);
     });
     HatayıGeç([&] { Etiket[1]->setText(QStringLiteral("Sürüm ") + SürümMetni()); });
     HatayıGeç([&] { Etiket[2]->setText(QString::fromUtf16(Sürüm::YasalUyarı)); });

@@ -12,17 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-void Boya(QLabel *etiket, quint32 renk)
-{
-    QPalette p = etiket->palette();
-    p.setColor(QPalette::WindowText, Renkler::Renk(renk, p));
-    etiket->setPalette(p);
-}
-
-} // namespace
-
 HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 5010, 3120)
 {
     setObjectName(QStringLiteral("HataBildirmeFormu"));
@@ -44,7 +33,7 @@ HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 501
         QFont f = Etiket[0]->font();
         f.setUnderline(true);
         Etiket[0]->setFont(f);
-        Boya(Etiket[0], 0x0040C0);
+        Renkler::YazıRengiVer(Etiket[0], 0x0040C0u);
         Ölçüler::EtiketYerleştir(Etiket[0], 1050, 180);
     });
     HatayıGeç([&] {

@@ -14,9 +14,7 @@ namespace {
 QLabel *Etiket(QWidget *üst, const QString &metin, quint32 renk, double nokta, bool kalın)
 {
     auto *e = new QLabel(metin, üst);
-    QPalette p = e->palette();
-    p.setColor(QPalette::WindowText, Renkler::Renk(renk, p));
-    e->setPalette(p);
+    Renkler::YazıRengiVer(e, renk);
     QFont f(QStringLiteral("Arial"));   // fontconfig gives its metric twin where Arial is missing
     f.setPointSizeF(nokta);
     f.setBold(kalın);

@@ -78,9 +78,7 @@ void WebEtiketi::AktifRenkAyarla(quint32 renk)
 
 void WebEtiketi::Boya(quint32 renk)
 {
-    QPalette p = Etiket->palette();
-    p.setColor(QPalette::WindowText, Renkler::Renk(renk, p));
-    Etiket->setPalette(p);
+    Renkler::YazıRengiVer(Etiket, renk);
 }
 
 QFont WebEtiketi::OrtamYazısı() const

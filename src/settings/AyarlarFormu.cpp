@@ -122,9 +122,7 @@ void AyarlarFormu::YazıTipiBoyutuListesi_Click()
 
 void AyarlarFormu::ZeminRengiListesi_Click()
 {
-    QPalette p = ÖrnekMetinKutusu->palette();
-    p.setColor(QPalette::Base, Renkler::Renk(ZeminRengiDeğeri(qint16(ZeminRengiListesi->currentIndex())), p));
-    ÖrnekMetinKutusu->setPalette(p);
+    Renkler::ZeminVer(ÖrnekMetinKutusu, ZeminRengiDeğeri(qint16(ZeminRengiListesi->currentIndex())));
     TamamButonu->setEnabled(true);
 }
 

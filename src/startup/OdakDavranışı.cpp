@@ -30,12 +30,7 @@ public:
     }
 
 private:
-    void Boya(const QColor &renk)
-    {
-        QPalette p = etiket_->palette();
-        p.setColor(QPalette::WindowText, renk);
-        etiket_->setPalette(p);
-    }
+    void Boya(const QColor &renk) { Renkler::YazıRengiVer(etiket_, renk); }
 
     QPointer<QLabel> etiket_;
 };

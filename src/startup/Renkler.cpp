@@ -1,6 +1,7 @@
 #include "startup/Renkler.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 QColor Renkler::Renk(quint32 değer, const QPalette &palet)
 {
@@ -28,4 +29,28 @@ quint32 Renkler::Değer(const QColor &renk)
 {
     const QColor r = renk.toRgb();
     return quint32(r.red()) | quint32(r.green()) << 8 | quint32(r.blue()) << 16;
+}
+
+void Renkler::YazıRengiVer(QWidget *w, const QColor &renk)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, renk);
+    w->setPalette(p);
+}
+
+void Renkler::YazıRengiVer(QWidget *w, quint32 değer)
+{
+    YazıRengiVer(w, Renk(değer, w->palette()));
+}
+
+void Renkler::ZeminVer(QWidget *w, const QColor &renk)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, renk);
+    w->setPalette(p);
+}
+
+void Renkler::ZeminVer(QWidget *w, quint32 değer)
+{
+    ZeminVer(w, Renk(değer, w->palette()));
 }

@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QWidget;
+
 // Colours as the program stores them: 0x00BBGGRR, or 0x80000000 plus n for
 // system colour n, which the toolkit's palette stands in for.
 namespace Renkler {
@@ -14,4 +16,10 @@ inline constexpr quint32 DüğmeMetni = SistemRengi | 18;
 QColor Renk(quint32 değer, const QPalette &palet);
 QColor Renk(quint32 değer);   // with the application's palette
 quint32 Değer(const QColor &renk);
+// The text colour of a label or other widget.
+void YazıRengiVer(QWidget *w, const QColor &renk);
+void YazıRengiVer(QWidget *w, quint32 değer);
+// The background of a box (its palette's base colour).
+void ZeminVer(QWidget *w, const QColor &renk);
+void ZeminVer(QWidget *w, quint32 değer);
 }

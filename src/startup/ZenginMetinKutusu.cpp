@@ -253,9 +253,7 @@ void ZenginMetinKutusu::AltıÇiziliAyarla(bool açık)
 
 void ZenginMetinKutusu::ZeminRengiAyarla(quint32 renk)
 {
-    QPalette palet = palette();
-    palet.setColor(QPalette::Base, Renkler::Renk(renk, palet));
-    setPalette(palet);
+    Renkler::ZeminVer(this, renk);
 }
 
 void ZenginMetinKutusu::SaltOkunurAyarla(bool açık)
