@@ -58,11 +58,29 @@ void SinaUctanUca::initTestCase()
     QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), calisma);
 
+    // A loaded machine may be slow to bring the window manager up; it is
+    // started again if it has not announced itself in time.
     pencereYoneticisi.setProcessEnvironment(ortam);
-    pencereYoneticisi.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    QVERIFY2(pencereYoneticisi.waitForStarted(), "openbox is needed");
-    QTRY_VERIFY_WITH_TIMEOUT(Calistir(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                 .contains(QStringLiteral("window id")), 10000);
+    pencereYoneticisi.setProcessChannelMode(QProcess::MergedChannels);
+    auto hazir = [this] {
+        return Calistir(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains(QStringLiteral("window id"));
+    };
+    QByteArray gunluk;
+    for (int deneme = 0; deneme < 3 && !hazir(); ++deneme) {
+        if (pencereYoneticisi.state() != QProcess::NotRunning) {
+            pencereYoneticisi.kill();
+            pencereYoneticisi.waitForFinished();
+        }
+        pencereYoneticisi.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        QVERIFY2(pencereYoneticisi.waitForStarted(), "openbox is needed");
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 15000 && !hazir() && pencereYoneticisi.state() == QProcess::Running)
+            QTest::qWait(200);
+        gunluk += pencereYoneticisi.readAll();
+    }
+    QVERIFY2(hazir(), gunluk.constData());
 }
 
 void SinaUctanUca::cleanupTestCase()
