@@ -93,6 +93,23 @@ int main(int argc, char **argv)
         std::printf("%ld\n", EnYüksekBellekKB());
         return 0;
     }
+    if (arg.value(0) == QLatin1String("--pencere")) {
+        // The program's own peak: the collection opened and the main window
+        // showing its first article, nothing else in the process.
+        QTemporaryDir ayarlar;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+        qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
+        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), {});
+        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+        {
+            AnaForm form;
+            form.Göster();
+            QCoreApplication::processEvents();
+        }
+        VeritabanıModülü::VeritabanınıKapat();
+        std::printf("%ld\n", EnYüksekBellekKB());
+        return 0;
+    }
     if (arg.value(0) == QLatin1String("--ara")) {
         // One search, repeated, for a profiler.
         VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
@@ -232,9 +249,13 @@ int main(int argc, char **argv)
                      .arg(s.eş.isEmpty() ? QStringLiteral("-") : QString::number(s.eşSüre, 'f', 1))
                      .arg(s.eş.isEmpty() || s.eşSüre <= 0 ? QStringLiteral("-") : QString::number(s.biz / s.eşSüre, 'f', 2));
     }
-    çıktı << QStringLiteral("| en yüksek bellek (MB) | %1 | boş Qt penceresi | %2 | %3 |\n")
-                 .arg(EnYüksekBellekKB() / 1024.0, 0, 'f', 1)
+    QProcess pencere;
+    pencere.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--pencere"), klasör});
+    pencere.waitForFinished(-1);
+    const long pencereBellek = pencere.readAllStandardOutput().trimmed().toLong();
+    çıktı << QStringLiteral("| en yüksek bellek, ana pencere (MB) | %1 | boş Qt penceresi | %2 | %3 |\n")
+                 .arg(pencereBellek / 1024.0, 0, 'f', 1)
                  .arg(boşBellek / 1024.0, 0, 'f', 1)
-                 .arg(boşBellek > 0 ? QString::number(double(EnYüksekBellekKB()) / boşBellek, 'f', 2) : QStringLiteral("-"));
+                 .arg(boşBellek > 0 ? QString::number(double(pencereBellek) / boşBellek, 'f', 2) : QStringLiteral("-"));
     return 0;
 }
