@@ -4,6 +4,7 @@
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
 #include "startup/Hata.h"
+#include "startup/Listeler.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "startup/ZenginMetinKutusu.h"
 #include "startup/Ölçüler.h"
@@ -68,8 +69,7 @@ DeğiştirFormu::DeğiştirFormu(AnaForm *anaPencere) : MakaleAlanları(anaPence
 
 QString DeğiştirFormu::SeçiliBaşlık() const
 {
-    const auto seçili = anaPencere_ ? anaPencere_->MakaleListesi->selectedItems() : QList<QListWidgetItem *>();
-    return seçili.isEmpty() ? QString() : seçili.first()->text();
+    return anaPencere_ ? Listeler::SeçiliMetin(anaPencere_->MakaleListesi) : QString();
 }
 
 void DeğiştirFormu::KaydetDüğmesi_Click()

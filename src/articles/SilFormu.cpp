@@ -3,13 +3,13 @@
 #include "mainwindow/AnaForm.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
+#include "startup/Listeler.h"
 #include "startup/MesajKutusu.h"
 #include "startup/OdakDavranışı.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "startup/TuşKuralları.h"
 #include "startup/ZenginMetinKutusu.h"
 #include "startup/Ölçüler.h"
-#include "store/TürkçeMetin.h"
 #include "store/Veritabanı.h"
 
 #include <QFrame>
@@ -18,16 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
-
-QString Seçili(const QListWidget *liste)
-{
-    const auto s = liste->selectedItems();
-    return s.isEmpty() ? QString() : s.first()->text();
-}
-
-} // namespace
 
 SilFormu::SilFormu(AnaForm *anaPencere)
     : QDialog(anaPencere, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -141,20 +131,15 @@ void SilFormu::MakaleBulKutusu_Change()
     const QString metin = MakaleBulKutusu->text();
     if (metin.isEmpty())
         return;
-    for (int i = 0; i < MakaleListesi->count(); ++i) {
-        if (TürkçeMetin::KatlayarakBaşlar(MakaleListesi->item(i)->text(), metin)) {
-            MakaleListesi->setCurrentRow(i);
-            return;
-        }
-    }
-    MakaleListesi->clearSelection();
-    MakaleListesi->setCurrentRow(-1);
-    AlanlarıBoşalt();
+    const int sıra = Listeler::BaşıylaBul(MakaleListesi, metin);
+    Listeler::Seç(MakaleListesi, sıra);
+    if (sıra < 0)
+        AlanlarıBoşalt();
 }
 
 void SilFormu::MakaleListesi_Click()
 {
-    const QString başlık = Seçili(MakaleListesi);
+    const QString başlık = Listeler::SeçiliMetin(MakaleListesi);
     if (başlık.isEmpty())
         return;
     HatayıGeç([&] {
@@ -170,7 +155,7 @@ void SilFormu::MakaleListesi_Click()
 
 void SilFormu::SilButonu_Click()
 {
-    const QString başlık = Seçili(MakaleListesi);
+    const QString başlık = Listeler::SeçiliMetin(MakaleListesi);
     if (başlık.isEmpty()) {
         MesajKutusunuOrtala();
         MesajKutusu::Göster(Dizge(460), MesajBiçimi::Bilgi);
@@ -189,9 +174,8 @@ void SilFormu::SilButonu_Click()
     HatayıGeç([&] { OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreSil(başlık); });
     {
         const QSignalBlocker sessiz(MakaleListesi);
-        delete MakaleListesi->takeItem(MakaleListesi->row(MakaleListesi->selectedItems().first()));
-        MakaleListesi->clearSelection();
-        MakaleListesi->setCurrentRow(-1);
+        delete MakaleListesi->takeItem(Listeler::SeçiliSıra(MakaleListesi));
+        Listeler::Seç(MakaleListesi, -1);
     }
     AlanlarıBoşalt();
     SayıyıGöster();

@@ -27,10 +27,10 @@ HakkındaFormu::HakkındaFormu(QWidget *sahip) : BilgiPenceresi(sahip, 4755, 291
     HatayıGeç([&] { SimgeKutusu->setPixmap(Resimler::NotDefteri(devicePixelRatioF())); });
     HatayıGeç([&] { setWindowTitle(Dizge(530)); });
     HatayıGeç([&] {
-        Etiket[0]->setText(Dizge(5) + QStringLiteral(" Programı"));
+        Etiket[0]->setText(ÜrünSatırı());
         Renkler::YazıRengiVer(Etiket[0], 0x004080u);
     });
-    HatayıGeç([&] { Etiket[1]->setText(QStringLiteral("Sürüm ") + SürümMetni()); });
+    HatayıGeç([&] { Etiket[1]->setText(SürümYazısı()); });
     HatayıGeç([&] { Etiket[2]->setText(QString::fromUtf16(Sürüm::YasalUyarı)); });
     Ölçüler::EtiketYerleştir(Etiket[0], 1080, 240);
     Ölçüler::EtiketYerleştir(Etiket[1], 1080, 510);

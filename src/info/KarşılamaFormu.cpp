@@ -37,13 +37,13 @@ KarşılamaFormu::KarşılamaFormu(QWidget *üst)
     Etiket[0] = ::Etiket(this, QStringLiteral("ZEY YAZILIM"), 0xC00000, 12, false);
     Etiket[0]->adjustSize();
     Etiket[0]->move(Ölçüler::TwiptenPiksele(this, 810), Ölçüler::TwiptenPiksele(this, 1440));
-    Etiket[1] = ::Etiket(this, Dizge(5) + QStringLiteral(" Programı"), 0xFF8080, 21.75, true);
+    Etiket[1] = ::Etiket(this, ÜrünSatırı(), 0xFF8080, 21.75, true);
     Etiket[1]->setAlignment(Qt::AlignCenter);
     Etiket[1]->adjustSize();
     const int genişlik = qMax(Etiket[1]->width(), Ölçüler::TwiptenPiksele(this, 4875));
     Etiket[1]->setGeometry(Ölçüler::TwiptenPiksele(this, 810), Ölçüler::TwiptenPiksele(this, 1860), genişlik,
                            qMax(Etiket[1]->height(), Ölçüler::TwiptenPiksele(this, 510)));
-    Etiket[2] = ::Etiket(this, QStringLiteral("Sürüm ") + SürümMetni(), 0x0080FF, 11.25, true);
+    Etiket[2] = ::Etiket(this, SürümYazısı(), 0x0080FF, 11.25, true);
     Etiket[2]->setAlignment(Qt::AlignRight);
     Etiket[2]->adjustSize();
     // Right-aligned: its right edge stays where the design's label ends.

@@ -13,6 +13,7 @@
 #include "resources/Resimler.h"
 #include "settings/AyarlarFormu.h"
 #include "startup/GirişModülü.h"
+#include "startup/Listeler.h"
 #include "startup/MesajKutusu.h"
 #include "startup/OdakDavranışı.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
@@ -70,44 +71,14 @@ protected:
     }
 };
 
-int SeçiliSıra(const QListWidget *liste)
-{
-    const QList<QListWidgetItem *> seçili = liste->selectedItems();
-    return seçili.isEmpty() ? -1 : liste->row(seçili.first());
-}
-
-QString SeçiliMetin(const QListWidget *liste)
-{
-    const QList<QListWidgetItem *> seçili = liste->selectedItems();
-    return seçili.isEmpty() ? QString() : seçili.first()->text();
-}
-
-// Selects a row, or none with -1; a change of selection runs the list's handler.
-void Seç(QListWidget *liste, int sıra)
-{
-    if (sıra < 0) {
-        liste->clearSelection();
-        liste->setCurrentRow(-1);
-    } else {
-        liste->setCurrentRow(sıra);
-    }
-}
-
-// The first entry from the top that begins with the text, case ignored.
-int BaşıylaBul(const QListWidget *liste, const QString &baş)
-{
-    for (int i = 0; i < liste->count(); ++i)
-        if (TürkçeMetin::KatlayarakBaşlar(liste->item(i)->text(), baş))
-            return i;
-    return -1;
-}
-
 QString ToplamMetni(int sayı)
 {
     return Dizge(150) + QLatin1Char(' ') + QString::number(sayı);
 }
 
 } // namespace
+
+using namespace Listeler;
 
 AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
 {

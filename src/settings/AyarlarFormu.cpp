@@ -4,13 +4,13 @@
 #include "resources/DizgeTablosu.h"
 #include "settings/YazıTipleriModülü.h"
 #include "startup/GirişModülü.h"
+#include "startup/Listeler.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "startup/Renkler.h"
 #include "startup/ZenginMetinKutusu.h"
 #include "startup/Ölçüler.h"
 #include "store/AyarDeposu.h"
 #include "store/GörünümAyarları.h"
-#include "store/TürkçeMetin.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,13 +87,7 @@ AyarlarFormu::AyarlarFormu(AnaForm *anaPencere)
     for (int i = 0; i < 6; ++i)
         ZeminRengiListesi->addItem(Dizge(310 + 5 * i));
     YazıTipleriModülü::YazıTipleriniListele(YazıTipiListesi);
-    int yazıTipi = 0;
-    for (int i = 0; i < YazıTipiListesi->count(); ++i)
-        if (TürkçeMetin::KatlayarakBaşlar(YazıTipiListesi->itemText(i), YazıTipiAdı)) {
-            yazıTipi = i;
-            break;
-        }
-    YazıTipiListesi->setCurrentIndex(yazıTipi);
+    YazıTipiListesi->setCurrentIndex(qMax(0, Listeler::BaşıylaBul(YazıTipiListesi, YazıTipiAdı)));
     // An index outside its table selects the list's default entry.
     YazıTipiBoyutuListesi->setCurrentIndex(YazıBoyutuSırası >= 0 && YazıBoyutuSırası < 5 ? YazıBoyutuSırası : 2);
     YazıTipiBoyutuListesi_Click();

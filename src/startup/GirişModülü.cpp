@@ -61,6 +61,16 @@ QString SürümMetni()
     return SürümMetni(Sürüm::Büyük, Sürüm::Küçük, Sürüm::Düzeltme);
 }
 
+QString SürümYazısı()
+{
+    return QStringLiteral("Sürüm ") + SürümMetni();
+}
+
+QString ÜrünSatırı()
+{
+    return Dizge(5) + QStringLiteral(" Programı");
+}
+
 QString AnaPencereBaşlığınıOluştur()
 {
     return QStringLiteral("Zey Yazılım - ") + Dizge(5) + QLatin1Char(' ') + SürümMetni();

@@ -1,0 +1,44 @@
+#include "startup/Listeler.h"
+
+#include "store/TürkçeMetin.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+int Listeler::SeçiliSıra(const QListWidget *liste)
+{
+    const QList<QListWidgetItem *> seçili = liste->selectedItems();
+    return seçili.isEmpty() ? -1 : liste->row(seçili.first());
+}
+
+QString Listeler::SeçiliMetin(const QListWidget *liste)
+{
+    const QList<QListWidgetItem *> seçili = liste->selectedItems();
+    return seçili.isEmpty() ? QString() : seçili.first()->text();
+}
+
+void Listeler::Seç(QListWidget *liste, int sıra)
+{
+    if (sıra < 0) {
+        liste->clearSelection();
+        liste->setCurrentRow(-1);
+    } else {
+        liste->setCurrentRow(sıra);
+    }
+}
+
+int Listeler::BaşıylaBul(const QListWidget *liste, const QString &baş)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        if (TürkçeMetin::KatlayarakBaşlar(liste->item(i)->text(), baş))
+            return i;
+    return -1;
+}
+
+int Listeler::BaşıylaBul(const QComboBox *liste, const QString &baş)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        if (TürkçeMetin::KatlayarakBaşlar(liste->itemText(i), baş))
+            return i;
+    return -1;
+}
