@@ -56,6 +56,38 @@ void Eşitle(int fd, const QString &yol)
         throw Dosyaİşlemleri::SistemHatası(errno, yol);
 }
 
+// The kernel copies without a trip through our memory where it can.
+void İçeriğiAktar(int giriş, int çıkış, const QString &kaynak, const QString &hedef)
+{
+    bool çekirdekte = true;
+    for (;;) {
+        if (çekirdekte) {
+            const ssize_t n = ::copy_file_range(giriş, nullptr, çıkış, nullptr, size_t(1) << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return;
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                throw Dosyaİşlemleri::SistemHatası(errno, hedef);
+            çekirdekte = false;
+        }
+        QByteArray tampon(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t n = ::read(giriş, tampon.data(), size_t(tampon.size()));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw Dosyaİşlemleri::SistemHatası(errno, kaynak);
+            }
+            if (n == 0)
+                return;
+            HepsiniYaz(çıkış, tampon.constData(), n, hedef);
+        }
+    }
+}
+
 } // namespace
 
 Hata Dosyaİşlemleri::SistemHatası(int hataNo, const QString &dosya)
@@ -129,18 +161,7 @@ void Dosyaİşlemleri::YerineKopyala(const QString &kaynak, const QString &hedef
         throw SistemHatası(errno, hedef);
     const QString geçici = QFile::decodeName(kalıp);
     try {
-        QByteArray tampon(1 << 20, Qt::Uninitialized);
-        for (;;) {
-            const ssize_t n = ::read(giriş.fd(), tampon.data(), size_t(tampon.size()));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                throw SistemHatası(errno, kaynak);
-            }
-            if (n == 0)
-                break;
-            HepsiniYaz(çıkış.fd(), tampon.constData(), n, geçici);
-        }
+        İçeriğiAktar(giriş.fd(), çıkış.fd(), kaynak, geçici);
         Eşitle(çıkış.fd(), geçici);
         if (çıkış.Bırak() != 0)
             throw SistemHatası(errno, geçici);
@@ -151,6 +172,19 @@ void Dosyaİşlemleri::YerineKopyala(const QString &kaynak, const QString &hedef
         throw;
     }
     KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
+}
+
+void Dosyaİşlemleri::Kopyala(const QString &kaynak, const QString &hedef)
+{
+    Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC));
+    if (giriş.fd() < 0)
+        throw SistemHatası(errno, kaynak);
+    Tanıtıcı çıkış(::open(Yerel(hedef).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (çıkış.fd() < 0)
+        throw SistemHatası(errno, hedef);
+    İçeriğiAktar(giriş.fd(), çıkış.fd(), kaynak, hedef);
+    if (çıkış.Bırak() != 0)
+        throw SistemHatası(errno, hedef);
 }
 
 void Dosyaİşlemleri::YeniAdVer(const QString &geçici, const QString &hedef)

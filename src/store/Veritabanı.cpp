@@ -94,6 +94,7 @@ void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
     if (QFileInfo::exists(dosya))
         throw DepoHataları::DosyaZatenVar(dosya);
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
+    b.Çalıştır(SayfaBoyutuKomutu);
     SqliteİşlemKapsamı işlem(b);
     b.Çalıştır(Şema);
     b.Çalıştır(DizinŞeması);

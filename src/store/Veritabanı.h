@@ -18,6 +18,9 @@ public:
     static void Oluştur(const QString &dosya, const QString &parola);
     // Checks the password of an open connection (3031) and the file's shape (3049).
     static void ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola);
+    // Bodies of a few kilobytes then sit in their row, with no overflow chain.
+    static constexpr qint64 SayfaBoyutu = 65536;
+    static constexpr const char *SayfaBoyutuKomutu = "PRAGMA page_size=65536";
 
     QStringList Yazarlar();              // distinct, in Turkish order
     QStringList YazarlarSırasız();       // distinct, in the store's order

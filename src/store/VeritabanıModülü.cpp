@@ -7,6 +7,7 @@
 #include "store/ÇalışmaAlanı.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -19,6 +20,20 @@ void Kanca(const char *adım)
 {
     if (kanca_)
         kanca_(adım);
+}
+
+qint64 Pragma(SqliteBağlantısı &bağlantı, const char *sql)
+{
+    auto k = bağlantı.Hazırla(sql);
+    return k.Adım() ? k.Tamsayı(0) : -1;
+}
+
+// No free page, the large page size, and a file as long as its header says.
+bool ZatenSıkışık(SqliteBağlantısı &bağlantı, const QString &dosya)
+{
+    const qint64 sayfa = Pragma(bağlantı, "PRAGMA page_size");
+    return sayfa == Veritabanı::SayfaBoyutu && Pragma(bağlantı, "PRAGMA freelist_count") == 0
+        && Pragma(bağlantı, "PRAGMA page_count") * sayfa == QFileInfo(dosya).size();
 }
 
 } // namespace
@@ -52,6 +67,18 @@ void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, con
 
     // An empty owner-only file first: the copy then inherits its mode.
     Dosyaİşlemleri::BoşDosyaOluştur(hedef);
+    if (ZatenSıkışık(bağlantı, kaynak)) {
+        // Nothing to reclaim: the file stays as it is and its copy is left
+        // beside it, as a compaction would leave it.
+        Dosyaİşlemleri::Kopyala(kaynak, hedef);
+        Kanca("sıkıştırıldı");
+        Kanca("yerleştirildi");
+        return;
+    }
+    // The copy need not reach the disk itself: what replaces the collection
+    // is flushed below. Large pages make every later copy and scan cheaper.
+    bağlantı.Çalıştır("PRAGMA synchronous=OFF");
+    bağlantı.Çalıştır(Veritabanı::SayfaBoyutuKomutu);
     {
         auto komut = bağlantı.Hazırla("VACUUM INTO ?1");
         komut.Bağla(1, hedef);

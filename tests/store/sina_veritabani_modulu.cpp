@@ -147,6 +147,44 @@ void SinaVeritabaniModulu::artikSikistirmaDosyasiYenilenir()
     QVERIFY(kopya.MakaleSayısı() >= 20);
 }
 
+static qint64 SayfaBoyutu(const QString &dosya)
+{
+    Veritabanı vt(dosya, Kimlikler{}.VeritabanıParolası);
+    auto k = vt.Bağlantı().Hazırla("PRAGMA page_size");
+    k.Adım();
+    return k.Tamsayı(0);
+}
+
+void SinaVeritabaniModulu::sikisikDosyaYerindeKalir()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString mde = o.Yol(QStringLiteral("Makale.mde"));
+    const QString md_ = o.Yol(QStringLiteral("Makale.md_"));
+    QByteArray once;
+    {
+        // A file from before the large pages: small pages, nothing free.
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        once = Parmakizi(vt);
+        QCOMPARE(sqlite3_exec(vt.Bağlantı().Tanıtıcı(), "PRAGMA page_size=4096; VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    QCOMPARE(SayfaBoyutu(mde), 4096);
+    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(SayfaBoyutu(mde), Veritabanı::SayfaBoyutu);
+
+    // Compact now: the next compaction leaves the file itself alone.
+    const ino_t dugum = Dugum(mde);
+    QFile::remove(md_);
+    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(Dugum(mde), dugum);
+    QFile a(mde), b(md_);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+    QCOMPARE(QFile::permissions(md_) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(Parmakizi(vt), once);
+}
+
 void SinaVeritabaniModulu::yarimKalanSikistirma_data()
 {
     QTest::addColumn<QByteArray>("adim");

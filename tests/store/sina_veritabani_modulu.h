@@ -11,6 +11,7 @@ private slots:
     void yanlisKimlikler();
     void sikistirmaDosyayiYeniler();
     void artikSikistirmaDosyasiYenilenir();
+    void sikisikDosyaYerindeKalir();
     void yarimKalanSikistirma_data();
     void yarimKalanSikistirma();
     void baskaSurecTutarkenSikistirma();
