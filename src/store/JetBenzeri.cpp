@@ -2,7 +2,42 @@
 
 #include "store/TürkçeMetin.h"
 
-#include <array>
+#include <algorithm>
+
+namespace {
+
+// Every UTF-16 unit folded, built once: the scans look characters up
+// instead of asking for their case each time.
+const char16_t *KatlamaTablosu()
+{
+    static const std::vector<char16_t> tablo = [] {
+        std::vector<char16_t> t(0x10000);
+        for (char32_t c = 0; c < 0x10000; ++c)
+            t[c] = TürkçeMetin::Katla(QChar(char16_t(c))).unicode();
+        return t;
+    }();
+    return tablo.data();
+}
+
+// One character of valid UTF-8 at i below U+10000, folded, and its length.
+inline char16_t KatlanmışKarakter(const unsigned char *s, qsizetype i, int &boy, const char16_t *tablo)
+{
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+        boy = 1;
+        return tablo[c];
+    }
+    if (c < 0xE0) {
+        boy = 2;
+        return tablo[((c & 0x1F) << 6) | (s[i + 1] & 0x3F)];
+    }
+    boy = 3;
+    return tablo[((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F)];
+}
+
+constexpr unsigned char DörtBaytlıBaşı = 0xF0;
+
+} // namespace
 
 JetDeseni::JetDeseni(QStringView desen)
 {
@@ -47,7 +82,8 @@ JetDeseni::JetDeseni(QStringView desen)
         std::u16string sözcük;
         for (size_t i = 1; i + 1 < m && parçalar_[i].tür == Parça::Harf; ++i)
             sözcük += parçalar_[i].harf;
-        if (sözcük.size() == m - 2)
+        const bool vekilYok = std::none_of(sözcük.begin(), sözcük.end(), [](char16_t c) { return QChar::isSurrogate(c); });
+        if (sözcük.size() == m - 2 && vekilYok)
             düzSözcük_ = std::move(sözcük);
     }
 }
@@ -82,11 +118,14 @@ bool JetDeseni::Eşleşir(QStringView metin) const
     qsizetype t = 0;
     size_t yıldızP = SIZE_MAX;
     qsizetype yıldızT = 0;
+    const char16_t *tablo = KatlamaTablosu();
     while (t < n) {
         if (p < m && parçalar_[p].tür == Parça::Yıldız) {
+            if (p + 1 == m)
+                return true;   // a final star takes whatever is left
             yıldızP = p++;
             yıldızT = t;
-        } else if (p < m && parçalar_[p].Tutar(TürkçeMetin::Katla(metin[t]).unicode())) {
+        } else if (p < m && parçalar_[p].Tutar(tablo[metin[t].unicode()])) {
             ++p;
             ++t;
         } else if (yıldızP != SIZE_MAX) {
@@ -119,62 +158,39 @@ QStringList JetDeseni::SabitParçalar() const
     return parçalar;
 }
 
-namespace {
-
-// One character of valid UTF-8 at i: its UTF-16 unit and its length.
-inline char16_t Çöz(const unsigned char *s, qsizetype i, int &boy)
-{
-    const unsigned char c = s[i];
-    if (c < 0x80) {
-        boy = 1;
-        return c;
-    }
-    if (c < 0xE0) {
-        boy = 2;
-        return char16_t(((c & 0x1F) << 6) | (s[i + 1] & 0x3F));
-    }
-    boy = 3;
-    return char16_t(((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F));
-}
-
-} // namespace
-
-namespace {
-
-// ASCII folded by table: letters to small, I to dotless ı.
-constexpr std::array<char16_t, 128> AsciiKatlama = [] {
-    std::array<char16_t, 128> t{};
-    for (int c = 0; c < 128; ++c)
-        t[size_t(c)] = char16_t(c >= 'A' && c <= 'Z' ? (c == 'I' ? 0x131 : c + 32) : c);
-    return t;
-}();
-
-inline char16_t KatlanmışKarakter(const unsigned char *s, qsizetype i, int &boy)
-{
-    if (s[i] < 0x80) {
-        boy = 1;
-        return AsciiKatlama[s[i]];
-    }
-    return TürkçeMetin::Katla(QChar(Çöz(s, i, boy))).unicode();
-}
-
-} // namespace
 
 bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
 {
+    const char16_t *tablo = KatlamaTablosu();
     const char16_t ilk = düzSözcük_[0];
     const size_t m = düzSözcük_.size();
+    // ASCII bytes that fold to the first character (at most two: a letter
+    // and its capital, or I for ı); any non-ASCII character is decoded.
+    unsigned char ab[2] = {0x80, 0x80};
+    for (int c = 0, k = 0; c < 0x80 && k < 2; ++c)
+        if (tablo[c] == ilk)
+            ab[k++] = (unsigned char)c;
+    const unsigned char a = ab[0], b = ab[1];
     qsizetype i = 0;
     while (i < n) {
+        while (i < n && s[i] != a && s[i] != b && s[i] < 0x80)
+            ++i;
+        if (i >= n)
+            break;
+        if (s[i] >= DörtBaytlıBaşı) {
+            // Beyond the BMP: two surrogates, which no plain word holds.
+            i += 4;
+            continue;
+        }
         int boy = 1;
-        if (KatlanmışKarakter(s, i, boy) == ilk) {
+        if (KatlanmışKarakter(s, i, boy, tablo) == ilk) {
             qsizetype j = i + boy;
             size_t k = 1;
-            while (k < m && j < n) {
-                int b = 1;
-                if (KatlanmışKarakter(s, j, b) != düzSözcük_[k])
+            while (k < m && j < n && s[j] < DörtBaytlıBaşı) {
+                int bj = 1;
+                if (KatlanmışKarakter(s, j, bj, tablo) != düzSözcük_[k])
                     break;
-                j += b;
+                j += bj;
                 ++k;
             }
             if (k == m)
@@ -188,27 +204,29 @@ bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
 bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
 {
     const auto *s = reinterpret_cast<const unsigned char *>(utf8);
-    for (qsizetype i = 0; i < n; ++i)
-        if (s[i] >= 0xF0)
-            return Eşleşir(QString::fromUtf8(utf8, n));
     if (!düzSözcük_.empty())
         return DüzSözcükİçerir(s, n);
+    const char16_t *tablo = KatlamaTablosu();
     const size_t m = parçalar_.size();
     size_t p = 0;
     qsizetype t = 0;
     size_t yıldızP = SIZE_MAX;
     qsizetype yıldızT = 0;
     while (t < n) {
+        if (s[t] >= DörtBaytlıBaşı)   // positions count UTF-16 units from here on
+            return Eşleşir(QString::fromUtf8(utf8, n));
         int boy = 1;
         if (p < m && parçalar_[p].tür == Parça::Yıldız) {
+            if (p + 1 == m)
+                return true;
             yıldızP = p++;
             yıldızT = t;
-        } else if (p < m && parçalar_[p].Tutar(TürkçeMetin::Katla(QChar(Çöz(s, t, boy))).unicode())) {
+        } else if (p < m && parçalar_[p].Tutar(KatlanmışKarakter(s, t, boy, tablo))) {
             ++p;
             t += boy;
         } else if (yıldızP != SIZE_MAX) {
             p = yıldızP + 1;
-            Çöz(s, yıldızT, boy);
+            KatlanmışKarakter(s, yıldızT, boy, tablo);
             yıldızT += boy;
             t = yıldızT;
         } else {

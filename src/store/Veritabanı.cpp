@@ -155,12 +155,15 @@ QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
     // Every three characters of a plain run must stand in a matching
     // body: the index finds those bodies, the matcher checks them.
     QStringList üçlüler;
-    for (const QString &parça : JetDeseni(tam).SabitParçalar())
-        for (qsizetype i = 0; i + 3 <= parça.size(); ++i) {
-            QString üçlü = parça.mid(i, 3);
+    for (const QString &parça : JetDeseni(tam).SabitParçalar()) {
+        // The index counts characters, not UTF-16 units.
+        const QList<uint> k = parça.toUcs4();
+        for (qsizetype i = 0; i + 3 <= k.size(); ++i) {
+            QString üçlü = QString::fromUcs4(reinterpret_cast<const char32_t *>(k.constData() + i), 3);
             üçlü.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             üçlüler << QLatin1Char('"') + üçlü + QLatin1Char('"');
         }
+    }
     if (üçlüler.isEmpty()) {
         auto k = bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler WHERE JETBENZER(?1, MakaleMetni) "
                                    "ORDER BY MakaleBasligi ASC");

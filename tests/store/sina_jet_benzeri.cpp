@@ -2,6 +2,7 @@
 #include "sina_jet_benzeri.h"
 
 #include "SinaYardimcilari.h"
+#include "BasitJetEslesmesi.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "store/JetBenzeri.h"
 #include "store/Kimlikler.h"
@@ -125,14 +126,18 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
         durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
         return int((durum >> 33) % quint64(n));
     };
-    const QString harfler = QStringLiteral("aaıiIİkkttpplrsşŞçÇ ");
+    // Kelvin sign folds to k; the emoji is two UTF-16 units.
+    QStringList harfler;
+    const QString tumu = QStringLiteral("aaıiIİkkKttpplrsşŞçÇ\u212A\U0001F600 ");
+    for (qsizetype i = 0; i < tumu.size(); ++i)
+        harfler << (tumu[i].isHighSurrogate() ? tumu.mid(i++, 2) : QString(tumu[i]));
     const QString desenHarfleri = QStringLiteral("aıiIİktplrsşŞçÇ ?*#[]!-");
     std::vector<Makale> makaleler;
     for (int i = 0; i < 400; ++i) {
         QString metin;
         const int boy = 5 + rastgele(60);
         for (int j = 0; j < boy; ++j)
-            metin += rastgele(10) == 0 ? QChar(u'0' + rastgele(10)) : harfler[rastgele(int(harfler.size()))];
+            metin += rastgele(10) == 0 ? QString(QChar(u'0' + rastgele(10))) : harfler[rastgele(int(harfler.size()))];
         makaleler.push_back(Makale{QStringLiteral("Yazar Ad"), QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')), metin,
                                    QStringLiteral("Yer"), {}});
     }
@@ -141,13 +146,18 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
         QString desen;
         const int boy = 1 + rastgele(7);
         for (int j = 0; j < boy; ++j)
-            desen += rastgele(3) == 0 ? desenHarfleri[rastgele(int(desenHarfleri.size()))] : harfler[rastgele(int(harfler.size()) - 1)];
+            desen += rastgele(3) == 0 ? QString(desenHarfleri[rastgele(int(desenHarfleri.size()))]) : harfler[rastgele(int(harfler.size()) - 1)];
         const QString yildizli = QLatin1Char('*') + desen + QLatin1Char('*');
         const JetDeseni tam(yildizli);
         QStringList beklenen;
-        for (const Makale &m : makaleler)
-            if (tam.Eşleşir(m.MakaleMetni))
+        for (const Makale &m : makaleler) {
+            const bool e = BasitJet::Eslesir(yildizli, m.MakaleMetni);
+            QCOMPARE(tam.Eşleşir(m.MakaleMetni), e);
+            const QByteArray u = m.MakaleMetni.toUtf8();
+            QCOMPARE(tam.Eşleşir(u.constData(), u.size()), e);
+            if (e)
                 beklenen << m.MakaleBasligi;
+        }
         QCOMPARE(vt.MetniİçerenBaşlıklar(desen), beklenen);
     }
 }
