@@ -142,6 +142,27 @@ int main(int argc, char **argv)
     tablo.push_back({QStringLiteral("açılış (sıkıştırma dahil)"), açılış, QStringLiteral("cp"),
                      KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))})});
 
+    {
+        // After deletes there are free pages, and the file is rewritten.
+        const QString kopya = geçici.filePath(QStringLiteral("silinmiş")) + QLatin1Char('/');
+        QDir().mkpath(kopya);
+        for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası})
+            QFile::copy(klasör + ad, kopya + ad);
+        {
+            Veritabanı vt(kopya + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
+            const QStringList b = vt.Başlıklar();
+            for (qsizetype i = 0; i < b.size(); i += 100)
+                vt.BaşlığaGöreSil(b[i]);
+        }
+        const double tam = Süre(1, [&] {
+            VeritabanıModülü::VeritabanınıAç(kopya, {});
+            VeritabanıModülü::VeritabanınıKapat();
+        });
+        tablo.push_back({QStringLiteral("açılış, her yüz makaleden biri silinmişken"), tam,
+                         QStringLiteral("cp"), tablo.back().eşSüre});
+        QDir(kopya).removeRecursively();
+    }
+
     VeritabanıModülü::VeritabanınıAç(klasör, {});
     Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
     const QStringList yazarlar = vt.Yazarlar();

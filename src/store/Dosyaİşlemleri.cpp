@@ -179,12 +179,28 @@ void Dosyaİşlemleri::Kopyala(const QString &kaynak, const QString &hedef)
     Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC));
     if (giriş.fd() < 0)
         throw SistemHatası(errno, kaynak);
+    struct stat bilgi {};
+    if (::fstat(giriş.fd(), &bilgi) != 0)
+        throw SistemHatası(errno, kaynak);
     Tanıtıcı çıkış(::open(Yerel(hedef).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     if (çıkış.fd() < 0)
         throw SistemHatası(errno, hedef);
     İçeriğiAktar(giriş.fd(), çıkış.fd(), kaynak, hedef);
+    // The time is set last, so a copy cut short never passes for whole.
+    const struct timespec zamanlar[2] = {bilgi.st_atim, bilgi.st_mtim};
+    if (::futimens(çıkış.fd(), zamanlar) != 0)
+        throw SistemHatası(errno, hedef);
     if (çıkış.Bırak() != 0)
         throw SistemHatası(errno, hedef);
+}
+
+bool Dosyaİşlemleri::AynıKopyaMı(const QString &kaynak, const QString &kopya)
+{
+    struct stat a {}, b {};
+    if (::stat(Yerel(kaynak).constData(), &a) != 0 || ::stat(Yerel(kopya).constData(), &b) != 0)
+        return false;
+    return S_ISREG(b.st_mode) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
+        && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 void Dosyaİşlemleri::YeniAdVer(const QString &geçici, const QString &hedef)

@@ -16,8 +16,11 @@ void BoşDosyaOluştur(const QString &yol);
 // Copies into a temporary file beside the target, flushes it, renames it
 // over the target and flushes the folder. The target is whole at every moment.
 void YerineKopyala(const QString &kaynak, const QString &hedef);
-// Copies into an existing file, unflushed: for copies nothing relies on.
+// Copies into an existing file with the source's times, unflushed: for
+// copies nothing relies on.
 void Kopyala(const QString &kaynak, const QString &hedef);
+// A copy made by Kopyala of the file as it still is: same size and time.
+bool AynıKopyaMı(const QString &kaynak, const QString &kopya);
 // Gives a finished temporary file its name, never replacing an existing one.
 void YeniAdVer(const QString &geçici, const QString &hedef);
 void DosyaSil(const QString &yol);   // a missing file is not an error

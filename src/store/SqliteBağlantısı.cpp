@@ -45,7 +45,7 @@ Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya)
 
 SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_(dosya)
 {
-    int bayraklar = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    int bayraklar = (kip == Kip::SaltOkunur ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (kip == Kip::Oluştur)
         bayraklar |= SQLITE_OPEN_CREATE;
     else if (!QFileInfo::exists(dosya))
@@ -151,6 +151,12 @@ QString SqliteKomutu::Metin(int sütun) const
 {
     const auto *veri = reinterpret_cast<const char *>(sqlite3_column_text(komut_, sütun));
     return veri ? QString::fromUtf8(veri, sqlite3_column_bytes(komut_, sütun)) : QString();
+}
+
+std::string_view SqliteKomutu::Baytlar(int sütun) const
+{
+    const auto *veri = reinterpret_cast<const char *>(sqlite3_column_text(komut_, sütun));
+    return veri ? std::string_view(veri, size_t(sqlite3_column_bytes(komut_, sütun))) : std::string_view();
 }
 
 qint64 SqliteKomutu::Tamsayı(int sütun) const

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,7 +19,7 @@ class SqliteKomutu;
 // registered on it before anything else runs.
 class SqliteBağlantısı {
 public:
-    enum class Kip { Var, Oluştur };
+    enum class Kip { Var, Oluştur, SaltOkunur };
     SqliteBağlantısı(const QString &dosya, Kip kip = Kip::Var);
     ~SqliteBağlantısı();
     SqliteBağlantısı(const SqliteBağlantısı &) = delete;
@@ -52,6 +53,8 @@ public:
     bool Adım();          // true while a row is there
     void Sıfırla();
     QString Metin(int sütun) const;
+    // The column's UTF-8 bytes in place, valid until the next step.
+    std::string_view Baytlar(int sütun) const;
     qint64 Tamsayı(int sütun) const;
     bool BoşMu(int sütun) const;
 

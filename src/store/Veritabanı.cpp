@@ -8,6 +8,10 @@
 #include <sqlite3.h>
 
 #include <QFileInfo>
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <thread>
 
 namespace {
 
@@ -48,25 +52,6 @@ QStringList İlkSütunlar(SqliteKomutu k)
     return sonuç;
 }
 
-// JETBENZER(desen, metin): Jet's LIKE; the compiled pattern is kept for
-// the statement's run.
-void JetBenzer(sqlite3_context *bağlam, int, sqlite3_value **değerler)
-{
-    auto *desen = static_cast<JetDeseni *>(sqlite3_get_auxdata(bağlam, 0));
-    if (!desen) {
-        const auto *d = static_cast<const char16_t *>(sqlite3_value_text16(değerler[0]));
-        desen = new JetDeseni(QStringView(d ? d : u"", sqlite3_value_bytes16(değerler[0]) / 2));
-        sqlite3_set_auxdata(bağlam, 0, desen, [](void *p) { delete static_cast<JetDeseni *>(p); });
-        desen = static_cast<JetDeseni *>(sqlite3_get_auxdata(bağlam, 0));
-        if (!desen) {
-            sqlite3_result_error_nomem(bağlam);
-            return;
-        }
-    }
-    // The body is read as stored, in UTF-8, without a copy.
-    const auto *m = reinterpret_cast<const char *>(sqlite3_value_text(değerler[1]));
-    sqlite3_result_int(bağlam, desen->Eşleşir(m ? m : "", sqlite3_value_bytes(değerler[1])));
-}
 
 } // namespace
 
@@ -85,8 +70,6 @@ Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlant
 {
     ParolayıDenetle(bağlantı_, parola);
     DiziniDenetle();
-    sqlite3_create_function_v2(bağlantı_.Tanıtıcı(), "JETBENZER", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
-                               JetBenzer, nullptr, nullptr, nullptr);
 }
 
 void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
@@ -149,13 +132,67 @@ QStringList Veritabanı::Başlıklar()
     return İlkSütunlar(bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler ORDER BY MakaleBasligi ASC"));
 }
 
+namespace {
+
+struct Bulunan {
+    qint64 kimlik;
+    QString başlık;
+};
+
+// One worker's share: rows in [alt, üst], and only the candidates among
+// them when there is a list. Runs on a connection of its own.
+std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 alt, qint64 üst,
+                          const qint64 *adaylar, size_t adaySayısı)
+{
+    SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
+    std::vector<Bulunan> bulunanlar;
+    auto denetle = [&](SqliteKomutu &k) {
+        const std::string_view metin = k.Baytlar(2);
+        if (desen.Eşleşir(metin.data(), qsizetype(metin.size())))
+            bulunanlar.push_back({k.Tamsayı(0), k.Metin(1)});
+    };
+    // Few candidates spread wide: look each up. Otherwise walk the range,
+    // reading a body only for a candidate.
+    if (adaylar && adaySayısı * 8 < size_t(üst - alt + 1)) {
+        auto k = b.Hazırla("SELECT Kimlik, MakaleBasligi, MakaleMetni FROM Makaleler WHERE Kimlik = ?1");
+        for (size_t i = 0; i < adaySayısı; ++i) {
+            k.Bağla(1, adaylar[i]);
+            if (k.Adım())
+                denetle(k);
+            k.Sıfırla();
+        }
+        return bulunanlar;
+    }
+    auto k = b.Hazırla("SELECT Kimlik, MakaleBasligi, MakaleMetni FROM Makaleler WHERE Kimlik BETWEEN ?1 AND ?2");
+    k.Bağla(1, alt).Bağla(2, üst);
+    size_t sıra = 0;
+    while (k.Adım()) {
+        if (adaylar) {
+            const qint64 kimlik = k.Tamsayı(0);
+            while (sıra < adaySayısı && adaylar[sıra] < kimlik)
+                ++sıra;
+            if (sıra == adaySayısı)
+                break;
+            if (adaylar[sıra] != kimlik)
+                continue;
+        }
+        denetle(k);
+    }
+    return bulunanlar;
+}
+
+constexpr size_t EnAzPay = 64;   // rows below which another thread does not pay
+
+} // namespace
+
 QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
 {
     const QString tam = QLatin1Char('*') + desen + QLatin1Char('*');
+    const JetDeseni eşleşme(tam);
     // Every three characters of a plain run must stand in a matching
     // body: the index finds those bodies, the matcher checks them.
     QStringList üçlüler;
-    for (const QString &parça : JetDeseni(tam).SabitParçalar()) {
+    for (const QString &parça : eşleşme.SabitParçalar()) {
         // The index counts characters, not UTF-16 units.
         const QList<uint> k = parça.toUcs4();
         for (qsizetype i = 0; i + 3 <= k.size(); ++i) {
@@ -164,18 +201,74 @@ QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
             üçlüler << QLatin1Char('"') + üçlü + QLatin1Char('"');
         }
     }
-    if (üçlüler.isEmpty()) {
-        auto k = bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler WHERE JETBENZER(?1, MakaleMetni) "
-                                   "ORDER BY MakaleBasligi ASC");
-        k.Bağla(1, tam);
-        return İlkSütunlar(std::move(k));
-    }
     üçlüler.removeDuplicates();
-    auto k = bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler WHERE Kimlik IN "
-                               "(SELECT rowid FROM MakaleDizini WHERE MakaleDizini MATCH ?2) "
-                               "AND JETBENZER(?1, MakaleMetni) ORDER BY MakaleBasligi ASC");
-    k.Bağla(1, tam).Bağla(2, üçlüler.join(QStringLiteral(" AND ")));
-    return İlkSütunlar(std::move(k));
+
+    std::vector<qint64> adaylar;
+    qint64 alt = 0, üst = -1;
+    if (üçlüler.isEmpty()) {
+        auto k = bağlantı_.Hazırla("SELECT min(Kimlik), max(Kimlik), count(*) FROM Makaleler");
+        k.Adım();
+        if (k.Tamsayı(2) == 0)
+            return {};
+        alt = k.Tamsayı(0);
+        üst = k.Tamsayı(1);
+    } else {
+        auto k = bağlantı_.Hazırla("SELECT rowid FROM MakaleDizini WHERE MakaleDizini MATCH ?1 ORDER BY rowid");
+        k.Bağla(1, üçlüler.join(QStringLiteral(" AND ")));
+        while (k.Adım())
+            adaylar.push_back(k.Tamsayı(0));
+        if (adaylar.empty())
+            return {};
+    }
+
+    // The bodies are read and matched by several threads, each on a
+    // contiguous share, so the shares' results stay in row order.
+    const size_t satır = adaylar.empty() ? size_t(üst - alt + 1) : adaylar.size();
+    const size_t iş = std::clamp<size_t>(satır / EnAzPay, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    struct Pay {
+        std::vector<Bulunan> bulunanlar;
+        std::exception_ptr hata;
+    };
+    std::vector<Pay> paylar(iş);
+    std::vector<std::thread> iplikler;
+    for (size_t i = 0; i < iş; ++i) {
+        auto çalıştır = [&, i] {
+            try {
+                if (adaylar.empty()) {
+                    const qint64 boy = (üst - alt + 1 + qint64(iş) - 1) / qint64(iş);
+                    const qint64 a = alt + qint64(i) * boy;
+                    paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, a, std::min(üst, a + boy - 1), nullptr, 0);
+                } else {
+                    const size_t baş = adaylar.size() * i / iş, son = adaylar.size() * (i + 1) / iş;
+                    paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, adaylar[baş], adaylar[son - 1],
+                                                adaylar.data() + baş, son - baş);
+                }
+            } catch (...) {
+                paylar[i].hata = std::current_exception();
+            }
+        };
+        if (iş == 1)
+            çalıştır();
+        else
+            iplikler.emplace_back(çalıştır);
+    }
+    for (std::thread &t : iplikler)
+        t.join();
+    std::vector<Bulunan> hepsi;
+    for (Pay &p : paylar) {
+        if (p.hata)
+            std::rethrow_exception(p.hata);
+        std::move(p.bulunanlar.begin(), p.bulunanlar.end(), std::back_inserter(hepsi));
+    }
+    // Title order; equal titles keep row order, as the title index has them.
+    std::stable_sort(hepsi.begin(), hepsi.end(), [](const Bulunan &a, const Bulunan &b) {
+        return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
+    });
+    QStringList sonuç;
+    sonuç.reserve(qsizetype(hepsi.size()));
+    for (Bulunan &b : hepsi)
+        sonuç << std::move(b.başlık);
+    return sonuç;
 }
 
 qint64 Veritabanı::MakaleSayısı()

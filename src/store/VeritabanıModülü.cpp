@@ -55,7 +55,6 @@ void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, con
     const QString hedef = k.filePath(SıkıştırılmışDosya);
 
     Dosyaİşlemleri::ArtıklarıTemizle(kaynak);
-    Dosyaİşlemleri::DosyaSil(hedef);
 
     SqliteBağlantısı bağlantı(kaynak);
     Veritabanı::ParolayıDenetle(bağlantı, veritabanıParolası);
@@ -65,9 +64,17 @@ void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, con
     bağlantı.Çalıştır("BEGIN EXCLUSIVE");
     bağlantı.Çalıştır("COMMIT");
 
+    const bool sıkışık = ZatenSıkışık(bağlantı, kaynak);
+    if (sıkışık && Dosyaİşlemleri::AynıKopyaMı(kaynak, hedef)) {
+        // Nothing to reclaim and nothing changed since the last start.
+        Kanca("sıkıştırıldı");
+        Kanca("yerleştirildi");
+        return;
+    }
+    Dosyaİşlemleri::DosyaSil(hedef);
     // An empty owner-only file first: the copy then inherits its mode.
     Dosyaİşlemleri::BoşDosyaOluştur(hedef);
-    if (ZatenSıkışık(bağlantı, kaynak)) {
+    if (sıkışık) {
         // Nothing to reclaim: the file stays as it is and its copy is left
         // beside it, as a compaction would leave it.
         Dosyaİşlemleri::Kopyala(kaynak, hedef);

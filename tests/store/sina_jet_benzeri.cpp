@@ -142,6 +142,16 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
                                    QStringLiteral("Yer"), {}});
     }
     vt.TopluEkle(makaleler);
+    // Gaps in the row numbers, and two rows with one title, which keep
+    // their row order among equal titles.
+    for (int i = 0; i < 400; i += 7)
+        QVERIFY(vt.BaşlığaGöreSil(makaleler[size_t(i)].MakaleBasligi));
+    std::erase_if(makaleler, [i = 0](const Makale &) mutable { return i++ % 7 == 0; });
+    makaleler.push_back(Makale{QStringLiteral("Yazar Ad"), makaleler[5].MakaleBasligi, QStringLiteral("aa kk tt"), QStringLiteral("Yer"), {}});
+    vt.Ekle(makaleler.back());
+    std::stable_sort(makaleler.begin(), makaleler.end(), [](const Makale &a, const Makale &b) {
+        return a.MakaleBasligi < b.MakaleBasligi;
+    });
     for (int d = 0; d < 400; ++d) {
         QString desen;
         const int boy = 1 + rastgele(7);

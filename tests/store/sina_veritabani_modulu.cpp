@@ -172,15 +172,31 @@ void SinaVeritabaniModulu::sikisikDosyaYerindeKalir()
     VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
     QCOMPARE(SayfaBoyutu(mde), Veritabanı::SayfaBoyutu);
 
-    // Compact now: the next compaction leaves the file itself alone.
+    // Compact now: the next compaction leaves the file itself alone, and
+    // its copy is made again only when missing or out of date.
     const ino_t dugum = Dugum(mde);
+    auto kopyaAyni = [&] {
+        QFile a(mde), b(md_);
+        return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+    };
     QFile::remove(md_);
     VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
     QCOMPARE(Dugum(mde), dugum);
-    QFile a(mde), b(md_);
-    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    QCOMPARE(b.readAll(), a.readAll());
+    QVERIFY(kopyaAyni());
     QCOMPARE(QFile::permissions(md_) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+
+    const ino_t kopyaDugumu = Dugum(md_);
+    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(Dugum(md_), kopyaDugumu);
+
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        vt.Ekle(Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"), QStringLiteral("kısa"), QStringLiteral("Yer"), {}});
+        once = Parmakizi(vt);
+    }
+    QVERIFY(!kopyaAyni());
+    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    QVERIFY(kopyaAyni());
     Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
     QCOMPARE(Parmakizi(vt), once);
 }
