@@ -32,6 +32,7 @@ SilFormu::SilFormu(AnaForm *anaPencere)
     ToplamMakaleSayısı->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     MakaleListesi = new QListWidget(this);
     MakaleListesi->setObjectName(QStringLiteral("MakaleListesi"));
+    MakaleListesi->setUniformItemSizes(true);
     Etiket[1] = new QLabel(this);
     MakaleBulKutusu = new QLineEdit(this);
     MakaleBulKutusu->setObjectName(QStringLiteral("MakaleBulKutusu"));

@@ -107,6 +107,9 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     ÇıkışButonu = yeni(new QPushButton(alan), "ÇıkışButonu");
     YazdırKutusu = yeni(new ZenginMetinKutusu(alan), "YazdırKutusu");
     YazdırKutusu->hide();
+    // One line of text each: the lists need not measure 50,000 entries.
+    YazarListesi->setUniformItemSizes(true);
+    MakaleListesi->setUniformItemSizes(true);
 
     ToplamYazarSayısıEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ToplamMakaleSayısıEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -4,6 +4,9 @@
 
 #include <sodium.h>
 
+#include <mutex>
+#include <set>
+
 namespace {
 
 void SodyumuHazırla()
@@ -18,6 +21,31 @@ void SodyumuHazırla()
 constexpr unsigned long long İşlemSınırı = 2;
 constexpr size_t BellekSınırı = 19u * 1024u * 1024u;
 
+// Checks that passed in this run, so one start does not pay for the same
+// check twice. The password is kept only as a keyed digest under a key
+// made for this process.
+struct Onaylananlar {
+    std::mutex kilit;
+    std::set<std::pair<QByteArray, QByteArray>> çiftler;
+    unsigned char anahtar[crypto_generichash_KEYBYTES];
+    Onaylananlar() { randombytes_buf(anahtar, sizeof anahtar); }
+
+    std::pair<QByteArray, QByteArray> Çift(const QByteArray &özet, const QByteArray &parola)
+    {
+        QByteArray d(crypto_generichash_BYTES, Qt::Uninitialized);
+        crypto_generichash(reinterpret_cast<unsigned char *>(d.data()), size_t(d.size()),
+                           reinterpret_cast<const unsigned char *>(parola.constData()), size_t(parola.size()), anahtar,
+                           sizeof anahtar);
+        return {özet, d};
+    }
+};
+
+Onaylananlar &Onaylı()
+{
+    static Onaylananlar o;
+    return o;
+}
+
 } // namespace
 
 QString ParolaÖzeti::Oluştur(const QString &parola)
@@ -28,6 +56,10 @@ QString ParolaÖzeti::Oluştur(const QString &parola)
     if (crypto_pwhash_str_alg(özet, p.constData(), size_t(p.size()), İşlemSınırı, BellekSınırı,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw Hata(HataNumarası::BellekYetersiz, QStringLiteral("Parola özeti için bellek yetersiz."));
+    Onaylananlar &o = Onaylı();
+    auto çift = o.Çift(QByteArray(özet), p);
+    const std::lock_guard kilit(o.kilit);
+    o.çiftler.insert(std::move(çift));
     return QString::fromLatin1(özet);
 }
 
@@ -38,7 +70,18 @@ bool ParolaÖzeti::Doğrula(const QString &özet, const QString &parola)
     if (ö.size() >= crypto_pwhash_STRBYTES)
         return false;
     const QByteArray p = parola.toUtf8();
-    return crypto_pwhash_str_verify(ö.constData(), p.constData(), size_t(p.size())) == 0;
+    Onaylananlar &o = Onaylı();
+    auto çift = o.Çift(ö, p);
+    {
+        const std::lock_guard kilit(o.kilit);
+        if (o.çiftler.count(çift))
+            return true;
+    }
+    if (crypto_pwhash_str_verify(ö.constData(), p.constData(), size_t(p.size())) != 0)
+        return false;
+    const std::lock_guard kilit(o.kilit);
+    o.çiftler.insert(std::move(çift));
+    return true;
 }
 
 QString ParolaÖzeti::Rastgele(int uzunluk)
