@@ -16,10 +16,11 @@ void SodyumuHazırla()
         throw Hata(HataNumarası::İçHata, QStringLiteral("Şifreleme kitaplığı başlatılamadı."));
 }
 
-// t=2, m=19 MiB: the common interactive choice, cheap enough to check a
-// few passwords at every start.
-constexpr unsigned long long İşlemSınırı = 2;
-constexpr size_t BellekSınırı = 19u * 1024u * 1024u;
+// t=5, m=7 MiB: of the Argon2id settings held to be equally strong
+// (19 MiB with t=2, 12 MiB with t=3, ...), the one that adds least to the
+// program's peak memory at start-up, for about the same time.
+constexpr unsigned long long İşlemSınırı = 5;
+constexpr size_t BellekSınırı = 7u * 1024u * 1024u;
 
 // Checks that passed in this run, so one start does not pay for the same
 // check twice. The password is kept only as a keyed digest under a key
