@@ -2,6 +2,9 @@
 // `dervana-kur --yapay N`, beside real peers on the same data:
 //   dervana-bench [--tekrar R] KLASÖR       prints the table
 //   dervana-bench --bos-pencere             an empty Qt window (a peer)
+//   dervana-bench --ac KLASÖR               one opening, as a start does
+//   dervana-bench --pencere KLASÖR          a whole start; prints the peak
+//   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
 #include "mainwindow/AnaForm.h"
 #include "startup/DervanaUygulaması.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
@@ -110,6 +113,11 @@ int main(int argc, char **argv)
         std::printf("%ld\n", EnYüksekBellekKB());
         return 0;
     }
+    if (arg.value(0) == QLatin1String("--ac")) {
+        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), {});
+        VeritabanıModülü::VeritabanınıKapat();
+        return 0;
+    }
     if (arg.value(0) == QLatin1String("--ara")) {
         // One search, repeated, for a profiler.
         VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
@@ -134,12 +142,11 @@ int main(int argc, char **argv)
     const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
     std::vector<Satır> tablo;
 
-    // Opening as start-up does, compaction included; the floor is cp.
-    const double açılış = Süre(tekrar, [&] {
-        VeritabanıModülü::VeritabanınıAç(klasör, {});
-        VeritabanıModülü::VeritabanınıKapat();
-    });
-    tablo.push_back({QStringLiteral("açılış (sıkıştırma dahil)"), açılış, QStringLiteral("cp"),
+    // Opening as start-up does, compaction included, each time in a new
+    // process as at a real start (a run remembers the passwords it checked).
+    // The floor is cp.
+    const double açılış = KomutSüresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--ac"), klasör});
+    tablo.push_back({QStringLiteral("açılış (sıkıştırma dahil, yeni süreçte)"), açılış, QStringLiteral("cp"),
                      KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))})});
 
     {
@@ -154,10 +161,7 @@ int main(int argc, char **argv)
             for (qsizetype i = 0; i < b.size(); i += 100)
                 vt.BaşlığaGöreSil(b[i]);
         }
-        const double tam = Süre(1, [&] {
-            VeritabanıModülü::VeritabanınıAç(kopya, {});
-            VeritabanıModülü::VeritabanınıKapat();
-        });
+        const double tam = KomutSüresi(1, QCoreApplication::applicationFilePath(), {QStringLiteral("--ac"), kopya});
         tablo.push_back({QStringLiteral("açılış, her yüz makaleden biri silinmişken"), tam,
                          QStringLiteral("cp"), tablo.back().eşSüre});
         QDir(kopya).removeRecursively();
@@ -229,8 +233,11 @@ int main(int argc, char **argv)
     });
     const double boşPencere = KomutSüresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--bos-pencere")});
     tablo.push_back({QStringLiteral("ana pencere, ilk makaleye kadar"), yükleme, QStringLiteral("boş Qt penceresi"), boşPencere});
-    tablo.push_back({QStringLiteral("başlangıç (açılış + pencere)"), açılış + yükleme, QStringLiteral("cp + boş pencere"),
-                     tablo[0].eşSüre + boşPencere});
+    // A whole start in a new process: open, window, first article, and exit.
+    const double başlangıç =
+        KomutSüresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--pencere"), klasör});
+    tablo.push_back({QStringLiteral("başlangıç, yeni süreçte (açılış + pencere + çıkış)"), başlangıç,
+                     QStringLiteral("cp + boş pencere"), tablo[0].eşSüre + boşPencere});
     // The author with the most articles (the generator gives one 1,000).
     QString enÇok;
     {

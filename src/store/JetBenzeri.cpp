@@ -37,6 +37,15 @@ inline char16_t KatlanmışKarakter(const unsigned char *s, qsizetype i, int &bo
 
 constexpr unsigned char DörtBaytlıBaşı = 0xF0;
 
+// The next place from t where a character may fold to a letter: ASCII
+// bytes other than its own are passed over, any other character stops.
+inline qsizetype İlkAday(const unsigned char *s, qsizetype n, qsizetype t, const unsigned char *ab)
+{
+    while (t < n && s[t] != ab[0] && s[t] != ab[1] && s[t] < 0x80)
+        ++t;
+    return t;
+}
+
 } // namespace
 
 JetDeseni::JetDeseni(QStringView desen)
@@ -77,6 +86,12 @@ JetDeseni::JetDeseni(QStringView desen)
         }
         parçalar_.push_back(std::move(p));
     }
+    const char16_t *tablo = KatlamaTablosu();
+    for (Parça &p : parçalar_)
+        if (p.tür == Parça::Harf)
+            for (int c = 0, k = 0; c < 0x80 && k < 2; ++c)
+                if (tablo[c] == p.harf)
+                    p.ascii[k++] = (unsigned char)c;
     const size_t m = parçalar_.size();
     if (m >= 3 && parçalar_.front().tür == Parça::Yıldız && parçalar_.back().tür == Parça::Yıldız) {
         std::u16string sözcük;
@@ -164,17 +179,10 @@ bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
     const char16_t *tablo = KatlamaTablosu();
     const char16_t ilk = düzSözcük_[0];
     const size_t m = düzSözcük_.size();
-    // ASCII bytes that fold to the first character (at most two: a letter
-    // and its capital, or I for ı); any non-ASCII character is decoded.
-    unsigned char ab[2] = {0x80, 0x80};
-    for (int c = 0, k = 0; c < 0x80 && k < 2; ++c)
-        if (tablo[c] == ilk)
-            ab[k++] = (unsigned char)c;
-    const unsigned char a = ab[0], b = ab[1];
+    const unsigned char *ab = parçalar_[1].ascii;
     qsizetype i = 0;
     while (i < n) {
-        while (i < n && s[i] != a && s[i] != b && s[i] < 0x80)
-            ++i;
+        i = İlkAday(s, n, i, ab);
         if (i >= n)
             break;
         if (s[i] >= DörtBaytlıBaşı) {
@@ -220,6 +228,9 @@ bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
             if (p + 1 == m)
                 return true;
             yıldızP = p++;
+            // Where the star's follower cannot begin, no try is made.
+            if (parçalar_[p].tür == Parça::Harf)
+                t = İlkAday(s, n, t, parçalar_[p].ascii);
             yıldızT = t;
         } else if (p < m && parçalar_[p].Tutar(KatlanmışKarakter(s, t, boy, tablo))) {
             ++p;
@@ -229,6 +240,8 @@ bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
             KatlanmışKarakter(s, yıldızT, boy, tablo);
             yıldızT += boy;
             t = yıldızT;
+            if (parçalar_[p].tür == Parça::Harf)
+                yıldızT = t = İlkAday(s, n, t, parçalar_[p].ascii);
         } else {
             return false;
         }

@@ -26,6 +26,8 @@ private:
         char16_t harf = 0;
         bool değil = false;
         std::vector<std::pair<char16_t, char16_t>> aralıklar;
+        // For a letter: the ASCII bytes that fold to it (0x80 for none).
+        unsigned char ascii[2] = {0x80, 0x80};
         bool Tutar(char16_t c) const;   // c is already folded
     };
     std::vector<Parça> parçalar_;

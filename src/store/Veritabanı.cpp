@@ -182,6 +182,7 @@ std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 a
 }
 
 constexpr size_t EnAzPay = 64;   // rows below which another thread does not pay
+constexpr size_t SıralamaSınırı = 200;   // results above this take the title index's order
 
 } // namespace
 
@@ -261,9 +262,25 @@ QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
         std::move(p.bulunanlar.begin(), p.bulunanlar.end(), std::back_inserter(hepsi));
     }
     // Title order; equal titles keep row order, as the title index has them.
-    std::stable_sort(hepsi.begin(), hepsi.end(), [](const Bulunan &a, const Bulunan &b) {
-        return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
-    });
+    // Many results are put in order by walking that index instead, which
+    // costs no comparison of titles.
+    if (hepsi.size() > SıralamaSınırı) {
+        std::vector<Bulunan> sıralı;
+        sıralı.reserve(hepsi.size());
+        auto k = bağlantı_.Hazırla("SELECT Kimlik FROM Makaleler INDEXED BY MakalelerBaslik ORDER BY MakaleBasligi");
+        while (k.Adım()) {
+            const qint64 kimlik = k.Tamsayı(0);
+            const auto yer = std::lower_bound(hepsi.begin(), hepsi.end(), kimlik,
+                                              [](const Bulunan &b, qint64 kim) { return b.kimlik < kim; });
+            if (yer != hepsi.end() && yer->kimlik == kimlik)
+                sıralı.push_back(std::move(*yer));
+        }
+        hepsi = std::move(sıralı);
+    } else {
+        std::stable_sort(hepsi.begin(), hepsi.end(), [](const Bulunan &a, const Bulunan &b) {
+            return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
+        });
+    }
     QStringList sonuç;
     sonuç.reserve(qsizetype(hepsi.size()));
     for (Bulunan &b : hepsi)

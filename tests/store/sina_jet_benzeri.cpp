@@ -152,6 +152,7 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
     std::stable_sort(makaleler.begin(), makaleler.end(), [](const Makale &a, const Makale &b) {
         return a.MakaleBasligi < b.MakaleBasligi;
     });
+    int cok = 0, az = 0;
     for (int d = 0; d < 400; ++d) {
         QString desen;
         const int boy = 1 + rastgele(7);
@@ -169,7 +170,10 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
                 beklenen << m.MakaleBasligi;
         }
         QCOMPARE(vt.MetniİçerenBaşlıklar(desen), beklenen);
+        (beklenen.size() > 200 ? cok : az) += beklenen.size() > 0;
     }
+    // Both ways of ordering the results were taken.
+    QVERIFY(cok > 0 && az > 0);
 }
 
 // The index follows adds, edits, deletes and compaction, and is rebuilt
