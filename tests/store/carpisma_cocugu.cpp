@@ -1,0 +1,63 @@
+// The child of the crash test: it runs the real store code until it is
+// killed, and reports each finished step on standard output.
+//   carpisma_cocugu ac KLASOR        one start-up opening (compaction included)
+//   carpisma_cocugu yaz KLASOR TOHUM  opens, then adds, edits and deletes forever
+// Each write step prints "B <digest> <title>" before it starts (the digest of
+// what it stores, "-" for a delete) and "T" once the store has returned.
+#include "CarpismaOrnekleri.h"
+
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/Kimlikler.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication uygulama(argc, argv);
+    const QStringList arg = uygulama.arguments().mid(1);
+    const QString klasor = arg.value(1);
+    try {
+        VeritabanıModülü::VeritabanınıAç(klasor, Kimlikler{});
+        if (arg.value(0) == QLatin1String("ac")) {
+            VeritabanıModülü::VeritabanınıKapat();
+            return 0;
+        }
+        Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
+        quint64 durum = arg.value(2).toULongLong() * 2654435761ULL + 1;
+        auto rastgele = [&](quint64 n) {
+            durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
+            return (durum >> 33) % n;
+        };
+        QStringList benim = CarpismaOrnekleri::CocukBasliklari(vt);
+        for (int adim = 0;; ++adim) {
+            const quint64 secim = rastgele(10);
+            QString baslik;
+            if (secim < 5 || benim.isEmpty())
+                baslik = QStringLiteral("%1 %2-%3").arg(CarpismaOrnekleri::Onek, arg.value(2)).arg(adim);
+            else
+                baslik = benim[qsizetype(rastgele(quint64(benim.size())))];
+            const bool sil = secim >= 8 && benim.contains(baslik);
+            const Makale m = CarpismaOrnekleri::Uret(baslik, rastgele(1ULL << 40));
+            const QByteArray ozet = sil ? QByteArray("-") : CarpismaOrnekleri::Ozet(m);
+            std::printf("B %s %s\n", ozet.constData(), baslik.toUtf8().constData());
+            std::fflush(stdout);
+            if (sil) {
+                vt.BaşlığaGöreSil(baslik);
+                benim.removeOne(baslik);
+            } else if (benim.contains(baslik)) {
+                vt.BaşlığaGöreGüncelle(baslik, m);
+            } else {
+                vt.Ekle(m);
+                benim << baslik;
+            }
+            std::printf("T\n");
+            std::fflush(stdout);
+        }
+    } catch (const Hata &h) {
+        std::fprintf(stderr, "%d %s\n", h.Numara(), h.Açıklama().toUtf8().constData());
+        return 3;
+    }
+}
