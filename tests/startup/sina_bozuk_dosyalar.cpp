@@ -1,0 +1,409 @@
+// Damaged, locked, read-only and full: each start ends in a clear message
+// or the fatal report, never in a crash, and never costs an article.
+#include "sina_bozuk_dosyalar.h"
+
+#include "SinaYardimcilari.h"
+
+#include "articles/EkleFormu.h"
+#include "mainwindow/AnaForm.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/DervanaUygulaması.h"
+#include "startup/GirişModülü.h"
+#include "startup/ZenginMetinKutusu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/AyarDeposu.h"
+#include "store/KoleksiyonKurulumu.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+#include "store/ÇalışmaAlanı.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QLineEdit>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStorageInfo>
+#include <QTest>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Mde = QStringLiteral("Makale.mde");
+const QString Zey = QStringLiteral("Makale.zey");
+
+// What the user saw: "pencere" when the main window came up, otherwise the
+// one message shown. A second message or none at all fails the test.
+QString Baslat(SinaOrtami &o)
+{
+    o.MesajlariTemizle();
+    int kod = -1;
+    try {
+        const auto son = Başlangıç(o.Klasor());
+        kod = son ? *son : -1;
+    } catch (const SurecBitti &b) {
+        kod = b.kod;
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("KarşılamaFormu"))
+            w->close();
+    if (kod == -1) {
+        BaşlangıçNesneleriniBırak();
+        VeritabanıModülü::VeritabanınıKapat();
+        return o.Mesajlar().empty() ? QStringLiteral("pencere") : QStringLiteral("pencere ve ileti");
+    }
+    if (o.Mesajlar().size() != 1)
+        return QStringLiteral("%1 ileti").arg(o.Mesajlar().size());
+    const auto &m = o.Mesajlar()[0];
+    const int no = OlumculRaporNumarasi(m);
+    if (no > 0 && m.biçim == 16)
+        return QStringLiteral("ölümcül hata %1").arg(no);
+    for (int ileti : {40, 45})
+        if (m.metin == Dizge(ileti))
+            return QStringLiteral("ileti %1").arg(ileti);
+    return QStringLiteral("beklenmeyen ileti: ") + m.metin;
+}
+
+bool Acikla(const QString &gorulen)
+{
+    return gorulen == QLatin1String("pencere") || gorulen.startsWith(QStringLiteral("ölümcül hata "))
+        || gorulen.startsWith(QLatin1String("ileti "));
+}
+
+QByteArray Baytlar(const QString &yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(yok)");
+}
+
+QByteArray Parmakizi(const SinaOrtami &o)
+{
+    Veritabanı vt(o.Yol(Mde), Kimlikler{}.VeritabanıParolası);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    auto k = vt.Bağlantı().Hazırla("SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler ORDER BY Kimlik");
+    while (k.Adım())
+        for (int i = 0; i < 6; ++i)
+            h.addData((k.Metin(i) + QChar(0x1f)).toUtf8());
+    return h.result();
+}
+
+// A tmpfs over the program folder, so that the folder can be made
+// read-only or full even for root. Needs the right to mount.
+class Baglama {
+public:
+    Baglama(const QString &klasor, qint64 boyut) : klasor_(QFile::encodeName(klasor))
+    {
+        const QByteArray secenek = "size=" + QByteArray::number(boyut) + ",mode=0700";
+        bagli_ = ::mount("dervana-sina", klasor_.constData(), "tmpfs", 0, secenek.constData()) == 0;
+    }
+    ~Baglama()
+    {
+        if (bagli_)
+            ::umount2(klasor_.constData(), MNT_DETACH);
+    }
+    bool Bagli() const { return bagli_; }
+    bool SaltOkunur(bool evet)
+    {
+        return ::mount(nullptr, klasor_.constData(), nullptr, MS_REMOUNT | (evet ? MS_RDONLY : 0), nullptr) == 0;
+    }
+
+private:
+    QByteArray klasor_;
+    bool bagli_ = false;
+};
+
+// Fills the folder's file system until `birak` bytes are left.
+void Doldur(const QString &klasor, qint64 birak)
+{
+    QFile dolgu(QDir(klasor).filePath(QStringLiteral("dolgu")));
+    QVERIFY(dolgu.open(QIODevice::Append));
+    const QByteArray parca(4096, 'd');
+    while (QStorageInfo(klasor).bytesAvailable() > birak + 4096 && dolgu.write(parca) == parca.size())
+        dolgu.flush();
+}
+
+// Another process with the file locked: the sqlite3 shell inside a
+// transaction it has not ended.
+class Tutucu {
+public:
+    Tutucu(const QString &dosya, const char *islem)
+    {
+        p_.start(QStringLiteral("sqlite3"), {dosya});
+        p_.waitForStarted();
+        p_.write(QByteArray(islem) + "\nSELECT 'tutuldu';\n");
+        p_.waitForReadyRead(5000);
+        tutuyor_ = p_.readAllStandardOutput().contains("tutuldu");
+    }
+    ~Tutucu()
+    {
+        p_.write("ROLLBACK;\n.quit\n");
+        p_.closeWriteChannel();
+        p_.waitForFinished();
+    }
+    bool Tutuyor() const { return tutuyor_; }
+
+private:
+    QProcess p_;
+    bool tutuyor_ = false;
+};
+
+} // namespace
+
+void SinaBozukDosyalar::cleanup()
+{
+    VeritabanıModülü::VeritabanınıKapat();
+}
+
+void SinaBozukDosyalar::bozukDosya_data()
+{
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<QString>("durum");
+    for (const QString &dosya : {Mde, Zey})
+        for (const char *durum : {"bos", "kesik", "rastgele", "baska-sekil", "salt-okunur", "salt-okunur-klasor", "tutuluyor"})
+            QTest::addRow("%s %s", qPrintable(dosya), durum) << dosya << QString::fromLatin1(durum);
+}
+
+void SinaBozukDosyalar::bozukDosya()
+{
+    QFETCH(QString, dosya);
+    QFETCH(QString, durum);
+    SinaOrtami o;
+    std::unique_ptr<Baglama> baglama;
+    if (durum == QLatin1String("salt-okunur-klasor")) {
+        baglama = std::make_unique<Baglama>(o.Klasor(), 64 << 20);
+        if (!baglama->Bagli())
+            QSKIP("a tmpfs cannot be mounted here");
+    }
+    o.OrnekKoleksiyonKur();
+    const QByteArray once = Parmakizi(o);
+    const QString yol = o.Yol(dosya);
+    bool saglam = true;   // the file still holds the collection
+    std::unique_ptr<Tutucu> tutucu;
+    if (durum == QLatin1String("bos") || durum == QLatin1String("kesik") || durum == QLatin1String("rastgele")) {
+        saglam = false;
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (durum == QLatin1String("bos"))
+            f.resize(0);
+        else if (durum == QLatin1String("kesik"))
+            f.resize(f.size() / 2 + 100);
+        else {
+            QByteArray cop(int(f.size()), Qt::Uninitialized);
+            QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(cop.data()), cop.size() / 4);
+            f.write(cop);
+        }
+    } else if (durum == QLatin1String("baska-sekil")) {
+        saglam = false;
+        QFile::remove(yol);
+        QProcess::execute(QStringLiteral("sqlite3"), {yol, QStringLiteral("CREATE TABLE notlar(a, b); INSERT INTO notlar VALUES (1, 'x');")});
+        QVERIFY(QFile::exists(yol));
+    } else if (durum == QLatin1String("salt-okunur")) {
+        QVERIFY(QFile::setPermissions(yol, QFile::ReadOwner));
+    } else if (durum == QLatin1String("salt-okunur-klasor")) {
+        QVERIFY(baglama->SaltOkunur(true));
+    } else if (durum == QLatin1String("tutuluyor")) {
+        tutucu = std::make_unique<Tutucu>(yol, "BEGIN EXCLUSIVE;");
+        QVERIFY(tutucu->Tutuyor());
+    }
+    const QByteArray baytlar = Baytlar(yol);
+
+    const QString gorulen = Baslat(o);
+    qInfo("%s %s: %s", qPrintable(dosya), qPrintable(durum), qPrintable(gorulen));
+    QVERIFY2(Acikla(gorulen), qPrintable(gorulen));
+    // A damaged file is left as it was found, for the user to rescue.
+    if (!saglam)
+        QCOMPARE(Baytlar(yol), baytlar);
+
+    // Once the cause is gone, the collection is whole and opens.
+    tutucu.reset();
+    if (baglama)
+        QVERIFY(baglama->SaltOkunur(false));
+    QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
+    if (saglam) {
+        QCOMPARE(Parmakizi(o), once);
+        QCOMPARE(Baslat(o), QStringLiteral("pencere"));
+        QCOMPARE(Parmakizi(o), once);
+    }
+}
+
+void SinaBozukDosyalar::doluDisk_data()
+{
+    QTest::addColumn<QString>("an");
+    QTest::newRow("sikistirma, kopya") << QStringLiteral("kopya");
+    QTest::newRow("sikistirma, yeniden yazma") << QStringLiteral("yeniden");
+    QTest::newRow("kayit") << QStringLiteral("kayit");
+}
+
+void SinaBozukDosyalar::doluDisk()
+{
+    QFETCH(QString, an);
+    SinaOrtami o;
+    Baglama baglama(o.Klasor(), 16 << 20);
+    if (!baglama.Bagli())
+        QSKIP("a tmpfs cannot be mounted here");
+    o.KoleksiyonKur();
+    {
+        Veritabanı vt(o.Yol(Mde), Kimlikler{}.VeritabanıParolası);
+        vt.TopluEkle(KoleksiyonKurulumu::YapayMakaleler(600, 3));
+        if (an == QLatin1String("yeniden")) {
+            // Free pages, so that compaction rewrites the file.
+            for (const QString &b : vt.Başlıklar().mid(0, 200))
+                vt.BaşlığaGöreSil(b);
+        }
+    }
+    const QByteArray once = Parmakizi(o);
+    const qint64 boyut = QFileInfo(o.Yol(Mde)).size();
+
+    if (an != QLatin1String("kayit")) {
+        Doldur(o.Klasor(), boyut / 2);
+        const QString gorulen = Baslat(o);
+        qInfo("dolu disk, %s: %s", qPrintable(an), qPrintable(gorulen));
+        QCOMPARE(gorulen, QStringLiteral("ölümcül hata %1").arg(HataNumarası::DiskteYerYok));
+    } else {
+        // Room for the start's copy, then almost none for the save.
+        Doldur(o.Klasor(), 2 * boyut + (1 << 20));
+        VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+        Doldur(o.Klasor(), 64 << 10);
+        auto ana = std::make_unique<AnaForm>();
+        ana->Göster();
+        EkleFormu f(ana.get());
+        f.show();
+        f.EkleKaydetButonu_Click();
+        f.YazarAdıListesi->setEditText(QStringLiteral("DOLU DİSK"));
+        f.MakaleBaşlığıKutusu->setText(QStringLiteral("SIĞMAYAN"));
+        f.YayımYeriKutusu->setText(QStringLiteral("Ankara"));
+        f.MakaleMetniKutusu->TextAyarla(QString(200000, QLatin1Char('x')));
+        o.MesajlariTemizle();
+        int kod = 0;
+        try {
+            f.EkleKaydetButonu_Click();
+        } catch (const SurecBitti &b) {
+            kod = b.kod;
+        }
+        QVERIFY(kod != 0);
+        QCOMPARE(o.Mesajlar().size(), size_t(1));
+        qInfo("dolu disk, kayit: ölümcül hata %d", OlumculRaporNumarasi(o.Mesajlar()[0]));
+        QCOMPARE(OlumculRaporNumarasi(o.Mesajlar()[0]), HataNumarası::DiskteYerYok);
+        VeritabanıModülü::VeritabanınıKapat();
+    }
+    // Nothing half-stored, nothing lost; with room again the start succeeds.
+    QFile::remove(o.Yol(QStringLiteral("dolgu")));
+    QCOMPARE(Parmakizi(o), once);
+    QCOMPARE(Baslat(o), QStringLiteral("pencere"));
+    QCOMPARE(Parmakizi(o), once);
+    QCOMPARE(QDir(o.Klasor()).entryList({QStringLiteral(".Makale*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+void SinaBozukDosyalar::kimlikler_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("kimlik dosyasi yok") << QStringLiteral("yok") << QStringLiteral("ölümcül hata 3029");
+    QTest::newRow("kimlik dosyasi cop") << QStringLiteral("cop") << QStringLiteral("ölümcül hata 3029");
+    QTest::newRow("sahip hesabi silinmis") << QStringLiteral("sahipsiz") << QStringLiteral("ölümcül hata 3029");
+}
+
+void SinaBozukDosyalar::kimlikler()
+{
+    QFETCH(QString, durum);
+    QFETCH(QString, beklenen);
+    SinaOrtami o;
+    // A collection with credentials of its own, as the setup tool makes it.
+    Kimlikler k;
+    k.SahipParolası = QStringLiteral("ozel-sahip");
+    k.VeritabanıParolası = QStringLiteral("ozel-vt");
+    o.KoleksiyonKur(k);
+    k.Kaydet(o.Klasor());
+    const QString dosya = o.Yol(Kimlikler::DosyaAdı());
+    if (durum == QLatin1String("yok")) {
+        QFile::remove(dosya);
+    } else if (durum == QLatin1String("cop")) {
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\xff\xfe[Kimlik\n\x00\x01=\n", 16) + QByteArray(3000, '\xc3'));
+    } else {
+        ÇalışmaAlanı sahip(o.Yol(Zey), QStringLiteral("Sahip"), k.SahipParolası);
+        sahip.KullanıcıSil(QStringLiteral("Sahip"));
+        sahip.Kapat();
+    }
+    const QString gorulen = Baslat(o);
+    qInfo("%s: %s", qPrintable(durum), qPrintable(gorulen));
+    QCOMPARE(gorulen, beklenen);
+    QVERIFY(!o.Mesajlar()[0].metin.contains(QStringLiteral("ozel")));   // no password shown
+}
+
+void SinaBozukDosyalar::okurHesabiSilinir()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    {
+        // Behind the program's back, while it runs.
+        ÇalışmaAlanı sahip(o.Yol(Zey), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
+        sahip.KullanıcıSil(QStringLiteral("Kullanici"));
+        sahip.Kapat();
+    }
+    // The open collection goes on working, and closing does not fail.
+    Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
+    vt.Ekle(Makale{QStringLiteral("Yeni"), QStringLiteral("HESAPSIZ"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
+    QVERIFY(vt.BaşlığaGöre(QStringLiteral("HESAPSIZ")));
+    VeritabanıModülü::VeritabanınıKapat();
+    QCOMPARE(Baslat(o), QStringLiteral("pencere"));
+    Veritabanı sonra(o.Yol(Mde), Kimlikler{}.VeritabanıParolası);
+    QVERIFY(sonra.BaşlığaGöre(QStringLiteral("HESAPSIZ")));
+}
+
+void SinaBozukDosyalar::bozukAyarlar_data()
+{
+    QTest::addColumn<QByteArray>("icerik");
+    QByteArray cop(4096, Qt::Uninitialized);
+    QRandomGenerator(9).fillRange(reinterpret_cast<quint32 *>(cop.data()), cop.size() / 4);
+    QTest::newRow("rastgele baytlar") << cop;
+    QTest::newRow("dev sayilar") << QByteArray(
+        "[Ayarlar]\nTam Ekran=99999999999999999999\nSol=1e308\nUst=-1e308\nYazi Boyutu=1e9\n"
+        "Zemin Rengi=-99999999999\nSon Yazar=1e30\nYazi Tipi=1e400\n");
+    QTest::newRow("gecersiz UTF-8") << QByteArray(
+        "[Ayarlar]\nYazi Tipi=\xff\xfe\xc3\x28\nSon Acilan=\xed\xa0\x80.txt\nSon Yazar=\xc0\xaf\nSol=\xf8\x88\x80\x80\x80\n");
+    QTest::newRow("NaN ve sonsuz") << QByteArray("[Ayarlar]\nSol=nan\nUst=inf\nYazi Boyutu=-inf\nZemin Rengi=NaN\n");
+}
+
+void SinaBozukDosyalar::bozukAyarlar()
+{
+    QFETCH(QByteArray, icerik);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString yol = AyarDeposu::DosyaYolu();
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+    f.close();
+    try {
+        QVERIFY(!Başlangıç(o.Klasor()));
+    } catch (const SurecBitti &b) {
+        QFAIL(qPrintable(QStringLiteral("the program ended with %1").arg(b.kod)));
+    }
+    QVERIFY(o.Mesajlar().empty());
+    QWidget *ana = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && dynamic_cast<AnaForm *>(w))
+            ana = w;
+    QVERIFY(ana);
+    // The window is usable: on the screen, and with a readable text size.
+    const QRect ekran = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    QVERIFY(ekran.intersects(ana->frameGeometry()));
+    const auto *form = static_cast<AnaForm *>(ana);
+    QVERIFY(form->MakaleMetniKutusu->font().pointSizeF() > 0 && form->MakaleMetniKutusu->font().pointSizeF() < 1000);
+    BaşlangıçNesneleriniBırak();
+}
+
+int main(int argc, char **argv)
+{
+    DervanaUygulaması uygulama(argc, argv);
+    SinaBozukDosyalar sina;
+    return QTest::qExec(&sina, argc, argv);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QObject>
+
+class SinaBozukDosyalar : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void bozukDosya_data();
+    void bozukDosya();
+    void doluDisk_data();
+    void doluDisk();
+    void kimlikler_data();
+    void kimlikler();
+    void okurHesabiSilinir();
+    void bozukAyarlar_data();
+    void bozukAyarlar();
+};
