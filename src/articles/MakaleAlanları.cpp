@@ -1,4 +1,5 @@
 #include "articles/MakaleAlanları.h"
+#include "startup/MetinDosyası.h"
 
 #include "articles/TarihTanıma.h"
 #include "mainwindow/AnaForm.h"
@@ -220,6 +221,11 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
             MakaleMetniKutusu->LoadFile(dosya);
             if (olaylarıİşle)
                 QCoreApplication::processEvents();
+        } catch (const Hata &h) {
+            // A file that is neither text nor RTF is refused in so many
+            // words; other load errors pass silently, as before.
+            if (h.Numara() == MetinDosyası::GeçersizDosyaBiçimi)
+                MesajKutusu::Göster(Dizge(427), MesajBiçimi::Ünlem);
         } catch (...) {
         }
         AyarDeposu::Yaz(AyarAnahtarı::SonAcilan, dosya.trimmed());

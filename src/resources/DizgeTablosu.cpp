@@ -93,6 +93,8 @@ constexpr Kayıt Tablo[] = {
     {415, u"Metin Dosyaları (*.txt)"},
     {420, u"Zengin Metin Biçimi (*.rtf)"},
     {425, u"Dosya Aç..."},
+    // Ours: the design leaves a file that is neither text nor RTF open.
+    {427, u"Seçilen dosya bir metin dosyası ya da zengin metin (RTF) dosyası değil. Makale metni değiştirilmedi."},
     {430, u"Lütfen, tarihi doğru biçimde giriniz. Örneğin, \"Şubat 2003\" veya \"01 Şubat 2003\" gibi… \n"
           u"Eğer girdiğiniz biçimi korumak istiyorsanız lütfen, \"Evet\"i tıklayınız!"},
     {435, u"Listeden Makale Sil..."},
