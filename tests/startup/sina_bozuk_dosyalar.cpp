@@ -324,7 +324,8 @@ void SinaBozukDosyalar::kimlikler()
     } else if (durum == QLatin1String("cop")) {
         QFile f(dosya);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\xff\xfe[Kimlik\n\x00\x01=\n", 16) + QByteArray(3000, '\xc3'));
+        static const char cop[] = "\xff\xfe[Kimlik\n\x00\x01=\n";
+        f.write(QByteArray(cop, sizeof cop - 1) + QByteArray(3000, '\xc3'));
     } else {
         ÇalışmaAlanı sahip(o.Yol(Zey), QStringLiteral("Sahip"), k.SahipParolası);
         sahip.KullanıcıSil(QStringLiteral("Sahip"));
