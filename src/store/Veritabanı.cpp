@@ -52,7 +52,6 @@ QStringList İlkSütunlar(SqliteKomutu k)
     return sonuç;
 }
 
-
 } // namespace
 
 void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola)
