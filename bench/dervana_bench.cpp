@@ -7,6 +7,7 @@
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
 #include "mainwindow/AnaForm.h"
 #include "startup/DervanaUygulaması.h"
+#include "startup/ListeKutusu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "startup/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
@@ -246,7 +247,7 @@ int main(int argc, char **argv)
         if (k.Adım())
             enÇok = k.Metin(0);
     }
-    const int sıra = form->YazarListesi->row(form->YazarListesi->findItems(enÇok, Qt::MatchExactly).value(0));
+    const int sıra = form->YazarListesi->Bul(enÇok);
     std::vector<double> seçimler;
     for (int i = 0; i < tekrar; ++i) {
         form->YazarListesi->setCurrentRow(sıra == 0 ? 1 : 0);

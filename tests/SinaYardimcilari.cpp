@@ -7,6 +7,7 @@
 #include "store/VeritabanıModülü.h"
 
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -82,6 +83,12 @@ QString Secili(const QListWidget *liste)
 {
     const auto s = liste->selectedItems();
     return s.isEmpty() ? QString() : s.first()->text();
+}
+
+QString Secili(const ListeKutusu *liste)
+{
+    const auto s = liste->selectionModel()->selectedIndexes();
+    return s.isEmpty() ? QString() : liste->Metin(s.first().row());
 }
 
 int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit)

@@ -2,6 +2,7 @@
 // Shared helpers of the tests: throw-away folders and settings, recorded
 // message boxes, and a process ending that can be caught.
 #include "startup/Hata.h"
+#include "startup/ListeKutusu.h"
 #include "startup/MesajKutusu.h"
 #include "store/Kimlikler.h"
 #include "store/Makale.h"
@@ -53,6 +54,7 @@ std::vector<Makale> KucukKoleksiyon();
 
 // The text of a list's selected entry; empty when none is selected.
 QString Secili(const QListWidget *liste);
+QString Secili(const ListeKutusu *liste);
 
 // Runs `is` on the modal window of type T once it is up.
 template <typename T, typename Is> void ModaldaYap(Is is)

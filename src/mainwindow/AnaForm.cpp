@@ -1,4 +1,5 @@
 #include "mainwindow/AnaForm.h"
+#include "startup/ListeKutusu.h"
 
 #include "articles/DeğiştirFormu.h"
 #include "articles/EkleFormu.h"
@@ -94,7 +95,7 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
         Etiket[i] = yeni(new QLabel(alan), "Etiket");
     ToplamYazarSayısıEtiketi = yeni(new QLabel(alan), "ToplamYazarSayısıEtiketi");
     Altlık = yeni(new QFrame(alan), "Altlık");
-    YazarListesi = yeni(new QListWidget(Altlık), "YazarListesi");
+    YazarListesi = yeni(new ListeKutusu(Altlık), "YazarListesi");
     YazarBulKutusu = yeni(new QLineEdit(alan), "YazarBulKutusu");
     ToplamMakaleSayısıEtiketi = yeni(new QLabel(alan), "ToplamMakaleSayısıEtiketi");
     MakaleListesi = yeni(new QListWidget(alan), "MakaleListesi");
@@ -108,7 +109,6 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     YazdırKutusu = yeni(new ZenginMetinKutusu(alan), "YazdırKutusu");
     YazdırKutusu->hide();
     // One line of text each: the lists need not measure 50,000 entries.
-    YazarListesi->setUniformItemSizes(true);
     MakaleListesi->setUniformItemSizes(true);
 
     ToplamYazarSayısıEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -150,7 +150,7 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
         return c;
     });
 
-    connect(YazarListesi, &QListWidget::itemSelectionChanged, this, &AnaForm::YazarListesi_Click);
+    YazarListesi->SeçimDeğişti = [this] { YazarListesi_Click(); };
     connect(MakaleListesi, &QListWidget::itemSelectionChanged, this, &AnaForm::MakaleListesi_Click);
     connect(YazarBulKutusu, &QLineEdit::textChanged, this, &AnaForm::YazarBulKutusu_Change);
     connect(MakaleBulKutusu, &QLineEdit::textChanged, this, &AnaForm::MakaleBulKutusu_Change);
@@ -327,15 +327,10 @@ void AnaForm::YazarListesiYükle()
     Veritabanı *vt = OrtakDeğişkenlerModülü::Veritabanı_;
     if (!vt)
         return;
-    const QStringList yazarlar = vt->Yazarlar();
-    if (yazarlar.isEmpty())
-        return;
-    {
-        const QSignalBlocker sessiz(YazarListesi);
-        YazarListesi->clear();
-        YazarListesi->addItems(yazarlar);
+    const QSignalBlocker sessiz(YazarListesi);
+    // An empty table leaves the list as it was.
+    if (YazarListesi->YenidenDoldur([vt](const ListeKutusu::Ekleyici &ekle) { vt->YazarlarıGez(ekle); }))
         YazarListesi->setCurrentRow(-1);
-    }
 }
 
 void AnaForm::SayılarıGöster()
@@ -630,13 +625,13 @@ void AnaForm::MakeleDeğiştirMenüsü_Click()
     }
     if (DeğiştirilenYazar.isEmpty())
         return;
-    const auto seç = [](QListWidget *liste, const QString &metin) {
+    const auto seç = [](auto *liste, const QString &metin, const auto &metni) {
         for (int i = 0; i < liste->count(); ++i)
-            if (TürkçeMetin::Karşılaştır(liste->item(i)->text(), metin) == 0)
+            if (TürkçeMetin::Karşılaştır(metni(i), metin) == 0)
                 return Seç(liste, i);
     };
-    seç(YazarListesi, DeğiştirilenYazar);
-    seç(MakaleListesi, DeğiştirilenBaşlık);
+    seç(YazarListesi, DeğiştirilenYazar, [this](int i) { return YazarListesi->Metin(i); });
+    seç(MakaleListesi, DeğiştirilenBaşlık, [this](int i) { return MakaleListesi->item(i)->text(); });
 }
 
 void AnaForm::MakaleSilMenüsü_Click()

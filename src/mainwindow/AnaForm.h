@@ -7,6 +7,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class ListeKutusu;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -88,7 +89,7 @@ public:
     QLabel *ToplamYazarSayısıEtiketi = nullptr;
     QLabel *ToplamMakaleSayısıEtiketi = nullptr;
     QFrame *Altlık = nullptr;
-    QListWidget *YazarListesi = nullptr;
+    ListeKutusu *YazarListesi = nullptr;
     QLineEdit *YazarBulKutusu = nullptr;
     QListWidget *MakaleListesi = nullptr;
     QLineEdit *MakaleBulKutusu = nullptr;

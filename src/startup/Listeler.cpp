@@ -1,8 +1,10 @@
 #include "startup/Listeler.h"
 
+#include "startup/ListeKutusu.h"
 #include "store/TürkçeMetin.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QListWidget>
 
 int Listeler::SeçiliSıra(const QListWidget *liste)
@@ -39,6 +41,30 @@ int Listeler::BaşıylaBul(const QComboBox *liste, const QString &baş)
 {
     for (int i = 0; i < liste->count(); ++i)
         if (TürkçeMetin::KatlayarakBaşlar(liste->itemText(i), baş))
+            return i;
+    return -1;
+}
+
+int Listeler::SeçiliSıra(const ListeKutusu *liste)
+{
+    const QModelIndexList seçili = liste->selectionModel()->selectedIndexes();
+    return seçili.isEmpty() ? -1 : seçili.first().row();
+}
+
+QString Listeler::SeçiliMetin(const ListeKutusu *liste)
+{
+    return liste->Metin(SeçiliSıra(liste));
+}
+
+void Listeler::Seç(ListeKutusu *liste, int sıra)
+{
+    liste->setCurrentRow(sıra);
+}
+
+int Listeler::BaşıylaBul(const ListeKutusu *liste, const QString &baş)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        if (TürkçeMetin::KatlayarakBaşlar(liste->Metin(i), baş))
             return i;
     return -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class ListeKutusu;
 class QComboBox;
 class QListWidget;
 
@@ -15,4 +16,8 @@ void Seç(QListWidget *liste, int sıra);
 // under Turkish rules; -1 when none does.
 int BaşıylaBul(const QListWidget *liste, const QString &baş);
 int BaşıylaBul(const QComboBox *liste, const QString &baş);
+int SeçiliSıra(const ListeKutusu *liste);
+QString SeçiliMetin(const ListeKutusu *liste);
+void Seç(ListeKutusu *liste, int sıra);
+int BaşıylaBul(const ListeKutusu *liste, const QString &baş);
 }

@@ -86,9 +86,20 @@ void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
     işlem.Onayla();
 }
 
+namespace {
+constexpr const char *YazarlarSorgusu = "SELECT DISTINCT YazarAdi FROM Makaleler ORDER BY YazarAdi ASC";
+}
+
 QStringList Veritabanı::Yazarlar()
 {
-    return İlkSütunlar(bağlantı_.Hazırla("SELECT DISTINCT YazarAdi FROM Makaleler ORDER BY YazarAdi ASC"));
+    return İlkSütunlar(bağlantı_.Hazırla(YazarlarSorgusu));
+}
+
+void Veritabanı::YazarlarıGez(const std::function<void(std::string_view)> &her)
+{
+    auto k = bağlantı_.Hazırla(YazarlarSorgusu);
+    while (k.Adım())
+        her(k.Baytlar(0));
 }
 
 QStringList Veritabanı::YazarlarSırasız()

@@ -3,6 +3,8 @@
 #include "store/SqliteBağlantısı.h"
 
 #include <QStringList>
+#include <functional>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +25,8 @@ public:
     static constexpr const char *SayfaBoyutuKomutu = "PRAGMA page_size=65536";
 
     QStringList Yazarlar();              // distinct, in Turkish order
+    // The same, each handed over as stored (UTF-8), with no list built.
+    void YazarlarıGez(const std::function<void(std::string_view)> &her);
     QStringList YazarlarSırasız();       // distinct, in the store's order
     QStringList YazarınBaşlıkları(const QString &yazar);
     std::vector<Makale> YazarınMakaleleri(const QString &yazar);

@@ -70,9 +70,9 @@ QString DosyaYaz(const QString &ad, const QByteArray &icerik)
 void BulunurMu(const QString &yazar, const QString &baslik, const QString &sozcuk)
 {
     ana->YazarListesiYükle();
-    const auto yazarlar = ana->YazarListesi->findItems(yazar, Qt::MatchExactly);
-    QCOMPARE(yazarlar.size(), 1);
-    ana->YazarListesi->setCurrentItem(yazarlar[0]);
+    const int sira = ana->YazarListesi->Bul(yazar);
+    QVERIFY(sira >= 0);
+    ana->YazarListesi->setCurrentRow(sira);
     QVERIFY(!ana->MakaleListesi->findItems(baslik, Qt::MatchExactly).isEmpty());
     if (!sozcuk.isEmpty())
         QVERIFY(Vt().MetniİçerenBaşlıklar(sozcuk).contains(baslik));

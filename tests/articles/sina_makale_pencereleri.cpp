@@ -39,7 +39,7 @@ Veritabanı &Vt()
 
 void AnaFormdaSec(const QString &yazar, const QString &baslik)
 {
-    ana->YazarListesi->setCurrentItem(ana->YazarListesi->findItems(yazar, Qt::MatchExactly).value(0));
+    ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(yazar));
     ana->MakaleListesi->setCurrentItem(ana->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
 }
 
@@ -148,7 +148,7 @@ void SinaMakalePencereleri::ekleKaydeder()
     QCOMPARE(satirlar[0].MakaleMetni, QStringLiteral("gövde 0\nikinci"));
     QCOMPARE(satirlar[1].YayimYeri, QStringLiteral("İzmir"));
     QCOMPARE(satirlar[1].YayimTarihi, QStringLiteral("Mart 2001"));
-    QVERIFY(ana->YazarListesi->findItems(QStringLiteral("AYŞE KARA"), Qt::MatchExactly).size() == 1);
+    QVERIFY(ana->YazarListesi->Bul(QStringLiteral("AYŞE KARA")) >= 0);
     QCOMPARE(ana->YazarListesi->count(), yazarSayisi + 1);
     QVERIFY(f.YazarAdıListesi->findText(QStringLiteral("AYŞE KARA")) < 0);   // filled at load only
 }
@@ -237,7 +237,7 @@ void SinaMakalePencereleri::degistirKaydeder()
     QCOMPARE(Vt().MakaleSayısı(), qint64(7));
     QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("Dağ Yolu")));
     QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("YENİ YOL"))->YazarAdi, QStringLiteral("VELİ ALİ"));
-    QVERIFY(!ana->YazarListesi->findItems(QStringLiteral("VELİ ALİ"), Qt::MatchExactly).isEmpty());
+    QVERIFY(ana->YazarListesi->Bul(QStringLiteral("VELİ ALİ")) >= 0);
 }
 
 void SinaMakalePencereleri::degistirVazgec()
@@ -327,7 +327,7 @@ void SinaMakalePencereleri::silDenetimleri()
     QVERIFY(s.YazarAdıKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
     QCOMPARE(ana->MakaleListesi->count(), 0);
     QVERIFY(ana->MakaleMetniKutusu->Text().isEmpty());
-    QVERIFY(ana->YazarListesi->findItems(QStringLiteral("Ali Veli"), Qt::MatchExactly).isEmpty());
+    QVERIFY(ana->YazarListesi->Bul(QStringLiteral("Ali Veli")) < 0);
     // Nothing selected: message 460.
     s.SilButonu->click();
     QCOMPARE(o->Mesajlar().back().metin, Dizge(460));

@@ -31,6 +31,14 @@ QStringList Girdiler(const QListWidget *liste)
     return l;
 }
 
+QStringList Girdiler(const ListeKutusu *liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i)
+        l << liste->Metin(i);
+    return l;
+}
+
 // Types text as keys, one character at a time, Turkish letters included.
 void Yaz(QWidget *hedef, const QString &metin)
 {

@@ -33,7 +33,7 @@ std::unique_ptr<AnaForm> ana;
 
 void Sec(const QString &yazar, const QString &baslik)
 {
-    ana->YazarListesi->setCurrentItem(ana->YazarListesi->findItems(yazar, Qt::MatchExactly).value(0));
+    ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(yazar));
     ana->MakaleListesi->setCurrentItem(ana->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
 }
 

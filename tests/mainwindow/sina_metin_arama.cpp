@@ -47,7 +47,7 @@ QStringList Boyananlar(ZenginMetinKutusu *v)
 
 void Sec(AnaForm *f, const QString &yazar, const QString &baslik)
 {
-    f->YazarListesi->setCurrentItem(f->YazarListesi->findItems(yazar, Qt::MatchExactly).value(0));
+    f->YazarListesi->setCurrentRow(f->YazarListesi->Bul(yazar));
     f->MakaleListesi->setCurrentItem(f->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
     QCOMPARE(Secili(f->MakaleListesi), baslik);
 }

@@ -77,7 +77,7 @@ void SinaKelimeIslemci::init()
     AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
     ana = std::make_unique<AnaForm>();
     ana->Göster();
-    ana->YazarListesi->setCurrentItem(ana->YazarListesi->findItems(QStringLiteral("Ahmet Işık"), Qt::MatchExactly).value(0));
+    ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
     ana->MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
 }
 

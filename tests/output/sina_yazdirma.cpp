@@ -160,7 +160,7 @@ void SinaYazdirma::init()
     AyarDeposu::Yaz(AyarAnahtarı::YaziTipi, QStringLiteral("DejaVu Serif"));
     ana = std::make_unique<AnaForm>();
     ana->Göster();
-    ana->YazarListesi->setCurrentItem(ana->YazarListesi->findItems(QStringLiteral("Ahmet Işık"), Qt::MatchExactly).value(0));
+    ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
     ana->MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
 }
 
