@@ -1,0 +1,9 @@
+#pragma once
+#include <QObject>
+
+class SinaListeKutusu : public QObject {
+    Q_OBJECT
+private slots:
+    void doldurmaVeSecim();
+    void bosVeyaHataliKaynakEskisiniKorur();
+};
