@@ -7,6 +7,19 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 
+namespace {
+
+// The prefix search all the list boxes share, over a row's text.
+template <typename Metni> int İlkBaşlayan(int adet, Metni metni, const QString &baş)
+{
+    for (int i = 0; i < adet; ++i)
+        if (TürkçeMetin::KatlayarakBaşlar(metni(i), baş))
+            return i;
+    return -1;
+}
+
+} // namespace
+
 int Listeler::SeçiliSıra(const QListWidget *liste)
 {
     const QList<QListWidgetItem *> seçili = liste->selectedItems();
@@ -31,18 +44,12 @@ void Listeler::Seç(QListWidget *liste, int sıra)
 
 int Listeler::BaşıylaBul(const QListWidget *liste, const QString &baş)
 {
-    for (int i = 0; i < liste->count(); ++i)
-        if (TürkçeMetin::KatlayarakBaşlar(liste->item(i)->text(), baş))
-            return i;
-    return -1;
+    return İlkBaşlayan(liste->count(), [liste](int i) { return liste->item(i)->text(); }, baş);
 }
 
 int Listeler::BaşıylaBul(const QComboBox *liste, const QString &baş)
 {
-    for (int i = 0; i < liste->count(); ++i)
-        if (TürkçeMetin::KatlayarakBaşlar(liste->itemText(i), baş))
-            return i;
-    return -1;
+    return İlkBaşlayan(liste->count(), [liste](int i) { return liste->itemText(i); }, baş);
 }
 
 int Listeler::SeçiliSıra(const ListeKutusu *liste)
@@ -63,8 +70,5 @@ void Listeler::Seç(ListeKutusu *liste, int sıra)
 
 int Listeler::BaşıylaBul(const ListeKutusu *liste, const QString &baş)
 {
-    for (int i = 0; i < liste->count(); ++i)
-        if (TürkçeMetin::KatlayarakBaşlar(liste->Metin(i), baş))
-            return i;
-    return -1;
+    return İlkBaşlayan(liste->count(), [liste](int i) { return liste->Metin(i); }, baş);
 }

@@ -86,18 +86,16 @@ void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
     işlem.Onayla();
 }
 
-namespace {
-constexpr const char *YazarlarSorgusu = "SELECT DISTINCT YazarAdi FROM Makaleler ORDER BY YazarAdi ASC";
-}
-
 QStringList Veritabanı::Yazarlar()
 {
-    return İlkSütunlar(bağlantı_.Hazırla(YazarlarSorgusu));
+    QStringList yazarlar;
+    YazarlarıGez([&](std::string_view y) { yazarlar << QString::fromUtf8(y.data(), qsizetype(y.size())); });
+    return yazarlar;
 }
 
 void Veritabanı::YazarlarıGez(const std::function<void(std::string_view)> &her)
 {
-    auto k = bağlantı_.Hazırla(YazarlarSorgusu);
+    auto k = bağlantı_.Hazırla("SELECT DISTINCT YazarAdi FROM Makaleler ORDER BY YazarAdi ASC");
     while (k.Adım())
         her(k.Baytlar(0));
 }

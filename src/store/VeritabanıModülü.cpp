@@ -64,9 +64,14 @@ void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, con
     bağlantı.Çalıştır("BEGIN EXCLUSIVE");
     bağlantı.Çalıştır("COMMIT");
 
-    const bool sıkışık = ZatenSıkışık(bağlantı, kaynak);
-    if (sıkışık && Dosyaİşlemleri::AynıKopyaMı(kaynak, hedef)) {
-        // Nothing to reclaim and nothing changed since the last start.
+    if (ZatenSıkışık(bağlantı, kaynak)) {
+        // Nothing to reclaim: the file stays as it is, and its copy is left
+        // beside it as a compaction would leave it, unless it is still there.
+        if (!Dosyaİşlemleri::AynıKopyaMı(kaynak, hedef)) {
+            Dosyaİşlemleri::DosyaSil(hedef);
+            Dosyaİşlemleri::BoşDosyaOluştur(hedef);   // owner-only; the copy keeps the mode
+            Dosyaİşlemleri::Kopyala(kaynak, hedef);
+        }
         Kanca("sıkıştırıldı");
         Kanca("yerleştirildi");
         return;
@@ -74,14 +79,6 @@ void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, con
     Dosyaİşlemleri::DosyaSil(hedef);
     // An empty owner-only file first: the copy then inherits its mode.
     Dosyaİşlemleri::BoşDosyaOluştur(hedef);
-    if (sıkışık) {
-        // Nothing to reclaim: the file stays as it is and its copy is left
-        // beside it, as a compaction would leave it.
-        Dosyaİşlemleri::Kopyala(kaynak, hedef);
-        Kanca("sıkıştırıldı");
-        Kanca("yerleştirildi");
-        return;
-    }
     // The copy need not reach the disk itself: what replaces the collection
     // is flushed below. Large pages make every later copy and scan cheaper.
     bağlantı.Çalıştır("PRAGMA synchronous=OFF");
