@@ -91,6 +91,22 @@ QString Secili(const ListeKutusu *liste)
     return s.isEmpty() ? QString() : liste->Metin(s.first().row());
 }
 
+QStringList Girdiler(const QListWidget *liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i)
+        l << liste->item(i)->text();
+    return l;
+}
+
+QStringList Girdiler(const ListeKutusu *liste)
+{
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i)
+        l << liste->Metin(i);
+    return l;
+}
+
 int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit)
 {
     const QString bas = Dizge(10) + QStringLiteral("\n\n") + Dizge(15) + QLatin1Char(' ');

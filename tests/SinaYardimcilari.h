@@ -55,6 +55,9 @@ std::vector<Makale> KucukKoleksiyon();
 // The text of a list's selected entry; empty when none is selected.
 QString Secili(const QListWidget *liste);
 QString Secili(const ListeKutusu *liste);
+// Every entry's text, in list order.
+QStringList Girdiler(const QListWidget *liste);
+QStringList Girdiler(const ListeKutusu *liste);
 
 // Runs `is` on the modal window of type T once it is up.
 template <typename T, typename Is> void ModaldaYap(Is is)

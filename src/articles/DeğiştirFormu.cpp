@@ -53,7 +53,7 @@ DeğiştirFormu::DeğiştirFormu(AnaForm *anaPencere) : MakaleAlanları(anaPence
         YapıştırDüğmesi->setText(Dizge(380));
         DosyaYükleDüğmesi->setText(Dizge(385));
         const QString başlık = SeçiliBaşlık();
-        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık);
+        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık, SeçiliYazar());
         if (!makale)
             throw MakaleYok(başlık);
         YazarAdıListesi->setEditText(makale->YazarAdi);
@@ -72,6 +72,11 @@ QString DeğiştirFormu::SeçiliBaşlık() const
     return anaPencere_ ? Listeler::SeçiliMetin(anaPencere_->MakaleListesi) : QString();
 }
 
+QString DeğiştirFormu::SeçiliYazar() const
+{
+    return anaPencere_ ? anaPencere_->SeçiliYazar() : QString();
+}
+
 void DeğiştirFormu::KaydetDüğmesi_Click()
 {
     if (TarihReddedildi())
@@ -80,7 +85,7 @@ void DeğiştirFormu::KaydetDüğmesi_Click()
         if (!KayıtDenetimleri())
             return;
         const Makale yeni = Girilen();
-        if (!OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreGüncelle(SeçiliBaşlık(), yeni))
+        if (!OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreGüncelle(SeçiliBaşlık(), yeni, SeçiliYazar()))
             throw MakaleYok(SeçiliBaşlık());
         if (anaPencere_)
             anaPencere_->YazarListesiYükle();

@@ -2,7 +2,7 @@
 #include "articles/MakaleAlanları.h"
 
 // Changes the article selected in the main window: the first row with
-// that title. Saving stores, reports the author and title through the
+// that title and that author. Saving stores, reports the author and title through the
 // shared variables and closes; anything else closes without storing.
 class DeğiştirFormu : public MakaleAlanları {
 public:
@@ -20,4 +20,5 @@ protected:
 
 private:
     QString SeçiliBaşlık() const;
+    QString SeçiliYazar() const;
 };

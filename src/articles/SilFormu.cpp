@@ -92,9 +92,14 @@ SilFormu::SilFormu(AnaForm *anaPencere)
         EtiketYerleştir(Etiket[3], 120, 780);
         EtiketYerleştir(Etiket[4], 120, 1470);
         EtiketYerleştir(Etiket[5], 3765, 2325);
-        const QStringList başlıklar = OrtakDeğişkenlerModülü::Veritabanı_->Başlıklar();
-        if (!başlıklar.isEmpty()) {
-            MakaleListesi->addItems(başlıklar);
+        // Each entry keeps its author, so that equal titles stay apart.
+        const std::vector<YazarVeBaşlık> başlıklar = OrtakDeğişkenlerModülü::Veritabanı_->BaşlıklarVeYazarlar();
+        if (!başlıklar.empty()) {
+            for (const YazarVeBaşlık &b : başlıklar) {
+                auto *öğe = new QListWidgetItem(b.başlık);
+                öğe->setData(Qt::UserRole, b.yazar);
+                MakaleListesi->addItem(öğe);
+            }
             SayıyıGöster();
             MakaleListesi->setCurrentRow(0);
         }
@@ -112,11 +117,20 @@ void SilFormu::SayıyıGöster()
                              Ölçüler::TwiptenPiksele(this, 255));
 }
 
-void SilFormu::BaşlığıSeç(const QString &başlık)
+void SilFormu::BaşlığıSeç(const QString &başlık, const QString &yazar)
 {
     const auto bulunan = MakaleListesi->findItems(başlık, Qt::MatchExactly);
-    if (!bulunan.isEmpty())
-        MakaleListesi->setCurrentItem(bulunan.first());
+    for (QListWidgetItem *öğe : bulunan)
+        if (yazar.isEmpty() || öğe->data(Qt::UserRole).toString() == yazar) {
+            MakaleListesi->setCurrentItem(öğe);
+            return;
+        }
+}
+
+QString SilFormu::SeçiliYazar() const
+{
+    const auto seçili = MakaleListesi->selectedItems();
+    return seçili.isEmpty() ? QString() : seçili.first()->data(Qt::UserRole).toString();
 }
 
 void SilFormu::AlanlarıBoşalt()
@@ -144,7 +158,7 @@ void SilFormu::MakaleListesi_Click()
     if (başlık.isEmpty())
         return;
     HatayıGeç([&] {
-        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık);
+        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık, SeçiliYazar());
         if (!makale)
             return;
         YazarAdıKutusu->setText(makale->YazarAdi);
@@ -172,7 +186,8 @@ void SilFormu::SilButonu_Click()
     if (MesajKutusu::Göster(Dizge(470), MesajBiçimi::Soru | MesajBiçimi::EvetHayır | MesajBiçimi::İkinciDüğmeVarsayılan)
         != MesajYanıtı::Evet)
         return;
-    HatayıGeç([&] { OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreSil(başlık); });
+    const QString yazar = SeçiliYazar();
+    HatayıGeç([&] { OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreSil(başlık, yazar); });
     {
         const QSignalBlocker sessiz(MakaleListesi);
         delete MakaleListesi->takeItem(Listeler::SeçiliSıra(MakaleListesi));

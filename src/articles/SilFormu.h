@@ -16,8 +16,10 @@ class SilFormu : public QDialog {
 public:
     explicit SilFormu(AnaForm *anaPencere);
 
-    // Selects the entry with this title, as the main window's delete command does.
-    void BaşlığıSeç(const QString &başlık);
+    // Selects the entry with this title, as the main window's delete
+    // command does; with an author, the first entry of that author.
+    void BaşlığıSeç(const QString &başlık, const QString &yazar = QString());
+    QString SeçiliYazar() const;
 
     std::array<QLabel *, 6> Etiket{};
     QLabel *ToplamMakaleSayısı = nullptr;

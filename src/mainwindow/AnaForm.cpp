@@ -1,4 +1,5 @@
 #include "mainwindow/AnaForm.h"
+#include "mainwindow/AramaModülü.h"
 #include "startup/ListeKutusu.h"
 
 #include "articles/DeğiştirFormu.h"
@@ -187,6 +188,11 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     // The view's own Ctrl+A and Ctrl+C act while the pop-up is hidden;
     // copying from the view carries plain text only.
     MakaleMetniKutusu->FareBırakıldı = [this](int düğme) { MakaleMetniKutusu_MouseUp(düğme); };
+    // Nothing typed in the view is stored, so it takes none; and the
+    // toolkit's own edit menu would stand where the article's pop-up goes.
+    MakaleMetniKutusu->SaltOkunurAyarla(true);
+    MakaleMetniKutusu->setContextMenuPolicy(Qt::PreventContextMenu);
+    MakaleMetniKutusu->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     MakaleListesi->viewport()->installEventFilter(this);
 }
 
@@ -331,6 +337,8 @@ void AnaForm::YazarListesiYükle()
     // An empty table leaves the list as it was.
     if (YazarListesi->YenidenDoldur([vt](const ListeKutusu::Ekleyici &ekle) { vt->YazarlarıGez(ekle); }))
         YazarListesi->setCurrentRow(-1);
+    // The count follows the list it counts.
+    ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
 }
 
 void AnaForm::SayılarıGöster()
@@ -361,7 +369,7 @@ void AnaForm::YazarListesi_Click()
         süre.start();
         bool ilk = true;
         for (const QString &başlık : başlıklar) {
-            MakaleListesi->addItem(başlık);
+            BaşlıkEkle(başlık, yazar);
             if (ilk || süre.elapsed() >= 10) {
                 ilk = false;
                 QCoreApplication::processEvents();
@@ -381,7 +389,7 @@ void AnaForm::MakaleListesi_Click()
     const QString başlık = SeçiliMetin(MakaleListesi);
     std::optional<Makale> makale;
     if (!başlık.isEmpty() && Veritabanı_)
-        HatayıGeç([&] { makale = Veritabanı_->BaşlığaGöre(başlık); });
+        HatayıGeç([&] { makale = Veritabanı_->BaşlığaGöre(başlık, SeçiliYazar()); });
     ZenginMetinKutusu *görünüm = MakaleMetniKutusu;
     if (!makale) {
         HatayıGeç([&] { görünüm->TextAyarla(QString()); });
@@ -407,14 +415,6 @@ void AnaForm::MakaleListesi_Click()
     }
 }
 
-void AnaForm::Vurgula(int başlangıç, int uzunluk)
-{
-    MakaleMetniKutusu->SelStartAyarla(başlangıç);
-    MakaleMetniKutusu->SelLengthAyarla(uzunluk);
-    MakaleMetniKutusu->SelColorAyarla(Kırmızı);
-    MakaleMetniKutusu->SelBoldAyarla(true);
-}
-
 void AnaForm::Bildir(int mesaj, QWidget *odak)
 {
     MesajKutusunuOrtala();
@@ -422,20 +422,16 @@ void AnaForm::Bildir(int mesaj, QWidget *odak)
     odak->setFocus();
 }
 
-// Every occurrence of the search word, as a plain substring, red and bold.
+// Every place where the search in all articles matched, red and bold.
 void AnaForm::SözcüğüBoya()
 {
     ZenginMetinKutusu *görünüm = MakaleMetniKutusu;
     const QString sözcük = BulKutusu->text();
-    const QString metin = görünüm->Text();
-    while (!sözcük.isEmpty()) {
-        const qsizetype yer = TürkçeMetin::KatlayarakBul(metin, sözcük, sonBulunan_);
-        if (yer < 0)
-            break;
-        sonBulunan_ = qint32(yer + 1);
-        Vurgula(int(yer), int(sözcük.size()));
-    }
-    görünüm->SelStartAyarla(görünüm->SelStart() + 1);
+    if (sözcük.isEmpty())
+        return;
+    const AramaModülü::Yerler yerler = AramaModülü::DesenYerleri(görünüm->Text(), sözcük);
+    görünüm->Boya(yerler, Kırmızı, true);
+    görünüm->SelStartAyarla(yerler.empty() ? görünüm->SelStart() + 1 : int(yerler.back().first) + 1);
     sonBulunan_ = 0;
 }
 
@@ -495,19 +491,22 @@ void AnaForm::BulButonu_Click()
             Bildir(206, BulKutusu);
             return;
         }
-        // Whole words only: a space on either side.
-        const QString desen = QLatin1Char(' ') + sözcük + QLatin1Char(' ');
+        // Whole words: at each side the text's end or a character that is
+        // neither a letter nor a digit. A space before the word is painted
+        // with it, as it always was.
         const QString metin = görünüm->Text();
-        bool bulundu = false;
-        for (;;) {
-            const qsizetype yer = TürkçeMetin::KatlayarakBul(metin, desen, sonBulunan_);
-            sonBulunan_ = yer < 0 ? 0 : qint32(yer + 1);
-            if (sonBulunan_ == 0)
-                break;
-            bulundu = true;
-            Vurgula(sonBulunan_ - 1, int(sözcük.size()) + 1);
+        const AramaModülü::Yerler yerler = AramaModülü::SözcükYerleri(metin, sözcük);
+        AramaModülü::Yerler boyanacak;
+        boyanacak.reserve(yerler.size());
+        for (const auto &[baş, boy] : yerler) {
+            const bool boşluk = baş > 0 && metin[baş - 1] == QLatin1Char(' ');
+            boyanacak.emplace_back(baş - boşluk, boy + boşluk);
         }
-        görünüm->SelStartAyarla(görünüm->SelStart() + 1);
+        görünüm->Boya(boyanacak, Kırmızı, true);
+        sonBulunan_ = 0;
+        const bool bulundu = !yerler.empty();
+        // The caret stands before the last occurrence, which comes into view.
+        görünüm->SelStartAyarla(bulundu ? int(yerler.back().first) : görünüm->SelStart() + 1);
         if (bulundu)
             return;
         Bildir(210, BulKutusu);
@@ -527,35 +526,91 @@ void AnaForm::TümündeBulButonu_Click()
         for (QWidget *w : std::initializer_list<QWidget *>{ÇıkışButonu, BulButonu, TümündeBulButonu, Altlık,
                                                            YazarBulKutusu, Etiket[0], Etiket[1]})
             w->setEnabled(false);
-        QStringList başlıklar;
-        if (OrtakDeğişkenlerModülü::Veritabanı_)
-            başlıklar = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(sözcük);
-        ++doldurma_;
-        if (başlıklar.isEmpty()) {
-            MakaleListesi->clear();
-            MakaleMetniKutusu->TextAyarla(QString());
-            ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
-            Etiket[5]->setText(Dizge(220));
-            BulKutusu->setFocus();
-        } else {
-            {
-                const QSignalBlocker sessiz(MakaleListesi);
-                MakaleListesi->clear();
-            }
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            MakaleListesi->addItems(başlıklar);
-            const QString sayı = QString::number(MakaleListesi->count());
-            Etiket[5]->setText(sayı + QLatin1Char(' ') + Dizge(215));
-            ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
-            MakaleListesi->setFocus();
-            Seç(MakaleListesi, 0);
-            QApplication::restoreOverrideCursor();
-        }
+        arananSözcük_ = sözcük;
+        SonuçlarıGöster({});
         Etiket[5]->adjustSize();
         ÇıkışButonu->setEnabled(true);
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }
+}
+
+void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
+{
+    std::vector<YazarVeBaşlık> bulunanlar;
+    if (OrtakDeğişkenlerModülü::Veritabanı_)
+        bulunanlar = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arananSözcük_);
+    ++doldurma_;
+    if (bulunanlar.empty()) {
+        MakaleListesi->clear();
+        MakaleMetniKutusu->TextAyarla(QString());
+        ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
+        Etiket[5]->setText(Dizge(220));
+        BulKutusu->setFocus();
+    } else {
+        {
+            const QSignalBlocker sessiz(MakaleListesi);
+            MakaleListesi->clear();
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        int sıra = 0;
+        for (const YazarVeBaşlık &b : bulunanlar) {
+            if (b.başlık == seçilecek.başlık && b.yazar == seçilecek.yazar && sıra == 0 && !seçilecek.başlık.isEmpty())
+                sıra = MakaleListesi->count();
+            BaşlıkEkle(b.başlık, b.yazar);
+        }
+        const QString sayı = QString::number(MakaleListesi->count());
+        Etiket[5]->setText(sayı + QLatin1Char(' ') + Dizge(215));
+        ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+        MakaleListesi->setFocus();
+        Seç(MakaleListesi, sıra);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void AnaForm::BaşlıkEkle(const QString &başlık, const QString &yazar)
+{
+    auto *öğe = new QListWidgetItem(başlık);
+    öğe->setData(Qt::UserRole, yazar);
+    MakaleListesi->addItem(öğe);
+}
+
+QString AnaForm::SeçiliYazar() const
+{
+    const auto seçili = MakaleListesi->selectedItems();
+    return seçili.isEmpty() ? QString() : seçili.first()->data(Qt::UserRole).toString();
+}
+
+void AnaForm::GörünümüYenile(const YazarVeBaşlık &seçilecek)
+{
+    if (AramaSonucuKipi()) {
+        SonuçlarıGöster(seçilecek);
+    } else {
+        int yazarSırası = -1;
+        for (int i = 0; i < YazarListesi->count() && yazarSırası < 0; ++i)
+            if (YazarListesi->Metin(i) == seçilecek.yazar)
+                yazarSırası = i;
+        if (yazarSırası >= 0 && yazarSırası != SeçiliSıra(YazarListesi)) {
+            Seç(YazarListesi, yazarSırası);
+        } else if (yazarSırası >= 0) {
+            YazarListesi_Click();
+        } else {
+            ++doldurma_;
+            {
+                const QSignalBlocker sessiz(YazarListesi);
+                Seç(YazarListesi, -1);
+            }
+            MakaleListesi->clear();
+            MakaleMetniKutusu->TextAyarla(QString());
+        }
+        for (int i = 0; i < MakaleListesi->count(); ++i)
+            if (MakaleListesi->item(i)->text() == seçilecek.başlık) {
+                Seç(MakaleListesi, i);
+                break;
+            }
+    }
+    ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
+    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
 }
 
 void AnaForm::TemizleButonu_Click()
@@ -606,8 +661,14 @@ bool AnaForm::eventFilter(QObject *nesne, QEvent *olay)
 
 void AnaForm::MakaleEkleMenüsü_Click()
 {
-    EkleFormu pencere(this);
-    pencere.exec();
+    const YazarVeBaşlık gösterilen{SeçiliMetin(YazarListesi), SeçiliMetin(MakaleListesi)};
+    const YazarVeBaşlık aranan = AramaSonucuKipi() ? YazarVeBaşlık{SeçiliYazar(), SeçiliMetin(MakaleListesi)} : gösterilen;
+    {
+        EkleFormu pencere(this);
+        pencere.exec();
+    }
+    // What is shown is what is stored now, with the counts of its lists.
+    GörünümüYenile(aranan);
 }
 
 void AnaForm::MakeleDeğiştirMenüsü_Click()
@@ -625,24 +686,20 @@ void AnaForm::MakeleDeğiştirMenüsü_Click()
     }
     if (DeğiştirilenYazar.isEmpty())
         return;
-    const auto seç = [](auto *liste, const QString &metin, const auto &metni) {
-        for (int i = 0; i < liste->count(); ++i)
-            if (TürkçeMetin::Karşılaştır(metni(i), metin) == 0)
-                return Seç(liste, i);
-    };
-    seç(YazarListesi, DeğiştirilenYazar, [this](int i) { return YazarListesi->Metin(i); });
-    seç(MakaleListesi, DeğiştirilenBaşlık, [this](int i) { return MakaleListesi->item(i)->text(); });
+    GörünümüYenile({DeğiştirilenYazar, DeğiştirilenBaşlık});
 }
 
 void AnaForm::MakaleSilMenüsü_Click()
 {
+    const YazarVeBaşlık seçili{SeçiliYazar(), SeçiliMetin(MakaleListesi)};
+    const QString yazar = SeçiliMetin(YazarListesi);
     HatayıGeç([&] {
         SilFormu pencere(this);
-        const QString başlık = SeçiliMetin(MakaleListesi);
-        if (!başlık.isEmpty())
-            pencere.BaşlığıSeç(başlık);
+        if (!seçili.başlık.isEmpty())
+            pencere.BaşlığıSeç(seçili.başlık, seçili.yazar);
         pencere.exec();
     });
+    GörünümüYenile(AramaSonucuKipi() ? seçili : YazarVeBaşlık{yazar, seçili.başlık});
 }
 
 void AnaForm::TümünüSeçMenüsü_Click()
@@ -699,7 +756,7 @@ void AnaForm::WordeYapıştırMenüsü_Click()
 
 void AnaForm::ReferansOluşturMenüsü_Click()
 {
-    ReferansFormu pencere(this, SeçiliMetin(MakaleListesi));
+    ReferansFormu pencere(this, SeçiliMetin(MakaleListesi), SeçiliYazar());
     pencere.exec();
 }
 

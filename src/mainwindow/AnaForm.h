@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <array>
 
+#include "store/Veritabanı.h"
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -65,6 +67,8 @@ public:
     int TwiptenPiksele(double twip) const;
     // The search-results mode is on exactly while the author panel is disabled.
     bool AramaSonucuKipi() const;
+    // The author of the article selected in the article list; empty when none.
+    QString SeçiliYazar() const;
 
     // Menus; what their entries do is wired where those windows are opened.
     QMenu *MakaleMenüsü = nullptr;
@@ -113,12 +117,17 @@ private:
     void PencereDurumunuGeriYükle();
     void SayılarıGöster();
     void SözcüğüBoya();
-    void Vurgula(int başlangıç, int uzunluk);   // red and bold
+    void BaşlıkEkle(const QString &başlık, const QString &yazar);
+    // Fills the article list with what the last search in all articles finds now.
+    void SonuçlarıGöster(const YazarVeBaşlık &seçilecek);
+    // After an add, edit or delete: the lists as stored, that article shown.
+    void GörünümüYenile(const YazarVeBaşlık &seçilecek);
     void Bildir(int mesaj, QWidget *odak);      // an information box, then the focus
 
     int kapanmaKipi_ = KapatmaKutusu;
     QPointer<QWidget> karşılama_;
     QString gösterilenYazar_;
+    QString arananSözcük_;
     qint32 sonBulunan_ = 0;   // 1-based start of the last match; 0 between searches
     quint64 doldurma_ = 0;    // counts author choices, so that a newer one stops an older fill
     bool boyutlanıyor_ = false;

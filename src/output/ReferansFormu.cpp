@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık)
+ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık, const QString &yazar)
     : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     using Ölçüler::Yerleştir;
@@ -51,7 +51,7 @@ ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık)
         KopyalaButonu->setText(Dizge(90));
         WordeYapıştırButonu->setText(Dizge(100));
         KapatButonu->setText(Dizge(375));
-        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık);
+        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık, yazar);
         if (!makale)
             throw Hata(HataNumarası::GeçersizÇağrı, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(başlık));
         ReferansBilgisiKutusu->TextAyarla(ReferansMetni(*makale, başlık));

@@ -11,7 +11,8 @@ class ZenginMetinKutusu;
 // or to send to the word processor.
 class ReferansFormu : public QDialog {
 public:
-    ReferansFormu(QWidget *sahip, const QString &başlık);
+    // With an author, the first article of that author under the title.
+    ReferansFormu(QWidget *sahip, const QString &başlık, const QString &yazar = QString());
 
     // Given names and surname (split at the last space), the quoted title
     // in Turkish title case, the place, and the date when there is one.

@@ -202,6 +202,29 @@ void ZenginMetinKutusu::SelBoldAyarla(bool kalın)
     mergeCurrentCharFormat(biçim);
 }
 
+void ZenginMetinKutusu::Boya(const std::vector<std::pair<qsizetype, qsizetype>> &yerler, quint32 renk, bool kalın)
+{
+    if (yerler.empty())
+        return;
+    QTextCharFormat biçim;
+    biçim.setForeground(Renkler::Renk(renk, palette()));
+    biçim.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
+    // Painting is no edit the user could undo; one edit block lays the
+    // text out once, not once for each range.
+    const bool geriAl = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    const int son = document()->characterCount() - 1;
+    QTextCursor imleç(document());
+    imleç.beginEditBlock();
+    for (const auto &[baş, boy] : yerler) {
+        imleç.setPosition(qBound(0, int(baş), son));
+        imleç.setPosition(qBound(0, int(baş + boy), son), QTextCursor::KeepAnchor);
+        imleç.mergeCharFormat(biçim);
+    }
+    imleç.endEditBlock();
+    document()->setUndoRedoEnabled(geriAl);
+}
+
 void ZenginMetinKutusu::HepsineUygula(const QTextCharFormat &biçim)
 {
     const QFont yazı = EtkinYazı(biçim, font());

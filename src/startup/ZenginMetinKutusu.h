@@ -1,6 +1,8 @@
 #pragma once
 #include <QPlainTextEdit>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QPrinter;
 
@@ -32,6 +34,9 @@ public:
     void SelColorAyarla(quint32 renk);
     bool SelBold() const;
     void SelBoldAyarla(bool kalın);
+    // Colours and bolds many ranges (start, length) at once, in one pass
+    // over the document; the selection is left as it was.
+    void Boya(const std::vector<std::pair<qsizetype, qsizetype>> &yerler, quint32 renk, bool kalın);
 
     // Fonts of the whole box. A size of zero or less throws.
     void YazıTipiAdıAyarla(const QString &ad);

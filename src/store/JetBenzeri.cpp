@@ -13,7 +13,7 @@ const char16_t *KatlamaTablosu()
     static const std::vector<char16_t> tablo = [] {
         std::vector<char16_t> t(0x10000);
         for (char32_t c = 0; c < 0x10000; ++c)
-            t[c] = TürkçeMetin::Katla(QChar(char16_t(c))).unicode();
+            t[c] = TürkçeMetin::AramaİçinKatla(QChar(char16_t(c))).unicode();
         return t;
     }();
     return tablo.data();
@@ -50,6 +50,7 @@ inline qsizetype İlkAday(const unsigned char *s, qsizetype n, qsizetype t, cons
 
 JetDeseni::JetDeseni(QStringView desen)
 {
+    const char16_t *tablo = KatlamaTablosu();
     const qsizetype n = desen.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = desen[i].unicode();
@@ -71,9 +72,9 @@ JetDeseni::JetDeseni(QStringView desen)
                 ++j;
             }
             for (; j < son; ++j) {
-                const char16_t a = TürkçeMetin::Katla(desen[j]).unicode();
+                const char16_t a = tablo[desen[j].unicode()];
                 if (j + 2 < son && desen[j + 1] == u'-') {
-                    const char16_t b = TürkçeMetin::Katla(desen[j + 2]).unicode();
+                    const char16_t b = tablo[desen[j + 2].unicode()];
                     p.aralıklar.emplace_back(std::min(a, b), std::max(a, b));
                     j += 2;
                 } else {
@@ -82,11 +83,10 @@ JetDeseni::JetDeseni(QStringView desen)
             }
             i = son;
         } else {
-            p.harf = TürkçeMetin::Katla(desen[i]).unicode();
+            p.harf = tablo[c];
         }
         parçalar_.push_back(std::move(p));
     }
-    const char16_t *tablo = KatlamaTablosu();
     for (Parça &p : parçalar_)
         if (p.tür == Parça::Harf)
             for (int c = 0, k = 0; c < 0x80 && k < 2; ++c)
@@ -160,7 +160,8 @@ QStringList JetDeseni::SabitParçalar() const
     QStringList parçalar;
     QString şimdiki;
     for (const Parça &p : parçalar_) {
-        if (p.tür == Parça::Harf) {
+        // The index holds apostrophes as written, in any of their forms.
+        if (p.tür == Parça::Harf && p.harf != u'\'') {
             şimdiki += QChar(p.harf);
             continue;
         }
@@ -249,4 +250,59 @@ bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
     while (p < m && parçalar_[p].tür == Parça::Yıldız)
         ++p;
     return p == m;
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> JetDeseni::Yerler(QStringView metin) const
+{
+    // Stars at either end add nothing to a shortest match; the rest is cut
+    // at its stars into runs of one-character parts.
+    size_t baş = 0, son = parçalar_.size();
+    while (baş < son && parçalar_[baş].tür == Parça::Yıldız)
+        ++baş;
+    while (son > baş && parçalar_[son - 1].tür == Parça::Yıldız)
+        --son;
+    std::vector<std::pair<size_t, size_t>> kısımlar;
+    for (size_t i = baş; i < son;) {
+        size_t j = i;
+        while (j < son && parçalar_[j].tür != Parça::Yıldız)
+            ++j;
+        kısımlar.emplace_back(i, j);
+        i = j + 1;
+    }
+    std::vector<std::pair<qsizetype, qsizetype>> yerler;
+    if (kısımlar.empty())
+        return yerler;
+    const char16_t *tablo = KatlamaTablosu();
+    const qsizetype n = metin.size();
+    auto tutar = [&](const std::pair<size_t, size_t> &k, qsizetype t) {
+        if (t + qsizetype(k.second - k.first) > n)
+            return false;
+        for (size_t p = k.first; p < k.second; ++p, ++t)
+            if (!parçalar_[p].Tutar(tablo[metin[t].unicode()]))
+                return false;
+        return true;
+    };
+    // Leftmost, shortest, not overlapping. A later run that is not found
+    // from some place is found from no later place, so the scan ends there.
+    for (qsizetype i = 0; i < n;) {
+        if (!tutar(kısımlar[0], i)) {
+            ++i;
+            continue;
+        }
+        qsizetype t = i + qsizetype(kısımlar[0].second - kısımlar[0].first);
+        for (size_t k = 1; k < kısımlar.size(); ++k) {
+            while (t < n && !tutar(kısımlar[k], t))
+                ++t;
+            if (t >= n)
+                return yerler;
+            t += qsizetype(kısımlar[k].second - kısımlar[k].first);
+        }
+        if (t == i) {   // nothing to paint
+            ++i;
+            continue;
+        }
+        yerler.emplace_back(i, t - i);
+        i = t;
+    }
+    return yerler;
 }

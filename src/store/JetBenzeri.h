@@ -7,7 +7,8 @@
 
 // Jet's LIKE: * any text, ? any one character, # any one digit, [list],
 // [!list] and ranges such as [a-z]. Case is ignored under Turkish rules
-// (I/ı and İ/i are pairs). A "[" without its "]" stands for itself.
+// (I/ı and İ/i are pairs); ', ´, ‘ and ’ are one character. A "[" without
+// its "]" stands for itself.
 class JetDeseni {
 public:
     explicit JetDeseni(QStringView desen);
@@ -17,6 +18,10 @@ public:
     bool Eşleşir(const char *utf8, qsizetype boy) const;
     // The runs of plain characters, folded; every match contains each.
     QStringList SabitParçalar() const;
+    // Where the pattern, taken without its outer stars, stands in the
+    // text: the leftmost shortest matches, none overlapping, as (start,
+    // length) in UTF-16 units.
+    std::vector<std::pair<qsizetype, qsizetype>> Yerler(QStringView metin) const;
 
 private:
     bool DüzSözcükİçerir(const unsigned char *s, qsizetype n) const;

@@ -22,6 +22,14 @@ inline QChar Katla(QChar c)
     return c.toLower();
 }
 QString Katla(QStringView metin);
+// The same for searching: also ', ´, ‘ and ’ become one apostrophe, since
+// the search box turns a typed ' into ´ and bodies keep either.
+inline QChar AramaİçinKatla(QChar c)
+{
+    if (c.unicode() == 0xB4 || c.unicode() == 0x2018 || c.unicode() == 0x2019)
+        return QLatin1Char('\'');
+    return Katla(c);
+}
 // The first index from `başlangıç` where `aranan` stands, case ignored; -1 when none.
 qsizetype KatlayarakBul(QStringView metin, QStringView aranan, qsizetype başlangıç = 0);
 bool KatlayarakBaşlar(QStringView metin, QStringView baş);

@@ -124,12 +124,16 @@ std::vector<Makale> Veritabanı::YazarınMakaleleri(const QString &yazar)
     return sonuç;
 }
 
-std::optional<Makale> Veritabanı::BaşlığaGöre(const QString &başlık)
+std::optional<Makale> Veritabanı::BaşlığaGöre(const QString &başlık, const QString &yazar)
 {
-    auto k = bağlantı_.Hazırla(
-        "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
-        " WHERE MakaleBasligi = ?1 ORDER BY Kimlik LIMIT 1");
+    auto k = bağlantı_.Hazırla(yazar.isEmpty()
+        ? "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
+          " WHERE MakaleBasligi = ?1 ORDER BY Kimlik LIMIT 1"
+        : "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
+          " WHERE MakaleBasligi = ?1 AND YazarAdi = ?2 ORDER BY Kimlik LIMIT 1");
     k.Bağla(1, başlık);
+    if (!yazar.isEmpty())
+        k.Bağla(2, yazar);
     if (!k.Adım())
         return std::nullopt;
     return Oku(k);
@@ -140,11 +144,21 @@ QStringList Veritabanı::Başlıklar()
     return İlkSütunlar(bağlantı_.Hazırla("SELECT MakaleBasligi FROM Makaleler ORDER BY MakaleBasligi ASC"));
 }
 
+std::vector<YazarVeBaşlık> Veritabanı::BaşlıklarVeYazarlar()
+{
+    auto k = bağlantı_.Hazırla("SELECT YazarAdi, MakaleBasligi FROM Makaleler ORDER BY MakaleBasligi ASC");
+    std::vector<YazarVeBaşlık> sonuç;
+    while (k.Adım())
+        sonuç.push_back({k.Metin(0), k.Metin(1)});
+    return sonuç;
+}
+
 namespace {
 
 struct Bulunan {
     qint64 kimlik;
     QString başlık;
+    QString yazar;
 };
 
 // One worker's share: rows in [alt, üst], and only the candidates among
@@ -157,12 +171,12 @@ std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 a
     auto denetle = [&](SqliteKomutu &k) {
         const std::string_view metin = k.Baytlar(2);
         if (desen.Eşleşir(metin.data(), qsizetype(metin.size())))
-            bulunanlar.push_back({k.Tamsayı(0), k.Metin(1)});
+            bulunanlar.push_back({k.Tamsayı(0), k.Metin(1), k.Metin(3)});
     };
     // Few candidates spread wide: look each up. Otherwise walk the range,
     // reading a body only for a candidate.
     if (adaylar && adaySayısı * 8 < size_t(üst - alt + 1)) {
-        auto k = b.Hazırla("SELECT Kimlik, MakaleBasligi, MakaleMetni FROM Makaleler WHERE Kimlik = ?1");
+        auto k = b.Hazırla("SELECT Kimlik, MakaleBasligi, MakaleMetni, YazarAdi FROM Makaleler WHERE Kimlik = ?1");
         for (size_t i = 0; i < adaySayısı; ++i) {
             k.Bağla(1, adaylar[i]);
             if (k.Adım())
@@ -171,7 +185,7 @@ std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 a
         }
         return bulunanlar;
     }
-    auto k = b.Hazırla("SELECT Kimlik, MakaleBasligi, MakaleMetni FROM Makaleler WHERE Kimlik BETWEEN ?1 AND ?2");
+    auto k = b.Hazırla("SELECT Kimlik, MakaleBasligi, MakaleMetni, YazarAdi FROM Makaleler WHERE Kimlik BETWEEN ?1 AND ?2");
     k.Bağla(1, alt).Bağla(2, üst);
     size_t sıra = 0;
     while (k.Adım()) {
@@ -195,6 +209,14 @@ constexpr size_t SıralamaSınırı = 200;   // results above this take the titl
 } // namespace
 
 QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
+{
+    QStringList başlıklar;
+    for (YazarVeBaşlık &b : MetniİçerenMakaleler(desen))
+        başlıklar << std::move(b.başlık);
+    return başlıklar;
+}
+
+std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &desen)
 {
     const QString tam = QLatin1Char('*') + desen + QLatin1Char('*');
     const JetDeseni eşleşme(tam);
@@ -289,10 +311,10 @@ QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
             return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
         });
     }
-    QStringList sonuç;
-    sonuç.reserve(qsizetype(hepsi.size()));
+    std::vector<YazarVeBaşlık> sonuç;
+    sonuç.reserve(hepsi.size());
     for (Bulunan &b : hepsi)
-        sonuç << std::move(b.başlık);
+        sonuç.push_back({std::move(b.yazar), std::move(b.başlık)});
     return sonuç;
 }
 
@@ -370,19 +392,23 @@ void Veritabanı::TopluEkle(const std::vector<Makale> &makaleler)
     işlem.Onayla();
 }
 
-std::optional<std::pair<qint64, QString>> Veritabanı::İlkSatır(const QString &başlık)
+std::optional<std::pair<qint64, QString>> Veritabanı::İlkSatır(const QString &başlık, const QString &yazar)
 {
-    auto k = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler WHERE MakaleBasligi = ?1 ORDER BY Kimlik LIMIT 1");
+    auto k = bağlantı_.Hazırla(yazar.isEmpty()
+        ? "SELECT Kimlik, MakaleMetni FROM Makaleler WHERE MakaleBasligi = ?1 ORDER BY Kimlik LIMIT 1"
+        : "SELECT Kimlik, MakaleMetni FROM Makaleler WHERE MakaleBasligi = ?1 AND YazarAdi = ?2 ORDER BY Kimlik LIMIT 1");
     k.Bağla(1, başlık);
+    if (!yazar.isEmpty())
+        k.Bağla(2, yazar);
     if (!k.Adım())
         return std::nullopt;
     return std::make_pair(k.Tamsayı(0), k.Metin(1));
 }
 
-bool Veritabanı::BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni)
+bool Veritabanı::BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar)
 {
     SqliteİşlemKapsamı işlem(bağlantı_);
-    const auto satır = İlkSatır(başlık);
+    const auto satır = İlkSatır(başlık, yazar);
     if (!satır)
         return false;
     auto k = bağlantı_.Hazırla(
@@ -397,10 +423,10 @@ bool Veritabanı::BaşlığaGöreGüncelle(const QString &başlık, const Makale
     return true;
 }
 
-bool Veritabanı::BaşlığaGöreSil(const QString &başlık)
+bool Veritabanı::BaşlığaGöreSil(const QString &başlık, const QString &yazar)
 {
     SqliteİşlemKapsamı işlem(bağlantı_);
-    const auto satır = İlkSatır(başlık);
+    const auto satır = İlkSatır(başlık, yazar);
     if (!satır)
         return false;
     auto k = bağlantı_.Hazırla("DELETE FROM Makaleler WHERE Kimlik = ?1");

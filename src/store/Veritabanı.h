@@ -9,8 +9,15 @@
 #include <optional>
 #include <vector>
 
+struct YazarVeBaşlık {
+    QString yazar;
+    QString başlık;
+};
+
 // The article collection, Makale.mde. Articles are found again by title;
-// titles need not be unique, and the first row in table order wins.
+// titles need not be unique, and the first row in table order wins. Where
+// the author is known too, the first row with both wins, so that equal
+// titles of two authors are kept apart.
 class Veritabanı {
 public:
     // Opens an existing collection; a wrong password fails with 3031.
@@ -30,18 +37,20 @@ public:
     QStringList YazarlarSırasız();       // distinct, in the store's order
     QStringList YazarınBaşlıkları(const QString &yazar);
     std::vector<Makale> YazarınMakaleleri(const QString &yazar);
-    std::optional<Makale> BaşlığaGöre(const QString &başlık);
+    std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString());
     QStringList Başlıklar();             // all titles, in Turkish order
+    std::vector<YazarVeBaşlık> BaşlıklarVeYazarlar();   // the same, each with its author
     // Titles, in Turkish order, of the articles whose text holds the word
     // as Jet's LIKE reads it (wildcards keep their meaning), case ignored.
     QStringList MetniİçerenBaşlıklar(const QString &desen);
+    std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen);
     qint64 MakaleSayısı();
 
     void Ekle(const Makale &makale);
     void TopluEkle(const std::vector<Makale> &makaleler);   // one transaction
     // Change or remove the first row with that title; false when none has it.
-    bool BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni);
-    bool BaşlığaGöreSil(const QString &başlık);
+    bool BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar = QString());
+    bool BaşlığaGöreSil(const QString &başlık, const QString &yazar = QString());
 
     SqliteBağlantısı &Bağlantı() { return bağlantı_; }
 
@@ -52,7 +61,7 @@ private:
     void DiziniYenidenKur();
     void DizineEkle(qint64 kimlik, const QString &metin);
     void DizindenSil(qint64 kimlik, const QString &metin);
-    std::optional<std::pair<qint64, QString>> İlkSatır(const QString &başlık);
+    std::optional<std::pair<qint64, QString>> İlkSatır(const QString &başlık, const QString &yazar);
 
     SqliteBağlantısı bağlantı_;
 };

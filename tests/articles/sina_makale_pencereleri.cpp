@@ -262,35 +262,41 @@ void SinaMakalePencereleri::degistirVazgec()
     QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("DEĞİŞMEYECEK")));
 }
 
-// Two rows share a title: edit and delete always meet the first one.
+// Two authors share a title: where the author is known, each meets its own
+// row; where only the title is, the first row.
 void SinaMakalePencereleri::ayniBaslik()
 {
     Vt().Ekle(Makale{QStringLiteral("Birinci Yazar"), QStringLiteral("ORTAK"), QStringLiteral("birinci"), QStringLiteral("A"), {}});
     Vt().Ekle(Makale{QStringLiteral("İkinci Yazar"), QStringLiteral("ORTAK"), QStringLiteral("ikinci"), QStringLiteral("B"), {}});
     ana->YazarListesiYükle();
     AnaFormdaSec(QStringLiteral("İkinci Yazar"), QStringLiteral("ORTAK"));
+    QCOMPARE(ana->MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
     {
         DeğiştirFormu f(ana.get());
-        QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("birinci"));
-        QVERIFY(f.YayımTarihiKutusu->text().isEmpty());
-        f.MakaleMetniKutusu->TextAyarla(QStringLiteral("birinci, değişti"));
+        QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
+        QCOMPARE(f.YazarAdıListesi->currentText(), QStringLiteral("İkinci Yazar"));
+        f.MakaleMetniKutusu->TextAyarla(QStringLiteral("ikinci, değişti"));
         f.KaydetDüğmesi->click();
     }
-    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar"))[0].MakaleMetni, QStringLiteral("birinci, değişti"));
-    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("İkinci Yazar"))[0].MakaleMetni, QStringLiteral("ikinci"));
-    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar"))[0].YayimTarihi, QString());
+    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("İkinci Yazar"))[0].MakaleMetni, QStringLiteral("ikinci, değişti"));
+    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar"))[0].MakaleMetni, QStringLiteral("birinci"));
+    QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("ORTAK"))->YazarAdi, QStringLiteral("Birinci Yazar"));
 
     SilFormu s(ana.get());
     const auto ortaklar = s.MakaleListesi->findItems(QStringLiteral("ORTAK"), Qt::MatchExactly);
     QCOMPARE(ortaklar.size(), 2);
-    s.MakaleListesi->setCurrentItem(ortaklar[1]);
+    s.MakaleListesi->setCurrentItem(ortaklar[0]);
     QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Birinci Yazar"));
+    // As the main window's delete command preselects it.
+    s.BaşlığıSeç(QStringLiteral("ORTAK"), QStringLiteral("İkinci Yazar"));
+    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("İkinci Yazar"));
+    QCOMPARE(s.MakaleMetniKutusu->Text(), QStringLiteral("ikinci, değişti"));
     o->Yanitla({MesajYanıtı::Evet, MesajYanıtı::Evet});
     s.SilButonu_Click();
-    QVERIFY(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar")).empty());
-    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("İkinci Yazar")).size(), size_t(1));
+    QVERIFY(Vt().YazarınMakaleleri(QStringLiteral("İkinci Yazar")).empty());
+    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar")).size(), size_t(1));
     s.BaşlığıSeç(QStringLiteral("ORTAK"));
-    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("İkinci Yazar"));
+    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Birinci Yazar"));
     s.SilButonu_Click();
     QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("ORTAK")));
 }

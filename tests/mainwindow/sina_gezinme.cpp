@@ -23,22 +23,6 @@
 
 namespace {
 
-QStringList Girdiler(const QListWidget *liste)
-{
-    QStringList l;
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->item(i)->text();
-    return l;
-}
-
-QStringList Girdiler(const ListeKutusu *liste)
-{
-    QStringList l;
-    for (int i = 0; i < liste->count(); ++i)
-        l << liste->Metin(i);
-    return l;
-}
-
 // Types text as keys, one character at a time, Turkish letters included.
 void Yaz(QWidget *hedef, const QString &metin)
 {
@@ -285,7 +269,8 @@ void SinaGezinme::yeniYazarSonrasi()
     form->YazarListesiYükle();
     QVERIFY(Girdiler(form->YazarListesi).contains(QStringLiteral("Ayşe Kara")));
     QCOMPARE(Secili(form->YazarListesi), QString());
-    QCOMPARE(form->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: 6"));
+    // The count follows the reloaded list.
+    QCOMPARE(form->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: 7"));
     QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Ev")});
 }
 

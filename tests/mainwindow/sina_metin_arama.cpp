@@ -32,7 +32,8 @@ QStringList Boyananlar(ZenginMetinKutusu *v)
     for (int i = 0; i < metin.size(); ++i) {
         v->SelStartAyarla(i);
         v->SelLengthAyarla(1);
-        const bool boyali = v->SelColor() == 255 && v->SelBold();
+        // A line break has no format of its own: it reads the one before it.
+        const bool boyali = metin[i] != QLatin1Char('\n') && v->SelColor() == 255 && v->SelBold();
         if (boyali)
             parca += metin[i];
         if ((!boyali || i + 1 == metin.size()) && !parca.isEmpty()) {
@@ -102,8 +103,18 @@ void SinaMetinArama::bul_data()
     QTest::newRow("satir sonundan sonra") << QStringLiteral("Işık Üzerine") << QStringLiteral("SATIR")
         << QStringList{QStringLiteral(" satır")} << 41;
     // "Karda ışık ve gölge.\nIŞIK yine."
-    QTest::newRow("Turkce buyuk harf") << QStringLiteral("Kış Notları") << QStringLiteral("IŞIK")
-        << QStringList{QStringLiteral(" ışık")} << 6;
+    QTest::newRow("Turkce buyuk harf, satir basinda da") << QStringLiteral("Kış Notları") << QStringLiteral("IŞIK")
+        << QStringList{QStringLiteral(" ışık"), QStringLiteral("IŞIK")} << 21;
+    // A word at the text's edges, or next to punctuation or a line break,
+    // is a whole word too.
+    QTest::newRow("basta") << QStringLiteral("Işık Üzerine") << QStringLiteral("bu")
+        << QStringList{QStringLiteral("Bu")} << 0;
+    QTest::newRow("noktadan once") << QStringLiteral("Işık Üzerine") << QStringLiteral("güzel")
+        << QStringList{QStringLiteral(" güzel")} << 9;
+    QTest::newRow("satir sonunda ve basinda") << QStringLiteral("Işık Üzerine") << QStringLiteral("kitaplar")
+        << QStringList{QStringLiteral(" kitaplar")} << 25;
+    QTest::newRow("sonda") << QStringLiteral("Işık Üzerine") << QStringLiteral("sonu")
+        << QStringList{QStringLiteral(" sonu")} << 53;
 }
 
 void SinaMetinArama::bul()
@@ -135,10 +146,9 @@ void SinaMetinArama::bulUyarilari_data()
     QTest::addColumn<QString>("odak");
     QTest::newRow("makale yok") << false << QStringLiteral("kitap") << 205 << QStringLiteral("MakaleListesi");
     QTest::newRow("tek harf") << true << QStringLiteral("k") << 206 << QStringLiteral("BulKutusu");
-    // First word, before a period, after a line break: no space on both sides.
-    QTest::newRow("basta") << true << QStringLiteral("bu") << 210 << QStringLiteral("BulKutusu");
-    QTest::newRow("noktadan once") << true << QStringLiteral("güzel") << 210 << QStringLiteral("BulKutusu");
-    QTest::newRow("satir basinda") << true << QStringLiteral("ikinci") << 210 << QStringLiteral("BulKutusu");
+    // Only inside longer words: no whole word.
+    QTest::newRow("sozcuk icinde") << true << QStringLiteral("kita") << 210 << QStringLiteral("BulKutusu");
+    QTest::newRow("sozcuk sonunda") << true << QStringLiteral("ncı") << 210 << QStringLiteral("BulKutusu");
 }
 
 void SinaMetinArama::bulUyarilari()
@@ -264,6 +274,51 @@ void SinaMetinArama::temizle()
     // Browsing works again.
     form->YazarListesi->setCurrentRow(1);
     QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
+}
+
+// Boundaries and apostrophes as a reader sees them: Bul paints the word
+// and the search in all articles finds the same article, its highlight
+// painting what the matcher matched.
+void SinaMetinArama::sinirlarVeKesme_data()
+{
+    QTest::addColumn<QString>("sozcuk");
+    QTest::addColumn<QStringList>("bulBoyar");
+    QTest::addColumn<QStringList>("tumundeBoyar");
+    QTest::newRow("kesme isareti, kutunun ´ ile") << QStringLiteral("Türkiye´nin")
+        << QStringList{QStringLiteral("Türkiye'nin"), QStringLiteral(" Türkiye’nin")}
+        << QStringList{QStringLiteral("Türkiye'nin"), QStringLiteral("Türkiye’nin")};
+    QTest::newRow("kesmeden once") << QStringLiteral("türkiye")
+        << QStringList{QStringLiteral("Türkiye"), QStringLiteral(" Türkiye")}
+        << QStringList{QStringLiteral("Türkiye"), QStringLiteral("Türkiye")};
+    QTest::newRow("virgul, sekme, bolunmez bosluk") << QStringLiteral("sınır")
+        << QStringList{QStringLiteral(" sınır"), QStringLiteral("sınır"), QStringLiteral("sınır")}
+        << QStringList{QStringLiteral("sınır"), QStringLiteral("sınır"), QStringLiteral("sınır")};
+    QTest::newRow("joker") << QStringLiteral("s?n*r")
+        << QStringList{}
+        << QStringList{QStringLiteral("sınır"), QStringLiteral("sınır"), QStringLiteral("sınır")};
+    QTest::newRow("joker, yildizla uzayan") << QStringLiteral("ül*ler")
+        << QStringList{}
+        << QStringList{QStringLiteral("ülkeler")};
+}
+
+void SinaMetinArama::sinirlarVeKesme()
+{
+    QFETCH(QString, sozcuk);
+    QFETCH(QStringList, bulBoyar);
+    QFETCH(QStringList, tumundeBoyar);
+    const QString metin = QStringLiteral("Türkiye'nin sınır,\tsınır\u00A0sınır. Komşu ülkeler ve Türkiye’nin");
+    OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Makale{QStringLiteral("Nur Sınır"), QStringLiteral("Sınırlar"), metin,
+                                                     QStringLiteral("Ankara"), QString()});
+    form->YazarListesiYükle();
+    Sec(form, QStringLiteral("Nur Sınır"), QStringLiteral("Sınırlar"));
+    form->BulKutusu->setText(sozcuk);
+    form->BulButonu->click();
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), bulBoyar);
+    QCOMPARE(o->Mesajlar().size(), size_t(bulBoyar.isEmpty() ? 1 : 0));
+    form->TümündeBulButonu->click();
+    QVERIFY(form->AramaSonucuKipi());
+    QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Sınırlar")});
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), tumundeBoyar);
 }
 
 QTEST_MAIN(SinaMetinArama)

@@ -21,6 +21,8 @@ private slots:
     void tumundeKisaSozcuk();
     void temizle_data();
     void temizle();
+    void sinirlarVeKesme_data();
+    void sinirlarVeKesme();
 
 private:
     SinaOrtami *o = nullptr;

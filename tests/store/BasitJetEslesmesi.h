@@ -17,6 +17,9 @@ struct Oge {
 
 inline QChar K(QChar c)
 {
+    // The apostrophe's forms are one character to the search.
+    if (c == u'\u00B4' || c == u'\u2018' || c == u'\u2019')
+        return QLatin1Char('\'');
     return TürkçeMetin::Katla(c);
 }
 

@@ -52,6 +52,11 @@ void SinaJetBenzeri::eslesme_data()
     s("*ğü?*", "sözlüğün içi", true);
     s("a?b", "a\xF0\x9F\x98\x80" "b", false);   // a character beyond the BMP is two units
     s("*\xF0\x9F\x98\x80*", "gülen \xF0\x9F\x98\x80 yüz", true);
+    // The search box turns ' into ´; bodies keep ' or curly quotes.
+    s("*Türkiye´nin*", "Türkiye'nin sınırı", true);
+    s("*Türkiye´nin*", "Türkiye’nin sınırı", true);
+    s("*Türkiye'nin*", "Türkiye‘nin", true);
+    s("*Türkiye´nin*", "Türkiye\"nin", false);
 }
 
 void SinaJetBenzeri::eslesme()
@@ -128,10 +133,10 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
     };
     // Kelvin sign folds to k; the emoji is two UTF-16 units.
     QStringList harfler;
-    const QString tumu = QStringLiteral("aaıiIİkkKttpplrsşŞçÇ\u212A\U0001F600 ");
+    const QString tumu = QStringLiteral("aaıiIİkkKttpplrsşŞçÇ\u212A\U0001F600 '´’");
     for (qsizetype i = 0; i < tumu.size(); ++i)
         harfler << (tumu[i].isHighSurrogate() ? tumu.mid(i++, 2) : QString(tumu[i]));
-    const QString desenHarfleri = QStringLiteral("aıiIİktplrsşŞçÇ ?*#[]!-");
+    const QString desenHarfleri = QStringLiteral("aıiIİktplrsşŞçÇ ?*#[]!-'´");
     std::vector<Makale> makaleler;
     for (int i = 0; i < 400; ++i) {
         QString metin;

@@ -1,0 +1,41 @@
+#include "mainwindow/AramaModülü.h"
+
+#include "store/JetBenzeri.h"
+#include "store/TürkçeMetin.h"
+
+#include <QString>
+
+namespace {
+bool SınırMı(QStringView metin, qsizetype i)
+{
+    return i < 0 || i >= metin.size() || !metin[i].isLetterOrNumber();
+}
+} // namespace
+
+AramaModülü::Yerler AramaModülü::SözcükYerleri(QStringView metin, QStringView sözcük)
+{
+    Yerler yerler;
+    const qsizetype n = metin.size(), m = sözcük.size();
+    if (m == 0)
+        return yerler;
+    QString aranan(m, Qt::Uninitialized);
+    for (qsizetype j = 0; j < m; ++j)
+        aranan[j] = TürkçeMetin::AramaİçinKatla(sözcük[j]);
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (TürkçeMetin::AramaİçinKatla(metin[i]) != aranan[0] || !SınırMı(metin, i - 1))
+            continue;
+        qsizetype j = 1;
+        while (j < m && TürkçeMetin::AramaİçinKatla(metin[i + j]) == aranan[j])
+            ++j;
+        if (j == m && SınırMı(metin, i + m)) {
+            yerler.emplace_back(i, m);
+            i += m - 1;
+        }
+    }
+    return yerler;
+}
+
+AramaModülü::Yerler AramaModülü::DesenYerleri(QStringView metin, QStringView desen)
+{
+    return JetDeseni(desen).Yerler(metin);
+}

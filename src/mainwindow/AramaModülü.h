@@ -1,0 +1,16 @@
+#pragma once
+#include <QStringView>
+#include <utility>
+#include <vector>
+
+// Where a search word stands in an article's text, as (start, length) in
+// UTF-16 units of the text.
+namespace AramaModülü {
+using Yerler = std::vector<std::pair<qsizetype, qsizetype>>;
+// The word as a whole word: at each side the text's end or a character
+// that is neither a letter nor a digit. Case and the apostrophe's forms
+// are ignored.
+Yerler SözcükYerleri(QStringView metin, QStringView sözcük);
+// What the search in all articles matched: the word read as Jet's LIKE.
+Yerler DesenYerleri(QStringView metin, QStringView desen);
+}
