@@ -899,9 +899,21 @@ int AnaForm::PencereDurumu() const
 
 void AnaForm::ÇıkışButonu_Click()
 {
-    kapanmaKipi_ = Program;
-    close();
+    Kapat(Program);
+}
+
+bool AnaForm::Kapat(int kip)
+{
+    kapanmaKipi_ = kip;
+    const bool kapandı = close();
     kapanmaKipi_ = KapatmaKutusu;
+    return kapandı;
+}
+
+bool AnaForm::OturumBitiyor(bool sorulabilir)
+{
+    // A session manager that forbids talking gets the sequence unasked.
+    return Kapat(sorulabilir ? OturumSonu : GörevYöneticisi);
 }
 
 void AnaForm::closeEvent(QCloseEvent *olay)

@@ -31,6 +31,12 @@ public:
     void Göster();
     // Another start asked for this window: normal state, in front.
     void ÖneGetir();
+    // Closes the window as the given cause does: the closing sequence runs
+    // with that unload mode. False when the user chose to stay.
+    bool Kapat(int kip);
+    // The session ends: mode 2, with the question only when it may be asked.
+    // False when the user chose to stay.
+    bool OturumBitiyor(bool sorulabilir);
 
     void YazarListesiYükle();
     void YazarListesi_Click();

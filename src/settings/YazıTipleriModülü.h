@@ -1,8 +1,13 @@
 #pragma once
+#include <QStringList>
+
 class QComboBox;
 
-// Fills a list with the installed font families, in the order the font
-// database gives them, without filtering or sorting.
+// The installed font families, in the order the font database gives them,
+// each once by its plain name (without the foundry a duplicate carries).
 namespace YazıTipleriModülü {
+QStringList Aileler();
+// The names as the font database gives them, less the foundries.
+QStringList SadeAdlar(const QStringList &adlar);
 void YazıTipleriniListele(QComboBox *liste);
 }

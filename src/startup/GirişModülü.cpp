@@ -6,17 +6,22 @@
 #include "resources/DizgeTablosu.h"
 #include "startup/MesajKutusu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/SonlandırmaSinyali.h"
 #include "startup/TekKopya.h"
 #include "startup/XPModülü.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
@@ -47,6 +52,20 @@ template <typename F> void Adım(F &&adım)
     MesajKutusunuOrtala();
     MesajKutusu::Göster(Dizge(ileti), MesajBiçimi::Dur | MesajBiçimi::Tamam);
     SüreciBitir(1);
+}
+
+// On X11 the window is mapped some events after show(), and only then can
+// it paint: wait for that (briefly), then paint it at once.
+void KarşılamayıBoya(QWidget *karşılama)
+{
+    QElapsedTimer süre;
+    süre.start();
+    while (karşılama->windowHandle() && !karşılama->windowHandle()->isExposed() && süre.elapsed() < 3000) {
+        QTimer::singleShot(20, karşılama, [] {});
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    karşılama->repaint();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -189,7 +208,7 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
 
     QPointer<KarşılamaFormu> karşılama = new KarşılamaFormu;
     karşılama->show();
-    QCoreApplication::processEvents();
+    KarşılamayıBoya(karşılama);
 
     WindowsSürümünüDenetle();
 
@@ -208,6 +227,21 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
     tekKopya_->Dinle([] {
         if (anaForm_)
             anaForm_->ÖneGetir();
+    });
+    // Ended from outside: the closing sequence, as the task manager's end.
+    SonlandırmaSinyali::Kur([] {
+        if (anaForm_)
+            anaForm_->Kapat(AnaForm::GörevYöneticisi);
+    });
+    // The end of the session: the closing sequence, asking only where the
+    // session manager lets the program talk to the user.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, anaForm_.get(), [](QSessionManager &yönetici) {
+        const bool sorulabilir = yönetici.allowsInteraction();
+        const bool kaldı = anaForm_ && !anaForm_->OturumBitiyor(sorulabilir);
+        if (sorulabilir)
+            yönetici.release();
+        if (kaldı)
+            yönetici.cancel();
     });
     return std::nullopt;
 }

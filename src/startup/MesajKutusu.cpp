@@ -74,6 +74,11 @@ int MesajKutusu::Göster(const QString &metin, int biçim)
     std::optional<QRect> ortala = bekleyenOrtalama_;
     bekleyenOrtalama_.reset();   // one call centres exactly one box
 
+    // The splash stays on top of everything: no box may lie under it.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::SplashScreen)
+            w->hide();
+
     const bool evetHayır = (biçim & 0x0F) == MesajBiçimi::EvetHayır;
     if (yanıtlayıcı_)
         return yanıtlayıcı_(kayıt);

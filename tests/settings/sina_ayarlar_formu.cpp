@@ -5,6 +5,7 @@
 
 #include "mainwindow/AnaForm.h"
 #include "settings/AyarlarFormu.h"
+#include "settings/YazıTipleriModülü.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "startup/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
@@ -57,7 +58,7 @@ void SinaAyarlarFormu::acilis()
 {
     AyarlarFormu f(ana.get());
     QCOMPARE(f.windowTitle(), QStringLiteral("Yazı Tipi Ayarları..."));
-    QCOMPARE(f.YazıTipiListesi->count(), int(QFontDatabase::families().size()));
+    QCOMPARE(f.YazıTipiListesi->count(), int(YazıTipleriModülü::Aileler().size()));
     QCOMPARE(f.YazıTipiListesi->currentText(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(f.YazıTipiBoyutuListesi->count(), 5);
     QCOMPARE(f.YazıTipiBoyutuListesi->currentText(), QStringLiteral("Büyük"));
@@ -144,7 +145,7 @@ void SinaAyarlarFormu::tabloDisiSira()
 // By prefix, case ignored, in list order; nothing found: the first family.
 void SinaAyarlarFormu::yaziTipiOnekle()
 {
-    const QStringList aileler = QFontDatabase::families();
+    const QStringList aileler = YazıTipleriModülü::Aileler();
     OrtakDeğişkenlerModülü::YazıTipiAdı = QStringLiteral("dejavu");
     int beklenen = 0;
     while (!aileler[beklenen].startsWith(QStringLiteral("DejaVu"), Qt::CaseInsensitive))
@@ -171,6 +172,22 @@ void SinaAyarlarFormu::menudenAcilir()
     ana->AyarlarMenüsü1->trigger();
     QVERIFY(acildi);
     QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::ZeminRengi, {}), QStringLiteral("4"));
+}
+
+
+// Each family once, by its plain name, in the database's order.
+void SinaAyarlarFormu::aileAdlari()
+{
+    const QStringList gelen{QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans [UKWN]"),
+                            QStringLiteral("Nimbus Sans [URW ]"), QStringLiteral("Nimbus Sans [urw]"),
+                            QStringLiteral("Noto [Deneme] Serif"), QStringLiteral("Zeta [a]"), QStringLiteral("Zeta")};
+    QCOMPARE(YazıTipleriModülü::SadeAdlar(gelen),
+             (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans"),
+                          QStringLiteral("Noto [Deneme] Serif"), QStringLiteral("Zeta")}));
+    const QStringList hepsi = YazıTipleriModülü::Aileler();
+    QCOMPARE(hepsi.size(), QSet<QString>(hepsi.begin(), hepsi.end()).size());
+    for (const QString &ad : hepsi)
+        QVERIFY2(!ad.endsWith(QLatin1Char(']')), qPrintable(ad));
 }
 
 QTEST_MAIN(SinaAyarlarFormu)

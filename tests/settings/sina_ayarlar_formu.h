@@ -5,6 +5,7 @@
 class SinaAyarlarFormu : public QObject {
     Q_OBJECT
 private slots:
+    void aileAdlari();
     void init();
     void cleanup();
     void acilis();

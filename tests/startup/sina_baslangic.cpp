@@ -17,6 +17,10 @@ namespace {
 
 // Runs the entry sequence; returns the exit code it ended with, or -1
 // when it went on to the main window.
+// A box shown at start must not lie under the splash, which stays on top:
+// when the sequence ends on one, the splash is no longer shown.
+bool karsilamaGorunurdu = false;
+
 int Baslat(const SinaOrtami &o)
 {
     try {
@@ -24,9 +28,12 @@ int Baslat(const SinaOrtami &o)
         return son ? *son : -1;
     } catch (const SurecBitti &b) {
         // The process would be gone, and its splash with it.
+        karsilamaGorunurdu = false;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QStringLiteral("KarşılamaFormu"))
+            if (w->objectName() == QStringLiteral("KarşılamaFormu")) {
+                karsilamaGorunurdu |= w->isVisible();
                 w->close();
+            }
         return b.kod;
     }
 }
@@ -55,6 +62,7 @@ void SinaBaslangic::eksikDosyalar()
     if (!zeyVar)
         QFile::remove(o.Yol(QStringLiteral("Makale.zey")));
     QVERIFY(Baslat(o) > 0);
+    QVERIFY(!karsilamaGorunurdu);
     QCOMPARE(o.Mesajlar().size(), size_t(1));
     QCOMPARE(o.Mesajlar()[0].metin, Dizge(ileti));
     QCOMPARE(o.Mesajlar()[0].biçim, 16);
@@ -96,6 +104,7 @@ void SinaBaslangic::olumculAcmaHatalari()
             f.write(QByteArray(4096, 'x'));
     }
     QVERIFY(Baslat(o) > 0);
+    QVERIFY(!karsilamaGorunurdu);
     QCOMPARE(o.Mesajlar().size(), size_t(1));
     QCOMPARE(OlumculRaporNumarasi(o.Mesajlar()[0]), numara);
     QVERIFY(!o.Mesajlar()[0].metin.contains(QStringLiteral("yanlis")));   // no password is shown

@@ -1,0 +1,40 @@
+#include "startup/SonlandırmaSinyali.h"
+
+#include <QSocketNotifier>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+int boru_[2] = {-1, -1};
+std::function<void()> iş_;
+
+// Only a write is safe in a signal handler; the notifier does the rest.
+void Yakala(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const ssize_t yazılan = ::write(boru_[1], &c, 1);
+}
+} // namespace
+
+void SonlandırmaSinyali::Kur(std::function<void()> iş)
+{
+    iş_ = std::move(iş);
+    if (boru_[0] >= 0)
+        return;
+    if (::pipe2(boru_, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *bildirici = new QSocketNotifier(boru_[0], QSocketNotifier::Read);
+    QObject::connect(bildirici, &QSocketNotifier::activated, bildirici, [] {
+        char c[16];
+        while (::read(boru_[0], c, sizeof c) > 0) {
+        }
+        if (iş_)
+            iş_();
+    });
+    struct sigaction eylem {};
+    eylem.sa_handler = Yakala;
+    sigemptyset(&eylem.sa_mask);
+    eylem.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &eylem, nullptr);
+}
