@@ -153,7 +153,7 @@ void MakaleAlanları::Ayrıldı(QWidget *alan)
     else if (alan == YayımTarihiKutusu)
         YayımTarihiKutusu->setText(İlkHarfleriBüyüt(YayımTarihiKutusu->text()));
     else if (alan == MakaleMetniKutusu)
-        MakaleMetniKutusu->DüzMetinAyarla(BoşluklarıAt(MakaleMetniKutusu->Text()));
+        MakaleMetniKutusu->GeriAlınabilirAyarla(BoşluklarıAt(MakaleMetniKutusu->Text()), true);
 }
 
 bool MakaleAlanları::TarihDenetimi()
@@ -244,6 +244,6 @@ QPushButton *MakaleAlanları::Düğme(const char *ad, double sol, double üst, d
 
 void MakaleAlanları::PanodanYapıştır()
 {
-    MakaleMetniKutusu->TextAyarla(QString());
-    MakaleMetniKutusu->TextAyarla(QApplication::clipboard()->text());
+    // One step that Ctrl+Z takes back, like any other paste.
+    MakaleMetniKutusu->GeriAlınabilirAyarla(QApplication::clipboard()->text(), false);
 }

@@ -91,6 +91,23 @@ void ZenginMetinKutusu::DüzMetinAyarla(const QString &metin)
     setCurrentCharFormat(QTextCharFormat());
 }
 
+void ZenginMetinKutusu::GeriAlınabilirAyarla(const QString &metin, bool biçimsiz)
+{
+    const QTextCharFormat biçim = biçimsiz ? QTextCharFormat() : textCursor().charFormat();
+    const int yer = textCursor().position();
+    QTextCursor imleç(document());
+    imleç.beginEditBlock();
+    imleç.select(QTextCursor::Document);
+    imleç.removeSelectedText();
+    imleç.setBlockCharFormat(biçim);
+    imleç.insertText(MetinDosyası::SatırSonlarınıBirleştir(metin), biçim);
+    imleç.endEditBlock();
+    QTextCursor son(document());
+    son.setPosition(qMin(yer, document()->characterCount() - 1));
+    setTextCursor(son);
+    setCurrentCharFormat(biçim);
+}
+
 QByteArray ZenginMetinKutusu::TextRTF() const
 {
     RtfBelge belge;

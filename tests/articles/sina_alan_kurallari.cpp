@@ -311,4 +311,31 @@ void SinaAlanKurallari::sinirlar()
     }
 }
 
+
+// Pasting over the body and leaving it are steps that Ctrl+Z takes back,
+// and leaving keeps what was typed before in the history.
+void SinaAlanKurallari::geriAlma()
+{
+    QApplication::clipboard()->setText(QStringLiteral("panodan gelen"));
+    auto f = GiristeEkleFormu();
+    ZenginMetinKutusu *govde = f->MakaleMetniKutusu;
+    govde->setFocus();
+    QTRY_VERIFY(govde->hasFocus());
+    Yaz(govde, QStringLiteral("elle yazılan "));
+    f->MakaleBaşlığıKutusu->setFocus();   // leaving trims the body
+    QTRY_VERIFY(f->MakaleBaşlığıKutusu->hasFocus());
+    QCOMPARE(govde->Text(), QStringLiteral("elle yazılan"));
+    QVERIFY(f->YapıştırButonu->isEnabled());
+    f->YapıştırButonu->click();
+    QCOMPARE(govde->Text(), QStringLiteral("panodan gelen"));
+    govde->setFocus();
+    QTRY_VERIFY(govde->hasFocus());
+    QTest::keyClick(govde, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(govde->Text(), QStringLiteral("elle yazılan"));
+    QTest::keyClick(govde, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(govde->Text(), QStringLiteral("elle yazılan "));
+    QTest::keyClick(govde, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(govde->Text().size() < QStringLiteral("elle yazılan ").size());
+}
+
 QTEST_MAIN(SinaAlanKurallari)

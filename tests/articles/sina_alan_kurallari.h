@@ -5,6 +5,7 @@
 class SinaAlanKurallari : public QObject {
     Q_OBJECT
 private slots:
+    void geriAlma();
     void cleanup();
     void ilkHarfleriBuyut_data();
     void ilkHarfleriBuyut();
