@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, for building (derle), or
-# also for testing (sina) or for the benchmark (olcum). Uses sudo when not run as root.
+# also for running (calistir), testing (sina) or the benchmark (olcum). Uses sudo when not run as root.
 set -euo pipefail
 
+# "a|b": either will do; the first is installed when neither is there.
 derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev fonts-dejavu-core)
-sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 libreoffice-writer-nogui poppler-utils clang libclang-rt-14-dev)
+# The program itself: a LibreOffice Writer that opens windows.
+calistir=(libreoffice-writer)
+# The tests convert with LibreOffice headless; either build does that.
+sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer-nogui|libreoffice-writer" poppler-utils clang libclang-rt-14-dev imagemagick)
 
 olcum=(ripgrep sqlite3)
 
 istenen=("${derle[@]}")
 case "${1:-derle}" in
+  calistir) istenen+=("${calistir[@]}") ;;
   sina) istenen+=("${sina[@]}") ;;
   olcum) istenen+=("${olcum[@]}") ;;
 esac
 
+kurulu() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 eksik=()
-for p in "${istenen[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    eksik+=("$p")
-  fi
+for secenekler in "${istenen[@]}"; do
+  IFS='|' read -r -a adlar <<<"$secenekler"
+  var=0
+  for p in "${adlar[@]}"; do
+    if kurulu "$p"; then var=1; break; fi
+  done
+  [[ $var -eq 1 ]] || eksik+=("${adlar[0]}")
 done
 [[ ${#eksik[@]} -eq 0 ]] && exit 0
 

@@ -6,6 +6,7 @@
 #include "store/AyarDeposu.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -126,16 +127,20 @@ void Başlat(const QString &program, const QStringList &argümanlar)
         HataBildir(hata, QString::fromLocal8Bit(std::strerror(hata)));
         return;
     }
+    // Only a failure to start is told: an end that comes later is the
+    // user's closing (or crash) of the word processor, not ours to report.
     auto *bekçi = new QTimer;
     bekçi->setInterval(100);
-    QObject::connect(bekçi, &QTimer::timeout, bekçi, [bekçi, süreç, program] {
+    QElapsedTimer süre;
+    süre.start();
+    QObject::connect(bekçi, &QTimer::timeout, bekçi, [bekçi, süreç, program, süre] {
         int durum = 0;
         const pid_t r = waitpid(süreç, &durum, WNOHANG);
         if (r == 0)
             return;
         bekçi->stop();
         bekçi->deleteLater();
-        if (r < 0)
+        if (r < 0 || süre.elapsed() > KelimeİşlemciModülü::BaşlamaSüresiMs)
             return;
         if (WIFEXITED(durum) && WEXITSTATUS(durum) != 0)
             HataBildir(WEXITSTATUS(durum), QStringLiteral("%1 %2 çıkış koduyla sonlandı.").arg(program).arg(WEXITSTATUS(durum)));
@@ -168,7 +173,19 @@ QString KelimeİşlemciModülü::Komut()
 {
     const QString ayar = AyarDeposu::Oku(AyarAnahtarı::KelimeIslemci, QString()).trimmed();
     const QString komut = ayar.isEmpty() ? QStringLiteral("soffice") : ayar;
-    return QStandardPaths::findExecutable(komut);
+    const QString yol = QStandardPaths::findExecutable(komut);
+    return yol.isEmpty() || PencereAçabilir(yol) ? yol : QString();
+}
+
+bool KelimeİşlemciModülü::PencereAçabilir(const QString &program)
+{
+    // A LibreOffice keeps its window backends beside its program as
+    // libvclplug_*; the headless build has none, and would run unseen for
+    // ever. Any other program is taken at its word.
+    const QDir klasör = QFileInfo(QFileInfo(program).canonicalFilePath()).absoluteDir();
+    if (!klasör.exists(QStringLiteral("libmergedlo.so")) && !klasör.exists(QStringLiteral("soffice.bin")))
+        return true;
+    return !klasör.entryList({QStringLiteral("libvclplug_*")}, QDir::Files).isEmpty();
 }
 
 QString KelimeİşlemciModülü::BelgeKlasörü()

@@ -9,8 +9,13 @@
 namespace KelimeİşlemciModülü {
 inline const QString Adı = QStringLiteral("LibreOffice Writer");
 
-// The program to start, or empty when there is none.
+// The program to start, or empty when there is none, or when it is a
+// LibreOffice that cannot open a window (the headless build).
 QString Komut();
+bool PencereAçabilir(const QString &program);
+// An exit with an error within this time of the start is a failure to
+// start, and told; a later one is not.
+inline constexpr qint64 BaşlamaSüresiMs = 5000;
 // False after telling the user (230) that there is none.
 bool KuruluMu();
 

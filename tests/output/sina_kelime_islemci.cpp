@@ -40,14 +40,14 @@ QByteArray Oku(const QString &yol)
 }
 
 // A stand-in for soffice that records its arguments and the document it
-// was given, then ends with the given code.
-void SahteKur(const QString &klasor, int cikis, bool bozuk = false)
+// was given, then ends with the given code after the given seconds.
+void SahteKur(const QString &klasor, int cikis, bool bozuk = false, int bekle = 0)
 {
     QFile f(klasor + QStringLiteral("/soffice"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bozuk ? "#!/yok/boyle/bir/kabuk\n"
                   : QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1/argumanlar\"\nfor a; do son=\"$a\"; done\n"
-                                   "cp \"$son\" \"%1/belge\"\nexit %2\n").arg(klasor).arg(cikis).toUtf8());
+                                   "cp \"$son\" \"%1/belge\"\nsleep %3\nexit %2\n").arg(klasor).arg(cikis).arg(bekle).toUtf8());
     f.close();
     f.setPermissions(QFileDevice::Permissions(0x7700));
     qputenv("PATH", klasor.toUtf8() + ":" + asilPath);
@@ -142,6 +142,8 @@ void SinaKelimeIslemci::gonderim_data()
     QTest::newRow("yok") << QStringLiteral("yok") << 230 << QString();
     QTest::newRow("hata koduyla biter") << QStringLiteral("basarisiz") << 235 << QStringLiteral("3");
     QTest::newRow("baslatilamaz") << QStringLiteral("bozuk") << 235 << QStringLiteral("2");
+    // Closed or crashed long after a good start: not a failure to start.
+    QTest::newRow("sonra hatayla kapanir") << QStringLiteral("gec") << 0 << QString();
 }
 
 // The main window's command: the selection as plain text, line breaks
@@ -155,7 +157,8 @@ void SinaKelimeIslemci::gonderim()
     if (tur == QLatin1String("yok"))
         qputenv("PATH", kayit.path().toUtf8());
     else
-        SahteKur(kayit.path(), tur == QLatin1String("basarisiz") ? 3 : 0, tur == QLatin1String("bozuk"));
+        SahteKur(kayit.path(), tur == QLatin1String("basarisiz") || tur == QLatin1String("gec") ? 3 : 0,
+                 tur == QLatin1String("bozuk"), tur == QLatin1String("gec") ? int(KelimeİşlemciModülü::BaşlamaSüresiMs / 1000 + 1) : 0);
     ana->BulKutusu->setText(QStringLiteral("kitap"));
     ana->BulButonu->click();
     ZenginMetinKutusu *v = ana->MakaleMetniKutusu;
@@ -175,7 +178,7 @@ void SinaKelimeIslemci::gonderim()
         QVERIFY(arg[2].startsWith(KelimeİşlemciModülü::BelgeKlasörü()));
         QCOMPARE(QFileInfo(KelimeİşlemciModülü::BelgeKlasörü()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
         QCOMPARE(Oku(kayit.filePath(QStringLiteral("belge"))), KelimeİşlemciModülü::DüzMetinBelgesi(secim));
-        QTest::qWait(300);
+        QTest::qWait(tur == QLatin1String("gec") ? int(KelimeİşlemciModülü::BaşlamaSüresiMs + 2000) : 300);
         QVERIFY(o->Mesajlar().empty());
         return;
     }
@@ -232,6 +235,45 @@ void SinaKelimeIslemci::gercekLibreOffice()
     zengin.write(f.ReferansBilgisiKutusu->TextRTF());
     zengin.close();
     QCOMPARE(LibreOfficeMetni(zengin.fileName(), k.path()), f.ReferansBilgisiKutusu->Text() + QLatin1Char('\n'));
+}
+
+// A LibreOffice without a window backend (the headless build) counts as
+// none; with one, or any other program, it is started.
+void SinaKelimeIslemci::pencereliLibreOffice_data()
+{
+    QTest::addColumn<QString>("yan");
+    QTest::addColumn<bool>("kurulu");
+    QTest::newRow("pencereli") << QStringLiteral("libvclplug_genlo.so") << true;
+    QTest::newRow("penceresiz") << QString() << false;
+}
+
+void SinaKelimeIslemci::pencereliLibreOffice()
+{
+    QFETCH(QString, yan);
+    QFETCH(bool, kurulu);
+    QTemporaryDir kok;
+    const QString program = kok.filePath(QStringLiteral("libreoffice/program"));
+    QVERIFY(QDir().mkpath(program));
+    SahteKur(program, 0);
+    for (const QString &ad : {QStringLiteral("libmergedlo.so"), yan})
+        if (!ad.isEmpty()) {
+            QFile f(program + QLatin1Char('/') + ad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    // On the PATH through a link, as Debian puts it there.
+    const QString bin = kok.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QFile::link(program + QStringLiteral("/soffice"), bin + QStringLiteral("/soffice")));
+    qputenv("PATH", bin.toUtf8() + ":" + asilPath);
+    QCOMPARE(KelimeİşlemciModülü::Komut().isEmpty(), !kurulu);
+    KelimeİşlemciModülü::MetniGönder(QStringLiteral("metin"));
+    if (kurulu) {
+        QTRY_VERIFY(QFile::exists(program + QStringLiteral("/belge")));
+        QVERIFY(o->Mesajlar().empty());
+    } else {
+        QCOMPARE(o->Mesajlar().size(), size_t(1));
+        QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("Bilgisayarınızda \"LibreOffice Writer\" kurulu olmadığı için işlem yapılamıyor!"));
+    }
 }
 
 QTEST_MAIN(SinaKelimeIslemci)

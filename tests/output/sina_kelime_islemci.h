@@ -5,6 +5,8 @@
 class SinaKelimeIslemci : public QObject {
     Q_OBJECT
 private slots:
+    void pencereliLibreOffice_data();
+    void pencereliLibreOffice();
     void init();
     void cleanup();
     void referansMetni_data();
