@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocumentFragment>
 #include <memory>
 
@@ -344,18 +345,42 @@ void ZenginMetinKutusu::SelPrint(QPrinter &yazıcı) const
     QPainter boyacı;
     if (!boyacı.begin(&yazıcı))
         throw Hata(482, QStringLiteral("Yazıcı hatası"));
-    // Our own pages: the document's own printing would number them.
+    // Our own pages: the document's own printing would number them. Each
+    // page ends after its last whole line, and the next begins with the
+    // line that did not fit, so no line is cut by a page edge and none is
+    // on two pages (not even hidden, where a PDF's text would keep it).
     belge->documentLayout()->setPaintDevice(&yazıcı);
     const QRectF sayfa = yazıcı.pageRect(QPrinter::DevicePixel);
     belge->setPageSize(sayfa.size());
-    const int sayfaSayısı = belge->pageCount();
-    for (int i = 0; i < sayfaSayısı; ++i) {
-        if (i > 0)
+    std::vector<std::pair<qreal, qreal>> satırlar;   // top and bottom of each line
+    for (QTextBlock blok = belge->begin(); blok.isValid(); blok = blok.next()) {
+        const QTextLayout *düzen = blok.layout();
+        const qreal üst = belge->documentLayout()->blockBoundingRect(blok).top();
+        for (int i = 0; düzen && i < düzen->lineCount(); ++i) {
+            const QTextLine satır = düzen->lineAt(i);
+            satırlar.emplace_back(üst + satır.y(), üst + satır.y() + satır.height());
+        }
+    }
+    size_t sıradaki = 0;
+    bool ilk = true;
+    while (sıradaki < satırlar.size() || ilk) {
+        const qreal baş = sıradaki < satırlar.size() ? satırlar[sıradaki].first : 0;
+        qreal son = baş + sayfa.height();
+        size_t bitiş = sıradaki;
+        while (bitiş < satırlar.size() && (satırlar[bitiş].second <= son || bitiş == sıradaki))
+            ++bitiş;
+        if (bitiş > sıradaki)
+            son = satırlar[bitiş - 1].second;
+        if (!ilk)
             yazıcı.newPage();
+        ilk = false;
         boyacı.save();
-        boyacı.translate(0, -i * sayfa.height());
-        belge->drawContents(&boyacı, QRectF(0, i * sayfa.height(), sayfa.width(), sayfa.height()));
+        boyacı.translate(0, -baş);
+        // Half a pixel in from each edge: a line that only touches the
+        // page's edge is not drawn on it.
+        belge->drawContents(&boyacı, QRectF(0, baş + 0.5, sayfa.width(), qMax<qreal>(son - baş - 1, 0)));
         boyacı.restore();
+        sıradaki = bitiş;
     }
     boyacı.end();
 }

@@ -463,22 +463,44 @@ void SinaZenginMetinKutusu::renkler()
 void SinaZenginMetinKutusu::yazdir_data()
 {
     QTest::addColumn<bool>("secimli");
-    QTest::newRow("hepsi") << false;
-    QTest::newRow("secim") << true;
+    QTest::addColumn<bool>("paragraflar");
+    QTest::addColumn<int>("cozunurluk");
+    QTest::newRow("hepsi") << false << false << 0;
+    QTest::newRow("secim") << true << false << 0;
+    // Long paragraphs wrap over page edges: no line may be on two pages,
+    // whatever the printer's resolution puts at the edge.
+    for (int dpi : {72, 300, 600, 1200})
+        QTest::addRow("sayfalara tasan paragraflar, %d dpi", dpi) << false << true << dpi;
 }
 
 // Printed through a PDF printer and read back: the text and nothing else.
 void SinaZenginMetinKutusu::yazdir()
 {
     QFETCH(bool, secimli);
+    QFETCH(bool, paragraflar);
+    QFETCH(int, cozunurluk);
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext yok");
     SinaOrtami ortam;
     QStringList satirlar;
     const QStringList sozler = {QStringLiteral("elma"), QStringLiteral("armut"), QStringLiteral("şeftali"),
                                 QStringLiteral("üzüm"), QStringLiteral("incir")};
-    for (int i = 0; i < 160; ++i)
-        satirlar << QStringLiteral("Satır ") + sozler[i % 5] + QStringLiteral(" ve ") + sozler[(i / 5) % 5];
+    if (paragraflar) {
+        // Every word once, spelt in letters that make no ligature: a
+        // repeated line shows as a repeated word.
+        const QString harf = QStringLiteral("abcdeghjkmnoprstuvyz");
+        for (int p = 0; p < 4; ++p) {
+            QStringList sozcukler;
+            for (int i = 0; i < 700; ++i) {
+                const int n = p * 700 + i;
+                sozcukler << QString(harf[n / 400 % 20]) + harf[n / 20 % 20] + harf[n % 20] + QStringLiteral("ça");
+            }
+            satirlar << sozcukler.join(QLatin1Char(' '));
+        }
+    } else {
+        for (int i = 0; i < 160; ++i)
+            satirlar << QStringLiteral("Satır ") + sozler[i % 5] + QStringLiteral(" ve ") + sozler[(i / 5) % 5];
+    }
     ZenginMetinKutusu kutu;
     kutu.YazıTipiAdıAyarla(QStringLiteral("DejaVu Sans"));
     kutu.YazıBoyutuAyarla(12);
@@ -491,6 +513,8 @@ void SinaZenginMetinKutusu::yazdir()
     }
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setOutputFormat(QPrinter::PdfFormat);
+    if (cozunurluk > 0)
+        yazici.setResolution(cozunurluk);
     yazici.setOutputFileName(ortam.Yol(QStringLiteral("cikti.pdf")));
     kutu.SelPrint(yazici);
     QProcess p;
@@ -503,6 +527,12 @@ void SinaZenginMetinKutusu::yazdir()
     for (const QString &s : sayfalar)
         butun += s.trimmed() + QLatin1Char('\n');
     QVERIFY2(!butun.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(butun.left(300)));
+    if (paragraflar) {
+        // The text is wrapped into lines on paper; the words are what count.
+        const QStringList basilan = butun.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        QCOMPARE(basilan, beklenen.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+        return;
+    }
     QCOMPARE(butun.trimmed(), beklenen);
 }
 
