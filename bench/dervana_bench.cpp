@@ -5,7 +5,9 @@
 //   dervana-bench --ac KLASÖR               one opening, as a start does
 //   dervana-bench --pencere KLASÖR          a whole start; prints the peak
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
+//   dervana-bench --gorunum [--tekrar R]    the article view: Bul's painting, long lines
 #include "mainwindow/AnaForm.h"
+#include "mainwindow/AramaModülü.h"
 #include "startup/DervanaUygulaması.h"
 #include "startup/ListeKutusu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
@@ -83,6 +85,56 @@ struct Satır {
     double eşSüre;
 };
 
+// One paragraph of `boy` characters where `bulunacak` words are "kitap".
+QString TekParagraf(qsizetype boy, int bulunacak)
+{
+    const QString dolgu = QStringLiteral("Uzun bir paragrafın sözcükleri arasında yol alıyoruz ");
+    QString metin;
+    metin.reserve(boy + 16);
+    const qsizetype aralık = bulunacak > 0 ? boy / bulunacak : boy;
+    int konan = 0;
+    while (metin.size() < boy) {
+        if (konan < bulunacak && metin.size() >= konan * aralık) {
+            metin += QStringLiteral("kitap ");
+            ++konan;
+        } else {
+            metin += dolgu.left(qMin<qsizetype>(dolgu.size(), aralık));
+        }
+    }
+    return metin;
+}
+
+// The view as Bul leaves it: the text shown, every hit painted, the
+// caret at the last, everything laid out and painted once.
+double BulSüresi(const QString &metin, const QString &sözcük, int tekrar)
+{
+    ZenginMetinKutusu görünüm;
+    görünüm.resize(900, 700);
+    görünüm.show();
+    görünüm.TextAyarla(metin);
+    QCoreApplication::processEvents();
+    return Süre(tekrar, [&] {
+        const AramaModülü::Yerler yerler = AramaModülü::SözcükYerleri(görünüm.Text(), sözcük);
+        görünüm.Boya(yerler, 255, true);
+        görünüm.SelStartAyarla(yerler.empty() ? 0 : int(yerler.back().first));
+        görünüm.repaint();
+    });
+}
+
+// A body put into the view until it is painted.
+double GöstermeSüresi(const QString &metin, int tekrar)
+{
+    ZenginMetinKutusu görünüm;
+    görünüm.resize(900, 700);
+    görünüm.show();
+    QCoreApplication::processEvents();
+    return Süre(tekrar, [&] {
+        görünüm.TextAyarla(QString());
+        görünüm.TextAyarla(metin);
+        görünüm.repaint();
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -125,6 +177,16 @@ int main(int argc, char **argv)
         for (int i = 0; i < 3; ++i)
             OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(arg.value(1));
         VeritabanıModülü::VeritabanınıKapat();
+        return 0;
+    }
+    if (arg.value(0) == QLatin1String("--gorunum")) {
+        const int kez = arg.value(1) == QLatin1String("--tekrar") ? arg.value(2).toInt() : 5;
+        QTextStream çıktı(stdout);
+        çıktı << QStringLiteral("| görünüm işlemi | Dervana (ms) |\n|---|---:|\n");
+        çıktı << QStringLiteral("| Bul, tek paragrafta 2.000 bulunan (68 KB) | %1 |\n").arg(BulSüresi(TekParagraf(68000, 2000), QStringLiteral("kitap"), kez), 0, 'f', 1);
+        çıktı << QStringLiteral("| Bul, tek paragrafta 20.000 bulunan (680 KB) | %1 |\n").arg(BulSüresi(TekParagraf(680000, 20000), QStringLiteral("kitap"), kez), 0, 'f', 1);
+        çıktı << QStringLiteral("| satır sonu olmayan 400.000 karakterlik metni gösterme | %1 |\n").arg(GöstermeSüresi(TekParagraf(400000, 0), kez), 0, 'f', 1);
+        çıktı << QStringLiteral("| satır sonu olmayan 2 MB metni gösterme | %1 |\n").arg(GöstermeSüresi(TekParagraf(2000000, 0), kez), 0, 'f', 1);
         return 0;
     }
     int tekrar = 5;

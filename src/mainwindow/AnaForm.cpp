@@ -33,6 +33,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
@@ -194,6 +195,10 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     MakaleMetniKutusu->setContextMenuPolicy(Qt::PreventContextMenu);
     MakaleMetniKutusu->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     MakaleListesi->viewport()->installEventFilter(this);
+    // On X11 a text box claims Ctrl+E and Ctrl+D (end of line, delete) as
+    // its own; the menu's shortcuts must win in the window's boxes.
+    for (QLineEdit *kutu : {YazarBulKutusu, MakaleBulKutusu, BulKutusu})
+        kutu->installEventFilter(this);
 }
 
 AnaForm::~AnaForm() = default;
@@ -648,6 +653,14 @@ void AnaForm::MakaleMetniKutusu_MouseUp(int düğme)
 
 bool AnaForm::eventFilter(QObject *nesne, QEvent *olay)
 {
+    if (olay->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(nesne)) {
+        const QKeySequence tuş(static_cast<QKeyEvent *>(olay)->keyCombination());
+        for (const QAction *menü : {MakaleEkleMenüsü, MakeleDeğiştirMenüsü, MakaleSilMenüsü, AyarlarMenüsü})
+            if (menü->isEnabled() && menü->shortcut() == tuş) {
+                olay->ignore();
+                return true;
+            }
+    }
     // A right press on the article list opens the article menu and leaves
     // the selection as it was.
     if (nesne == MakaleListesi->viewport() && olay->type() == QEvent::MouseButtonPress

@@ -1,5 +1,6 @@
 #include "startup/SonlandırmaSinyali.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
@@ -24,7 +25,7 @@ void SonlandırmaSinyali::Kur(std::function<void()> iş)
         return;
     if (::pipe2(boru_, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    auto *bildirici = new QSocketNotifier(boru_[0], QSocketNotifier::Read);
+    auto *bildirici = new QSocketNotifier(boru_[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(bildirici, &QSocketNotifier::activated, bildirici, [] {
         char c[16];
         while (::read(boru_[0], c, sizeof c) > 0) {

@@ -9,6 +9,7 @@
 #include "store/Kimlikler.h"
 
 #include <QDir>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -261,6 +262,318 @@ void SinaUctanUca::makaleEkle()
     QVERIFY(m);
     QCOMPARE(m->YazarAdi, QStringLiteral("ZUHAL DENEME"));
     QCOMPARE(m->YayimYeri, QStringLiteral("Ankara"));
+}
+
+void SinaUctanUca::Tus(const QStringList &tuslar)
+{
+    Calistir(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} + tuslar);
+}
+
+void SinaUctanUca::Yaz(const QString &metin)
+{
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), metin});
+}
+
+QString SinaUctanUca::Pano()
+{
+    return Calistir(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+}
+
+void SinaUctanUca::PanoyaKoy(const QString &metin)
+{
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.start(QStringLiteral("xclip"), {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    p.write(metin.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(5000);
+}
+
+QString SinaUctanUca::Etkin()
+{
+    return Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+}
+
+// A pop-up menu of ours: a window of the program that the window manager
+// does not manage (override-redirect).
+QString SinaUctanUca::AcilirMenu(int sureMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < sureMs) {
+        const QStringList bulunanlar = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                            QStringLiteral("--classname"), QStringLiteral("dervana")})
+                                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &w : bulunanlar)
+            if (Calistir(QStringLiteral("xwininfo"), {QStringLiteral("-id"), w}).contains(QStringLiteral("Override Redirect State: yes")))
+                return w;
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+void SinaUctanUca::Tikla(const QString &pencere, double x, double y, int dugme)
+{
+    const QStringList g = Calistir(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), pencere})
+                              .split(QLatin1Char('\n'));
+    QMap<QString, int> d;
+    for (const QString &satir : g)
+        d[satir.section(QLatin1Char('='), 0, 0)] = satir.section(QLatin1Char('='), 1).toInt();
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(d[QStringLiteral("X")] + int(x * d[QStringLiteral("WIDTH")])),
+                                         QString::number(d[QStringLiteral("Y")] + int(y * d[QStringLiteral("HEIGHT")]))});
+    QTest::qWait(150);
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(dugme)});
+}
+
+// A window with this title opens, takes the focus, and Esc closes it.
+void SinaUctanUca::AcilipKapanir(const QString &baslik, const QString &ana)
+{
+    const QString w = PencereBul(baslik, 10000);
+    QVERIFY2(!w.isEmpty(), qPrintable(baslik));
+    QTRY_COMPARE(Etkin(), w);
+    Tus({QStringLiteral("Escape")});
+    QTRY_VERIFY(PencereBul(baslik, 200).isEmpty());
+    QTRY_COMPARE(Etkin(), ana);
+}
+
+QString SinaUctanUca::Baslat(QProcess &p)
+{
+    p.setProcessEnvironment(ortam);
+    p.start(kok.filePath(QStringLiteral("koleksiyon/dervana")), {});
+    if (!p.waitForStarted())
+        return {};
+    const QString ana = PencereBul(QStringLiteral("^Zey Yazılım - Dervana 1\\.21$"));
+    if (!ana.isEmpty()) {
+        QElapsedTimer t;
+        t.start();
+        while (Etkin() != ana && t.elapsed() < 10000)
+            QTest::qWait(100);
+    }
+    return ana;
+}
+
+// The first author of the sample and its first article, chosen with the
+// find box as a person does.
+QString SinaUctanUca::IlkYazariSec()
+{
+    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    const QString yazar = vt.Yazarlar().first();
+    Tus({QStringLiteral("alt+u")});
+    // The first author's name in ASCII letters is enough to find it.
+    QString onek;
+    for (const QChar c : yazar)
+        if (c.unicode() < 0x80 && c.isLetter() && onek.size() < 2)
+            onek += c;
+        else
+            break;
+    Yaz(onek.isEmpty() ? QStringLiteral("a") : onek);
+    QTest::qWait(300);
+    return vt.BaşlığaGöre(vt.YazarınBaşlıkları(yazar).first())->MakaleMetni;
+}
+
+// The view's pop-up and each of its entries, by the mouse and the keys; the
+// view takes no typing.
+void SinaUctanUca::metinMenusu()
+{
+    QTemporaryDir kayit;
+    const QString islemci = kayit.filePath(QStringLiteral("yazar.sh"));
+    {
+        QFile f(islemci);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nfor a; do son=\"$a\"; done\ncp \"$son\" \"%1/belge\"\n").arg(kayit.path()).toUtf8());
+        f.setPermissions(QFileDevice::Permissions(0x7700));
+    }
+    {
+        QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
+        ayarlar.setValue(QStringLiteral("Ayarlar/Kelime Islemci"), islemci);
+    }
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    const QString metin = IlkYazariSec().trimmed();
+
+    // Typing in the view changes nothing.
+    Tikla(ana, 0.66, 0.3, 1);
+    Yaz(QStringLiteral("xyz"));
+    Tus({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTRY_COMPARE(Pano(), metin);
+
+    // Nothing selected: the pop-up opens, Esc closes it.
+    Tikla(ana, 0.66, 0.3, 1);
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY2(!AcilirMenu().isEmpty(), "the view's pop-up did not open");
+    Tus({QStringLiteral("Escape")});
+    QTRY_VERIFY(AcilirMenu(200).isEmpty());
+
+    // "Tümünü Seç", then "Kopyala", now enabled.
+    PanoyaKoy(QStringLiteral("önceki"));
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY(!AcilirMenu().isEmpty());
+    Tus({QStringLiteral("Down"), QStringLiteral("Return")});
+    QTRY_VERIFY(AcilirMenu(200).isEmpty());
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY(!AcilirMenu().isEmpty());
+    Tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    QTRY_COMPARE(Pano(), metin);
+
+    // "Word'e Yapıştır" hands the selection to the word processor.
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY(!AcilirMenu().isEmpty());
+    Tus({QStringLiteral("w")});
+    QTRY_VERIFY(QFile::exists(kayit.filePath(QStringLiteral("belge"))));
+    {
+        QFile belge(kayit.filePath(QStringLiteral("belge")));
+        QVERIFY(belge.open(QIODevice::ReadOnly));
+        QVERIFY(belge.readAll().contains(metin.left(20).toUtf8()));
+    }
+
+    // The citation window and the font settings.
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY(!AcilirMenu().isEmpty());
+    Tus({QStringLiteral("r")});
+    AcilipKapanir(QStringLiteral("^Referans Bilgisi Oluşturma\\.\\.\\.$"), ana);
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY(!AcilirMenu().isEmpty());
+    Tus({QStringLiteral("y")});
+    AcilipKapanir(QStringLiteral("^Yazı Tipi Ayarları\\.\\.\\.$"), ana);
+
+    // "Yazdır": the printer chooser, or the box that there is no printer.
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY(!AcilirMenu().isEmpty());
+    Tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    const QString secici = PencereBul(QStringLiteral("^(Yazıcı Seç|Dervana)$"), 10000);
+    QVERIFY2(!secici.isEmpty(), "printing opened nothing");
+    QTRY_COMPARE(Etkin(), secici);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    p.kill();
+    p.waitForFinished();
+}
+
+// Every entry of the menu bar and the article list's pop-up, and every
+// shortcut, opens its window.
+void SinaUctanUca::menulerVeKisayollar()
+{
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    IlkYazariSec();
+    const QString ekle = QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$");
+    const QString degistir = QStringLiteral("^Makaleyi Değiştir\\.\\.\\.$");
+    const QString sil = QStringLiteral("^Listeden Makale Sil\\.\\.\\.$");
+    const QString yazi = QStringLiteral("^Yazı Tipi Ayarları\\.\\.\\.$");
+    // A shortcut, or a menu opened by its access key and an entry's key.
+    const std::pair<QStringList, QString> yollar[] = {
+        {{QStringLiteral("ctrl+e")}, ekle},
+        {{QStringLiteral("ctrl+d")}, degistir},
+        {{QStringLiteral("ctrl+s")}, sil},
+        {{QStringLiteral("ctrl+y")}, yazi},
+        {{QStringLiteral("alt+m"), QStringLiteral("e")}, ekle},
+        {{QStringLiteral("alt+m"), QStringLiteral("d")}, degistir},
+        {{QStringLiteral("alt+m"), QStringLiteral("s")}, sil},
+        {{QStringLiteral("alt+m"), QStringLiteral("y")}, yazi},
+        {{QStringLiteral("alt+m"), QStringLiteral("Right"), QStringLiteral("b")}, QStringLiteral("^Hataları Bildirin!$")},
+        {{QStringLiteral("alt+m"), QStringLiteral("Right"), QStringLiteral("h")}, QStringLiteral("^Hakkında$")},
+    };
+    for (const auto &[tuslar, baslik] : yollar) {
+        for (const QString &tus : tuslar) {
+            Tus({tus});
+            if (tus.startsWith(QLatin1String("alt+")) || tus == QLatin1String("Right")) {
+                QVERIFY2(!AcilirMenu().isEmpty(), qPrintable(tus));
+                QTest::qWait(300);
+            }
+        }
+        AcilipKapanir(baslik, ana);
+    }
+    // The article list's pop-up is the article menu.
+    Tikla(ana, 0.15, 0.6, 3);
+    QVERIFY2(!AcilirMenu().isEmpty(), "the article list's pop-up did not open");
+    Tus({QStringLiteral("d")});
+    AcilipKapanir(degistir, ana);
+    p.kill();
+    p.waitForFinished();
+}
+
+// An article typed in, changed and deleted, each step seen in the main window.
+void SinaUctanUca::ekleDuzeltSil()
+{
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    // Turkish text goes in through the clipboard, as xdotool cannot type it;
+    // the paste button follows the clipboard as the window's state is set.
+    PanoyaKoy(QStringLiteral("İlk gövde: ışık, ğüşiöç."));
+    Tus({QStringLiteral("ctrl+e")});
+    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    QVERIFY(!ekle.isEmpty());
+    QTRY_COMPARE(Etkin(), ekle);
+    Tus({QStringLiteral("alt+e")});   // the entry state, focus in the author
+    QTest::qWait(300);
+    Yaz(QStringLiteral("yasemin deneme"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("silinecek yazi"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("izmir"));
+    Tus({QStringLiteral("Return"), QStringLiteral("Return")});
+    Tus({QStringLiteral("alt+p")});   // Panodan Yapıştır
+    QTest::qWait(300);
+    Tus({QStringLiteral("alt+e")});   // Kaydet
+    QTest::qWait(500);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    Tus({QStringLiteral("alt+u")});
+    Yaz(QStringLiteral("yasemin"));
+    QTest::qWait(300);
+    Tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTRY_COMPARE(Pano(), QStringLiteral("İlk gövde: ışık, ğüşiöç."));
+
+    // Changed through Ctrl+D: the view shows the stored text at once.
+    PanoyaKoy(QStringLiteral("Değişmiş gövde."));
+    Tus({QStringLiteral("ctrl+d")});
+    const QString degistir = PencereBul(QStringLiteral("^Makaleyi Değiştir\\.\\.\\.$"), 10000);
+    QVERIFY(!degistir.isEmpty());
+    QTRY_COMPARE(Etkin(), degistir);
+    Tus({QStringLiteral("alt+p"), QStringLiteral("alt+e")});   // Panodan Yapıştır, Kaydet
+    QTRY_COMPARE(Etkin(), ana);
+    Tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTRY_COMPARE(Pano(), QStringLiteral("Değişmiş gövde."));
+
+    // Deleted through Ctrl+S: preselected, confirmed, gone from the list.
+    Tus({QStringLiteral("ctrl+s")});
+    const QString sil = PencereBul(QStringLiteral("^Listeden Makale Sil\\.\\.\\.$"), 10000);
+    QVERIFY(!sil.isEmpty());
+    QTRY_COMPARE(Etkin(), sil);
+    Tus({QStringLiteral("alt+s")});   // Seçili Makaleyi Sil
+    const QString soru = PencereBul(QStringLiteral("^Dervana$"), 10000);
+    QVERIFY(!soru.isEmpty());
+    QTRY_COMPARE(Etkin(), soru);
+    Tus({QStringLiteral("shift+Tab"), QStringLiteral("space")});   // "Evet", before the default "Hayır"
+    QTRY_COMPARE(Etkin(), sil);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    p.kill();
+    p.waitForFinished();
+    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    QVERIFY(!vt.BaşlığaGöre(QStringLiteral("SİLİNECEK YAZI")));
+    QVERIFY(!vt.BaşlığaGöre(QStringLiteral("SILINECEK YAZI")));
+    QVERIFY(!vt.Yazarlar().contains(QStringLiteral("YASEMİN DENEME")));
+}
+
+// SIGTERM runs the closing sequence without its question.
+void SinaUctanUca::sonlandirmaSinyali()
+{
+    QFile::remove(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")));
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    p.terminate();
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
+    QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Tam Ekran")).toString(), QStringLiteral("2"));
+    ÇalışmaAlanı sahip(kok.filePath(QStringLiteral("koleksiyon/Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
+    QVERIFY(!sahip.KullanıcıVarMı(QStringLiteral("Kullanici")));
 }
 
 QTEST_GUILESS_MAIN(SinaUctanUca)

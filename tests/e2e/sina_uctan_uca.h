@@ -12,11 +12,26 @@ private slots:
     void tekKopyaVeKapanis();
     void gezinmeVeKonum();
     void makaleEkle();
+    void metinMenusu();
+    void menulerVeKisayollar();
+    void ekleDuzeltSil();
+    void sonlandirmaSinyali();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);
     QString PencereBul(const QString &ad, int sureMs = 20000);
     QStringList Durum(const QString &pencere);
+    void Tus(const QStringList &tuslar);
+    void Yaz(const QString &metin);
+    QString Pano();
+    void PanoyaKoy(const QString &metin);
+    QString Etkin();
+    QString AcilirMenu(int sureMs = 5000);
+    // Clicks at a fraction of the window's width and height.
+    void Tikla(const QString &pencere, double x, double y, int dugme);
+    void AcilipKapanir(const QString &baslik, const QString &ana);
+    QString Baslat(QProcess &p);
+    QString IlkYazariSec();
 
     QTemporaryDir kok;
     QProcess pencereYoneticisi;
