@@ -16,6 +16,7 @@
 #include "store/Veritabanı.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -206,6 +207,10 @@ void MakaleAlanları::AlanlarıBoşalt()
     MakaleMetniKutusu->TextAyarla(QString());
 }
 
+namespace {
+constexpr qint64 EnBüyükDosya = qint64(256) << 20;
+}
+
 void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
 {
     try {
@@ -217,6 +222,12 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
         const QString dosya = DosyaİletişimKutusu::AçılacakDosya(istek);
         if (dosya.isEmpty())
             return;
+        // Refused before a byte is read: the text box gives out near 2 GB.
+        if (QFileInfo(dosya).size() > EnBüyükDosya) {
+            MesajKutusu::Göster(Dizge(428), MesajBiçimi::Ünlem);
+            AyarDeposu::Yaz(AyarAnahtarı::SonAcilan, dosya.trimmed());
+            return;
+        }
         try {
             MakaleMetniKutusu->LoadFile(dosya);
             if (olaylarıİşle)

@@ -95,6 +95,8 @@ constexpr Kayıt Tablo[] = {
     {425, u"Dosya Aç..."},
     // Ours: the design leaves a file that is neither text nor RTF open.
     {427, u"Seçilen dosya bir metin dosyası ya da zengin metin (RTF) dosyası değil. Makale metni değiştirilmedi."},
+    // Ours: the view cannot hold a body near 2 GB; the limit is told before reading.
+    {428, u"Seçilen dosya makale metni için çok büyük: en çok 256 MB olabilir. Makale metni değiştirilmedi."},
     {430, u"Lütfen, tarihi doğru biçimde giriniz. Örneğin, \"Şubat 2003\" veya \"01 Şubat 2003\" gibi… \n"
           u"Eğer girdiğiniz biçimi korumak istiyorsanız lütfen, \"Evet\"i tıklayınız!"},
     {435, u"Listeden Makale Sil..."},

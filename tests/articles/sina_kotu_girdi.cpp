@@ -172,6 +172,24 @@ void SinaKotuGirdi::dosyalar()
     }
 }
 
+// A file beyond what the view can hold is refused before it is read.
+void SinaKotuGirdi::buyukDosya()
+{
+    const QString yol = DosyaYaz(QStringLiteral("buyuk.txt"), QByteArray("baş"));
+    QVERIFY(QFile::resize(yol, (qint64(256) << 20) + 1));   // sparse: nothing is written
+    DosyaİletişimKutusu::YanıtlayıcıKur([yol](const DosyaİletişimKutusu::İstek &) { return yol; });
+    const Alanlar a{QStringLiteral("DOSYA YAZARI"), QStringLiteral("ÇOK BÜYÜK"), QStringLiteral("Ankara"), QStringLiteral("2001"), {}};
+    o->MesajlariTemizle();
+    Kaydet(a, [](EkleFormu &f) {
+        f.MakaleMetniKutusu->TextAyarla(QStringLiteral("önceden yazılmış"));
+        f.DosyaYükleButonu->click();
+    });
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(428));
+    QVERIFY(Dizge(428).contains(QStringLiteral("256 MB")));
+    QCOMPARE(Vt().BaşlığaGöre(a.baslik)->MakaleMetni, QStringLiteral("önceden yazılmış"));
+}
+
 void SinaKotuGirdi::uzunAlanlar()
 {
     // 10,000 characters pasted into each field: the limited ones keep what

@@ -4,6 +4,7 @@
 class SinaKotuGirdi : public QObject {
     Q_OBJECT
 private slots:
+    void buyukDosya();
     void init();
     void cleanup();
     void buyukMetin_data();
