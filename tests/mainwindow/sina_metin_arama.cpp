@@ -4,6 +4,7 @@
 
 #include "SinaYardimcilari.h"
 
+#include "articles/DeğiştirFormu.h"
 #include "mainwindow/AnaForm.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
@@ -319,6 +320,28 @@ void SinaMetinArama::sinirlarVeKesme()
     QVERIFY(form->AramaSonucuKipi());
     QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Sınırlar")});
     QCOMPARE(Boyananlar(form->MakaleMetniKutusu), tumundeBoyar);
+}
+
+// Editing a found article: the list and the view show what was stored,
+// found again by the same search.
+void SinaMetinArama::aramadaDuzeltme()
+{
+    form->BulKutusu->setText(QStringLiteral("kitap"));
+    form->TümündeBulButonu->click();
+    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
+    ModaldaYap<DeğiştirFormu>([](DeğiştirFormu *f) {
+        f->MakaleBaşlığıKutusu->setText(QStringLiteral("Yeni Yol"));
+        f->MakaleMetniKutusu->TextAyarla(QStringLiteral("Değişti: kitap yine burada."));
+        f->KaydetDüğmesi->click();
+    });
+    form->MakeleDeğiştirMenüsü->trigger();
+    QVERIFY(form->AramaSonucuKipi());
+    QVERIFY(!Girdiler(form->MakaleListesi).contains(QStringLiteral("Dağ Yolu")));
+    QVERIFY(Girdiler(form->MakaleListesi).contains(QStringLiteral("Yeni Yol")));
+    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Yeni Yol"));
+    QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Değişti: kitap yine burada."));
+    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{QStringLiteral("kitap")});
+    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 4"));
 }
 
 QTEST_MAIN(SinaMetinArama)

@@ -23,6 +23,7 @@ private slots:
     void temizle();
     void sinirlarVeKesme_data();
     void sinirlarVeKesme();
+    void aramadaDuzeltme();
 
 private:
     SinaOrtami *o = nullptr;
