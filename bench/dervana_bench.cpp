@@ -109,6 +109,7 @@ QString TekParagraf(qsizetype boy, int bulunacak)
 double BulSüresi(const QString &metin, const QString &sözcük, int tekrar)
 {
     ZenginMetinKutusu görünüm;
+    görünüm.UzunParagraflarıBölAyarla(true);   // as the main window's view
     görünüm.resize(900, 700);
     görünüm.show();
     görünüm.TextAyarla(metin);
@@ -125,6 +126,7 @@ double BulSüresi(const QString &metin, const QString &sözcük, int tekrar)
 double GöstermeSüresi(const QString &metin, int tekrar)
 {
     ZenginMetinKutusu görünüm;
+    görünüm.UzunParagraflarıBölAyarla(true);
     görünüm.resize(900, 700);
     görünüm.show();
     QCoreApplication::processEvents();
@@ -187,6 +189,7 @@ int main(int argc, char **argv)
         çıktı << QStringLiteral("| Bul, tek paragrafta 20.000 bulunan (680 KB) | %1 |\n").arg(BulSüresi(TekParagraf(680000, 20000), QStringLiteral("kitap"), kez), 0, 'f', 1);
         çıktı << QStringLiteral("| satır sonu olmayan 400.000 karakterlik metni gösterme | %1 |\n").arg(GöstermeSüresi(TekParagraf(400000, 0), kez), 0, 'f', 1);
         çıktı << QStringLiteral("| satır sonu olmayan 2 MB metni gösterme | %1 |\n").arg(GöstermeSüresi(TekParagraf(2000000, 0), kez), 0, 'f', 1);
+        çıktı << QStringLiteral("| satır sonu olmayan 50 MB metni gösterme | %1 |\n").arg(GöstermeSüresi(TekParagraf(50000000, 0), kez), 0, 'f', 1);
         return 0;
     }
     int tekrar = 5;

@@ -48,6 +48,7 @@ SilFormu::SilFormu(AnaForm *anaPencere)
     MakaleMetniKutusu = new ZenginMetinKutusu(this);
     MakaleMetniKutusu->setObjectName(QStringLiteral("MakaleMetniKutusu"));
     MakaleMetniKutusu->SaltOkunurAyarla(true);
+    MakaleMetniKutusu->UzunParagraflarıBölAyarla(true);
     SilButonu = new QPushButton(this);
     KapatButonu = new QPushButton(this);
     for (QPushButton *d : {SilButonu, KapatButonu})

@@ -192,6 +192,7 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     // Nothing typed in the view is stored, so it takes none; and the
     // toolkit's own edit menu would stand where the article's pop-up goes.
     MakaleMetniKutusu->SaltOkunurAyarla(true);
+    MakaleMetniKutusu->UzunParagraflarıBölAyarla(true);
     MakaleMetniKutusu->setContextMenuPolicy(Qt::PreventContextMenu);
     MakaleMetniKutusu->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     MakaleListesi->viewport()->installEventFilter(this);

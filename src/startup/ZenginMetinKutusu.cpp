@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -68,23 +69,57 @@ template <typename Doldur> void ZenginMetinKutusu::YenidenDoldur(Doldur doldur)
     setTextCursor(baş);
 }
 
+QString ZenginMetinKutusu::Düz(qsizetype baş, qsizetype uzunluk) const
+{
+    QString metin = DüzMetin(document()->toRawText().mid(baş, uzunluk));
+    const auto ilk = std::lower_bound(bölmeler_.begin(), bölmeler_.end(), baş);
+    for (auto i = ilk; i != bölmeler_.end() && *i - baş < metin.size(); ++i)
+        metin[*i - baş] = QLatin1Char(' ');
+    return metin;
+}
+
 QString ZenginMetinKutusu::Text() const
 {
-    return DüzMetin(document()->toRawText());
+    return Düz();
+}
+
+// The toolkit lays a paragraph out whole, in time that grows with its
+// length; a view holds a long one as blocks of a few thousand characters,
+// each ending where a space was.
+QString ZenginMetinKutusu::Bölünmüş(QString metin)
+{
+    bölmeler_.clear();
+    if (!böl_)
+        return metin;
+    constexpr qsizetype Parça = 2048;
+    qsizetype satırBaşı = 0;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin[i];
+        if (c == QLatin1Char('\n')) {
+            satırBaşı = i + 1;
+        } else if (c == QLatin1Char(' ') && i - satırBaşı >= Parça) {
+            metin[i] = QLatin1Char('\n');
+            bölmeler_.push_back(i);
+            satırBaşı = i + 1;
+        }
+    }
+    return metin;
 }
 
 void ZenginMetinKutusu::TextAyarla(const QString &metin)
 {
     const QTextCharFormat biçim = textCursor().charFormat();
+    const QString konan = Bölünmüş(MetinDosyası::SatırSonlarınıBirleştir(metin));
     YenidenDoldur([&](QTextCursor &imleç) {
         imleç.setBlockCharFormat(biçim);
-        imleç.insertText(MetinDosyası::SatırSonlarınıBirleştir(metin), biçim);
+        imleç.insertText(konan, biçim);
     });
     setCurrentCharFormat(biçim);
 }
 
 void ZenginMetinKutusu::DüzMetinAyarla(const QString &metin)
 {
+    bölmeler_.clear();
     YenidenDoldur([&](QTextCursor &imleç) {
         imleç.setBlockCharFormat(QTextCharFormat());
         imleç.insertText(MetinDosyası::SatırSonlarınıBirleştir(metin), QTextCharFormat());
@@ -94,6 +129,7 @@ void ZenginMetinKutusu::DüzMetinAyarla(const QString &metin)
 
 void ZenginMetinKutusu::GeriAlınabilirAyarla(const QString &metin, bool biçimsiz)
 {
+    bölmeler_.clear();
     const QTextCharFormat biçim = biçimsiz ? QTextCharFormat() : textCursor().charFormat();
     const int yer = textCursor().position();
     QTextCursor imleç(document());
@@ -134,8 +170,11 @@ QByteArray ZenginMetinKutusu::TextRTF() const
     for (QTextBlock blok = document()->begin(); blok.isValid(); blok = blok.next()) {
         for (auto i = blok.begin(); !i.atEnd(); ++i)
             ekle(i.fragment().text(), i.fragment().charFormat());
-        if (blok.next().isValid())
-            ekle(QStringLiteral("\n"), blok.charFormat());
+        if (blok.next().isValid()) {
+            const qsizetype son = blok.position() + blok.length() - 1;
+            const bool boşluk = std::binary_search(bölmeler_.begin(), bölmeler_.end(), son);
+            ekle(boşluk ? QStringLiteral(" ") : QStringLiteral("\n"), blok.charFormat());
+        }
     }
     return RtfYazıcı::Yaz(belge);
 }
@@ -176,7 +215,7 @@ void ZenginMetinKutusu::SelLengthAyarla(int uzunluk)
 QString ZenginMetinKutusu::SelText() const
 {
     const QTextCursor imleç = textCursor();
-    return DüzMetin(document()->toRawText().mid(imleç.selectionStart(), imleç.selectionEnd() - imleç.selectionStart()));
+    return Düz(imleç.selectionStart(), imleç.selectionEnd() - imleç.selectionStart());
 }
 
 QTextCharFormat ZenginMetinKutusu::SeçimBiçimi() const
@@ -313,6 +352,7 @@ void ZenginMetinKutusu::LoadFile(const QString &yol)
         return;
     }
     const RtfBelge belge = RtfOkuyucu::Oku(veri);
+    bölmeler_.clear();
     const QFont kutuYazısı = document()->defaultFont();
     YenidenDoldur([&](QTextCursor &imleç) {
         for (const RtfParça &p : belge.parçalar) {

@@ -50,6 +50,11 @@ public:
     void ZeminRengiAyarla(quint32 renk);
     // The user can still select and scroll.
     void SaltOkunurAyarla(bool açık);
+    // For a view that shows but does not edit: a paragraph of many thousand
+    // characters is held as several blocks, each broken where a space was,
+    // so that only what is on screen is laid out. Text, positions and
+    // copies are those of the text as given.
+    void UzunParagraflarıBölAyarla(bool açık) { böl_ = açık; }
 
     // A rich-text file keeps its formats, any other file is read as text.
     // Throws when the file cannot be read; the box then stays as it was.
@@ -71,6 +76,11 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
+    QString Bölünmüş(QString metin);
+    // The text of the document, with the spaces that hold block breaks put back.
+    QString Düz(qsizetype baş = 0, qsizetype uzunluk = -1) const;
+    bool böl_ = false;
+    std::vector<qsizetype> bölmeler_;   // positions of breaks that stand for a space
     QTextCharFormat SeçimBiçimi() const;
     void HepsineUygula(const QTextCharFormat &biçim);
     void SeçimiGöster(QTextCursor imleç);

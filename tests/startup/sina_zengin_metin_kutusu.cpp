@@ -536,4 +536,42 @@ void SinaZenginMetinKutusu::yazdir()
     QCOMPARE(butun.trimmed(), beklenen);
 }
 
+// A view holds a long paragraph in pieces; the text, positions, the
+// selection and what is copied are those of the paragraph as given.
+void SinaZenginMetinKutusu::uzunParagraf_data()
+{
+    QTest::addColumn<QString>("metin");
+    QString bosluklu;
+    for (int i = 0; i < 3000; ++i)
+        bosluklu += QStringLiteral("söz%1 ").arg(i);
+    QTest::newRow("bosluklu, 20.000 karakterden uzun") << bosluklu;
+    QTest::newRow("bosluksuz") << QString(9000, QLatin1Char('ş'));
+    QTest::newRow("satirlarla") << (bosluklu.left(5000) + QStringLiteral("\n\n") + bosluklu.left(7000));
+}
+
+void SinaZenginMetinKutusu::uzunParagraf()
+{
+    QFETCH(QString, metin);
+    ZenginMetinKutusu kutu;
+    kutu.UzunParagraflarıBölAyarla(true);
+    kutu.SaltOkunurAyarla(true);
+    kutu.TextAyarla(metin);
+    QCOMPARE(kutu.Text(), metin);
+    for (int bas : {0, 2040, 2047, 2048, 2049, 4100, int(metin.size()) - 30}) {
+        kutu.SelStartAyarla(bas);
+        kutu.SelLengthAyarla(25);
+        QCOMPARE(kutu.SelStart(), bas);
+        QCOMPARE(kutu.SelText(), metin.mid(bas, 25));
+    }
+    kutu.SelStartAyarla(0);
+    kutu.SelLengthAyarla(int(metin.size()));
+    kutu.copy();
+    QCOMPARE(QApplication::clipboard()->text(), metin);
+    // Painting far in and showing plain text again keep it whole.
+    kutu.Boya({{qsizetype(metin.size() - 100), 50}}, 255, true);
+    QCOMPARE(kutu.Text(), metin);
+    kutu.TextAyarla(QStringLiteral("kısa"));
+    QCOMPARE(kutu.Text(), QStringLiteral("kısa"));
+}
+
 QTEST_MAIN(SinaZenginMetinKutusu)

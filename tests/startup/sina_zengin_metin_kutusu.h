@@ -5,6 +5,8 @@
 class SinaZenginMetinKutusu : public QObject {
     Q_OBJECT
 private slots:
+    void uzunParagraf_data();
+    void uzunParagraf();
     void konumlar_data();
     void konumlar();
     void metinOldugu_data();
