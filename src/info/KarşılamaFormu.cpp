@@ -46,8 +46,9 @@ KarşılamaFormu::KarşılamaFormu(QWidget *üst)
     Etiket[2] = ::Etiket(this, SürümYazısı(), 0x0080FF, 11.25, true);
     Etiket[2]->setAlignment(Qt::AlignRight);
     Etiket[2]->adjustSize();
-    // Right-aligned: its right edge stays where the design's label ends.
-    Etiket[2]->move(Ölçüler::TwiptenPiksele(this, 5550 + 705) - Etiket[2]->width(), Ölçüler::TwiptenPiksele(this, 2460));
+    // Right-aligned, its right edge inside the border line: the desktop's
+    // font is wider than the design's, which ended it on the line.
+    Etiket[2]->move(Ölçüler::TwiptenPiksele(this, 240 + 6015 - 150) - Etiket[2]->width(), Ölçüler::TwiptenPiksele(this, 2460));
     if (QScreen *ekran = screen())
         move(ekran->geometry().center() - rect().center());
 }

@@ -41,6 +41,21 @@ YazıcıSeçmeFormu::YazıcıSeçmeFormu(QWidget *sahip)
     Yerleştir(İptalDüğmesi, 4320, 2100, 1245, 345);
     Etiket[0]->setBuddy(YazıcıAdlarıKutusu);
     Etiket[1]->setBuddy(BağlantıNoktasıKutusu);
+    // The design's sizes are for an 8 point font: with the desktop's, the
+    // labels take what they need, ending just before their boxes, and the
+    // boxes and the window move over by what was missing.
+    const int boşluk = Ölçüler::TwiptenPiksele(this, 90);
+    const int gereken = Ölçüler::TwiptenPiksele(this, 135) + qMax(Etiket[0]->width(), Etiket[1]->width()) + boşluk;
+    const int fark = qMax(0, gereken - YazıcıAdlarıKutusu->x());
+    if (fark > 0) {
+        setFixedSize(width() + fark, height());
+        for (QWidget *w : std::initializer_list<QWidget *>{Çerçeve, Altlık})
+            w->resize(w->width() + fark, w->height());
+        for (QWidget *w : std::initializer_list<QWidget *>{YazıcıAdlarıKutusu, BağlantıNoktasıKutusu, TamamDüğmesi, İptalDüğmesi})
+            w->move(w->x() + fark, w->y());
+    }
+    for (QLabel *e : Etiket)
+        e->move(YazıcıAdlarıKutusu->x() - boşluk - e->width(), e->y());
     TamamDüğmesi->setDefault(true);
 
     connect(YazıcıAdlarıKutusu, &QComboBox::currentIndexChanged, this, &YazıcıSeçmeFormu::YazıcıAdlarıKutusu_Click);

@@ -4,7 +4,7 @@
 set -euo pipefail
 kanal=$(mktemp -u)
 mkfifo "$kanal"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$kanal" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_EKRAN:-1280x1024x24}" -nolisten tcp 3>"$kanal" >/dev/null 2>&1 &
 sunucu=$!
 trap 'kill "$sunucu" 2>/dev/null; wait "$sunucu" 2>/dev/null; rm -f "$kanal"' EXIT
 read -r -t 30 ekran <"$kanal"

@@ -1,0 +1,131 @@
+// Every window's labels take the room their text needs in the desktop's
+// font, and touch no other control: at the usual scale, and at twice it
+// (CTest runs this program with QT_SCALE_FACTOR=2 as well).
+#include "sina_etiket_sigmasi.h"
+
+#include "SinaYardimcilari.h"
+
+#include "articles/DeğiştirFormu.h"
+#include "articles/EkleFormu.h"
+#include "articles/SilFormu.h"
+#include "info/HakkındaFormu.h"
+#include "info/HataBildirmeFormu.h"
+#include "info/KarşılamaFormu.h"
+#include "mainwindow/AnaForm.h"
+#include "output/ReferansFormu.h"
+#include "output/YazıcıSeçmeFormu.h"
+#include "settings/AyarlarFormu.h"
+#include "startup/OrtakDeğişkenlerModülü.h"
+#include "startup/Ölçüler.h"
+#include "store/AyarDeposu.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString Gorunen(const QLabel *e)
+{
+    QString t = e->text();
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t;
+}
+
+// What is wrong with the window's labels, one line each; empty when nothing.
+QStringList Sorunlar(QWidget *pencere)
+{
+    QStringList sorunlar;
+    for (QLabel *e : pencere->findChildren<QLabel *>()) {
+        if (!e->isVisibleTo(pencere) || e->text().isEmpty() || e->wordWrap() || e->textFormat() == Qt::RichText)
+            continue;
+        const QString metin = Gorunen(e);
+        int gerek = 0;
+        for (const QString &satir : metin.split(QLatin1Char('\n')))
+            gerek = qMax(gerek, e->fontMetrics().horizontalAdvance(satir));
+        if (gerek > e->contentsRect().width())
+            sorunlar << QStringLiteral("'%1' kesik: %2 piksel gerek, %3 var").arg(metin).arg(gerek).arg(e->contentsRect().width());
+        QWidget *ust = e->parentWidget();
+        if (!ust->rect().contains(e->geometry()))
+            sorunlar << QStringLiteral("'%1' bulunduğu alanın dışına taşıyor").arg(metin);
+        for (QWidget *kardes : ust->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (kardes == e || !kardes->isVisibleTo(pencere) || qobject_cast<QLabel *>(kardes))
+                continue;
+            if (e->geometry().intersects(kardes->geometry()))
+                sorunlar << QStringLiteral("'%1', %2 ile üst üste").arg(metin, kardes->objectName().isEmpty()
+                                                                              ? QString::fromLatin1(kardes->metaObject()->className())
+                                                                              : kardes->objectName());
+        }
+    }
+    return sorunlar;
+}
+
+std::unique_ptr<SinaOrtami> ortam;
+std::unique_ptr<AnaForm> ana;
+
+} // namespace
+
+void SinaEtiketSigmasi::pencereler_data()
+{
+    QTest::addColumn<QString>("ad");
+    for (const char *ad : {"AnaForm", "EkleFormu", "DeğiştirFormu", "SilFormu", "ReferansFormu", "AyarlarFormu",
+                           "YazıcıSeçmeFormu", "HakkındaFormu", "HataBildirmeFormu", "KarşılamaFormu"})
+        QTest::newRow(ad) << QString::fromUtf8(ad);
+}
+
+void SinaEtiketSigmasi::pencereler()
+{
+    QFETCH(QString, ad);
+    if (!ortam) {
+        ortam = std::make_unique<SinaOrtami>();
+        ortam->KucukKoleksiyonuAc();
+        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+        ana = std::make_unique<AnaForm>();
+        ana->Göster();
+        ana->YazarListesi->setCurrentRow(0);
+        QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
+    }
+    const QString baslik = Secili(ana->MakaleListesi);
+    const std::map<QString, std::function<QWidget *()>> yapicilar = {
+        {QStringLiteral("AnaForm"), [] { return nullptr; }},
+        {QStringLiteral("EkleFormu"), [] { return new EkleFormu(ana.get()); }},
+        {QStringLiteral("DeğiştirFormu"), [] { return new DeğiştirFormu(ana.get()); }},
+        {QStringLiteral("SilFormu"), [] { return new SilFormu(ana.get()); }},
+        {QStringLiteral("ReferansFormu"), [baslik] { return new ReferansFormu(ana.get(), baslik); }},
+        {QStringLiteral("AyarlarFormu"), [] { return new AyarlarFormu(ana.get()); }},
+        {QStringLiteral("YazıcıSeçmeFormu"), [] { return new YazıcıSeçmeFormu(ana.get()); }},
+        {QStringLiteral("HakkındaFormu"), [] { return new HakkındaFormu(ana.get()); }},
+        {QStringLiteral("HataBildirmeFormu"), [] { return new HataBildirmeFormu(ana.get()); }},
+        {QStringLiteral("KarşılamaFormu"), [] { return new KarşılamaFormu; }},
+    };
+    std::unique_ptr<QWidget> pencere(yapicilar.at(ad)());
+    QWidget *w = pencere ? pencere.get() : ana.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QStringList sorunlar = Sorunlar(w);
+    QVERIFY2(sorunlar.isEmpty(), qPrintable(sorunlar.join(QLatin1Char('\n'))));
+    if (ad == QLatin1String("KarşılamaFormu")) {
+        // The version stands inside the border line, not on it.
+        auto *k = static_cast<KarşılamaFormu *>(w);
+        const int kenarSag = Ölçüler::TwiptenPiksele(k, 240 + 6015);
+        const QLabel *surum = k->Etiket[2];
+        const int yaziSonu = surum->x() + surum->width();
+        QVERIFY2(yaziSonu + 2 < kenarSag,
+                 qPrintable(QStringLiteral("%1 >= %2").arg(yaziSonu + 2).arg(kenarSag)));
+    }
+}
+
+void SinaEtiketSigmasi::cleanupTestCase()
+{
+    ana.reset();
+    VeritabanıModülü::VeritabanınıKapat();
+    ortam.reset();
+}
+
+QTEST_MAIN(SinaEtiketSigmasi)

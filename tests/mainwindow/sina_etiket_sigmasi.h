@@ -1,0 +1,11 @@
+#pragma once
+// Test class only; the cases live in sina_etiket_sigmasi.cpp.
+#include <QObject>
+
+class SinaEtiketSigmasi : public QObject {
+    Q_OBJECT
+private slots:
+    void pencereler_data();
+    void pencereler();
+    void cleanupTestCase();
+};
