@@ -58,6 +58,13 @@ void SinaUctanUca::initTestCase()
     QDir().mkpath(calisma);
     QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), calisma);
+    // Printing goes to a private scheduler whose queue writes a PDF.
+    QString neden;
+    cupsVar = cups.Baslat({QStringLiteral("Uctan")}, &neden);
+    if (cupsVar)
+        ortam.insert(QStringLiteral("CUPS_SERVER"), cups.Soket());
+    else
+        qWarning("yazdırma sınanmıyor: %s", qPrintable(neden));
 
     // A loaded machine may be slow to bring the window manager up; it is
     // started again if it has not announced itself in time.
@@ -437,14 +444,19 @@ void SinaUctanUca::metinMenusu()
     Tus({QStringLiteral("y")});
     AcilipKapanir(QStringLiteral("^Yazı Tipi Ayarları\\.\\.\\.$"), ana);
 
-    // "Yazdır": the printer chooser, or the box that there is no printer.
+    // "Yazdır": the printer chooser, then the selection (here all of it)
+    // on paper, read back from the queue's PDF.
     Tikla(ana, 0.66, 0.3, 3);
     QVERIFY(!AcilirMenu().isEmpty());
     Tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
-    const QString secici = PencereBul(QStringLiteral("^(Yazıcı Seç|Dervana)$"), 10000);
+    const QString secici = PencereBul(cupsVar ? QStringLiteral("^Yazıcı Seç$") : QStringLiteral("^Dervana$"), 10000);
     QVERIFY2(!secici.isEmpty(), "printing opened nothing");
     QTRY_COMPARE(Etkin(), secici);
-    Tus({QStringLiteral("Escape")});
+    Tus({QStringLiteral("Return")});   // Tamam
+    if (cupsVar) {
+        const QStringList basilan = OzelCups::BasilanMetin(cups.Cikti(QStringLiteral("Uctan"))).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        QCOMPARE(basilan, metin.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+    }
     QTRY_COMPARE(Etkin(), ana);
     p.kill();
     p.waitForFinished();

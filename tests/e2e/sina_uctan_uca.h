@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "OzelCups.h"
+
 class SinaUctanUca : public QObject {
     Q_OBJECT
 private slots:
@@ -36,4 +38,6 @@ private:
     QTemporaryDir kok;
     QProcess pencereYoneticisi;
     QProcessEnvironment ortam;
+    OzelCups cups;
+    bool cupsVar = false;
 };

@@ -2,6 +2,7 @@
 // the printed text is read back with pdftotext.
 #include "sina_yazdirma.h"
 
+#include "OzelCups.h"
 #include "SinaYardimcilari.h"
 
 #include "mainwindow/AnaForm.h"
@@ -29,110 +30,33 @@ namespace {
 std::unique_ptr<SinaOrtami> o;
 std::unique_ptr<AnaForm> ana;
 
-const char *const Ppd = R"PPD(*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1.0"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "DERVANA.PPD"
-*Manufacturer: "Dervana"
-*Product: "(Dervana Sina)"
-*ModelName: "Dervana Sina PDF"
-*ShortNickName: "Dervana Sina PDF"
-*NickName: "Dervana Sina PDF"
-*PSVersion: "(3010.000) 0"
-*LanguageLevel: "3"
-*ColorDevice: True
-*DefaultColorSpace: RGB
-*FileSystem: False
-*Throughput: "1"
-*cupsVersion: 2.4
-*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 %1"
-*OpenUI *PageSize/Page Size: PickOne
-*DefaultPageSize: A4
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageSize
-*DefaultPageRegion: A4
-*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*DefaultImageableArea: A4
-*ImageableArea A4/A4: "18 18 577 824"
-*DefaultPaperDimension: A4
-*PaperDimension A4/A4: "595 842"
-)PPD";
-
-void Yaz(const QString &yol, const QByteArray &icerik)
-{
-    QFile f(yol);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(icerik);
-}
-
 QString Calistir(const QString &program, const QStringList &arg)
 {
-    QProcess p;
-    p.start(program, arg);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    return OzelCups::Calistir(program, arg);
 }
 
-// Waits for the queue's file to hold a whole PDF, then gives its text.
 QString BasilanMetin(const QString &dosya)
 {
-    for (int i = 0; i < 300; ++i) {
-        QFile f(dosya);
-        if (f.open(QIODevice::ReadOnly) && f.size() > 0 && f.readAll().trimmed().endsWith("%%EOF"))
-            break;
-        QTest::qWait(100);
-    }
-    return Calistir(QStringLiteral("pdftotext"), {dosya, QStringLiteral("-")});
+    return OzelCups::BasilanMetin(dosya);
 }
 
 } // namespace
 
 QString SinaYazdirma::Kok(const QString &ad) const
 {
-    return kok + QLatin1Char('/') + ad;
+    return cups.Kok(ad);
 }
 
 QString SinaYazdirma::Lpadmin(const QStringList &arg)
 {
-    return Calistir(QStringLiteral("lpadmin"), arg);
+    return cups.Lpadmin(arg);
 }
 
 void SinaYazdirma::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")}).isEmpty())
-        QSKIP("cupsd yok");
-    // The filters run as CUPS's own user, who must reach the output folder.
-    kok = QDir::tempPath() + QStringLiteral("/dervana-cups-") + QString::number(QCoreApplication::applicationPid());
-    for (const char *k : {"", "/cache", "/state", "/spool", "/log", "/cikti", "/ppd", "/spool/tmp"})
-        QVERIFY(QDir().mkpath(kok + QString::fromLatin1(k)));
-    QFile::setPermissions(kok, QFileDevice::Permissions(0x7755));
-    QFile::setPermissions(Kok(QStringLiteral("cikti")), QFileDevice::Permissions(0x7777));
-    const QString soket = Kok(QStringLiteral("cups.sock"));
-    Yaz(Kok(QStringLiteral("cupsd.conf")), QStringLiteral(
-        "Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
-        "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-        "<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n</Limit>\n</Policy>\n").arg(soket).toUtf8());
-    Yaz(Kok(QStringLiteral("cups-files.conf")), QStringLiteral(
-        "FileDevice Yes\nServerRoot %1\nCacheDir %1/cache\nStateDir %1/state\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
-        "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
-        "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\nSandboxing Relaxed\n").arg(kok).toUtf8());
-    // The PDF goes to the queue's file as it is: a filter of "-" would run
-    // nothing at all and leave the file unwritten.
-    QVERIFY(QDir().mkpath(Kok(QStringLiteral("filtre"))));
-    Yaz(Kok(QStringLiteral("filtre/gecir")), "#!/bin/sh\nif [ -n \"$6\" ]; then exec cat \"$6\"; else exec cat; fi\n");
-    QFile::setPermissions(Kok(QStringLiteral("filtre/gecir")), QFileDevice::Permissions(0x7555));
-    Yaz(Kok(QStringLiteral("ppd/pdf.ppd")), QString::fromLatin1(Ppd).arg(Kok(QStringLiteral("filtre/gecir"))).toUtf8());
-    cupsd.start(QStringLiteral("/usr/sbin/cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), Kok(QStringLiteral("cupsd.conf")),
-                                                    QStringLiteral("-s"), Kok(QStringLiteral("cups-files.conf"))});
-    QVERIFY(cupsd.waitForStarted());
-    qputenv("CUPS_SERVER", soket.toUtf8());
-    QTRY_VERIFY_WITH_TIMEOUT(Calistir(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("is running")), 20000);
-    for (const char *ad : {"Birinci", "Ikinci"})
-        Lpadmin({QStringLiteral("-p"), QString::fromLatin1(ad), QStringLiteral("-E"),
-                 QStringLiteral("-v"), QStringLiteral("file://") + Kok(QStringLiteral("cikti/%1.pdf").arg(QString::fromLatin1(ad))),
-                 QStringLiteral("-P"), Kok(QStringLiteral("ppd/pdf.ppd"))});
+    QString neden;
+    if (!cups.Baslat({QStringLiteral("Birinci"), QStringLiteral("Ikinci")}, &neden))
+        QSKIP(qPrintable(neden));
     // A queue whose address carries a login, never printed to.
     Lpadmin({QStringLiteral("-p"), QStringLiteral("Uzak"), QStringLiteral("-E"), QStringLiteral("-v"),
              QStringLiteral("ipp://kullanici:gizli@yazici.example/ipp/print"), QStringLiteral("-m"), QStringLiteral("raw")});
@@ -142,12 +66,6 @@ void SinaYazdirma::initTestCase()
 
 void SinaYazdirma::cleanupTestCase()
 {
-    if (cupsd.state() == QProcess::Running) {
-        cupsd.terminate();
-        cupsd.waitForFinished(10000);
-    }
-    if (!kok.isEmpty() && qEnvironmentVariableIsEmpty("DERVANA_CUPS_KALSIN"))
-        QDir(kok).removeRecursively();
 }
 
 void SinaYazdirma::init()

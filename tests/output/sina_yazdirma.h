@@ -1,8 +1,7 @@
 #pragma once
 // Test class only; the cases live in sina_yazdirma.cpp.
 #include <QObject>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "OzelCups.h"
 
 class SinaYazdirma : public QObject {
     Q_OBJECT
@@ -22,6 +21,5 @@ private slots:
 private:
     QString Kok(const QString &ad) const;
     QString Lpadmin(const QStringList &arg);
-    QProcess cupsd;
-    QString kok;
+    OzelCups cups;
 };
