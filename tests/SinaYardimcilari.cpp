@@ -115,3 +115,19 @@ int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit)
     const QString kalan = kayit.metin.mid(bas.size());
     return kalan.left(kalan.indexOf(QLatin1Char('\n'))).toInt();
 }
+
+SqliteTutucu::SqliteTutucu(const QString &dosya, const char *islem)
+{
+    p_.start(QStringLiteral("sqlite3"), {dosya});
+    p_.waitForStarted();
+    p_.write(QByteArray(islem) + "\nSELECT 'tutuldu';\n");
+    p_.waitForReadyRead(5000);
+    tutuyor_ = p_.readAllStandardOutput().contains("tutuldu");
+}
+
+SqliteTutucu::~SqliteTutucu()
+{
+    p_.write("ROLLBACK;\n.quit\n");
+    p_.closeWriteChannel();
+    p_.waitForFinished();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <QProcess>
 // Shared helpers of the tests: throw-away folders and settings, recorded
 // message boxes, and a process ending that can be caught.
 #include "startup/Hata.h"
@@ -71,3 +72,16 @@ template <typename T, typename Is> void ModaldaYap(Is is)
 
 // The error number of a recorded fatal report, or -1 when it is not one.
 int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit);
+
+// Another process holding a collection file: the sqlite3 shell inside a
+// transaction begun with the given statement, until destroyed.
+class SqliteTutucu {
+public:
+    SqliteTutucu(const QString &dosya, const char *islem);
+    ~SqliteTutucu();
+    bool Tutuyor() const { return tutuyor_; }
+
+private:
+    QProcess p_;
+    bool tutuyor_ = false;
+};

@@ -2,6 +2,8 @@
 // with Esc and "Evet". Runs under xvfb-run with a window manager.
 #include "sina_uctan_uca.h"
 
+#include "SinaYardimcilari.h"
+
 #include "store/TürkçeMetin.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
@@ -9,6 +11,7 @@
 #include "store/Kimlikler.h"
 
 #include <QDir>
+#include <QImage>
 #include <QMap>
 #include <QElapsedTimer>
 #include <QFile>
@@ -586,6 +589,49 @@ void SinaUctanUca::sonlandirmaSinyali()
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Tam Ekran")).toString(), QStringLiteral("2"));
     ÇalışmaAlanı sahip(kok.filePath(QStringLiteral("koleksiyon/Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
     QVERIFY(!sahip.KullanıcıVarMı(QStringLiteral("Kullanici")));
+}
+
+// A start that waits on a held collection: the splash is painted while it
+// waits, and the fatal report that follows is not under it.
+void SinaUctanUca::karsilamaBoyanir()
+{
+    SqliteTutucu tutucu(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), "BEGIN EXCLUSIVE;");
+    QVERIFY(tutucu.Tutuyor());
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.start(kok.filePath(QStringLiteral("koleksiyon/dervana")), {});
+    QVERIFY(p.waitForStarted());
+    QString karsilama;
+    QElapsedTimer t;
+    t.start();
+    while (karsilama.isEmpty() && t.elapsed() < 20000) {
+        for (const QString &w : Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                     QStringLiteral("--classname"), QStringLiteral("dervana")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (Calistir(QStringLiteral("xprop"), {QStringLiteral("-id"), w, QStringLiteral("_NET_WM_WINDOW_TYPE")}).contains(QStringLiteral("SPLASH")))
+                karsilama = w;
+    }
+    QVERIFY2(!karsilama.isEmpty(), "the splash did not appear");
+    QTest::qWait(150);
+    const QString resim = kok.filePath(QStringLiteral("karsilama.png"));
+    Calistir(QStringLiteral("import"), {QStringLiteral("-window"), karsilama, resim});
+    const QImage goruntu(resim);
+    QVERIFY(!goruntu.isNull());
+    qint64 beyaz = 0;
+    for (int y = 0; y < goruntu.height(); ++y)
+        for (int x = 0; x < goruntu.width(); ++x)
+            beyaz += goruntu.pixel(x, y) == qRgb(255, 255, 255);
+    QVERIFY2(beyaz * 2 > qint64(goruntu.width()) * goruntu.height(), "the splash is not painted");
+
+    // The collection stays held: the fatal report, with no splash over it.
+    const QString kutu = PencereBul(QStringLiteral("^Dervana$"), 20000);
+    QVERIFY(!kutu.isEmpty());
+    QVERIFY(!Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                                                  QStringLiteral("dervana")}).split(QLatin1Char('\n')).contains(karsilama));
+    QTRY_COMPARE(Etkin(), kutu);
+    Tus({QStringLiteral("Return")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 1);
 }
 
 QTEST_GUILESS_MAIN(SinaUctanUca)

@@ -18,6 +18,7 @@ private slots:
     void menulerVeKisayollar();
     void ekleDuzeltSil();
     void sonlandirmaSinyali();
+    void karsilamaBoyanir();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);

@@ -128,29 +128,6 @@ void Doldur(const QString &klasor, qint64 birak)
 
 // Another process with the file locked: the sqlite3 shell inside a
 // transaction it has not ended.
-class Tutucu {
-public:
-    Tutucu(const QString &dosya, const char *islem)
-    {
-        p_.start(QStringLiteral("sqlite3"), {dosya});
-        p_.waitForStarted();
-        p_.write(QByteArray(islem) + "\nSELECT 'tutuldu';\n");
-        p_.waitForReadyRead(5000);
-        tutuyor_ = p_.readAllStandardOutput().contains("tutuldu");
-    }
-    ~Tutucu()
-    {
-        p_.write("ROLLBACK;\n.quit\n");
-        p_.closeWriteChannel();
-        p_.waitForFinished();
-    }
-    bool Tutuyor() const { return tutuyor_; }
-
-private:
-    QProcess p_;
-    bool tutuyor_ = false;
-};
-
 } // namespace
 
 void SinaBozukDosyalar::cleanup()
@@ -182,7 +159,7 @@ void SinaBozukDosyalar::bozukDosya()
     const QByteArray once = Parmakizi(o);
     const QString yol = o.Yol(dosya);
     bool saglam = true;   // the file still holds the collection
-    std::unique_ptr<Tutucu> tutucu;
+    std::unique_ptr<SqliteTutucu> tutucu;
     if (durum == QLatin1String("bos") || durum == QLatin1String("kesik") || durum == QLatin1String("rastgele")) {
         saglam = false;
         QFile f(yol);
@@ -206,7 +183,7 @@ void SinaBozukDosyalar::bozukDosya()
     } else if (durum == QLatin1String("salt-okunur-klasor")) {
         QVERIFY(baglama->SaltOkunur(true));
     } else if (durum == QLatin1String("tutuluyor")) {
-        tutucu = std::make_unique<Tutucu>(yol, "BEGIN EXCLUSIVE;");
+        tutucu = std::make_unique<SqliteTutucu>(yol, "BEGIN EXCLUSIVE;");
         QVERIFY(tutucu->Tutuyor());
     }
     const QByteArray baytlar = Baytlar(yol);
