@@ -301,6 +301,26 @@ void SinaMakalePencereleri::ayniBaslik()
     QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("ORTAK")));
 }
 
+// After the delete window, each count shown is the length of its list,
+// and the article list holds what is stored.
+void SinaMakalePencereleri::silSonrasiSayilar()
+{
+    AnaFormdaSec(QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
+    QCOMPARE(ana->MakaleListesi->count(), 2);
+    o->Yanitla({MesajYanıtı::Evet});
+    ModaldaYap<SilFormu>([](SilFormu *s) {
+        QCOMPARE(Secili(s->MakaleListesi), QStringLiteral("Işık Üzerine"));
+        s->SilButonu_Click();
+        s->KapatButonu->click();
+    });
+    ana->MakaleSilMenüsü->trigger();
+    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("Işık Üzerine")));
+    QCOMPARE(Girdiler(ana->MakaleListesi), QStringList{QStringLiteral("Kış Notları")});
+    QCOMPARE(ana->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 1"));
+    QCOMPARE(ana->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
+    QCOMPARE(Secili(ana->YazarListesi), QStringLiteral("Ahmet Işık"));
+}
+
 void SinaMakalePencereleri::silDenetimleri()
 {
     AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));

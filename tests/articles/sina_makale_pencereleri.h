@@ -5,6 +5,7 @@
 class SinaMakalePencereleri : public QObject {
     Q_OBJECT
 private slots:
+    void silSonrasiSayilar();
     void init();
     void cleanup();
     void ekleDurumlari();

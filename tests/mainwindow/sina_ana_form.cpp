@@ -123,4 +123,32 @@ void SinaAnaForm::escCikisButonunaBasar()
     QVERIFY(form->isVisible());   // No keeps the window open
 }
 
+// The end of the session: the question only where the session manager
+// lets the program ask; after Yes, or unasked, the closing sequence runs.
+void SinaAnaForm::oturumSonu_data()
+{
+    QTest::addColumn<bool>("sorulabilir");
+    QTest::addColumn<int>("yanit");
+    QTest::addColumn<bool>("kapanir");
+    QTest::newRow("sorulur, hayir") << true << MesajYanıtı::Hayır << false;
+    QTest::newRow("sorulur, evet") << true << MesajYanıtı::Evet << true;
+    QTest::newRow("sorulamaz") << false << 0 << true;
+}
+
+void SinaAnaForm::oturumSonu()
+{
+    QFETCH(bool, sorulabilir);
+    QFETCH(int, yanit);
+    QFETCH(bool, kapanir);
+    form->show();
+    if (yanit)
+        o->Yanitla({yanit});
+    QCOMPARE(form->OturumBitiyor(sorulabilir), kapanir);
+    QCOMPARE(o->Mesajlar().size(), size_t(sorulabilir ? 1 : 0));
+    QCOMPARE(form->isVisible(), !kapanir);
+    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_ == nullptr, kapanir);
+    if (kapanir)
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::TamEkran, QString()), QString::number(form->PencereDurumu()));
+}
+
 QTEST_MAIN(SinaAnaForm)

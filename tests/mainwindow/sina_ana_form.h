@@ -8,6 +8,8 @@ class AnaForm;
 class SinaAnaForm : public QObject {
     Q_OBJECT
 private slots:
+    void oturumSonu_data();
+    void oturumSonu();
     void init();
     void cleanup();
     void hayirHicbirSeyiDegistirmez();
