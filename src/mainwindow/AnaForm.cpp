@@ -295,6 +295,10 @@ void AnaForm::Form_Load()
         GörünümAyarları::Oku();
 
         YazarListesiYükle();
+        if (OrtakDeğişkenlerModülü::Veritabanı_ && OrtakDeğişkenlerModülü::Veritabanı_->DizinOnarıldı()) {
+            MesajKutusunuOrtala();
+            MesajKutusu::Göster(Dizge(223), MesajBiçimi::Bilgi);
+        }
         const qint32 son = AyarDeposu::Tamsayıya(AyarDeposu::SayıOku(AyarAnahtarı::SonYazar, QStringLiteral("0")));
         if (son >= 0 && son < YazarListesi->count())
             Seç(YazarListesi, son);
@@ -544,8 +548,13 @@ void AnaForm::TümündeBulButonu_Click()
 void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
 {
     std::vector<YazarVeBaşlık> bulunanlar;
-    if (OrtakDeğişkenlerModülü::Veritabanı_)
+    if (OrtakDeğişkenlerModülü::Veritabanı_) {
         bulunanlar = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arananSözcük_);
+        if (OrtakDeğişkenlerModülü::Veritabanı_->DizinOnarıldı()) {
+            MesajKutusunuOrtala();
+            MesajKutusu::Göster(Dizge(223), MesajBiçimi::Bilgi);
+        }
+    }
     ++doldurma_;
     if (bulunanlar.empty()) {
         MakaleListesi->clear();

@@ -52,6 +52,8 @@ constexpr Kayıt Tablo[] = {
     {210, u"Aradığınız sözcük metin içinde bulunamadı!"},
     {215, u"makale bulundu!"},
     {220, u"makale bulunamadı!"},
+    // Ours: a damaged search index is rebuilt from the bodies, not fatal.
+    {223, u"Arama dizini bozuk bulundu ve makale metinlerinden yeniden kuruldu. Arama sonuçları yeni dizinden alındı."},
     {230, u"Bilgisayarınızda \"Microsoft Word\" kurulu olmadığı için işlem yapılamıyor!"},
     {235, u"Aşağıdaki hata nedeniyle Word başlatılamadı!"},
     {240, u"Yazı Tipi Ayarları..."},

@@ -1,5 +1,7 @@
 #include "store/DepoHataları.h"
 
+#include <cerrno>
+
 namespace DepoHataları {
 
 Hata DosyaBulunamadı(const QString &dosya)
@@ -38,6 +40,33 @@ Hata GeçersizHesap()
 Hata GeçersizParola()
 {
     return Hata(HataNumarası::GeçersizParola, QStringLiteral("Geçerli bir parola değil."));
+}
+
+QString SistemHatasıAçıklaması(int hataNo)
+{
+    switch (hataNo) {
+    case EACCES:
+    case EPERM: return QStringLiteral("izin verilmedi");
+    case EROFS: return QStringLiteral("dosya sistemi salt okunur");
+    case ENOENT: return QStringLiteral("dosya ya da klasör yok");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("diskte yeterli yer yok");
+    case EIO: return QStringLiteral("diskte okuma ya da yazma hatası");
+    case ELOOP: return QStringLiteral("bir sembolik bağlantı; izlenmez");
+    case EEXIST: return QStringLiteral("bu adda bir dosya zaten var");
+    case ENOTDIR: return QStringLiteral("yolun bir parçası klasör değil");
+    case EISDIR: return QStringLiteral("bir klasör, dosya değil");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("açık dosya sınırına ulaşıldı");
+    case ENAMETOOLONG: return QStringLiteral("dosya adı çok uzun");
+    case EBUSY: return QStringLiteral("dosya kullanımda");
+    default: return QStringLiteral("sistem hatası %1").arg(hataNo);
+    }
+}
+
+QString ÖzgünüyleBirlikte(const QString &türkçe, const QString &özgün)
+{
+    return özgün.isEmpty() ? türkçe : türkçe + QStringLiteral("\n(Özgün ileti: ") + özgün + QLatin1Char(')');
 }
 
 } // namespace DepoHataları

@@ -10,4 +10,8 @@ Hata DosyaKullanımda(const QString &dosya);
 Hata BozukVeritabanı(const QString &dosya);
 Hata GeçersizHesap();
 Hata GeçersizParola();
+// What a system error number means, in Turkish: "izin verilmedi" and so on.
+QString SistemHatasıAçıklaması(int hataNo);
+// The Turkish text, then the original one kept for a support request.
+QString ÖzgünüyleBirlikte(const QString &türkçe, const QString &özgün);
 }

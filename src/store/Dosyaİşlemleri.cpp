@@ -98,7 +98,9 @@ Hata Dosyaİşlemleri::SistemHatası(int hataNo, const QString &dosya)
         return DepoHataları::DosyaBulunamadı(dosya);
     if (hataNo == EEXIST)
         return DepoHataları::DosyaZatenVar(dosya);
-    return Hata(75, QStringLiteral("'%1' dosyasına erişilemedi: %2").arg(dosya, QString::fromLocal8Bit(std::strerror(hataNo))));
+    return Hata(75, DepoHataları::ÖzgünüyleBirlikte(
+                        QStringLiteral("'%1' dosyasına erişilemedi: %2.").arg(dosya, DepoHataları::SistemHatasıAçıklaması(hataNo)),
+                        QString::fromLocal8Bit(std::strerror(hataNo))));
 }
 
 void Dosyaİşlemleri::KlasörüDiskeYaz(const QString &klasör)

@@ -5,11 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-
-namespace {
-const QString Bölüm = QStringLiteral("Kimlik/");
-}
+#include <QFile>
 
 Kimlikler Kimlikler::Yükle(const QString &klasör)
 {
@@ -17,17 +13,31 @@ Kimlikler Kimlikler::Yükle(const QString &klasör)
     const QString yol = QDir(klasör).filePath(DosyaAdı());
     if (!QFileInfo::exists(yol))
         return k;
-    QSettings dosya(yol, QSettings::IniFormat);
-    k.SahipParolası = dosya.value(Bölüm + QStringLiteral("SahipParolasi"), k.SahipParolası).toString();
-    k.VeritabanıParolası = dosya.value(Bölüm + QStringLiteral("VeritabaniParolasi"), k.VeritabanıParolası).toString();
-    k.KullanıcıKimliği = dosya.value(Bölüm + QStringLiteral("KullaniciKimligi"), k.KullanıcıKimliği).toString();
-    k.KullanıcıParolası = dosya.value(Bölüm + QStringLiteral("KullaniciParolasi"), k.KullanıcıParolası).toString();
+    // Plain "key=value" lines, each value exactly as written: an INI reader
+    // would cut a password at "," or ";" and read quotes and escapes.
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly))
+        return k;
+    const std::pair<const char *, QString *> anahtarlar[] = {
+        {"SahipParolasi", &k.SahipParolası}, {"VeritabaniParolasi", &k.VeritabanıParolası},
+        {"KullaniciKimligi", &k.KullanıcıKimliği}, {"KullaniciParolasi", &k.KullanıcıParolası}};
+    for (QByteArray satır : dosya.readAll().split('\n')) {
+        if (satır.endsWith('\r'))
+            satır.chop(1);
+        const qsizetype eşit = satır.indexOf('=');
+        if (eşit <= 0 || satır.startsWith('[') || satır.startsWith('#'))
+            continue;
+        const QByteArray anahtar = satır.left(eşit).trimmed();
+        for (const auto &[ad, değer] : anahtarlar)
+            if (anahtar == ad)
+                *değer = QString::fromUtf8(satır.mid(eşit + 1));
+    }
     return k;
 }
 
 void Kimlikler::Kaydet(const QString &klasör) const
 {
-    // Values are written as plain INI strings; callers pass letters and digits.
+    // One "key=value" line each, the value as it is (Yükle reads it so).
     const QString metin = QStringLiteral("[Kimlik]\nSahipParolasi=%1\nVeritabaniParolasi=%2\n"
                                          "KullaniciKimligi=%3\nKullaniciParolasi=%4\n")
                               .arg(SahipParolası, VeritabanıParolası, KullanıcıKimliği, KullanıcıParolası);

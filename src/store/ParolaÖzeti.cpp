@@ -2,6 +2,7 @@
 
 #include "startup/Hata.h"
 
+#include <QStringList>
 #include <sodium.h>
 
 #include <mutex>
@@ -64,11 +65,34 @@ QString ParolaÖzeti::Oluştur(const QString &parola)
     return QString::fromLatin1(özet);
 }
 
+bool ParolaÖzeti::MakulMü(const QString &özet)
+{
+    // "$argon2id$v=19$m=KiB,t=N,p=N$...": a stored hash decides how long a
+    // check runs and how much it takes, so a planted one could hang a start.
+    const QStringList parçalar = özet.split(QLatin1Char('$'));
+    if (parçalar.size() < 6 || parçalar[1] != QLatin1String("argon2id"))
+        return false;
+    qint64 m = -1, t = -1, p = -1;
+    for (const QString &ayar : parçalar[3].split(QLatin1Char(','))) {
+        bool sayı = false;
+        const qint64 değer = ayar.mid(2).toLongLong(&sayı);
+        if (!sayı)
+            return false;
+        if (ayar.startsWith(QLatin1String("m=")))
+            m = değer;
+        else if (ayar.startsWith(QLatin1String("t=")))
+            t = değer;
+        else if (ayar.startsWith(QLatin1String("p=")))
+            p = değer;
+    }
+    return m >= 8 && m <= EnÇokBellekKiB && t >= 1 && t <= EnÇokİşlem && p == 1;
+}
+
 bool ParolaÖzeti::Doğrula(const QString &özet, const QString &parola)
 {
     SodyumuHazırla();
     const QByteArray ö = özet.toLatin1();
-    if (ö.size() >= crypto_pwhash_STRBYTES)
+    if (ö.size() >= crypto_pwhash_STRBYTES || !MakulMü(özet))
         return false;
     const QByteArray p = parola.toUtf8();
     Onaylananlar &o = Onaylı();

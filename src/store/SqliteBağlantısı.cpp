@@ -40,7 +40,32 @@ Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya)
     }
     const QString ileti = bağlantı ? QString::fromUtf8(sqlite3_errmsg(bağlantı))
                                    : QString::fromUtf8(sqlite3_errstr(kod));
-    return Hata(genişletilmiş, QStringLiteral("%1 (%2)").arg(ileti, dosya));
+    // What the user reads is Turkish; the engine's own words follow it.
+    QString türkçe;
+    switch (birincil) {
+    case SQLITE_READONLY:
+        türkçe = QStringLiteral("'%1' veritabanına yazılamıyor: dosya ya da bulunduğu klasör salt okunur.");
+        break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        türkçe = QStringLiteral("'%1' veritabanına erişim izni yok.");
+        break;
+    case SQLITE_CANTOPEN:
+        türkçe = QStringLiteral("'%1' veritabanı dosyası açılamadı; dosyanın ya da klasörün izinleri buna engel olabilir.");
+        break;
+    case SQLITE_IOERR:
+        türkçe = QStringLiteral("'%1' veritabanı okunurken ya da yazılırken bir disk hatası oluştu.");
+        break;
+    case SQLITE_NOMEM:
+        türkçe = QStringLiteral("'%1' veritabanı için bellek yetersiz.");
+        break;
+    default:
+        türkçe = QStringLiteral("'%1' veritabanında beklenmeyen bir hata oluştu.");
+        break;
+    }
+    if (sistemHatası != 0)
+        türkçe += QLatin1Char(' ') + DepoHataları::SistemHatasıAçıklaması(sistemHatası) + QLatin1Char('.');
+    return Hata(genişletilmiş, DepoHataları::ÖzgünüyleBirlikte(türkçe.arg(dosya), ileti));
 }
 
 SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_(dosya)
@@ -61,6 +86,8 @@ SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_
     sqlite3_busy_timeout(db_, BeklemeSüresiMs);
     TürkçeMetin::KarşılaştırmayıKaydet(db_);
     try {
+        // Nothing in a file's schema may call a function with side effects.
+        Çalıştır("PRAGMA trusted_schema=OFF");
         Çalıştır("PRAGMA synchronous=FULL");
     } catch (...) {
         sqlite3_close_v2(db_);   // no destructor runs for a throwing constructor
@@ -93,6 +120,34 @@ SqliteKomutu SqliteBağlantısı::Hazırla(const char *sql)
     if (kod != SQLITE_OK)
         throw HataOluştur(kod);
     return SqliteKomutu(*this, komut);
+}
+
+void SqliteBağlantısı::YalnızBunlarVar(std::initializer_list<const char *> adlar)
+{
+    auto k = Hazırla("SELECT type, name, sql FROM sqlite_master");
+    while (k.Adım()) {
+        const QString tür = k.Metin(0), ad = k.Metin(1), sql = k.Metin(2);
+        bool bizim = (tür == QLatin1String("table") || tür == QLatin1String("index"))
+                     && (ad.startsWith(QLatin1String("sqlite_autoindex_")) || ad.startsWith(QLatin1String("sqlite_stat"))
+                         || ad == QLatin1String("sqlite_sequence"));
+        for (const char *izinli : adlar) {
+            const QString tanım = QString::fromUtf8(izinli);
+            const qsizetype eşit = tanım.indexOf(QLatin1Char('='));
+            if (bizim || (tür != QLatin1String("table") && tür != QLatin1String("index")))
+                break;
+            if (eşit < 0 ? tanım == ad : (tanım.left(eşit) == ad && tanım.mid(eşit + 1) == sql))
+                bizim = true;
+        }
+        if (!bizim) {
+            const QString türAdı = tür == QLatin1String("trigger") ? QStringLiteral("tetikleyici")
+                                 : tür == QLatin1String("view")    ? QStringLiteral("görünüm")
+                                 : tür == QLatin1String("index")   ? QStringLiteral("dizin")
+                                                                   : QStringLiteral("tablo");
+            throw Hata(HataNumarası::BozukVeritabanı,
+                       QStringLiteral("'%1' veritabanında programın kendisinin oluşturmadığı bir öğe var (%2 '%3'). "
+                                      "Güvenlik için dosya kullanılmadı.").arg(dosya_, türAdı, ad));
+        }
+    }
 }
 
 bool SqliteBağlantısı::TabloVarMı(const char *ad)

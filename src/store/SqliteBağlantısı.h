@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include "startup/Hata.h"
 
 #include <QString>
@@ -28,6 +29,11 @@ public:
     void Çalıştır(const char *sql);   // constant statements only
     SqliteKomutu Hazırla(const char *sql);
     bool TabloVarMı(const char *ad);
+    // The file holds only these tables and indexes (and the engine's own):
+    // a trigger, a view or anything else that the program did not make is
+    // refused (3049) before any statement could run it. A name given as
+    // "ad=sql" must also have exactly that definition.
+    void YalnızBunlarVar(std::initializer_list<const char *> adlar);
     int DeğişenSatırSayısı() const;
     Hata HataOluştur(int kod) const;
     const QString &Dosya() const { return dosya_; }

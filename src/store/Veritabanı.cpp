@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 #include <exception>
 #include <iterator>
 #include <thread>
@@ -58,6 +59,9 @@ void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QStrin
 {
     if (!bağlantı.TabloVarMı("Makaleler") || !bağlantı.TabloVarMı("Dogrulayici"))
         throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
+    static const QByteArray dizin = QByteArray("MakaleDizini=") + DizinŞeması;
+    bağlantı.YalnızBunlarVar({"Makaleler", "MakalelerYazar", "MakalelerBaslik", "Dogrulayici", dizin.constData(),
+                              "MakaleDizini_data", "MakaleDizini_idx", "MakaleDizini_docsize", "MakaleDizini_config"});
     auto k = bağlantı.Hazırla("SELECT ParolaOzeti FROM Dogrulayici LIMIT 1");
     if (!k.Adım())
         throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
@@ -244,10 +248,23 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
         alt = k.Tamsayı(0);
         üst = k.Tamsayı(1);
     } else {
-        auto k = bağlantı_.Hazırla("SELECT rowid FROM MakaleDizini WHERE MakaleDizini MATCH ?1 ORDER BY rowid");
-        k.Bağla(1, üçlüler.join(QStringLiteral(" AND ")));
-        while (k.Adım())
-            adaylar.push_back(k.Tamsayı(0));
+        auto adayları = [&] {
+            adaylar.clear();
+            auto k = bağlantı_.Hazırla("SELECT rowid FROM MakaleDizini WHERE MakaleDizini MATCH ?1 ORDER BY rowid");
+            k.Bağla(1, üçlüler.join(QStringLiteral(" AND ")));
+            while (k.Adım())
+                adaylar.push_back(k.Tamsayı(0));
+        };
+        try {
+            adayları();
+        } catch (const Hata &h) {
+            // A damaged index is rebuilt from the bodies, which it only
+            // mirrors; the caller tells the user.
+            if (h.Numara() != HataNumarası::BozukVeritabanı)
+                throw;
+            DiziniBaştanKur();
+            adayları();
+        }
         if (adaylar.empty())
             return {};
     }
@@ -318,6 +335,11 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
     return sonuç;
 }
 
+bool Veritabanı::DizinOnarıldı()
+{
+    return std::exchange(dizinOnarıldı_, false);
+}
+
 qint64 Veritabanı::MakaleSayısı()
 {
     auto k = bağlantı_.Hazırla("SELECT count(*) FROM Makaleler");
@@ -339,13 +361,43 @@ void Veritabanı::DiziniDenetle()
         işlem.Onayla();
         return;
     }
-    auto k = bağlantı_.Hazırla("SELECT (SELECT count(*) FROM Makaleler) = (SELECT count(*) FROM MakaleDizini)");
-    k.Adım();
-    if (k.Tamsayı(0) == 1)
+    try {
+        auto k = bağlantı_.Hazırla("SELECT (SELECT count(*) FROM Makaleler) = (SELECT count(*) FROM MakaleDizini)");
+        k.Adım();
+        if (k.Tamsayı(0) == 1)
+            return;
+    } catch (const Hata &h) {
+        if (h.Numara() != HataNumarası::BozukVeritabanı)
+            throw;
+        DiziniBaştanKur();
         return;
+    }
     SqliteİşlemKapsamı işlem(bağlantı_);
     DiziniYenidenKur();
     işlem.Onayla();
+}
+
+// The index only mirrors the bodies: a damaged one is made again from them.
+void Veritabanı::DiziniBaştanKur()
+{
+    SqliteİşlemKapsamı işlem(bağlantı_);
+    try {
+        bağlantı_.Çalıştır("DROP TABLE IF EXISTS MakaleDizini");
+    } catch (const Hata &) {
+        // So damaged that the table cannot even be opened to be dropped:
+        // its entry goes from the schema, and its tables with it.
+        bağlantı_.Çalıştır("PRAGMA writable_schema=ON");
+        bağlantı_.Çalıştır("DELETE FROM sqlite_schema WHERE type='table' AND name='MakaleDizini'");
+        bağlantı_.Çalıştır("PRAGMA writable_schema=RESET");
+        for (const char *gölge : {"DROP TABLE IF EXISTS MakaleDizini_data", "DROP TABLE IF EXISTS MakaleDizini_idx",
+                                  "DROP TABLE IF EXISTS MakaleDizini_docsize", "DROP TABLE IF EXISTS MakaleDizini_config",
+                                  "DROP TABLE IF EXISTS MakaleDizini_content"})
+            bağlantı_.Çalıştır(gölge);
+    }
+    bağlantı_.Çalıştır(DizinŞeması);
+    DiziniYenidenKur();
+    işlem.Onayla();
+    dizinOnarıldı_ = true;
 }
 
 void Veritabanı::DiziniYenidenKur()

@@ -44,6 +44,9 @@ public:
     // as Jet's LIKE reads it (wildcards keep their meaning), case ignored.
     QStringList MetniİçerenBaşlıklar(const QString &desen);
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen);
+    // True once after the opening or a search found the index damaged and
+    // rebuilt it.
+    bool DizinOnarıldı();
     qint64 MakaleSayısı();
 
     void Ekle(const Makale &makale);
@@ -59,9 +62,11 @@ private:
     // every row, and kept with each change in the same transaction.
     void DiziniDenetle();
     void DiziniYenidenKur();
+    void DiziniBaştanKur();
     void DizineEkle(qint64 kimlik, const QString &metin);
     void DizindenSil(qint64 kimlik, const QString &metin);
     std::optional<std::pair<qint64, QString>> İlkSatır(const QString &başlık, const QString &yazar);
 
     SqliteBağlantısı bağlantı_;
+    bool dizinOnarıldı_ = false;
 };

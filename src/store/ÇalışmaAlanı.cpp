@@ -25,6 +25,7 @@ void ÇalışmaAlanı::HesapDosyasıOluştur(const QString &dosya, const QString
 {
     if (!hesaplar_->TabloVarMı("Hesaplar"))
         throw DepoHataları::BozukVeritabanı(hesapDosyası);
+    hesaplar_->YalnızBunlarVar({"Hesaplar"});
     auto k = hesaplar_->Hazırla("SELECT ParolaOzeti FROM Hesaplar WHERE Ad = ?1");
     k.Bağla(1, kullanıcı);
     if (!k.Adım() || !ParolaÖzeti::Doğrula(k.Metin(0), parola))

@@ -126,8 +126,6 @@ void Doldur(const QString &klasor, qint64 birak)
         dolgu.flush();
 }
 
-// Another process with the file locked: the sqlite3 shell inside a
-// transaction it has not ended.
 } // namespace
 
 void SinaBozukDosyalar::cleanup()
@@ -205,6 +203,37 @@ void SinaBozukDosyalar::bozukDosya()
         QCOMPARE(Baslat(o), QStringLiteral("pencere"));
         QCOMPARE(Parmakizi(o), once);
     }
+}
+
+// A file carrying objects the program did not make is refused before any
+// statement could run them, and left as it was found.
+void SinaBozukDosyalar::yabanciSema_data()
+{
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("ad");
+    QTest::newRow("silen tetikleyici") << Mde
+        << QStringLiteral("CREATE TRIGGER sil AFTER INSERT ON Makaleler BEGIN DELETE FROM Makaleler; END;") << QStringLiteral("sil");
+    QTest::newRow("gorunum") << Mde << QStringLiteral("CREATE VIEW herkes AS SELECT * FROM Makaleler;") << QStringLiteral("herkes");
+    QTest::newRow("yabanci tablo") << Mde << QStringLiteral("CREATE TABLE yabanci(a);") << QStringLiteral("yabanci");
+    QTest::newRow("baska dizin tanimi") << Mde
+        << QStringLiteral("DROP TABLE MakaleDizini; CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin);") << QStringLiteral("MakaleDizini");
+    QTest::newRow("hesaplarda tetikleyici") << Zey
+        << QStringLiteral("CREATE TRIGGER t AFTER DELETE ON Hesaplar BEGIN SELECT 1; END;") << QStringLiteral("t");
+}
+
+void SinaBozukDosyalar::yabanciSema()
+{
+    QFETCH(QString, dosya);
+    QFETCH(QString, sql);
+    QFETCH(QString, ad);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {o.Yol(dosya), sql}), 0);
+    const QByteArray baytlar = Baytlar(o.Yol(dosya));
+    QCOMPARE(Baslat(o), QStringLiteral("ölümcül hata 3049"));
+    QVERIFY2(o.Mesajlar()[0].metin.contains(QLatin1Char('\'') + ad + QLatin1Char('\'')), qPrintable(o.Mesajlar()[0].metin));
+    QCOMPARE(Baytlar(o.Yol(dosya)), baytlar);
 }
 
 void SinaBozukDosyalar::doluDisk_data()

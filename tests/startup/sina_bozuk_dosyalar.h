@@ -7,6 +7,8 @@ private slots:
     void cleanup();
     void bozukDosya_data();
     void bozukDosya();
+    void yabanciSema_data();
+    void yabanciSema();
     void doluDisk_data();
     void doluDisk();
     void kimlikler_data();

@@ -10,6 +10,7 @@
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 
+#include <QProcess>
 #include <QTest>
 
 void SinaJetBenzeri::eslesme_data()
@@ -211,6 +212,28 @@ void SinaJetBenzeri::dizinBakimi()
         QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(QStringLiteral("IŞIK")), QStringList{QStringLiteral("Kış Notları")});
     }
     VeritabanıModülü::VeritabanınıKapat();
+}
+
+
+// A damaged search index is rebuilt from the bodies and the search still
+// answers; the store says so once.
+void SinaJetBenzeri::bozukDizinYenidenKurulur()
+{
+    SinaOrtami o;
+    o.KucukKoleksiyonuAc();
+    VeritabanıModülü::VeritabanınıKapat();
+    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {mde, QStringLiteral("UPDATE MakaleDizini_data SET block = randomblob(40) WHERE id > 1;")}), 0);
+    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    const QStringList beklenen{QStringLiteral("Dağ Yolu"), QStringLiteral("Işık Üzerine"), QStringLiteral("Ünal'ın Günlüğü"),
+                               QStringLiteral("Zaman")};
+    // Found damaged at the opening, or else by the search.
+    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+    QVERIFY(vt.DizinOnarıldı());
+    QVERIFY(!vt.DizinOnarıldı());
+    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+    QVERIFY(!vt.DizinOnarıldı());
+    QCOMPARE(vt.Bağlantı().Hazırla("INSERT INTO MakaleDizini(MakaleDizini) VALUES('integrity-check')").Adım(), false);
 }
 
 QTEST_GUILESS_MAIN(SinaJetBenzeri)

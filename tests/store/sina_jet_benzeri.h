@@ -13,4 +13,5 @@ private slots:
     void tumundeAra();
     void dizinliAramaFarksiz();
     void dizinBakimi();
+    void bozukDizinYenidenKurulur();
 };

@@ -142,6 +142,32 @@ void SinaKurulumAraci::rastgeleParolalar()
     QCOMPARE(numara, 3031);
 }
 
+// The credentials file is read line by line, each value as written:
+// separators, quotes and spaces that an INI reader would take are kept.
+void SinaKurulumAraci::kimlikDosyasiHarfiHarfine_data()
+{
+    QTest::addColumn<QString>("parola");
+    QTest::newRow("virgul") << QStringLiteral("ab,cd");
+    QTest::newRow("noktali virgul") << QStringLiteral("ab;cd");
+    QTest::newRow("tirnak ve esit") << QStringLiteral("\"a=b\"");
+    QTest::newRow("bosluklar ve ters egik") << QStringLiteral(" a\\b ");
+    QTest::newRow("turkce") << QStringLiteral("şifreĞİ");
+}
+
+void SinaKurulumAraci::kimlikDosyasiHarfiHarfine()
+{
+    QFETCH(QString, parola);
+    SinaOrtami o;
+    Kimlikler k;
+    k.VeritabanıParolası = parola;
+    k.SahipParolası = parola + QStringLiteral("#sahip");
+    k.Kaydet(o.Klasor());
+    const Kimlikler okunan = Kimlikler::Yükle(o.Klasor());
+    QCOMPARE(okunan.VeritabanıParolası, parola);
+    QCOMPARE(okunan.SahipParolası, parola + QStringLiteral("#sahip"));
+    QCOMPARE(okunan.KullanıcıParolası, Kimlikler{}.KullanıcıParolası);
+}
+
 void SinaKurulumAraci::komutSatiri_data()
 {
     QTest::addColumn<QStringList>("arg");

@@ -9,6 +9,8 @@ private slots:
     void ornekKoleksiyon();
     void yapayMakalelerHepAyni();
     void rastgeleParolalar();
+    void kimlikDosyasiHarfiHarfine_data();
+    void kimlikDosyasiHarfiHarfine();
     void komutSatiri_data();
     void komutSatiri();
 };
