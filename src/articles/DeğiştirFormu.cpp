@@ -85,7 +85,10 @@ void DeğiştirFormu::KaydetDüğmesi_Click()
         if (!KayıtDenetimleri())
             return;
         const Makale yeni = Girilen();
-        if (!OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreGüncelle(SeçiliBaşlık(), yeni, SeçiliYazar()))
+        bool bulundu = true;
+        if (!KaydetVeyaBildir([&] { bulundu = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreGüncelle(SeçiliBaşlık(), yeni, SeçiliYazar()); }))
+            return;
+        if (!bulundu)
             throw MakaleYok(SeçiliBaşlık());
         if (anaPencere_)
             anaPencere_->YazarListesiYükle();

@@ -98,8 +98,9 @@ void EkleFormu::EkleKaydetButonu_Click()
         }
         if (!KayıtDenetimleri())
             return;
+        if (!KaydetVeyaBildir([this] { OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Girilen()); }))
+            return;
         BoştaDüğmeleri();
-        OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Girilen());
         if (anaPencere_)
             anaPencere_->YazarListesiYükle();
         AlanlarıBoşalt();

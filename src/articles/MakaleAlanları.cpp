@@ -6,6 +6,7 @@
 #include "resources/DizgeTablosu.h"
 #include "startup/DosyaİletişimKutusu.h"
 #include "startup/GirişModülü.h"
+#include "startup/Hata.h"
 #include "startup/MesajKutusu.h"
 #include "startup/OdakDavranışı.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
@@ -251,6 +252,18 @@ QPushButton *MakaleAlanları::Düğme(const char *ad, double sol, double üst, d
     d->setAutoDefault(false);
     Ölçüler::Yerleştir(d, sol, üst, genişlik, 345);
     return d;
+}
+
+bool MakaleAlanları::KaydetVeyaBildir(const std::function<void()> &kaydet)
+{
+    try {
+        kaydet();
+        return true;
+    } catch (const Hata &h) {
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(Dizge(433).arg(h.Açıklama()), MesajBiçimi::Ünlem);
+        return false;
+    }
 }
 
 void MakaleAlanları::PanodanYapıştır()

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class AnaForm;
 class QComboBox;
@@ -39,6 +40,10 @@ protected:
     void AlanlarıYükle();
     void DosyadanYükle(bool olaylarıİşle);
     void PanodanYapıştır();
+    // Runs the store's save; a store that fails (a full disk, a file that
+    // cannot be written) is told, and the window keeps what was typed so
+    // that it can be saved again. True when it was stored.
+    bool KaydetVeyaBildir(const std::function<void()> &kaydet);
     // A button of the window at its design place; none is a default button.
     QPushButton *Düğme(const char *ad, double sol, double üst, double genişlik);
     // The button that leaves the date field without its check.

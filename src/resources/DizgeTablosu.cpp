@@ -20,6 +20,12 @@ constexpr Kayıt Tablo[] = {
     {30, u"Programın çalışabilmesi için bilgisayarınızda NT 4.0 ile \"Servis Pack 3\" veya daha yüksek bir sürümün yüklü olması gerekiyor."},
     {40, u"Veritabanı dosyanıza ulaşılamadığı için program başlayamıyor. Lütfen, kontrol edip tekrar deneyin."},
     {45, u"Program için gerekli bir dosyaya ulaşılamadığı için program başlayamıyor. Lütfen, kontrol edip tekrar deneyin."},
+    // Ours: a collection's place that is not safe or cannot be written.
+    {46, u"Koleksiyonun klasörüne başka kullanıcılar da yazabiliyor:\n%1\n\nBu güvenli olmadığı için program bu koleksiyonu açmıyor. Klasörün izinlerini düzeltip (örneğin \"chmod go-w\") tekrar deneyin."},
+    {47, u"Koleksiyonun bir dosyası başka bir kullanıcıya ait:\n%1\n\nBu güvenli olmadığı için program bu koleksiyonu açmıyor."},
+    {48, u"Koleksiyonun bir dosyası sıradan bir dosya değil (örneğin bir sembolik bağlantı):\n%1\n\nBu güvenli olmadığı için program bu koleksiyonu açmıyor."},
+    {49, u"Koleksiyona yazılamıyor (salt okunur):\n%1\n\nKaydedilen makaleler kaybolacağı için program bu koleksiyonu açmıyor. Yazma iznini verip tekrar deneyin."},
+    {50, u"Ayarlarınız kaydedilemeyecek: %1 klasörüne yazılamıyor (HOME tanımlı değil ya da klasör yazılamıyor). Program ayarları kaydetmeden çalışacak."},
     {65, u"&Makale"},
     {70, u"Listeye Makale &Ekle..."},
     {72, u"Seçili Makaleyi &Değiştir"},
@@ -99,6 +105,8 @@ constexpr Kayıt Tablo[] = {
     {427, u"Seçilen dosya bir metin dosyası ya da zengin metin (RTF) dosyası değil. Makale metni değiştirilmedi."},
     // Ours: the view cannot hold a body near 2 GB; the limit is told before reading.
     {428, u"Seçilen dosya makale metni için çok büyük: en çok 256 MB olabilir. Makale metni değiştirilmedi."},
+    // Ours: a failed save leaves the article in its window.
+    {433, u"Makale kaydedilemedi:\n%1\n\nYazdıklarınız pencerede duruyor; sorunu giderip (örneğin diskte yer açıp) yeniden kaydedebilirsiniz."},
     {430, u"Lütfen, tarihi doğru biçimde giriniz. Örneğin, \"Şubat 2003\" veya \"01 Şubat 2003\" gibi… \n"
           u"Eğer girdiğiniz biçimi korumak istiyorsanız lütfen, \"Evet\"i tıklayınız!"},
     {435, u"Listeden Makale Sil..."},

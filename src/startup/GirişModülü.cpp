@@ -10,12 +10,14 @@
 #include "startup/TekKopya.h"
 #include "startup/XPModülü.h"
 #include "store/AyarDeposu.h"
+#include "store/KoleksiyonDenetimi.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -47,11 +49,26 @@ template <typename F> void Adım(F &&adım)
     }
 }
 
-[[noreturn]] void İletiyleBitir(int ileti)
+[[noreturn]] void İletiyleBitir(const QString &ileti)
 {
     MesajKutusunuOrtala();
-    MesajKutusu::Göster(Dizge(ileti), MesajBiçimi::Dur | MesajBiçimi::Tamam);
+    MesajKutusu::Göster(ileti, MesajBiçimi::Dur | MesajBiçimi::Tamam);
     SüreciBitir(1);
+}
+
+[[noreturn]] void İletiyleBitir(int ileti)
+{
+    İletiyleBitir(Dizge(ileti));
+}
+
+// Settings that cannot be written are lost without a word: say so once.
+void AyarlarYazılabilirMi()
+{
+    const QString klasör = QFileInfo(AyarDeposu::DosyaYolu()).absolutePath();
+    if (QDir().mkpath(klasör) && QFileInfo(klasör).isWritable())
+        return;
+    MesajKutusunuOrtala();
+    MesajKutusu::Göster(Dizge(50).arg(klasör), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
 }
 
 // On X11 the window is mapped some events after show(), and only then can
@@ -216,6 +233,9 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
         İletiyleBitir(40);
     if (!DosyaVarMı(ProgramKlasörü + VeritabanıModülü::HesapDosyası))
         İletiyleBitir(45);
+    if (const QString sorun = KoleksiyonDenetimi::Sorun(ProgramKlasörü); !sorun.isEmpty())
+        İletiyleBitir(sorun);
+    AyarlarYazılabilirMi();
 
     Adım([] { VeritabanıModülü::VeritabanınıAç(ProgramKlasörü, Kimlikler::Yükle(ProgramKlasörü)); });
 

@@ -1,5 +1,8 @@
 #include "store/AyarDeposu.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <cmath>
 #include <limits>
@@ -43,9 +46,30 @@ QString AyarDeposu::Oku(const QString &anahtar, const QString &varsayılan)
     return v.isValid() ? v.toString() : varsayılan;
 }
 
+// The settings hold a command the program runs ("Kelime Islemci"): the
+// file is the user's alone, in a folder that is the user's alone.
+static void Koru(const QString &dosya)
+{
+    const QString klasör = QFileInfo(dosya).absolutePath();
+    if (!QFileInfo::exists(klasör) && QDir().mkpath(klasör))
+        QFile::setPermissions(klasör, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFile::Permissions herkes = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    if (QFileInfo::exists(klasör) && (QFile::permissions(klasör) & herkes))
+        QFile::setPermissions(klasör, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (QFileInfo::exists(dosya) && (QFile::permissions(dosya) & herkes))
+        QFile::setPermissions(dosya, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 void AyarDeposu::Yaz(const QString &anahtar, const QString &değer)
 {
-    Depo().setValue(Tam(anahtar), değer);
+    {
+        QSettings depo = Depo();
+        Koru(depo.fileName());
+        depo.setValue(Tam(anahtar), değer);
+    }
+    // A new file takes the umask's mode; once narrowed, later saves keep it.
+    Koru(DosyaYolu());
 }
 
 void AyarDeposu::DiskeYaz()

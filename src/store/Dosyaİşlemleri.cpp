@@ -156,6 +156,10 @@ void Dosyaİşlemleri::YerineKopyala(const QString &kaynak, const QString &hedef
     Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC));
     if (giriş.fd() < 0)
         throw SistemHatası(errno, kaynak);
+    // What replaces a file keeps its mode, and its owner and group where
+    // the process may give them.
+    struct stat eski {};
+    const bool eskiVar = ::lstat(Yerel(hedef).constData(), &eski) == 0 && S_ISREG(eski.st_mode);
 
     QByteArray kalıp = Yerel(GeçiciAdKalıbı(hedef));
     Tanıtıcı çıkış(::mkostemp(kalıp.data(), O_CLOEXEC));   // mode 0600
@@ -163,6 +167,12 @@ void Dosyaİşlemleri::YerineKopyala(const QString &kaynak, const QString &hedef
         throw SistemHatası(errno, hedef);
     const QString geçici = QFile::decodeName(kalıp);
     try {
+        if (eskiVar) {
+            if (::fchown(çıkış.fd(), eski.st_uid, eski.st_gid) != 0 && errno != EPERM)
+                throw SistemHatası(errno, geçici);
+            if (::fchmod(çıkış.fd(), eski.st_mode & 07777) != 0)
+                throw SistemHatası(errno, geçici);
+        }
         İçeriğiAktar(giriş.fd(), çıkış.fd(), kaynak, geçici);
         Eşitle(çıkış.fd(), geçici);
         if (çıkış.Bırak() != 0)
@@ -176,24 +186,31 @@ void Dosyaİşlemleri::YerineKopyala(const QString &kaynak, const QString &hedef
     KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
 }
 
-void Dosyaİşlemleri::Kopyala(const QString &kaynak, const QString &hedef)
+void Dosyaİşlemleri::YeniKopya(const QString &kaynak, const QString &hedef)
 {
-    Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC));
+    Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (giriş.fd() < 0)
         throw SistemHatası(errno, kaynak);
     struct stat bilgi {};
     if (::fstat(giriş.fd(), &bilgi) != 0)
         throw SistemHatası(errno, kaynak);
-    Tanıtıcı çıkış(::open(Yerel(hedef).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    // Written through the descriptor that made the file: a name swapped
+    // for a link meanwhile is never followed.
+    Tanıtıcı çıkış(::open(Yerel(hedef).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (çıkış.fd() < 0)
         throw SistemHatası(errno, hedef);
-    İçeriğiAktar(giriş.fd(), çıkış.fd(), kaynak, hedef);
-    // The time is set last, so a copy cut short never passes for whole.
-    const struct timespec zamanlar[2] = {bilgi.st_atim, bilgi.st_mtim};
-    if (::futimens(çıkış.fd(), zamanlar) != 0)
-        throw SistemHatası(errno, hedef);
-    if (çıkış.Bırak() != 0)
-        throw SistemHatası(errno, hedef);
+    try {
+        İçeriğiAktar(giriş.fd(), çıkış.fd(), kaynak, hedef);
+        // The time is set last, so a copy cut short never passes for whole.
+        const struct timespec zamanlar[2] = {bilgi.st_atim, bilgi.st_mtim};
+        if (::futimens(çıkış.fd(), zamanlar) != 0)
+            throw SistemHatası(errno, hedef);
+        if (çıkış.Bırak() != 0)
+            throw SistemHatası(errno, hedef);
+    } catch (...) {
+        ::unlink(Yerel(hedef).constData());
+        throw;
+    }
 }
 
 bool Dosyaİşlemleri::AynıKopyaMı(const QString &kaynak, const QString &kopya)

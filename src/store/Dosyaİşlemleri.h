@@ -14,12 +14,13 @@ void YeniDosyaYaz(const QString &yol, const QByteArray &veri);
 // Creates an empty owner-only file; fails if the name exists.
 void BoşDosyaOluştur(const QString &yol);
 // Copies into a temporary file beside the target, flushes it, renames it
-// over the target and flushes the folder. The target is whole at every moment.
+// over the target and flushes the folder. The target is whole at every
+// moment, and keeps its mode, owner and group.
 void YerineKopyala(const QString &kaynak, const QString &hedef);
-// Copies into an existing file with the source's times, unflushed: for
-// copies nothing relies on.
-void Kopyala(const QString &kaynak, const QString &hedef);
-// A copy made by Kopyala of the file as it still is: same size and time.
+// Copies into a new owner-only file (never an existing name, never through
+// a link) with the source's times, unflushed: for copies nothing relies on.
+void YeniKopya(const QString &kaynak, const QString &hedef);
+// A copy made by YeniKopya of the file as it still is: same size and time.
 bool AynıKopyaMı(const QString &kaynak, const QString &kopya);
 // Gives a finished temporary file its name, never replacing an existing one.
 void YeniAdVer(const QString &geçici, const QString &hedef);

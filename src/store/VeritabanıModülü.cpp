@@ -69,8 +69,7 @@ void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, con
         // beside it as a compaction would leave it, unless it is still there.
         if (!Dosyaİşlemleri::AynıKopyaMı(kaynak, hedef)) {
             Dosyaİşlemleri::DosyaSil(hedef);
-            Dosyaİşlemleri::BoşDosyaOluştur(hedef);   // owner-only; the copy keeps the mode
-            Dosyaİşlemleri::Kopyala(kaynak, hedef);
+            Dosyaİşlemleri::YeniKopya(kaynak, hedef);
         }
         Kanca("sıkıştırıldı");
         Kanca("yerleştirildi");

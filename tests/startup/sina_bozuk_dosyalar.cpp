@@ -24,6 +24,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStorageInfo>
@@ -62,8 +65,8 @@ QString Baslat(SinaOrtami &o)
     const int no = OlumculRaporNumarasi(m);
     if (no > 0 && m.biçim == 16)
         return QStringLiteral("ölümcül hata %1").arg(no);
-    for (int ileti : {40, 45})
-        if (m.metin == Dizge(ileti))
+    for (int ileti : {40, 45, 46, 47, 48, 49})
+        if (m.metin == Dizge(ileti) || (Dizge(ileti).contains(QStringLiteral("%1")) && m.metin.startsWith(Dizge(ileti).section(QStringLiteral("%1"), 0, 0))))
             return QStringLiteral("ileti %1").arg(ileti);
     return QStringLiteral("beklenmeyen ileti: ") + m.metin;
 }
@@ -236,6 +239,119 @@ void SinaBozukDosyalar::yabanciSema()
     QCOMPARE(Baytlar(o.Yol(dosya)), baytlar);
 }
 
+// A place others may change is refused with a message that names it; no
+// file is touched.
+void SinaBozukDosyalar::sahiplikVeIzinler_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("klasore herkes yazabilir") << QStringLiteral("0777") << QStringLiteral("ileti 46");
+    QTest::newRow("klasore grup yazabilir") << QStringLiteral("0770") << QStringLiteral("ileti 46");
+    QTest::newRow("baskasinin veritabani") << QStringLiteral("sahip mde") << QStringLiteral("ileti 47");
+    QTest::newRow("baskasinin hesap dosyasi") << QStringLiteral("sahip zey") << QStringLiteral("ileti 47");
+    QTest::newRow("kopya bir baglanti") << QStringLiteral("baglanti md_") << QStringLiteral("ileti 48");
+    QTest::newRow("veritabani bir baglanti") << QStringLiteral("baglanti mde") << QStringLiteral("ileti 48");
+}
+
+void SinaBozukDosyalar::sahiplikVeIzinler()
+{
+    QFETCH(QString, durum);
+    QFETCH(QString, beklenen);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QTemporaryDir dis;
+    const QString hedef = dis.filePath(QStringLiteral("disaridaki"));
+    {
+        QFile f(hedef);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("dokunulmamalı");
+    }
+    const QString uzanti = durum.section(QLatin1Char(' '), 1);
+    const QString yol = o.Yol(QStringLiteral("Makale.") + uzanti);
+    if (durum.startsWith(QLatin1Char('0'))) {
+        QVERIFY(QFile::setPermissions(o.Klasor(), QFileDevice::Permissions(durum == QLatin1String("0777") ? 0x7777 : 0x7770)));
+    } else if (durum.startsWith(QLatin1String("sahip"))) {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file away");
+        QCOMPARE(::chown(QFile::encodeName(yol).constData(), 65534, 65534), 0);
+    } else {
+        // The link points outside, at the collection's own file or another.
+        if (QFile::exists(yol))
+            QVERIFY(QFile::remove(hedef) && QFile::rename(yol, hedef));
+        QVERIFY(QFile::link(hedef, yol));
+    }
+    const QByteArray oncesi = Baytlar(hedef);
+    const QString gorulen = Baslat(o);
+    QCOMPARE(gorulen, beklenen);
+    QVERIFY2(o.Mesajlar()[0].metin.contains(durum.startsWith(QLatin1Char('0')) ? QDir(o.Klasor()).absolutePath() : yol),
+             qPrintable(o.Mesajlar()[0].metin));
+    QCOMPARE(Baytlar(hedef), oncesi);
+    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
+}
+
+// As an ordinary user, a collection that cannot be written is found at
+// start and told, not at the first save. The test runs itself again as
+// user 65534 for this (root may write anything).
+void SinaBozukDosyalar::saltOkunurSiradanKullanici_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::newRow("salt okunur veritabani") << QStringLiteral("mde");
+    QTest::newRow("salt okunur klasor") << QStringLiteral("klasor");
+}
+
+void SinaBozukDosyalar::saltOkunurSiradanKullanici()
+{
+    QFETCH(QString, durum);
+    const QByteArray cocuk = qgetenv("SINA_SIRADAN_KLASOR");
+    if (!cocuk.isEmpty()) {
+        // The run as the ordinary user, in the folder the parent made.
+        SinaOrtami o;
+        const QString klasor = QString::fromLocal8Bit(cocuk) + QLatin1Char('/');
+        o.MesajlariTemizle();
+        int kod = -1;
+        try {
+            const auto son = Başlangıç(klasor);
+            kod = son ? *son : -1;
+        } catch (const SurecBitti &b) {
+            kod = b.kod;
+        }
+        QVERIFY(kod > 0);
+        QCOMPARE(o.Mesajlar().size(), size_t(1));
+        QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(49).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+        return;
+    }
+    if (::geteuid() != 0)
+        QSKIP("needs root to run as another user");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv yok");
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString klasor = QDir(o.Klasor()).absolutePath();
+    for (const QString &ad : {QString(), QStringLiteral("/Makale.mde"), QStringLiteral("/Makale.zey")})
+        QCOMPARE(::chown(QFile::encodeName(klasor + ad).constData(), 65534, 65534), 0);
+    // The temporary folders above it must let that user through.
+    QFile::setPermissions(QFileInfo(klasor).absolutePath(), QFileInfo(QFileInfo(klasor).absolutePath()).permissions() | QFile::ExeOther);
+    if (durum == QLatin1String("mde"))
+        QVERIFY(QFile::setPermissions(klasor + QStringLiteral("/Makale.mde"), QFile::ReadOwner));
+    else
+        QVERIFY(QFile::setPermissions(klasor, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray once = Baytlar(klasor + QStringLiteral("/Makale.mde"));
+    QProcess p;
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("SINA_SIRADAN_KLASOR"), klasor);
+    ortam.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
+    p.setProcessEnvironment(ortam);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                                        QCoreApplication::applicationFilePath(),
+                                        QStringLiteral("saltOkunurSiradanKullanici:") + QString::fromLatin1(QTest::currentDataTag())});
+    QVERIFY(p.waitForFinished(120000));
+    const QByteArray cikti = p.readAll();
+    QVERIFY2(p.exitCode() == 0 && cikti.contains("PASS   : SinaBozukDosyalar::saltOkunurSiradanKullanici"), cikti.constData());
+    QCOMPARE(Baytlar(klasor + QStringLiteral("/Makale.mde")), once);
+    QFile::setPermissions(klasor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 void SinaBozukDosyalar::doluDisk_data()
 {
     QTest::addColumn<QString>("an");
@@ -284,17 +400,25 @@ void SinaBozukDosyalar::doluDisk()
         f.YayımYeriKutusu->setText(QStringLiteral("Ankara"));
         f.MakaleMetniKutusu->TextAyarla(QString(200000, QLatin1Char('x')));
         o.MesajlariTemizle();
-        int kod = 0;
-        try {
-            f.EkleKaydetButonu_Click();
-        } catch (const SurecBitti &b) {
-            kod = b.kod;
-        }
-        QVERIFY(kod != 0);
+        f.EkleKaydetButonu_Click();
+        // Told, and the article stays in its window, which stays open.
         QCOMPARE(o.Mesajlar().size(), size_t(1));
-        qInfo("dolu disk, kayit: ölümcül hata %d", OlumculRaporNumarasi(o.Mesajlar()[0]));
-        QCOMPARE(OlumculRaporNumarasi(o.Mesajlar()[0]), HataNumarası::DiskteYerYok);
+        QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(433).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+        QVERIFY(o.Mesajlar()[0].metin.contains(QStringLiteral("Diskte yeterli yer yok")));
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.MakaleBaşlığıKutusu->text(), QStringLiteral("SIĞMAYAN"));
+        QCOMPARE(f.MakaleMetniKutusu->Text(), QString(200000, QLatin1Char('x')));
+        QCOMPARE(Parmakizi(o), once);
+        // With room again, the same window saves it.
+        QFile::remove(o.Yol(QStringLiteral("dolgu")));
+        o.MesajlariTemizle();
+        f.EkleKaydetButonu_Click();
+        QVERIFY(o.Mesajlar().empty());
+        QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(QStringLiteral("SIĞMAYAN")));
+        f.setParent(nullptr);   // the window is on the stack, not the main window's to delete
+        ana.reset();
         VeritabanıModülü::VeritabanınıKapat();
+        return;
     }
     // Nothing half-stored, nothing lost; with room again the start succeeds.
     QFile::remove(o.Yol(QStringLiteral("dolgu")));

@@ -9,6 +9,10 @@ private slots:
     void bozukDosya();
     void yabanciSema_data();
     void yabanciSema();
+    void sahiplikVeIzinler_data();
+    void sahiplikVeIzinler();
+    void saltOkunurSiradanKullanici_data();
+    void saltOkunurSiradanKullanici();
     void doluDisk_data();
     void doluDisk();
     void kimlikler_data();

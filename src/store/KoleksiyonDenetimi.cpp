@@ -1,0 +1,38 @@
+#include "store/KoleksiyonDenetimi.h"
+
+#include "resources/DizgeTablosu.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QString KoleksiyonDenetimi::Sorun(const QString &klasör)
+{
+    const QDir k(klasör);
+    const QByteArray klasörYolu = QFile::encodeName(k.absolutePath());
+    struct stat bilgi {};
+    if (::stat(klasörYolu.constData(), &bilgi) != 0)
+        return {};   // the missing-file messages tell this
+    // Another user who may write the folder may swap its files.
+    if (bilgi.st_mode & (S_IWGRP | S_IWOTH))
+        return Dizge(46).arg(k.absolutePath());
+    for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası,
+                              VeritabanıModülü::SıkıştırılmışDosya, QStringLiteral("Makale.kimlik")}) {
+        const QString yol = k.filePath(ad);
+        if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0)
+            continue;
+        if (!S_ISREG(bilgi.st_mode))
+            return Dizge(48).arg(yol);
+        if (bilgi.st_uid != ::geteuid())
+            return Dizge(47).arg(yol);
+    }
+    // A place that cannot be written would lose the first article saved.
+    for (const QString &yol : {k.absolutePath(), k.filePath(VeritabanıModülü::VeritabanıDosyası),
+                               k.filePath(VeritabanıModülü::HesapDosyası)})
+        if (::access(QFile::encodeName(yol).constData(), W_OK) != 0 && errno != ENOENT)
+            return Dizge(49).arg(yol);
+    return {};
+}
