@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -126,6 +127,26 @@ void SinaBaslangic::basariliBaslangic()
         QVERIFY(!(w->isVisible() && w->objectName() == QStringLiteral("KarşılamaFormu")));
     QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
     QVERIFY(QFile::exists(o.Yol(QStringLiteral("Makale.md_"))));
+}
+
+// Settings that cannot be written (no HOME, or a place that is not a
+// folder) are told once; the program goes on to its window.
+void SinaBaslangic::ayarlarYazilamaz()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString dosya = o.Yol(QStringLiteral("klasor-degil"));
+    {
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dosya + QStringLiteral("/config"));
+    QCOMPARE(Baslat(o), -1);
+    QCOMPARE(o.Mesajlar().size(), size_t(1));
+    QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(50).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+    QVERIFY(o.Mesajlar()[0].metin.contains(dosya));
+    BaşlangıçNesneleriniBırak();
+    VeritabanıModülü::VeritabanınıKapat();
 }
 
 int main(int argc, char **argv)

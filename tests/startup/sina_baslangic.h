@@ -5,6 +5,7 @@
 class SinaBaslangic : public QObject {
     Q_OBJECT
 private slots:
+    void ayarlarYazilamaz();
     void eksikDosyalar_data();
     void eksikDosyalar();
     void olumculAcmaHatalari_data();

@@ -7,6 +7,9 @@
 
 #include <QSettings>
 #include <QTest>
+#include <sys/stat.h>
+#include <QFileInfo>
+#include <QFile>
 
 void SinaAyarDeposu::bastakiSayi_data()
 {
@@ -67,6 +70,23 @@ void SinaAyarDeposu::gidipGelir()
     QVERIFY(dosya.fileName().endsWith(QStringLiteral("Zey Yazilim/Dervana.ini")));
     QCOMPARE(dosya.value(QStringLiteral("Ayarlar/Son Acilan")).toString(), yol);
     QCOMPARE(dosya.value(QStringLiteral("Ayarlar/Tam Ekran")).toString(), QStringLiteral("0"));
+}
+
+
+// The settings hold a command the program runs: the file is the user's
+// alone, in a folder that is the user's alone, whatever the umask.
+void SinaAyarDeposu::yalnizSahibi()
+{
+    SinaOrtami o;
+    const mode_t eski = ::umask(0);
+    AyarDeposu::Yaz(QStringLiteral("Kelime Islemci"), QStringLiteral("/bin/true"));
+    AyarDeposu::Yaz(QStringLiteral("Son Yazar"), QStringLiteral("3"));
+    ::umask(eski);
+    const QString dosya = AyarDeposu::DosyaYolu();
+    QVERIFY(QFile::exists(dosya));
+    QCOMPARE(QFile::permissions(dosya) & 0x0077, QFile::Permissions());
+    QCOMPARE(QFile::permissions(QFileInfo(dosya).absolutePath()) & 0x0077, QFile::Permissions());
+    QCOMPARE(AyarDeposu::Oku(QStringLiteral("Son Yazar"), QString()), QStringLiteral("3"));
 }
 
 QTEST_GUILESS_MAIN(SinaAyarDeposu)

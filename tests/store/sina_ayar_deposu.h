@@ -10,4 +10,5 @@ private slots:
     void yuvarlama_data();
     void yuvarlama();
     void gidipGelir();
+    void yalnizSahibi();
 };

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <unistd.h>
+#include <QTemporaryDir>
+#include "store/Dosyaİşlemleri.h"
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -124,13 +127,46 @@ void SinaVeritabaniModulu::sikistirmaDosyayiYeniler()
     }
     const qint64 boyutOnce = QFileInfo(mde).size();
     const ino_t dugumOnce = Dugum(mde);
+    // The user's own choice of mode and group survives the rewrite.
+    QVERIFY(QFile::setPermissions(mde, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(mde).constData(), uid_t(-1), 65534), 0);
     VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
     QVERIFY(Dugum(mde) != dugumOnce);
     QVERIFY(QFileInfo(mde).size() < boyutOnce);
     QVERIFY(QFile::exists(o.Yol(QStringLiteral("Makale.md_"))));
-    QCOMPARE(QFile::permissions(mde) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    QCOMPARE(QFile::permissions(mde) & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteGroup), QFile::ReadGroup);
+    if (::geteuid() == 0)
+        QCOMPARE(QFileInfo(mde).groupId(), 65534u);
     Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
     QCOMPARE(Parmakizi(vt), once);
+}
+
+// The copy is made as a new file through its own descriptor: a link put
+// in its place is never followed.
+void SinaVeritabaniModulu::kopyaBaglantiyiIzlemez()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QTemporaryDir dis;
+    const QString kurban = dis.filePath(QStringLiteral("kurban"));
+    {
+        QFile f(kurban);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("dokunulmaz");
+    }
+    const QString kopya = o.Yol(QStringLiteral("Makale.md_"));
+    QVERIFY(QFile::link(kurban, kopya));
+    bool atti = false;
+    try {
+        Dosyaİşlemleri::YeniKopya(o.Yol(QStringLiteral("Makale.mde")), kopya);
+    } catch (const Hata &) {
+        atti = true;
+    }
+    QVERIFY(atti);
+    QFile f(kurban);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("dokunulmaz"));
 }
 
 void SinaVeritabaniModulu::artikSikistirmaDosyasiYenilenir()

@@ -10,6 +10,7 @@ private slots:
     void yanlisKimlikler_data();
     void yanlisKimlikler();
     void sikistirmaDosyayiYeniler();
+    void kopyaBaglantiyiIzlemez();
     void artikSikistirmaDosyasiYenilenir();
     void sikisikDosyaYerindeKalir();
     void yarimKalanSikistirma_data();
