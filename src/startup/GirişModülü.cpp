@@ -32,6 +32,8 @@
 namespace {
 
 std::function<void(int)> bitirici_;
+// How long a second start waits for the first copy to answer.
+constexpr int BaşkaKopyaBeklemeMs = 10000;
 std::unique_ptr<TekKopya> tekKopya_;
 std::unique_ptr<AnaForm> anaForm_;
 
@@ -214,9 +216,17 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
     Adım([] { OrtakDenetimleriBaşlat(); });
     AnaPencereBaşlığı = AnaPencereBaşlığınıOluştur();
 
-    tekKopya_ = std::make_unique<TekKopya>(AnaPencereBaşlığı);
-    if (tekKopya_->ÇalışanıÖneGetir())
-        return 0;
+    // The collection is the key: a copy that works on it holds its lock, and
+    // a second start never opens it. It asks the first to come forward; one
+    // that does not answer (stopped, or still starting) is told of.
+    tekKopya_ = std::make_unique<TekKopya>(programınKlasörü);
+    if (!tekKopya_->Kilitle()) {
+        if (tekKopya_->ÇalışanıÖneGetir(BaşkaKopyaBeklemeMs))
+            return 0;
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(Dizge(36).arg(QDir(programınKlasörü).absolutePath()), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
+        return 1;
+    }
 
     AyarUygulamaAdı = AyarDeposu::Kuruluş + QLatin1Char('\\') + Dizge(5);
     QCoreApplication::setOrganizationName(AyarDeposu::Kuruluş);

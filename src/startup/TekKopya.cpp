@@ -2,10 +2,15 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,7 +18,7 @@ namespace {
 
 const QByteArray İstek = QByteArrayLiteral("one-getir\n");
 const QByteArray Yanıt = QByteArrayLiteral("tamam\n");
-constexpr int BeklemeMs = 2000;
+constexpr int BeklemeMs = 1000;
 
 bool AynıKullanıcı(qintptr tanıtıcı)
 {
@@ -24,27 +29,53 @@ bool AynıKullanıcı(qintptr tanıtıcı)
     return kimlik.uid == getuid();
 }
 
-QString SoketYolu(const QString &başlık)
+QString KanonikKlasör(const QString &klasör)
 {
-    // The runtime folder is the user's own; the temporary folder is shared,
-    // so there the user's id goes into the name as well.
-    QString klasör = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (klasör.isEmpty())
-        klasör = QDir::tempPath();
-    const QByteArray anahtar = başlık.toUtf8() + '\0' + QByteArray::number(getuid());
+    const QString kanonik = QFileInfo(klasör).canonicalFilePath();
+    return kanonik.isEmpty() ? QDir(klasör).absolutePath() : kanonik;
+}
+
+// In the abstract namespace: no file in a folder that a start's
+// environment chooses, and gone with the process that listens.
+QString SoketYolu(const QString &klasör)
+{
+    const QByteArray anahtar = QFile::encodeName(KanonikKlasör(klasör)) + '\0' + QByteArray::number(getuid());
     const QString özet = QString::fromLatin1(QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256).toHex().left(24));
-    return QDir(klasör).filePath(QStringLiteral("dervana-%1-%2").arg(getuid()).arg(özet));
+    return QStringLiteral("dervana-%1-%2").arg(getuid()).arg(özet);
 }
 
 } // namespace
 
-TekKopya::TekKopya(const QString &başlık, QObject *üst) : QObject(üst), ad_(SoketYolu(başlık)) {}
+TekKopya::TekKopya(const QString &klasör, QObject *üst)
+    : QObject(üst), ad_(SoketYolu(klasör)), klasör_(KanonikKlasör(klasör))
+{
+}
 
-TekKopya::~TekKopya() = default;
+TekKopya::~TekKopya()
+{
+    if (kilit_ >= 0)
+        ::close(kilit_);
+}
 
-bool TekKopya::ÇalışanıÖneGetir()
+bool TekKopya::Kilitle()
+{
+    if (kilit_ >= 0)
+        return true;
+    const int fd = ::open(QFile::encodeName(klasör_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;   // nothing to lock: the missing folder is told later
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    kilit_ = fd;
+    return true;
+}
+
+bool TekKopya::BirKezSor()
 {
     QLocalSocket soket;
+    soket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     soket.connectToServer(ad_);
     if (!soket.waitForConnected(BeklemeMs))
         return false;
@@ -54,35 +85,55 @@ bool TekKopya::ÇalışanıÖneGetir()
     if (!soket.waitForBytesWritten(BeklemeMs))
         return false;
     QByteArray gelen;
-    while (!gelen.endsWith('\n') && soket.waitForReadyRead(BeklemeMs))
+    while (!gelen.endsWith('\n') && gelen.size() < 64 && soket.waitForReadyRead(BeklemeMs))
         gelen += soket.readAll();
     return gelen == Yanıt;
+}
+
+bool TekKopya::ÇalışanıÖneGetir(int süreMs)
+{
+    QElapsedTimer süre;
+    süre.start();
+    for (;;) {
+        if (BirKezSor())
+            return true;
+        if (süre.elapsed() >= süreMs)
+            return false;
+        // The other copy may still be starting: it listens once its window is up.
+        QThread::msleep(200);
+    }
 }
 
 bool TekKopya::Dinle(std::function<void()> öneGetir)
 {
     öneGetir_ = std::move(öneGetir);
     sunucu_ = new QLocalServer(this);
-    sunucu_->setSocketOptions(QLocalServer::UserAccessOption);
+    sunucu_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    sunucu_->setMaxPendingConnections(EnÇokBağlantı);
     connect(sunucu_, &QLocalServer::newConnection, this, &TekKopya::BağlantıGeldi);
-    if (sunucu_->listen(ad_))
-        return true;
-    // No copy answered before we got here, so the name is a leftover of a crash.
-    QLocalServer::removeServer(ad_);
     return sunucu_->listen(ad_);
 }
 
 void TekKopya::BağlantıGeldi()
 {
     while (QLocalSocket *soket = sunucu_->nextPendingConnection()) {
-        connect(soket, &QLocalSocket::disconnected, soket, &QObject::deleteLater);
-        if (!AynıKullanıcı(soket->socketDescriptor())) {
+        // Only the same user, only a few at once, each for a short while:
+        // idle or hostile connections cannot use up the file handles.
+        if (açıkBağlantı_ >= EnÇokBağlantı || !AynıKullanıcı(soket->socketDescriptor())) {
             soket->abort();
+            soket->deleteLater();
             continue;
         }
+        ++açıkBağlantı_;
+        connect(soket, &QObject::destroyed, this, [this] { --açıkBağlantı_; });
+        connect(soket, &QLocalSocket::disconnected, soket, &QObject::deleteLater);
+        QTimer::singleShot(BağlantıSüresiMs, soket, [soket] { soket->abort(); soket->deleteLater(); });
         connect(soket, &QLocalSocket::readyRead, this, [this, soket] {
-            if (!soket->canReadLine())
+            if (!soket->canReadLine()) {
+                if (soket->bytesAvailable() > 64)
+                    soket->abort();
                 return;
+            }
             if (soket->readLine(64) == İstek) {
                 if (öneGetir_)
                     öneGetir_();

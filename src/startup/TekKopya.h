@@ -5,24 +5,37 @@
 
 class QLocalServer;
 
-// One running copy per user and caption. The first copy listens on a local
-// socket that only its user may reach; a later copy asks it to come forward.
+// One running copy per collection. The copy that works on a collection
+// holds an advisory lock on its folder for its whole life, whatever its
+// environment; a later start on the same collection asks it, over a local
+// socket that only the same user may reach, to come forward.
 class TekKopya : public QObject {
 public:
-    explicit TekKopya(const QString &başlık, QObject *üst = nullptr);
+    TekKopya(const QString &klasör, QObject *üst = nullptr);
     ~TekKopya() override;
 
-    // Asks a running copy to show its window; true when one answered.
-    bool ÇalışanıÖneGetir();
+    // Takes the collection's lock; false while another process holds it.
+    bool Kilitle();
+    // Asks the copy that holds the collection to show its window, trying
+    // again until it answers or the time is up; true when it answered.
+    bool ÇalışanıÖneGetir(int süreMs = 0);
     // Starts listening; öneGetir runs whenever a later copy asks.
     bool Dinle(std::function<void()> öneGetir);
 
     QString SoketAdı() const { return ad_; }
+    int AçıkBağlantı() const { return açıkBağlantı_; }
+    // At most this many askers are served at once, each for at most this long.
+    static constexpr int EnÇokBağlantı = 8;
+    static constexpr int BağlantıSüresiMs = 2000;
 
 private:
     void BağlantıGeldi();
+    bool BirKezSor();
 
     QString ad_;
+    QString klasör_;
+    int kilit_ = -1;
+    int açıkBağlantı_ = 0;
     QLocalServer *sunucu_ = nullptr;
     std::function<void()> öneGetir_;
 };

@@ -11,6 +11,9 @@
 #include "store/Kimlikler.h"
 
 #include <QDir>
+#include <csignal>
+#include <sys/stat.h>
+#include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <QElapsedTimer>
@@ -632,6 +635,66 @@ void SinaUctanUca::karsilamaBoyanir()
     Tus({QStringLiteral("Return")});
     QVERIFY(p.waitForFinished(20000));
     QCOMPARE(p.exitCode(), 1);
+}
+
+// One copy per collection: two starts at once, a start in another
+// environment, and a start while the first copy is stopped. Each time
+// exactly one copy works on the collection, and the file is never
+// replaced under it.
+void SinaUctanUca::ikiKopya()
+{
+    const QString program = kok.filePath(QStringLiteral("koleksiyon/dervana"));
+    const QString mde = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
+    auto pencereler = [&] {
+        return Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                    QStringLiteral("^Zey Yazılım - Dervana 1\\.21$")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    QProcess a, b;
+    a.setProcessEnvironment(ortam);
+    b.setProcessEnvironment(ortam);
+    a.start(program, {});
+    b.start(program, {});
+    QVERIFY(a.waitForStarted() && b.waitForStarted());
+    // One of them ends, having brought the other forward.
+    QTRY_VERIFY_WITH_TIMEOUT(a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning, 30000);
+    QProcess &ilk = a.state() == QProcess::Running ? a : b;
+    QProcess &giden = a.state() == QProcess::Running ? b : a;
+    QCOMPARE(giden.exitCode(), 0);
+    QTRY_COMPARE(pencereler().size(), 1);
+    auto dugumu = [](const QString &yol) {
+        struct stat b {};
+        return ::stat(QFile::encodeName(yol).constData(), &b) == 0 ? b.st_ino : ino_t(0);
+    };
+    const ino_t dugum = dugumu(mde);
+
+    // Another runtime folder is no other collection.
+    QProcessEnvironment baska = ortam;
+    QTemporaryDir calisma;
+    baska.insert(QStringLiteral("XDG_RUNTIME_DIR"), calisma.path());
+    QProcess c;
+    c.setProcessEnvironment(baska);
+    c.start(program, {});
+    QVERIFY(c.waitForFinished(30000));
+    QCOMPARE(c.exitCode(), 0);
+    QCOMPARE(pencereler().size(), 1);
+
+    // The first copy stopped: the new start says so and touches nothing.
+    ::kill(pid_t(ilk.processId()), SIGSTOP);
+    QProcess d;
+    d.setProcessEnvironment(ortam);
+    d.start(program, {});
+    const QString kutu = PencereBul(QStringLiteral("^Dervana$"), 30000);
+    QVERIFY2(!kutu.isEmpty(), "no word from the second start");
+    QTRY_COMPARE(Etkin(), kutu);
+    Tus({QStringLiteral("Return")});
+    QVERIFY(d.waitForFinished(20000));
+    QCOMPARE(d.exitCode(), 1);
+    ::kill(pid_t(ilk.processId()), SIGCONT);
+    QCOMPARE(dugumu(mde), dugum);
+    ilk.terminate();
+    QVERIFY(ilk.waitForFinished(20000));
+    QCOMPARE(ilk.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(SinaUctanUca)

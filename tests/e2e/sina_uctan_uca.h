@@ -19,6 +19,7 @@ private slots:
     void ekleDuzeltSil();
     void sonlandirmaSinyali();
     void karsilamaBoyanir();
+    void ikiKopya();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);

@@ -6,6 +6,7 @@ class SinaTekKopya : public QObject {
     Q_OBJECT
 private slots:
     void ikinciKopyaIlkiniOneGetirir();
+    void baskaOrtamdanDaBulunur();
     void calisanYoksa();
-    void artikSoketDinlemeyiEngellemez();
+    void bostaBaglantilar();
 };
