@@ -16,6 +16,9 @@ SinaOrtami::SinaOrtami()
     const QString yapilandirma = ayarlar_.filePath(QStringLiteral("config"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(yapilandirma));   // for child processes
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, yapilandirma);
+    // The user's data folder, where a start without a collection beside
+    // the program makes one, is the test's too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(ayarlar_.filePath(QStringLiteral("veri"))));
     const QString calisma = ayarlar_.filePath(QStringLiteral("run"));
     QDir().mkpath(calisma);
     QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -11,6 +11,7 @@
 #include "startup/XPModülü.h"
 #include "store/AyarDeposu.h"
 #include "store/KoleksiyonDenetimi.h"
+#include "store/KoleksiyonKurulumu.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
@@ -219,19 +220,24 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
     // The collection is the key: a copy that works on it holds its lock, and
     // a second start never opens it. It asks the first to come forward; one
     // that does not answer (stopped, or still starting) is told of.
-    tekKopya_ = std::make_unique<TekKopya>(programınKlasörü);
+    // Beside the program when a collection is there, else the user's own.
+    QString klasör = VeritabanıModülü::KoleksiyonKlasörü(programınKlasörü);
+    const bool kullanıcınınKi = klasör == VeritabanıModülü::KullanıcınınKlasörü();
+    if (kullanıcınınKi)
+        klasör = VeritabanıModülü::KullanıcınınKlasörünüHazırla();
+    tekKopya_ = std::make_unique<TekKopya>(klasör);
     if (!tekKopya_->Kilitle()) {
         if (tekKopya_->ÇalışanıÖneGetir(BaşkaKopyaBeklemeMs))
             return 0;
         MesajKutusunuOrtala();
-        MesajKutusu::Göster(Dizge(36).arg(QDir(programınKlasörü).absolutePath()), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
+        MesajKutusu::Göster(Dizge(36).arg(QDir(klasör).absolutePath()), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
         return 1;
     }
 
     AyarUygulamaAdı = AyarDeposu::Kuruluş + QLatin1Char('\\') + Dizge(5);
     QCoreApplication::setOrganizationName(AyarDeposu::Kuruluş);
     QCoreApplication::setApplicationName(AyarDeposu::Uygulama);
-    ProgramKlasörü = KlasörYoluTamamla(programınKlasörü);
+    ProgramKlasörü = KlasörYoluTamamla(klasör);
 
     QPointer<KarşılamaFormu> karşılama = new KarşılamaFormu;
     karşılama->show();
@@ -239,6 +245,10 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
 
     WindowsSürümünüDenetle();
 
+    // A first start in the user's folder begins an empty collection there.
+    if (kullanıcınınKi && !DosyaVarMı(ProgramKlasörü + VeritabanıModülü::VeritabanıDosyası)
+        && !DosyaVarMı(ProgramKlasörü + VeritabanıModülü::HesapDosyası))
+        Adım([] { KoleksiyonKurulumu::BoşKoleksiyonOluştur(ProgramKlasörü, Kimlikler::Yükle(ProgramKlasörü)); });
     if (!DosyaVarMı(ProgramKlasörü + VeritabanıModülü::VeritabanıDosyası))
         İletiyleBitir(40);
     if (!DosyaVarMı(ProgramKlasörü + VeritabanıModülü::HesapDosyası))

@@ -11,9 +11,11 @@
 namespace {
 
 const QString Yardım = QStringLiteral(
-    "Kullanım: dervana-kur [SEÇENEKLER] KLASÖR\n"
+    "Kullanım: dervana-kur [SEÇENEKLER] [KLASÖR]\n"
     "\n"
     "KLASÖR içinde boş bir Dervana makale koleksiyonu (Makale.mde ve Makale.zey) oluşturur.\n"
+    "KLASÖR verilmezse programın da kullandığı kullanıcı klasörü kullanılır\n"
+    "($XDG_DATA_HOME/Dervana, çoğunlukla ~/.local/share/Dervana).\n"
     "Var olan hiçbir dosyanın üzerine yazmaz. Koleksiyon zaten varsa ve --ornek ya da\n"
     "--yapay verilmişse makaleler var olan koleksiyona eklenir.\n"
     "\n"
@@ -64,10 +66,8 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
             return 2;
         }
     }
-    if (klasör.isEmpty()) {
-        hata << QStringLiteral("dervana-kur: klasör verilmedi.\n'dervana-kur --help' yardımı gösterir.\n");
-        return 2;
-    }
+    if (klasör.isEmpty())
+        klasör = VeritabanıModülü::KullanıcınınKlasörünüHazırla();
 
     try {
         const QDir k(klasör);

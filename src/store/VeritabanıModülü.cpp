@@ -7,7 +7,9 @@
 #include "store/ÇalışmaAlanı.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <memory>
 
 namespace {
@@ -37,6 +39,27 @@ bool ZatenSıkışık(SqliteBağlantısı &bağlantı, const QString &dosya)
 }
 
 } // namespace
+
+QString VeritabanıModülü::KullanıcınınKlasörü()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Dervana");
+}
+
+QString VeritabanıModülü::KoleksiyonKlasörü(const QString &programınKlasörü)
+{
+    const QDir yanı(programınKlasörü);
+    if (QFileInfo::exists(yanı.filePath(VeritabanıDosyası)) || QFileInfo::exists(yanı.filePath(HesapDosyası)))
+        return yanı.absolutePath();
+    return KullanıcınınKlasörü();
+}
+
+QString VeritabanıModülü::KullanıcınınKlasörünüHazırla()
+{
+    const QString klasör = KullanıcınınKlasörü();
+    if (!QFileInfo::exists(klasör) && QDir().mkpath(klasör))
+        QFile::setPermissions(klasör, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return klasör;
+}
 
 void VeritabanıModülü::SıkıştırmaKancasıKur(SıkıştırmaKancası kanca)
 {

@@ -19,6 +19,12 @@ void SıkıştırmaKancasıKur(SıkıştırmaKancası kanca);
 
 // Sets the shared workspace and database, or throws.
 void VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler);
+// Where a collection lives: beside the program when one is there (either of
+// its two files), else in the user's data folder, $XDG_DATA_HOME/Dervana.
+QString KullanıcınınKlasörü();
+QString KoleksiyonKlasörü(const QString &programınKlasörü);
+// The user's data folder, made (owner-only) when missing.
+QString KullanıcınınKlasörünüHazırla();
 void VeritabanınıSıkıştır(const QString &klasör, const QString &veritabanıParolası);
 // Each step's failure is ignored, as the closing sequence wants.
 void VeritabanınıKapat();

@@ -60,6 +60,7 @@ void SinaUctanUca::initTestCase()
     ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), kok.filePath(QStringLiteral("ayarlar")));
+    ortam.insert(QStringLiteral("XDG_DATA_HOME"), kok.filePath(QStringLiteral("veri")));
     const QString calisma = kok.filePath(QStringLiteral("calisma"));
     QDir().mkpath(calisma);
     QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

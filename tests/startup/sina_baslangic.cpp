@@ -7,11 +7,14 @@
 #include "startup/DervanaUygulaması.h"
 #include "startup/GirişModülü.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -46,7 +49,6 @@ void SinaBaslangic::eksikDosyalar_data()
     QTest::addColumn<bool>("mdeVar");
     QTest::addColumn<bool>("zeyVar");
     QTest::addColumn<int>("ileti");
-    QTest::newRow("ikisi de yok") << false << false << 40;
     QTest::newRow("veritabani yok") << false << true << 40;
     QTest::newRow("hesap dosyasi yok") << true << false << 45;
 }
@@ -145,6 +147,50 @@ void SinaBaslangic::ayarlarYazilamaz()
     QCOMPARE(o.Mesajlar().size(), size_t(1));
     QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(50).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
     QVERIFY(o.Mesajlar()[0].metin.contains(dosya));
+    BaşlangıçNesneleriniBırak();
+    VeritabanıModülü::VeritabanınıKapat();
+}
+
+// No collection beside the program: the user's data folder, where a first
+// start begins an empty collection; half a collection there is told.
+void SinaBaslangic::kullanicininKlasoru_data()
+{
+    QTest::addColumn<QString>("orada");
+    QTest::addColumn<int>("ileti");
+    QTest::newRow("ilk baslangic") << QString() << 0;
+    QTest::newRow("yalniz veritabani") << QStringLiteral("Makale.mde") << 45;
+    QTest::newRow("yalniz hesap dosyasi") << QStringLiteral("Makale.zey") << 40;
+}
+
+void SinaBaslangic::kullanicininKlasoru()
+{
+    QFETCH(QString, orada);
+    QFETCH(int, ileti);
+    SinaOrtami o;   // its folder is the program's, and stays empty
+    QTemporaryDir veri;
+    const QByteArray eski = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(veri.path()));
+    const QString klasor = veri.filePath(QStringLiteral("Dervana"));
+    if (!orada.isEmpty()) {
+        QVERIFY(QDir().mkpath(klasor));
+        QFile f(klasor + QLatin1Char('/') + orada);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const int kod = Baslat(o);
+    qputenv("XDG_DATA_HOME", eski);
+    if (ileti) {
+        QVERIFY(kod > 0);
+        QCOMPARE(o.Mesajlar().size(), size_t(1));
+        QCOMPARE(o.Mesajlar()[0].metin, Dizge(ileti));
+        return;
+    }
+    QCOMPARE(kod, -1);
+    QVERIFY(o.Mesajlar().empty());
+    QCOMPARE(OrtakDeğişkenlerModülü::ProgramKlasörü, klasor + QLatin1Char('/'));
+    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
+    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), qint64(0));
+    QVERIFY(!QFile::exists(o.Yol(QStringLiteral("Makale.mde"))));
+    QCOMPARE(QFile::permissions(klasor) & 0x0077, QFile::Permissions());
     BaşlangıçNesneleriniBırak();
     VeritabanıModülü::VeritabanınıKapat();
 }

@@ -5,6 +5,8 @@
 class SinaBaslangic : public QObject {
     Q_OBJECT
 private slots:
+    void kullanicininKlasoru_data();
+    void kullanicininKlasoru();
     void ayarlarYazilamaz();
     void eksikDosyalar_data();
     void eksikDosyalar();

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -168,13 +169,30 @@ void SinaKurulumAraci::kimlikDosyasiHarfiHarfine()
     QCOMPARE(okunan.KullanıcıParolası, Kimlikler{}.KullanıcıParolası);
 }
 
+// Without a folder the tool works on the place the program uses when no
+// collection lies beside it: the user's data folder, owner-only.
+void SinaKurulumAraci::varsayilanKlasor()
+{
+    SinaOrtami o;
+    QTemporaryDir veri;
+    const QByteArray eski = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(veri.path()));
+    QCOMPARE(Calistir({QStringLiteral("--ornek")}), 0);
+    qputenv("XDG_DATA_HOME", eski);
+    const QString klasor = veri.filePath(QStringLiteral("Dervana"));
+    QVERIFY(QFile::exists(klasor + QStringLiteral("/Makale.mde")));
+    QVERIFY(QFile::exists(klasor + QStringLiteral("/Makale.zey")));
+    QCOMPARE(QFile::permissions(klasor) & 0x0077, QFile::Permissions());
+    Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
+    QVERIFY(vt.MakaleSayısı() >= 20);
+}
+
 void SinaKurulumAraci::komutSatiri_data()
 {
     QTest::addColumn<QStringList>("arg");
     QTest::addColumn<int>("kod");
     QTest::addColumn<QString>("metin");
     QTest::newRow("yardim") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Kullanım:");
-    QTest::newRow("klasorsuz") << QStringList{} << 2 << QStringLiteral("klasör verilmedi");
     QTest::newRow("bilinmeyen") << QStringList{QStringLiteral("--sil"), QStringLiteral("/tmp")} << 2 << QStringLiteral("bilinmeyen seçenek");
     QTest::newRow("sayi degil") << QStringList{QStringLiteral("--yapay"), QStringLiteral("çok"), QStringLiteral("/tmp")} << 2 << QStringLiteral("geçerli bir sayı");
     QTest::newRow("klasor yok") << QStringList{QStringLiteral("/yok/böyle/bir/yer")} << 1 << QStringLiteral("klasörü bulunamadı");

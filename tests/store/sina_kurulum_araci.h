@@ -11,6 +11,7 @@ private slots:
     void rastgeleParolalar();
     void kimlikDosyasiHarfiHarfine_data();
     void kimlikDosyasiHarfiHarfine();
+    void varsayilanKlasor();
     void komutSatiri_data();
     void komutSatiri();
 };
