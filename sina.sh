@@ -8,5 +8,7 @@ cmake --build build-sina -j"$(nproc)"
 cd build-sina
 ctest --output-on-failure -j"$(nproc)" --timeout 600
 cd ..
+# The Debian package, installed and used as an ordinary user (as root).
+bash tests/paket/sina_paket.sh
 # A short fuzzing run of every target on its stored corpus.
 bash tests/fuzz/calistir.sh 20

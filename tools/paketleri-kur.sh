@@ -8,7 +8,7 @@ derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev
 # The program itself: a LibreOffice Writer that opens windows.
 calistir=(libreoffice-writer)
 # The tests convert with LibreOffice headless; either build does that.
-sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer-nogui|libreoffice-writer" poppler-utils clang libclang-rt-14-dev imagemagick)
+sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer-nogui|libreoffice-writer" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev)
 
 olcum=(ripgrep sqlite3)
 
