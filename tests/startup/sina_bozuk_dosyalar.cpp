@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -435,6 +436,9 @@ void SinaBozukDosyalar::kimlikler_data()
     QTest::newRow("kimlik dosyasi yok") << QStringLiteral("yok") << QStringLiteral("ölümcül hata 3029");
     QTest::newRow("kimlik dosyasi cop") << QStringLiteral("cop") << QStringLiteral("ölümcül hata 3029");
     QTest::newRow("sahip hesabi silinmis") << QStringLiteral("sahipsiz") << QStringLiteral("ölümcül hata 3029");
+    // A planted hash whose settings would hang the start or take 16 GB.
+    QTest::newRow("ozet 16 GiB bellek istiyor") << QStringLiteral("m=16777216,t=2,p=1") << QStringLiteral("ölümcül hata 3029");
+    QTest::newRow("ozet 2^32-1 tur istiyor") << QStringLiteral("m=7168,t=4294967295,p=1") << QStringLiteral("ölümcül hata 3029");
 }
 
 void SinaBozukDosyalar::kimlikler()
@@ -456,12 +460,18 @@ void SinaBozukDosyalar::kimlikler()
         QVERIFY(f.open(QIODevice::WriteOnly));
         static const char cop[] = "\xff\xfe[Kimlik\n\x00\x01=\n";
         f.write(QByteArray(cop, sizeof cop - 1) + QByteArray(3000, '\xc3'));
+    } else if (durum.startsWith(QLatin1String("m="))) {
+        const QString ozet = QStringLiteral("$argon2id$v=19$%1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaA").arg(durum);
+        QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {o.Yol(Zey), QStringLiteral("UPDATE Hesaplar SET ParolaOzeti='%1' WHERE Ad='Sahip'").arg(ozet)}), 0);
     } else {
         ÇalışmaAlanı sahip(o.Yol(Zey), QStringLiteral("Sahip"), k.SahipParolası);
         sahip.KullanıcıSil(QStringLiteral("Sahip"));
         sahip.Kapat();
     }
+    QElapsedTimer sure;
+    sure.start();
     const QString gorulen = Baslat(o);
+    QVERIFY2(sure.elapsed() < 60000, "the check ran as the hash asked");
     qInfo("%s: %s", qPrintable(durum), qPrintable(gorulen));
     QCOMPARE(gorulen, beklenen);
     QVERIFY(!o.Mesajlar()[0].metin.contains(QStringLiteral("ozel")));   // no password shown
