@@ -3,7 +3,7 @@
 // Shared helpers of the tests: throw-away folders and settings, recorded
 // message boxes, and a process ending that can be caught.
 #include "startup/Hata.h"
-#include "startup/ListeKutusu.h"
+#include "controls/ListeKutusu.h"
 #include "startup/MesajKutusu.h"
 #include "store/Kimlikler.h"
 #include "store/Makale.h"

@@ -4,10 +4,10 @@
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
 #include "startup/Hata.h"
-#include "startup/Listeler.h"
+#include "controls/Listeler.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/ZenginMetinKutusu.h"
-#include "startup/Ölçüler.h"
+#include "controls/ZenginMetinKutusu.h"
+#include "controls/Ölçüler.h"
 #include "store/Veritabanı.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/Renkler.h"
-#include "startup/ZenginMetinKutusu.h"
-#include "startup/Ölçüler.h"
+#include "controls/Renkler.h"
+#include "controls/ZenginMetinKutusu.h"
+#include "controls/Ölçüler.h"
 #include "store/Veritabanı.h"
 
 #include <QApplication>

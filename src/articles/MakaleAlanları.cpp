@@ -1,5 +1,5 @@
 #include "articles/MakaleAlanları.h"
-#include "startup/MetinDosyası.h"
+#include "text/MetinDosyası.h"
 
 #include "articles/TarihTanıma.h"
 #include "mainwindow/AnaForm.h"
@@ -8,11 +8,11 @@
 #include "startup/GirişModülü.h"
 #include "startup/Hata.h"
 #include "startup/MesajKutusu.h"
-#include "startup/OdakDavranışı.h"
+#include "controls/OdakDavranışı.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/TuşKuralları.h"
-#include "startup/ZenginMetinKutusu.h"
-#include "startup/Ölçüler.h"
+#include "controls/TuşKuralları.h"
+#include "controls/ZenginMetinKutusu.h"
+#include "controls/Ölçüler.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
 

@@ -3,13 +3,13 @@
 #include "mainwindow/AnaForm.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
-#include "startup/Listeler.h"
+#include "controls/Listeler.h"
 #include "startup/MesajKutusu.h"
-#include "startup/OdakDavranışı.h"
+#include "controls/OdakDavranışı.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/TuşKuralları.h"
-#include "startup/ZenginMetinKutusu.h"
-#include "startup/Ölçüler.h"
+#include "controls/TuşKuralları.h"
+#include "controls/ZenginMetinKutusu.h"
+#include "controls/Ölçüler.h"
 #include "store/Veritabanı.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "info/BilgiPenceresi.h"
 
 #include "info/WebEtiketi.h"
-#include "startup/Ölçüler.h"
+#include "controls/Ölçüler.h"
 
 #include <QEvent>
 #include <QGroupBox>

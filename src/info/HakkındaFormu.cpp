@@ -5,9 +5,9 @@
 #include "resources/DizgeTablosu.h"
 #include "resources/Resimler.h"
 #include "startup/GirişModülü.h"
-#include "startup/Renkler.h"
+#include "controls/Renkler.h"
 #include "Sürüm.h"
-#include "startup/Ölçüler.h"
+#include "controls/Ölçüler.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "resources/DizgeTablosu.h"
 #include "resources/Resimler.h"
 #include "startup/GirişModülü.h"
-#include "startup/Renkler.h"
-#include "startup/Ölçüler.h"
+#include "controls/Renkler.h"
+#include "controls/Ölçüler.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
-#include "startup/Renkler.h"
-#include "startup/Ölçüler.h"
+#include "controls/Renkler.h"
+#include "controls/Ölçüler.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "info/WebEtiketi.h"
 
 #include "info/AdresAçıcı.h"
-#include "startup/Renkler.h"
-#include "startup/Ölçüler.h"
+#include "controls/Renkler.h"
+#include "controls/Ölçüler.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -5,8 +5,8 @@
 #include "startup/GirişModülü.h"
 #include "startup/Hata.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/ZenginMetinKutusu.h"
-#include "startup/Ölçüler.h"
+#include "controls/ZenginMetinKutusu.h"
+#include "controls/Ölçüler.h"
 #include "store/Veritabanı.h"
 
 #include <QApplication>

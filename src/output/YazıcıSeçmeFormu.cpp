@@ -2,7 +2,7 @@
 
 #include "startup/GirişModülü.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/Ölçüler.h"
+#include "controls/Ölçüler.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

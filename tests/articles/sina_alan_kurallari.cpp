@@ -8,7 +8,7 @@
 #include "articles/TarihTanıma.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
-#include "startup/ZenginMetinKutusu.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"

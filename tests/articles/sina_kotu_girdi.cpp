@@ -9,7 +9,7 @@
 #include "resources/DizgeTablosu.h"
 #include "startup/DosyaİletişimKutusu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/ZenginMetinKutusu.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"

@@ -1,7 +1,7 @@
 // Any bytes: the reader must return, and what it read must survive a trip
 // through the writer unchanged.
-#include "startup/RtfOkuyucu.h"
-#include "startup/RtfYazıcı.h"
+#include "text/RtfOkuyucu.h"
+#include "text/RtfYazıcı.h"
 
 #include <cstdint>
 #include <cstdlib>

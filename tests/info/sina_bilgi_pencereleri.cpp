@@ -10,7 +10,7 @@
 #include "info/WebEtiketi.h"
 #include "resources/Resimler.h"
 #include "startup/GirişModülü.h"
-#include "startup/Renkler.h"
+#include "controls/Renkler.h"
 #include "store/AyarDeposu.h"
 
 #include <QApplication>

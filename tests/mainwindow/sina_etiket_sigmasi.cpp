@@ -16,7 +16,7 @@
 #include "output/YazıcıSeçmeFormu.h"
 #include "settings/AyarlarFormu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/Ölçüler.h"
+#include "controls/Ölçüler.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 

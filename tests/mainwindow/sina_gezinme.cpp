@@ -7,7 +7,7 @@
 #include "mainwindow/AnaForm.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/ZenginMetinKutusu.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"

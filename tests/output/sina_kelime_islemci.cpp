@@ -9,7 +9,7 @@
 #include "output/ReferansFormu.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/ZenginMetinKutusu.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 

@@ -9,7 +9,7 @@
 #include "output/YazıcıKoleksiyonu.h"
 #include "output/YazıcıSeçmeFormu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
-#include "startup/ZenginMetinKutusu.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 

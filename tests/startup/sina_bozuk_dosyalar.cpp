@@ -9,7 +9,7 @@
 #include "resources/DizgeTablosu.h"
 #include "startup/DervanaUygulaması.h"
 #include "startup/GirişModülü.h"
-#include "startup/ZenginMetinKutusu.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "store/AyarDeposu.h"
 #include "store/KoleksiyonKurulumu.h"

@@ -3,8 +3,8 @@
 
 #include "SinaYardimcilari.h"
 
-#include "startup/ListeKutusu.h"
-#include "startup/Listeler.h"
+#include "controls/ListeKutusu.h"
+#include "controls/Listeler.h"
 
 #include <QTest>
 

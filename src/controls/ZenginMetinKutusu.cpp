@@ -1,10 +1,10 @@
-#include "startup/ZenginMetinKutusu.h"
+#include "controls/ZenginMetinKutusu.h"
 
 #include "startup/Hata.h"
-#include "startup/MetinDosyası.h"
-#include "startup/Renkler.h"
-#include "startup/RtfOkuyucu.h"
-#include "startup/RtfYazıcı.h"
+#include "text/MetinDosyası.h"
+#include "controls/Renkler.h"
+#include "text/RtfOkuyucu.h"
+#include "text/RtfYazıcı.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>

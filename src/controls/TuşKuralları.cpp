@@ -1,4 +1,4 @@
-#include "startup/TuşKuralları.h"
+#include "controls/TuşKuralları.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "startup/RtfYazıcı.h"
+#include "text/RtfYazıcı.h"
 
-#include "startup/KodSayfası.h"
+#include "text/KodSayfası.h"
 
 #include <QStringList>
 #include <cmath>

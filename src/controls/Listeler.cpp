@@ -1,6 +1,6 @@
-#include "startup/Listeler.h"
+#include "controls/Listeler.h"
 
-#include "startup/ListeKutusu.h"
+#include "controls/ListeKutusu.h"
 #include "store/TürkçeMetin.h"
 
 #include <QComboBox>

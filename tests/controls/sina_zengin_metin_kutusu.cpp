@@ -3,10 +3,10 @@
 #include "sina_zengin_metin_kutusu.h"
 
 #include "SinaYardimcilari.h"
-#include "startup/Renkler.h"
-#include "startup/RtfOkuyucu.h"
-#include "startup/TuşKuralları.h"
-#include "startup/ZenginMetinKutusu.h"
+#include "controls/Renkler.h"
+#include "text/RtfOkuyucu.h"
+#include "controls/TuşKuralları.h"
+#include "controls/ZenginMetinKutusu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,7 +38,7 @@ QByteArray Oku(const QString &yol)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QString Fiksturler = QStringLiteral(DERVANA_SINA_VERISI "/startup/rtf/");
+const QString Fiksturler = QStringLiteral(DERVANA_SINA_VERISI "/text/rtf/");
 
 // Capitals under Turkish rules, the apostrophe as an acute accent, 'x'
 // swallowed, Enter as Tab: enough to show every kind of change.

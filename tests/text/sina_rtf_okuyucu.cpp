@@ -2,8 +2,8 @@
 // the runs, and no input may crash or hang the reader.
 #include "sina_rtf_okuyucu.h"
 
-#include "startup/RtfOkuyucu.h"
-#include "startup/RtfYazıcı.h"
+#include "text/RtfOkuyucu.h"
+#include "text/RtfYazıcı.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,7 +62,7 @@ void SinaRtfOkuyucu::duzMetin()
 
 namespace {
 
-const QDir Fiksturler(QStringLiteral(DERVANA_SINA_VERISI "/startup/rtf"));
+const QDir Fiksturler(QStringLiteral(DERVANA_SINA_VERISI "/text/rtf"));
 
 QByteArray DosyaIcerigi(const QString &yol)
 {

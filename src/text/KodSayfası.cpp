@@ -1,4 +1,4 @@
-#include "startup/KodSayfası.h"
+#include "text/KodSayfası.h"
 
 #include <unicode/ucnv.h>
 #include <map>

@@ -1,4 +1,4 @@
-#include "startup/ListeKutusu.h"
+#include "controls/ListeKutusu.h"
 
 #include <QAbstractListModel>
 #include <QItemSelectionModel>

@@ -1,6 +1,6 @@
-#include "startup/RtfOkuyucu.h"
+#include "text/RtfOkuyucu.h"
 
-#include "startup/KodSayfası.h"
+#include "text/KodSayfası.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,8 +2,8 @@
 #include "sina_metin_dosyasi.h"
 
 #include "startup/Hata.h"
-#include "startup/KodSayfası.h"
-#include "startup/MetinDosyası.h"
+#include "text/KodSayfası.h"
+#include "text/MetinDosyası.h"
 
 #include <QTest>
 

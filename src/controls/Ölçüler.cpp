@@ -1,4 +1,4 @@
-#include "startup/Ölçüler.h"
+#include "controls/Ölçüler.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "startup/Renkler.h"
+#include "controls/Renkler.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "startup/OdakDavranışı.h"
+#include "controls/OdakDavranışı.h"
 
-#include "startup/Renkler.h"
+#include "controls/Renkler.h"
 
 #include <QComboBox>
 #include <QEvent>

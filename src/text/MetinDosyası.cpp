@@ -1,7 +1,7 @@
-#include "startup/MetinDosyası.h"
+#include "text/MetinDosyası.h"
 
 #include "startup/Hata.h"
-#include "startup/KodSayfası.h"
+#include "text/KodSayfası.h"
 
 #include <QFile>
 #include <QStringDecoder>
