@@ -1,5 +1,7 @@
 #include "text/MetinDosyası.h"
 
+#include <optional>
+
 #include "startup/Hata.h"
 #include "text/KodSayfası.h"
 
@@ -22,23 +24,109 @@ QString MetinDosyası::SatırSonlarınıBirleştir(QString metin)
     return metin;
 }
 
+namespace {
+
+QString Utf16Çöz(const QByteArray &veri, QStringConverter::Encoding kodlama)
+{
+    QStringDecoder çözücü(kodlama, QStringConverter::Flag::Default);
+    QString metin = çözücü(veri);
+    if (çözücü.hasError() || metin.contains(QChar(0)))
+        throw MetinDeğil();
+    return metin;
+}
+
+// UTF-16 without its mark: NUL bytes at nearly every other place (the
+// high bytes of Latin and Turkish letters), on one side only.
+std::optional<QStringConverter::Encoding> İşaretsizUtf16(const QByteArray &veri)
+{
+    const qsizetype n = std::min<qsizetype>(veri.size() & ~qsizetype(1), 8192);
+    if (n < 4)
+        return std::nullopt;
+    qsizetype çiftteSıfır = 0, tekteSıfır = 0;
+    for (qsizetype i = 0; i < n; i += 2) {
+        çiftteSıfır += veri[i] == '\0';
+        tekteSıfır += veri[i + 1] == '\0';
+    }
+    const qsizetype birimler = n / 2;
+    if (tekteSıfır * 10 >= birimler * 4 && çiftteSıfır * 20 <= birimler)
+        return QStringConverter::Utf16LE;
+    if (çiftteSıfır * 10 >= birimler * 4 && tekteSıfır * 20 <= birimler)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// The length of the UTF-8 sequence at i, or 0 when the bytes there are
+// not one.
+int Utf8Uzunluğu(const QByteArray &v, qsizetype i)
+{
+    const auto b = [&](qsizetype k) { return static_cast<unsigned char>(v[k]); };
+    const unsigned char c = b(i);
+    int uzunluk = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
+    if (uzunluk == 0 || i + uzunluk > v.size())
+        return 0;
+    for (int k = 1; k < uzunluk; ++k)
+        if ((b(i + k) & 0xC0) != 0x80)
+            return 0;
+    if ((c == 0xE0 && b(i + 1) < 0xA0) || (c == 0xED && b(i + 1) >= 0xA0) || (c == 0xF0 && b(i + 1) < 0x90)
+        || (c == 0xF4 && b(i + 1) >= 0x90))
+        return 0;   // overlong forms and surrogates
+    return uzunluk;
+}
+
+// UTF-8 with a few bytes of the Turkish code page among it (a file edited
+// with two tools): each stray byte is read as that code page. A file with
+// more stray bytes than UTF-8 letters is the code page through and through.
+std::optional<QString> KarışıkUtf8(const QByteArray &v)
+{
+    qsizetype çokBaytlı = 0, yabancı = 0;
+    for (qsizetype i = 0; i < v.size();) {
+        const int u = Utf8Uzunluğu(v, i);
+        if (u == 0) {
+            ++yabancı;
+            ++i;
+        } else {
+            çokBaytlı += u > 1;
+            i += u;
+        }
+    }
+    if (çokBaytlı == 0 || yabancı > çokBaytlı)
+        return std::nullopt;
+    QString metin;
+    metin.reserve(v.size());
+    for (qsizetype i = 0; i < v.size();) {
+        const int u = Utf8Uzunluğu(v, i);
+        if (u == 0) {
+            metin += KodSayfası::Çöz(v.mid(i, 1), KodSayfası::Türkçe);
+            ++i;
+        } else {
+            metin += QString::fromUtf8(v.constData() + i, u);
+            i += u;
+        }
+    }
+    return metin;
+}
+
+} // namespace
+
 QString MetinDosyası::Çöz(const QByteArray &veri)
 {
-    if (veri.startsWith("\xFF\xFE") || veri.startsWith("\xFE\xFF")) {
-        QStringDecoder çözücü(veri.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                              QStringConverter::Flag::Default);
-        QString metin = çözücü(veri.mid(2));
-        if (çözücü.hasError() || metin.contains(QChar(0)))
-            throw MetinDeğil();
-        return SatırSonlarınıBirleştir(std::move(metin));
-    }
-    if (veri.contains('\0'))
+    if (veri.startsWith("\xFF\xFE") || veri.startsWith("\xFE\xFF"))
+        return SatırSonlarınıBirleştir(Utf16Çöz(veri.mid(2), veri.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
+                                                                                          : QStringConverter::Utf16BE));
+    if (veri.contains('\0')) {
+        if (const auto kodlama = İşaretsizUtf16(veri))
+            return SatırSonlarınıBirleştir(Utf16Çöz(veri, *kodlama));
         throw MetinDeğil();
+    }
     const QByteArray gövde = veri.startsWith("\xEF\xBB\xBF") ? veri.mid(3) : veri;
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString metin = utf8(gövde);
-    if (utf8.hasError())
-        metin = KodSayfası::Çöz(gövde, KodSayfası::Türkçe);
+    if (utf8.hasError()) {
+        if (std::optional<QString> karışık = KarışıkUtf8(gövde))
+            metin = std::move(*karışık);
+        else
+            metin = KodSayfası::Çöz(gövde, KodSayfası::Türkçe);
+    }
     return SatırSonlarınıBirleştir(std::move(metin));
 }
 

@@ -17,22 +17,71 @@ struct Durum {
     Hedef hedef = Hedef::Metin;
     bool grupBaşı = true;
     bool yıldız = false;
+    bool gizli = false;      // \v: not part of what the document shows
+    bool silinmiş = false;   // a tracked deletion
+    bool dipnot = false;     // inside a footnote or endnote
+    bool upr = false;        // inside \upr: only its Unicode branch counts
+    Hedef uprÖncesi = Hedef::Metin;
 };
+
+// Fonts whose code points are pictures: the few that lists use, as the
+// characters they show.
+enum class SimgeYazısı { Yok, Symbol, Wingdings };
 
 struct YazıTipi {
     QString ad;
     int sayfa = 0;   // 0: the document's code page
+    SimgeYazısı simge = SimgeYazısı::Yok;
 };
+
+char16_t SimgeKarakteri(SimgeYazısı y, unsigned char c)
+{
+    if (y == SimgeYazısı::Symbol) {
+        switch (c) {
+        case 0xB7: return u'\u2022';
+        case 0xA7: return u'\u2663';
+        case 0xA8: return u'\u2666';
+        case 0xA9: return u'\u2665';
+        case 0xAA: return u'\u2660';
+        case 0xAE: return u'\u2192';
+        case 0xDE: return u'\u21D2';
+        case 0x2D: return u'\u2212';
+        case 0xD7: return u'\u22C5';
+        default: return 0;
+        }
+    }
+    if (y == SimgeYazısı::Wingdings) {
+        switch (c) {
+        case 0x6C: return u'\u25CF';
+        case 0x6E: return u'\u25A0';
+        case 0x71: return u'\u2751';
+        case 0x75: return u'\u25C6';
+        case 0x76: return u'\u2756';
+        case 0x77: return u'\u2B25';
+        case 0x9F: return u'\u2022';
+        case 0xA7: return u'\u25AA';
+        case 0xA8: return u'\u25FB';
+        case 0xD8: return u'\u27A2';
+        case 0xE0: return u'\u2192';
+        case 0xF0: return u'\u21E8';
+        case 0xFB: return u'\u2717';
+        case 0xFC: return u'\u2713';
+        case 0xFE: return u'\u2611';
+        default: return 0;
+        }
+    }
+    return 0;
+}
 
 const QSet<QByteArray> &AtlananHedefler()
 {
     static const QSet<QByteArray> hedefler = {"stylesheet", "info", "pict", "header", "headerl", "headerr",
         "headerf", "footer", "footerl", "footerr", "footerf", "fldinst", "themedata", "colorschememapping", "datastore",
         "latentstyles", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "mmathPr", "pgdsctbl",
-        "revtbl", "filetbl", "nonshppict", "shpinst", "bkmkstart", "bkmkend", "footnote", "annotation", "atnid",
+        "revtbl", "filetbl", "nonshppict", "shpinst", "bkmkstart", "bkmkend", "annotation", "atnid",
         "atnauthor", "xe", "tc", "txe", "private", "userprops", "docvar", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
-        "aftnsepc", "aftncn", "blipuid", "objdata", "fonttbl-alt", "falt", "panose", "pntext", "pntxta", "pntxtb",
-        "listtext", "wgrffmtfilter", "passwordhash", "formfield", "template", "company", "operator", "author",
+        "aftnsepc", "aftncn", "blipuid", "objdata", "fonttbl-alt", "falt", "panose", "pntxta", "pntxtb",
+        "nonesttables", "wgrffmtfilter", "passwordhash", "formfield", "template", "company", "operator", "author",
         "title", "subject", "keywords", "comment", "doccomm", "hlinkbase", "category", "manager"};
     return hedefler;
 }
@@ -43,9 +92,8 @@ const QHash<QByteArray, char16_t> &Simgeler()
         {"lquote", u'\u2018'}, {"rquote", u'\u2019'}, {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'},
         {"bullet", u'\u2022'}, {"emspace", u'\u2003'}, {"enspace", u'\u2002'}, {"qmspace", u'\u2005'},
         {"zwj", u'\u200D'}, {"zwnj", u'\u200C'}, {"ltrmark", u'\u200E'}, {"rtlmark", u'\u200F'},
-        {"par", u'\n'}, {"line", u'\n'}, {"sect", u'\n'}, {"page", u'\n'},
-        // A table cell is a paragraph of its own; the row end adds nothing.
-        {"cell", u'\n'}, {"nestcell", u'\n'}, {"tab", u'\t'}};
+        {"par", u'\n'}, {"line", u'\n'}, {"sect", u'\n'},
+        {"nestcell", u'\n'}, {"tab", u'\t'}};
     return simgeler;
 }
 
@@ -86,16 +134,40 @@ public:
             }
         }
         Boşalt();
-        // The last paragraph mark ends the last paragraph; no empty one follows.
-        if (!belge_.parçalar.empty() && belge_.parçalar.back().metin.endsWith(QLatin1Char('\n'))) {
-            belge_.parçalar.back().metin.chop(1);
-            if (belge_.parçalar.back().metin.isEmpty())
-                belge_.parçalar.pop_back();
+        SonParagrafıKapat(belge_);
+        // The notes follow the body, each a paragraph of its own that
+        // begins with its marker, so nothing of the article is lost.
+        if (!notlar_.parçalar.empty()) {
+            SonParagrafıKapat(notlar_);
+            if (!belge_.parçalar.empty())
+                belge_.parçalar.push_back(RtfParça{QStringLiteral("\n\n"), belge_.parçalar.back().biçim});
+            for (RtfParça &p : notlar_.parçalar)
+                belge_.parçalar.push_back(std::move(p));
         }
         return std::move(belge_);
     }
 
 private:
+    // The last paragraph mark ends the last paragraph; no empty one follows.
+    static void SonParagrafıKapat(RtfBelge &b)
+    {
+        if (!b.parçalar.empty() && b.parçalar.back().metin.endsWith(QLatin1Char('\n'))) {
+            b.parçalar.back().metin.chop(1);
+            if (b.parçalar.back().metin.isEmpty())
+                b.parçalar.pop_back();
+        }
+    }
+
+    RtfBelge &Hedefi() { return d_.dipnot ? notlar_ : belge_; }
+
+    // True when the paragraph being written has text: a page or column
+    // break at a paragraph's start adds no line.
+    bool ParagraftaMetinVar()
+    {
+        const RtfBelge &b = Hedefi();
+        return !b.parçalar.empty() && !b.parçalar.back().metin.endsWith(QLatin1Char('\n'));
+    }
+
     bool Atla()
     {
         if (atlanacak_ > 0) {
@@ -103,6 +175,12 @@ private:
             return true;
         }
         return false;
+    }
+
+    SimgeYazısı EtkinSimge() const
+    {
+        const auto it = yazıTipleri_.constFind(d_.yazıTipi >= 0 ? d_.yazıTipi : varsayılanYazıTipi_);
+        return it != yazıTipleri_.constEnd() ? it->simge : SimgeYazısı::Yok;
     }
 
     int EtkinSayfa() const
@@ -128,6 +206,10 @@ private:
             }
             return;
         }
+        if (const char16_t simge = SimgeKarakteri(EtkinSimge(), static_cast<unsigned char>(c))) {
+            Karakter(simge);
+            return;
+        }
         if (bekleyenSayfa_ != EtkinSayfa())
             Boşalt();
         bekleyenSayfa_ = EtkinSayfa();
@@ -144,16 +226,21 @@ private:
 
     void Yaz(const QString &metin)
     {
-        if (d_.hedef != Hedef::Metin || metin.isEmpty())
+        if (d_.hedef != Hedef::Metin || metin.isEmpty() || d_.gizli || d_.silinmiş)
             return;
-        if (belge_.parçalar.empty() || !(belge_.parçalar.back().biçim == d_.biçim))
-            belge_.parçalar.push_back(RtfParça{QString(), d_.biçim});
-        belge_.parçalar.back().metin += metin;
+        RtfBelge &b = Hedefi();
+        if (b.parçalar.empty() || !(b.parçalar.back().biçim == d_.biçim))
+            b.parçalar.push_back(RtfParça{QString(), d_.biçim});
+        b.parçalar.back().metin += metin;
     }
 
     void Karakter(char16_t c)
     {
         Boşalt();
+        // A picture font's private code point (U+F0xx) shows its character.
+        if (c >= 0xF020 && c <= 0xF0FF)
+            if (const char16_t simge = SimgeKarakteri(EtkinSimge(), static_cast<unsigned char>(c - 0xF000)))
+                c = simge;
         Yaz(QString(QChar(c)));
     }
 
@@ -162,8 +249,11 @@ private:
         if (yığın_.empty())
             return;   // an extra closing brace
         const Hedef biten = d_.hedef;
+        const bool notBitti = d_.dipnot && !yığın_.back().dipnot;
         d_ = yığın_.back();
         yığın_.pop_back();
+        if (notBitti && !notlar_.parçalar.empty() && !notlar_.parçalar.back().metin.endsWith(QLatin1Char('\n')))
+            notlar_.parçalar.back().metin += QLatin1Char('\n');
         if (biten == Hedef::YazıTipleri && d_.hedef != Hedef::YazıTipleri
             && (!adBaytları_.isEmpty() || !adMetni_.isEmpty()) && yazıTipleri_[tanımlanan_].ad.isEmpty())
             AdıBitir();   // a name without its closing ';'
@@ -179,7 +269,12 @@ private:
     void AdıBitir()
     {
         AdıTopla();
-        yazıTipleri_[tanımlanan_].ad = adMetni_.trimmed();
+        YazıTipi &y = yazıTipleri_[tanımlanan_];
+        y.ad = adMetni_.trimmed();
+        if (y.ad.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+            y.simge = SimgeYazısı::Symbol;
+        else if (y.ad.startsWith(QLatin1String("Wingdings"), Qt::CaseInsensitive))
+            y.simge = SimgeYazısı::Wingdings;
         adMetni_.clear();
     }
 
@@ -284,7 +379,23 @@ private:
             if (söz == "fonttbl") { Boşalt(); d_.hedef = Hedef::YazıTipleri; return; }
             if (söz == "colortbl") { Boşalt(); d_.hedef = Hedef::Renkler; return; }
             if (söz == "fldrslt") { d_.hedef = d_.hedef == Hedef::Atla ? Hedef::Atla : Hedef::Metin; return; }
-            if (AtlananHedefler().contains(söz) || (yıldız && söz != "ud")) {
+            // A text box's text is part of what the document shows, though
+            // the shape around it is not.
+            if (söz == "shptxt") { d_.hedef = Hedef::Metin; return; }
+            if (söz == "footnote") { Boşalt(); d_.dipnot = true; return; }
+            // \upr{ANSI}{\*\ud{Unicode}}: the same text twice; the Unicode one counts.
+            if (söz == "upr") { Boşalt(); d_.upr = true; d_.uprÖncesi = d_.hedef; d_.hedef = Hedef::Atla; return; }
+            if (söz == "ud") { d_.hedef = d_.upr ? d_.uprÖncesi : d_.hedef; return; }
+            // A list's label as it was rendered ("1.", "a)", a bullet); a
+            // paragraph may carry it twice, for new and old readers.
+            if (söz == "listtext" || söz == "pntext") {
+                Boşalt();
+                if (etiketVar_)
+                    d_.hedef = Hedef::Atla;
+                etiketVar_ = true;
+                return;
+            }
+            if (AtlananHedefler().contains(söz) || yıldız) {
                 Boşalt();
                 d_.hedef = Hedef::Atla;
                 return;
@@ -336,6 +447,36 @@ private:
 
         const bool açık = !değerVar || değer != 0;
         Boşalt();
+        if (söz == "par" || söz == "sect") etiketVar_ = false;
+        if (söz == "v") d_.gizli = açık;
+        else if (söz == "deleted") d_.silinmiş = açık;
+        else if (söz == "page" || söz == "column") {
+            if (ParagraftaMetinVar())
+                Karakter(u'\n');
+        } else if (söz == "chftn") {
+            // The note's own mark repeats the number of the one in the text.
+            if (!d_.dipnot)
+                ++notNo_;
+            Boşalt();
+            Yaz(QString::number(qMax(1, notNo_)));
+        } else if (söz == "trowd") {
+            birleşik_.clear();
+            sonrakiBirleşik_ = false;
+            hücre_ = 0;
+        } else if (söz == "clmrg") {
+            sonrakiBirleşik_ = true;
+        } else if (söz == "cellx") {
+            birleşik_.push_back(sonrakiBirleşik_);
+            sonrakiBirleşik_ = false;
+        } else if (söz == "cell") {
+            // A cell merged into the one before it shows nothing.
+            const bool birleşik = hücre_ < birleşik_.size() && birleşik_[hücre_];
+            ++hücre_;
+            if (!birleşik)
+                Karakter(u'\n');
+        } else if (söz == "row") {
+            hücre_ = 0;
+        }
         if (söz == "b") d_.biçim.kalın = açık;
         else if (söz == "i") d_.biçim.italik = açık;
         else if (söz == "ul" || söz == "uld" || söz == "uldb" || söz == "ulw" || söz == "uldash" || söz == "ulwave" || söz == "ulth")
@@ -351,6 +492,7 @@ private:
             d_.biçim.renk = r >= 0 ? quint32(r) : 0;
         } else if (söz == "plain") {
             d_.biçim = RtfBiçim{};
+            d_.gizli = false;
             d_.yazıTipi = varsayılanYazıTipi_;
             d_.biçim.yazıTipi = yazıTipleri_.value(varsayılanYazıTipi_).ad;
         } else if (const auto it = Simgeler().constFind(söz); it != Simgeler().constEnd()) {
@@ -363,6 +505,12 @@ private:
     Durum d_;
     std::vector<Durum> yığın_;
     RtfBelge belge_;
+    RtfBelge notlar_;
+    int notNo_ = 0;
+    bool etiketVar_ = false;
+    std::vector<bool> birleşik_;
+    bool sonrakiBirleşik_ = false;
+    size_t hücre_ = 0;
     QByteArray bekleyen_;
     int bekleyenSayfa_ = 1252;
     int belgeSayfası_ = 1252;
@@ -390,7 +538,7 @@ QString RtfBelge::DüzMetin() const
 
 bool RtfOkuyucu::RtfMi(const QByteArray &veri)
 {
-    qsizetype i = 0;
+    qsizetype i = veri.startsWith("\xEF\xBB\xBF") ? 3 : 0;   // saved with a UTF-8 mark
     while (i < veri.size() && (veri[i] == ' ' || veri[i] == '\r' || veri[i] == '\n' || veri[i] == '\t'))
         ++i;
     return veri.mid(i, 5) == "{\\rtf";
@@ -398,5 +546,9 @@ bool RtfOkuyucu::RtfMi(const QByteArray &veri)
 
 RtfBelge RtfOkuyucu::Oku(const QByteArray &veri)
 {
+    if (veri.startsWith("\xEF\xBB\xBF")) {
+        const QByteArray gövde = veri.mid(3);
+        return Okuyucu(gövde).Oku();
+    }
     return Okuyucu(veri).Oku();
 }

@@ -27,6 +27,11 @@ void SinaMetinDosyasi::kodlamalar_data()
     QTest::newRow("crlf") << QByteArray("bir\r\niki\rüç\n") << QStringLiteral("bir\niki\n") + QString::fromLatin1("\xfc") + QStringLiteral("ç\n");
     QTest::newRow("sekme ve bosluk") << QByteArray("a\tb\xc2\xa0" "c") << QStringLiteral("a\tb\u00A0c");
     QTest::newRow("bos") << QByteArray() << QString();
+    // A UTF-8 file with one byte of the code page left by another editor.
+    QTest::newRow("utf8 icinde tek cp1254 bayti") << QByteArray("Işık ") + QByteArray("g\xfcne\xfe ") + QStringLiteral("ve ğüşiöç").toUtf8()
+                                                  << QStringLiteral("Işık güneş ve ğüşiöç");
+    QTest::newRow("utf16 le, isaretsiz") << le.mid(2) << turkce;
+    QTest::newRow("utf16 be, isaretsiz") << be.mid(2) << turkce;
 }
 
 void SinaMetinDosyasi::kodlamalar()

@@ -50,6 +50,44 @@ void SinaRtfOkuyucu::duzMetin_data()
     QTest::newRow("bin metin icinde") << QByteArray("{\\rtf1 a\\bin2 {}b}") << QStringLiteral("ab");
     QTest::newRow("satir sonlari yok sayilir") << QByteArray("{\\rtf1 bir\r\niki\\\npar}") << QStringLiteral("biriki\npar");
     QTest::newRow("son paragraf isareti") << QByteArray("{\\rtf1 a\\par\\par}") << QStringLiteral("a\n");
+    // List labels as rendered, once even where a writer gives them for old
+    // and new readers; list fonts' bullets as the characters they show.
+    QTest::newRow("liste numaralari")
+        << QByteArray("{\\rtf1{\\listtext\\pard\\plain 1.\\tab}Bir\\par{\\listtext\\pard\\plain 2.\\tab}\\u304?ki\\par}")
+        << QStringLiteral("1.\tBir\n2.\tİki");
+    QTest::newRow("listtext ve pntext birlikte")
+        << QByteArray("{\\rtf1{\\listtext a)\\tab}{\\*\\pn\\pnlvlbody{\\pntxta )}}{\\pntext a)\\tab}Madde\\par{\\pntext b)\\tab}Sonraki\\par}")
+        << QStringLiteral("a)\tMadde\nb)\tSonraki");
+    QTest::newRow("Symbol imi")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}{\\listtext\\f1 \\'b7\\tab}Madde\\par}")
+        << QStringLiteral("\u2022\tMadde");
+    QTest::newRow("Wingdings imi ve ozel alan kodu")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f2\\fcharset2 Wingdings;}{\\f1 Symbol;}}{\\f2 \\'a7}{\\f1\\u-3913?} son}")
+        << QStringLiteral("\u25AA\u2022 son");
+    // Notes after the body, each after its marker.
+    QTest::newRow("dipnotlar")
+        << QByteArray("{\\rtf1 Metin{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Not bir.} ve{\\super\\chftn}"
+                      "{\\footnote\\ftnalt\\pard\\plain{\\super\\chftn} Not iki.\\par} son\\par}")
+        << QStringLiteral("Metin1 ve2 son\n\n1 Not bir.\n2 Not iki.");
+    // What the document does not show stays out; a text box's text is in.
+    QTest::newRow("gizli metin") << QByteArray("{\\rtf1 a{\\v gizli }b\\v c\\v0 d\\plain e}") << QStringLiteral("abde");
+    QTest::newRow("silinmis metin") << QByteArray("{\\rtf1 Silinen {\\deleted eski }kalan}") << QStringLiteral("Silinen kalan");
+    QTest::newRow("metin kutusu")
+        << QByteArray("{\\rtf1 \\u246?nce{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 255}}{\\shptxt Kutudaki metin\\par}}}sonra}")
+        << QStringLiteral("önceKutudaki metin\nsonra");
+    // Breaks as LibreOffice shows them.
+    QTest::newRow("paragraf basinda sayfa sonu") << QByteArray("{\\rtf1 bir\\par\\page iki\\par}") << QStringLiteral("bir\niki");
+    QTest::newRow("paragraf icinde sayfa sonu") << QByteArray("{\\rtf1 bir\\page iki}") << QStringLiteral("bir\niki");
+    QTest::newRow("sutun sonu") << QByteArray("{\\rtf1 sol\\column sag}") << QStringLiteral("sol\nsag");
+    QTest::newRow("ic ice tablo yedegi")
+        << QByteArray("{\\rtf1 a{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}{\\nonesttables\\par yedek\\par}c}")
+        << QStringLiteral("ac");
+    QTest::newRow("birlesik hucre")
+        << QByteArray("{\\rtf1\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\cellx3000 bir\\cell\\cell uc\\cell\\row}")
+        << QStringLiteral("bir\nuc");
+    // Other writers' forms.
+    QTest::newRow("upr yalniz unicode dali") << QByteArray("{\\rtf1 {\\upr{ANSI}{\\*\\ud{Unicode}}} son}") << QStringLiteral("Unicode son");
+    QTest::newRow("utf8 imli rtf") << QByteArray("\xEF\xBB\xBF{\\rtf1 metin}") << QStringLiteral("metin");
 }
 
 void SinaRtfOkuyucu::duzMetin()
