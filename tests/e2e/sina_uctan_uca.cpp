@@ -201,9 +201,7 @@ void SinaUctanUca::gezinmeVeKonum()
     Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+u")});
     Calistir(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), onek});
     QTest::qWait(300);
-    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+n"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    QTRY_COMPARE(Calistir(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}),
-                 metin.trimmed());
+    QCOMPARE(GorunenMetin(metin.trimmed()), metin.trimmed());
 
     Calistir(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QStringLiteral("--sync"), pencere, QStringLiteral("120"), QStringLiteral("90")});
     QTest::qWait(300);
@@ -266,9 +264,7 @@ void SinaUctanUca::makaleEkle()
     tus({QStringLiteral("alt+u")});
     yaz(QStringLiteral("zuhal"));
     QTest::qWait(300);
-    tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    QTRY_COMPARE(Calistir(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}),
-                 QStringLiteral("Elle yazilmis govde."));
+    QCOMPARE(GorunenMetin(QStringLiteral("Elle yazilmis govde.")), QStringLiteral("Elle yazilmis govde."));
     p.kill();
     p.waitForFinished();
     Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
@@ -301,6 +297,22 @@ void SinaUctanUca::PanoyaKoy(const QString &metin)
     p.write(metin.toUtf8());
     p.closeWriteChannel();
     p.waitForFinished(5000);
+}
+
+// The view's text as a person copies it (Alt+N, Ctrl+A, Ctrl+C), tried
+// again while a loaded machine has not shown the expected article yet.
+QString SinaUctanUca::GorunenMetin(const QString &beklenen)
+{
+    QString pano;
+    QElapsedTimer t;
+    t.start();
+    do {
+        Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("alt+n"),
+                                             QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+        QTest::qWait(300);
+        pano = Pano();
+    } while (pano != beklenen && t.elapsed() < 15000);
+    return pano;
 }
 
 QString SinaUctanUca::Etkin()
@@ -543,8 +555,7 @@ void SinaUctanUca::ekleDuzeltSil()
     Tus({QStringLiteral("alt+u")});
     Yaz(QStringLiteral("yasemin"));
     QTest::qWait(300);
-    Tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    QTRY_COMPARE(Pano(), QStringLiteral("İlk gövde: ışık, ğüşiöç."));
+    QCOMPARE(GorunenMetin(QStringLiteral("İlk gövde: ışık, ğüşiöç.")), QStringLiteral("İlk gövde: ışık, ğüşiöç."));
 
     // Changed through Ctrl+D: the view shows the stored text at once.
     PanoyaKoy(QStringLiteral("Değişmiş gövde."));
@@ -554,8 +565,7 @@ void SinaUctanUca::ekleDuzeltSil()
     QTRY_COMPARE(Etkin(), degistir);
     Tus({QStringLiteral("alt+p"), QStringLiteral("alt+e")});   // Panodan Yapıştır, Kaydet
     QTRY_COMPARE(Etkin(), ana);
-    Tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
-    QTRY_COMPARE(Pano(), QStringLiteral("Değişmiş gövde."));
+    QCOMPARE(GorunenMetin(QStringLiteral("Değişmiş gövde.")), QStringLiteral("Değişmiş gövde."));
 
     // Deleted through Ctrl+S: preselected, confirmed, gone from the list.
     Tus({QStringLiteral("ctrl+s")});

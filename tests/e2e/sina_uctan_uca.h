@@ -30,6 +30,7 @@ private:
     QString Pano();
     void PanoyaKoy(const QString &metin);
     QString Etkin();
+    QString GorunenMetin(const QString &beklenen);
     QString AcilirMenu(int sureMs = 5000);
     // Clicks at a fraction of the window's width and height.
     void Tikla(const QString &pencere, double x, double y, int dugme);

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+#include <limits>
 #include <QThread>
 #include <csignal>
 #include <map>
@@ -109,14 +110,19 @@ void SinaCarpisma::sikistirmaSirasindaOldurme()
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
     QCOMPARE(int(once.taban.size()), TabanMakaleSayisi);
 
-    // How long a start that rewrites the file takes, to spread the kills over it.
-    BosSayfaBirak(o);
-    QElapsedTimer t;
-    t.start();
-    QProcess olcum;
-    olcum.start(QStringLiteral(CARPISMA_COCUGU), {QStringLiteral("ac"), o.Klasor()});
-    QVERIFY(olcum.waitForFinished(-1) && olcum.exitCode() == 0);
-    const qint64 sure = t.nsecsElapsed() / 1000;
+    // How long a start that rewrites the file takes, to spread the kills
+    // over it: the shortest of a few, so that a busy moment does not
+    // stretch the span past what most starts take.
+    qint64 sure = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+        BosSayfaBirak(o);
+        QElapsedTimer t;
+        t.start();
+        QProcess olcum;
+        olcum.start(QStringLiteral(CARPISMA_COCUGU), {QStringLiteral("ac"), o.Klasor()});
+        QVERIFY(olcum.waitForFinished(-1) && olcum.exitCode() == 0);
+        sure = std::min(sure, t.nsecsElapsed() / 1000);
+    }
 
     QRandomGenerator rastgele(7);
     int olduruldu = 0;
@@ -125,7 +131,7 @@ void SinaCarpisma::sikistirmaSirasindaOldurme()
         if (deneme % 4 != 3)
             BosSayfaBirak(o);
         QByteArray cikti;
-        if (!CalistirVeOldur({QStringLiteral("ac"), o.Klasor()}, rastgele.bounded(sure + sure / 5), cikti))
+        if (!CalistirVeOldur({QStringLiteral("ac"), o.Klasor()}, rastgele.bounded(sure), cikti))
             continue;
         ++olduruldu;
         QVERIFY2(QFile::exists(o.Yol(VeritabanıModülü::VeritabanıDosyası)), "Makale.mde is missing");
