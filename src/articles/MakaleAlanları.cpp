@@ -1,4 +1,5 @@
 #include "articles/MakaleAlanları.h"
+#include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyası.h"
 
 #include "articles/TarihTanıma.h"
@@ -219,7 +220,7 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
         istek.sahip = this;
         istek.başlık = Dizge(425);
         istek.başlangıç = AyarDeposu::Oku(AyarAnahtarı::SonAcilan, QString());
-        istek.süzgeçler = {Dizge(415), Dizge(420)};
+        istek.süzgeçler = {Dizge(414), Dizge(415), Dizge(420), Dizge(416), Dizge(417), Dizge(418)};
         const QString dosya = DosyaİletişimKutusu::AçılacakDosya(istek);
         if (dosya.isEmpty())
             return;
@@ -230,14 +231,25 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
             return;
         }
         try {
+            // A PDF or an office document can take a while: the busy pointer.
+            const bool uzun = BelgeOkuyucu::TürüBul(dosya) != BelgeOkuyucu::Tür::MetinYaDaRtf;
+            if (uzun)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            struct İmleç {
+                bool uzun;
+                ~İmleç() { if (uzun) QApplication::restoreOverrideCursor(); }
+            } imleç{uzun};
             MakaleMetniKutusu->LoadFile(dosya);
             if (olaylarıİşle)
                 QCoreApplication::processEvents();
         } catch (const Hata &h) {
-            // A file that is neither text nor RTF is refused in so many
-            // words; other load errors pass silently, as before.
+            // A file of no kind the program reads is refused in so many
+            // words, and so is an office document LibreOffice cannot turn
+            // into text; other load errors pass silently, as before.
             if (h.Numara() == MetinDosyası::GeçersizDosyaBiçimi)
                 MesajKutusu::Göster(Dizge(427), MesajBiçimi::Ünlem);
+            else if (h.Numara() == BelgeOkuyucu::LibreOfficeYok || h.Numara() == BelgeOkuyucu::DönüştürülemediNo)
+                MesajKutusu::Göster(h.Açıklama(), MesajBiçimi::Ünlem);
         } catch (...) {
         }
         AyarDeposu::Yaz(AyarAnahtarı::SonAcilan, dosya.trimmed());

@@ -1,6 +1,7 @@
 #include "controls/ZenginMetinKutusu.h"
 
 #include "startup/Hata.h"
+#include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyası.h"
 #include "controls/Renkler.h"
 #include "text/RtfOkuyucu.h"
@@ -345,6 +346,12 @@ void ZenginMetinKutusu::SaltOkunurAyarla(bool açık)
 
 void ZenginMetinKutusu::LoadFile(const QString &yol)
 {
+    switch (BelgeOkuyucu::TürüBul(yol)) {
+    case BelgeOkuyucu::Tür::Pdf: TextAyarla(BelgeOkuyucu::PdfMetni(MetinDosyası::Baytlar(yol))); return;
+    case BelgeOkuyucu::Tür::Html: TextAyarla(BelgeOkuyucu::HtmlMetni(MetinDosyası::Baytlar(yol))); return;
+    case BelgeOkuyucu::Tür::Ofis: TextAyarla(BelgeOkuyucu::OfisMetni(yol)); return;
+    case BelgeOkuyucu::Tür::MetinYaDaRtf: break;
+    }
     const QByteArray veri = MetinDosyası::Baytlar(yol);
     if (!RtfOkuyucu::RtfMi(veri)) {
         const QString metin = MetinDosyası::Çöz(veri);

@@ -100,17 +100,25 @@ constexpr Kayıt Tablo[] = {
     {400, u"Yayım yeri, boş bırakılamaz."},
     {405, u"Makale metni, boş bırakılamaz."},
     {410, u"Kayd&et"},
+    // Ours: every kind the body can be loaded from, and each of the new kinds.
+    {414, u"Okunabilen Bütün Belgeler (*.txt *.rtf *.pdf *.html *.htm *.docx *.doc *.odt)"},
     {415, u"Metin Dosyaları (*.txt)"},
+    {416, u"PDF Belgeleri (*.pdf)"},
+    {417, u"Web Sayfaları (*.html *.htm)"},
+    {418, u"Word ve OpenDocument Belgeleri (*.docx *.doc *.odt)"},
     {420, u"Zengin Metin Biçimi (*.rtf)"},
     {425, u"Dosya Aç..."},
     // Ours: the design leaves a file that is neither text nor RTF open.
-    {427, u"Seçilen dosya bir metin dosyası ya da zengin metin (RTF) dosyası değil. Makale metni değiştirilmedi."},
+    {427, u"Seçilen dosya okunabilen bir belge değil (metin, RTF, PDF, web sayfası, Word ya da OpenDocument). Makale metni değiştirilmedi."},
     // Ours: the view cannot hold a body near 2 GB; the limit is told before reading.
     {428, u"Seçilen dosya makale metni için çok büyük: en çok 256 MB olabilir. Makale metni değiştirilmedi."},
-    // Ours: a failed save leaves the article in its window.
-    {433, u"Makale kaydedilemedi:\n%1\n\nYazdıklarınız pencerede duruyor; sorunu giderip (örneğin diskte yer açıp) yeniden kaydedebilirsiniz."},
+    // Ours: office documents are read through LibreOffice.
+    {429, u"Bu tür bir belgeyi okumak için LibreOffice gerekiyor, ama bilgisayarda bulunamadı. Makale metni değiştirilmedi."},
     {430, u"Lütfen, tarihi doğru biçimde giriniz. Örneğin, \"Şubat 2003\" veya \"01 Şubat 2003\" gibi… \n"
           u"Eğer girdiğiniz biçimi korumak istiyorsanız lütfen, \"Evet\"i tıklayınız!"},
+    {431, u"Belge LibreOffice ile metne dönüştürülemedi:\n%1\n\nMakale metni değiştirilmedi."},
+    // Ours: a failed save leaves the article in its window.
+    {433, u"Makale kaydedilemedi:\n%1\n\nYazdıklarınız pencerede duruyor; sorunu giderip (örneğin diskte yer açıp) yeniden kaydedebilirsiniz."},
     {435, u"Listeden Makale Sil..."},
     {440, u"Yazar Adı"},
     {445, u"Yayım Yeri"},
@@ -126,6 +134,9 @@ constexpr Kayıt Tablo[] = {
     {530, u"Hakkında"},
     {550, u"Lütfen, değişikilik yapmak istediğiniz makaleyi listeden seçeniz!"},
 };
+
+// The lookup is a binary search: a number out of order would be lost.
+static_assert(std::is_sorted(std::begin(Tablo), std::end(Tablo), [](const Kayıt &a, const Kayıt &b) { return a.numara < b.numara; }));
 
 const Kayıt *Bul(int numara)
 {

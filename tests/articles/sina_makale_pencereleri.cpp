@@ -193,8 +193,11 @@ void SinaMakalePencereleri::ekleDosyadan()
     QCOMPARE(istekler.size(), size_t(2));
     QCOMPARE(istekler[1].başlık, QStringLiteral("Dosya Aç..."));
     QCOMPARE(istekler[1].başlangıç, o->Yol(QStringLiteral("onceki.txt")));
-    QCOMPARE(istekler[1].süzgeçler, (QStringList{QStringLiteral("Metin Dosyaları (*.txt)"),
-                                                 QStringLiteral("Zengin Metin Biçimi (*.rtf)")}));
+    // Every kind the body can come from; the text and RTF filters as before.
+    QCOMPARE(istekler[1].süzgeçler.first(), Dizge(414));
+    QVERIFY(istekler[1].süzgeçler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)"))
+            < istekler[1].süzgeçler.indexOf(QStringLiteral("Zengin Metin Biçimi (*.rtf)")));
+    QVERIFY(istekler[1].süzgeçler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)")) > 0);
     QCOMPARE(f.MakaleMetniKutusu->Text(), metin);
     QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::SonAcilan, {}), yol);
     f.YazarAdıListesi->setEditText(QStringLiteral("DOSYA YAZARI"));

@@ -405,7 +405,8 @@ void SinaBozukDosyalar::doluDisk()
         // Told, and the article stays in its window, which stays open.
         QCOMPARE(o.Mesajlar().size(), size_t(1));
         QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(433).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
-        QVERIFY(o.Mesajlar()[0].metin.contains(QStringLiteral("Diskte yeterli yer yok")));
+
+        QVERIFY(o.Mesajlar()[0].metin.contains(QStringLiteral("yeterli yer yok"), Qt::CaseInsensitive));
         QVERIFY(f.isVisible());
         QCOMPARE(f.MakaleBaşlığıKutusu->text(), QStringLiteral("SIĞMAYAN"));
         QCOMPARE(f.MakaleMetniKutusu->Text(), QString(200000, QLatin1Char('x')));

@@ -1,0 +1,137 @@
+#include "text/BelgeOkuyucu.h"
+
+#include "resources/DizgeTablosu.h"
+#include "startup/Hata.h"
+#include "text/KodSayfası.h"
+#include "text/MetinDosyası.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <memory>
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
+
+namespace {
+
+Hata Okunamadı(const QString &ne)
+{
+    return Hata(MetinDosyası::GeçersizDosyaBiçimi, QStringLiteral("%1 okunamadı.").arg(ne));
+}
+
+// A paragraph's lines end where the page's did; the text ends without an
+// empty line.
+QString Toparla(QString metin)
+{
+    metin = MetinDosyası::SatırSonlarınıBirleştir(std::move(metin));
+    metin.replace(QChar(0x0C), QLatin1Char('\n'));
+    while (metin.endsWith(QLatin1Char('\n')))
+        metin.chop(1);
+    return metin;
+}
+
+} // namespace
+
+BelgeOkuyucu::Tür BelgeOkuyucu::TürüBul(const QString &yol)
+{
+    const QString uzantı = QFileInfo(yol).suffix().toLower();
+    if (uzantı == QLatin1String("pdf"))
+        return Tür::Pdf;
+    if (uzantı == QLatin1String("html") || uzantı == QLatin1String("htm"))
+        return Tür::Html;
+    if (uzantı == QLatin1String("docx") || uzantı == QLatin1String("doc") || uzantı == QLatin1String("odt"))
+        return Tür::Ofis;
+    return Tür::MetinYaDaRtf;
+}
+
+QString BelgeOkuyucu::PdfMetni(const QByteArray &veri)
+{
+    if (!veri.startsWith("%PDF"))
+        throw Okunamadı(QStringLiteral("PDF belgesi"));
+    std::unique_ptr<poppler::document> belge(poppler::document::load_from_raw_data(veri.constData(), int(veri.size())));
+    if (!belge || belge->is_locked())
+        throw Okunamadı(QStringLiteral("PDF belgesi"));
+    QString metin;
+    for (int i = 0; i < belge->pages(); ++i) {
+        std::unique_ptr<poppler::page> sayfa(belge->create_page(i));
+        if (!sayfa)
+            continue;
+        // Reading order, one line break per line, as pdftotext gives it.
+        const poppler::byte_array utf8 = sayfa->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout).to_utf8();
+        QString sayfaMetni = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        if (!metin.isEmpty() && !sayfaMetni.isEmpty() && !metin.endsWith(QLatin1Char('\n')))
+            metin += QLatin1Char('\n');
+        metin += sayfaMetni;
+    }
+    return Toparla(std::move(metin));
+}
+
+QString BelgeOkuyucu::HtmlMetni(const QByteArray &veri)
+{
+    // The page's own word on its encoding; Turkish pages often say 1254 or 8859-9.
+    static const QRegularExpression karakterKümesi(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    const QString baş = QString::fromLatin1(veri.left(2048));
+    const QString küme = karakterKümesi.match(baş).captured(1).toLower();
+    QString metin;
+    if (küme == QLatin1String("windows-1254") || küme == QLatin1String("cp1254") || küme == QLatin1String("iso-8859-9")
+        || küme == QLatin1String("latin5") || küme == QLatin1String("x-cp1254")) {
+        metin = KodSayfası::Çöz(veri, KodSayfası::Türkçe);
+    } else {
+        QStringDecoder çözücü = QStringDecoder::decoderForHtml(veri);
+        if (!çözücü.isValid())
+            çözücü = QStringDecoder(QStringConverter::Utf8);
+        metin = çözücü(veri);
+        if (çözücü.hasError())
+            metin = MetinDosyası::Çöz(veri);
+    }
+    // Qt's reader shows what a browser shows: no script, no style, no title.
+    static const QRegularExpression betik(QStringLiteral("<script\\b[^>]*>.*?</script\\s*>"),
+                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    metin.remove(betik);
+    QTextDocument belge;
+    belge.setHtml(metin);
+    QString düz = belge.toPlainText();
+    return Toparla(std::move(düz));
+}
+
+QString BelgeOkuyucu::OfisMetni(const QString &yol)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        throw Hata(LibreOfficeYok, Dizge(429));
+    // Its own profile, so that a running LibreOffice of the user is not
+    // reached and nothing of the user's settings changes.
+    QString kök = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (kök.isEmpty())
+        kök = QDir::tempPath();
+    const QString profil = kök + QStringLiteral("/dervana-libreoffice");
+    if (!QFileInfo::exists(profil) && QDir().mkpath(profil))
+        QFile::setPermissions(profil, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTemporaryDir çıktı;
+    if (!çıktı.isValid())
+        throw Hata(DönüştürülemediNo, Dizge(431).arg(yol));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                      QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString(),
+                      QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                      QStringLiteral("--outdir"), çıktı.path(), yol});
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished();
+        throw Hata(DönüştürülemediNo, Dizge(431).arg(yol));
+    }
+    QFile metin(QDir(çıktı.path()).filePath(QFileInfo(yol).completeBaseName() + QStringLiteral(".txt")));
+    if (!metin.open(QIODevice::ReadOnly))
+        throw Hata(DönüştürülemediNo, Dizge(431).arg(yol));
+    return Toparla(MetinDosyası::Çöz(metin.readAll()));
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// The text of documents people keep articles in besides text and RTF:
+// PDF (poppler), web pages (Qt's HTML reader) and office documents
+// (LibreOffice's own conversion, run headless with a private profile).
+namespace BelgeOkuyucu {
+enum class Tür { MetinYaDaRtf, Pdf, Html, Ofis };
+// By the file's name: .pdf, .html/.htm, .docx/.doc/.odt; anything else is
+// read as text or RTF.
+Tür TürüBul(const QString &yol);
+// Each throws a Hata when the bytes are not of their kind or cannot be read.
+QString PdfMetni(const QByteArray &veri);
+QString HtmlMetni(const QByteArray &veri);
+QString OfisMetni(const QString &yol);
+inline constexpr int LibreOfficeYok = 429;
+inline constexpr int DönüştürülemediNo = 431;
+}

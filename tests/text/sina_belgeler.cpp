@@ -1,0 +1,181 @@
+// Bodies from PDF, web pages and office documents. The documents are made
+// here: a flat OpenDocument text written by the test (Turkish text, two
+// columns, a footnote, a table), turned by LibreOffice into the others.
+#include "sina_belgeler.h"
+
+#include "SinaYardimcilari.h"
+
+#include "articles/EkleFormu.h"
+#include "controls/ZenginMetinKutusu.h"
+#include "resources/DizgeTablosu.h"
+#include "startup/DosyaİletişimKutusu.h"
+#include "startup/Hata.h"
+#include "text/BelgeOkuyucu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const char *const Belge = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:automatic-styles><style:style style:name="Iki" style:family="section"><style:section-properties><style:columns fo:column-count="2" fo:column-gap="0.5cm"/></style:section-properties></style:style></office:automatic-styles>
+<office:body><office:text>
+<text:p>Işıklı sokakların öyküsü.<text:note text:note-class="footnote"><text:note-citation>1</text:note-citation><text:note-body><text:p>Dipnotta ğüşiöç.</text:p></text:note-body></text:note></text:p>
+<text:section text:style-name="Iki" text:name="S"><text:p>Birinci sütundaki paragraf çok uzun değil.</text:p><text:p>İkinci paragraf.</text:p></text:section>
+<table:table table:name="T"><table:table-column table:number-columns-repeated="2"/><table:table-row><table:table-cell><text:p>Hücre bir</text:p></table:table-cell><table:table-cell><text:p>Hücre iki</text:p></table:table-cell></table:table-row></table:table>
+<text:p>Son satır.</text:p>
+</office:text></office:body></office:document>
+)";
+
+QString Calistir(const QString &program, const QStringList &arg)
+{
+    QProcess p;
+    p.start(program, arg);
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words of a text, whatever its lines: layouts differ in where lines break.
+QStringList Sozcukler(const QString &metin)
+{
+    return metin.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+void SinaBelgeler::initTestCase()
+{
+    libreOffice = !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty();
+    if (!libreOffice)
+        return;
+    QFile f(kok.filePath(QStringLiteral("belge.fodt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Belge);
+    f.close();
+    for (const char *tur : {"pdf", "docx", "doc", "odt"})
+        Calistir(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + kok.filePath(QStringLiteral("profil")),
+                                            QStringLiteral("--convert-to"), QString::fromLatin1(tur), QStringLiteral("--outdir"), kok.path(), f.fileName()});
+}
+
+void SinaBelgeler::html_data()
+{
+    QTest::addColumn<QByteArray>("sayfa");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("utf-8, betik, stil ve baslik gorunmez")
+        << QStringLiteral("<html><head><meta charset=\"utf-8\"><title>Sekme</title><style>p{color:red}</style>"
+                          "<script>var gizli = \"<p>betik</p>\";</script></head><body><h1>Başlık</h1>"
+                          "<p>İlk paragraf: ışık.</p><p>İkinci <b>kalın</b> söz.</p></body></html>").toUtf8()
+        << QStringLiteral("Başlık\nİlk paragraf: ışık.\nİkinci kalın söz.");
+    QTest::newRow("windows-1254")
+        << QByteArray("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1254\"></head>"
+                      "<body><p>I\xfe\xfdk ve \xf0\xfc\xfe</p></body></html>")
+        << QStringLiteral("Işık ve ğüş");
+    QTest::newRow("iso-8859-9")
+        << QByteArray("<html><head><meta charset=\"ISO-8859-9\"></head><body><p>\xdd\xd0\xde\xfd</p></body></html>")
+        << QStringLiteral("İĞŞı");
+}
+
+void SinaBelgeler::html()
+{
+    QFETCH(QByteArray, sayfa);
+    QFETCH(QString, metin);
+    QCOMPARE(BelgeOkuyucu::HtmlMetni(sayfa), metin);
+}
+
+// poppler's text in reading order against pdftotext's, word for word.
+void SinaBelgeler::pdf()
+{
+    if (!libreOffice || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("LibreOffice ya da pdftotext yok");
+    const QString yol = kok.filePath(QStringLiteral("belge.pdf"));
+    QVERIFY(QFile::exists(yol));
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString bizim = BelgeOkuyucu::PdfMetni(f.readAll());
+    const QString kahin = Calistir(QStringLiteral("pdftotext"), {yol, QStringLiteral("-")});
+    QCOMPARE(Sozcukler(bizim), Sozcukler(kahin));
+    for (const QString &s : {QStringLiteral("Işıklı"), QStringLiteral("ğüşiöç."), QStringLiteral("İkinci"), QStringLiteral("Hücre")})
+        QVERIFY2(bizim.contains(s), qPrintable(bizim));
+    bool atti = false;
+    try {
+        BelgeOkuyucu::PdfMetni(QByteArray("%PDF-1.4 bozuk"));
+    } catch (const Hata &h) {
+        atti = h.Numara() == 321;
+    }
+    QVERIFY(atti);
+}
+
+void SinaBelgeler::ofisBelgeleri_data()
+{
+    QTest::addColumn<QString>("tur");
+    for (const char *t : {"docx", "doc", "odt"})
+        QTest::newRow(t) << QString::fromLatin1(t);
+}
+
+// LibreOffice's own text is the oracle; every part of the document is in it.
+void SinaBelgeler::ofisBelgeleri()
+{
+    QFETCH(QString, tur);
+    if (!libreOffice)
+        QSKIP("LibreOffice yok");
+    const QString yol = kok.filePath(QStringLiteral("belge.") + tur);
+    QVERIFY(QFile::exists(yol));
+    const QString metin = BelgeOkuyucu::OfisMetni(yol);
+    for (const QString &s : {QStringLiteral("Işıklı sokakların öyküsü."), QStringLiteral("Birinci sütundaki paragraf çok uzun değil."),
+                             QStringLiteral("İkinci paragraf."), QStringLiteral("Hücre bir"), QStringLiteral("Hücre iki"),
+                             QStringLiteral("Son satır.")})
+        QVERIFY2(metin.contains(s), qPrintable(metin));
+    QVERIFY(!metin.startsWith(QChar(0xFEFF)));
+    // The same through the box, as the add window loads it.
+    ZenginMetinKutusu kutu;
+    kutu.LoadFile(yol);
+    QCOMPARE(kutu.Text(), metin);
+}
+
+void SinaBelgeler::libreOfficeYok()
+{
+    const QByteArray yol = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(kok.filePath(QStringLiteral("bos"))));
+    int numara = 0;
+    try {
+        BelgeOkuyucu::OfisMetni(kok.filePath(QStringLiteral("belge.docx")));
+    } catch (const Hata &h) {
+        numara = h.Numara();
+    }
+    qputenv("PATH", yol);
+    QCOMPARE(numara, BelgeOkuyucu::LibreOfficeYok);
+}
+
+// The add window's dialog names every kind, and a PDF chosen there becomes
+// the body.
+void SinaBelgeler::pencereden()
+{
+    if (!libreOffice)
+        QSKIP("LibreOffice yok");
+    SinaOrtami o;
+    o.KucukKoleksiyonuAc();
+    std::vector<DosyaİletişimKutusu::İstek> istekler;
+    const QString yol = kok.filePath(QStringLiteral("belge.pdf"));
+    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &i) {
+        istekler.push_back(i);
+        return yol;
+    });
+    EkleFormu f(nullptr);
+    f.show();
+    f.EkleKaydetButonu_Click();
+    f.DosyaYükleButonu->click();
+    DosyaİletişimKutusu::YanıtlayıcıKur({});
+    QCOMPARE(istekler.size(), size_t(1));
+    const QString hepsi = istekler[0].süzgeçler.join(QLatin1Char(' '));
+    for (const char *uzanti : {"*.txt", "*.rtf", "*.pdf", "*.html", "*.htm", "*.docx", "*.doc", "*.odt"})
+        QVERIFY2(hepsi.contains(QString::fromLatin1(uzanti)), uzanti);
+    QVERIFY(o.Mesajlar().empty());
+    QVERIFY(f.MakaleMetniKutusu->Text().contains(QStringLiteral("Işıklı sokakların öyküsü.")));
+}
+
+QTEST_MAIN(SinaBelgeler)

@@ -1,0 +1,21 @@
+#pragma once
+// Test class only; the cases live in sina_belgeler.cpp.
+#include <QObject>
+#include <QTemporaryDir>
+
+class SinaBelgeler : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void html_data();
+    void html();
+    void pdf();
+    void ofisBelgeleri_data();
+    void ofisBelgeleri();
+    void libreOfficeYok();
+    void pencereden();
+
+private:
+    QTemporaryDir kok;
+    bool libreOffice = false;
+};
