@@ -6,8 +6,13 @@
 //   dervana-bench --pencere KLASÖR          a whole start; prints the peak
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
 //   dervana-bench --gorunum [--tekrar R]    the article view: Bul's painting, long lines
+//   dervana-bench --belgeler KLASÖR [--tekrar R]  loading a 100-page body of each kind
 #include "mainwindow/AnaForm.h"
 #include "mainwindow/AramaModülü.h"
+#include "text/BelgeOkuyucu.h"
+#include "text/MetinDosyası.h"
+#include "text/RtfOkuyucu.h"
+#include "text/RtfYazıcı.h"
 #include "startup/DervanaUygulaması.h"
 #include "controls/ListeKutusu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
@@ -137,6 +142,85 @@ double GöstermeSüresi(const QString &metin, int tekrar)
     });
 }
 
+// A 100-page article: about 3,000 characters a page, paragraphs of a few
+// lines, Turkish letters throughout.
+QString YüzSayfa()
+{
+    const QString cümle = QStringLiteral("Kıyıdaki küçük kitapçının vitrininde yıllardır yer değiştirmeyen üç kitap durur. ");
+    QString metin;
+    for (int p = 0; p < 600; ++p) {
+        for (int c = 0; c < 6; ++c)
+            metin += cümle;
+        metin += QLatin1Char('\n');
+    }
+    return metin;
+}
+
+QString XmlKaçır(QString s)
+{
+    return s.replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+}
+
+void DosyaYaz(const QString &yol, const QByteArray &veri)
+{
+    QFile f(yol);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(veri);
+}
+
+// Loading each kind of file against what reads it outside the program.
+int Belgeler(const QString &klasör, int tekrar)
+{
+    QDir().mkpath(klasör);
+    const QDir k(klasör);
+    const QString metin = YüzSayfa();
+    if (!QFile::exists(k.filePath(QStringLiteral("belge.odt")))) {
+        DosyaYaz(k.filePath(QStringLiteral("belge.txt")), metin.toUtf8());
+        RtfBelge rtf;
+        rtf.parçalar.push_back({metin, RtfBiçim{}});
+        DosyaYaz(k.filePath(QStringLiteral("belge.rtf")), RtfYazıcı::Yaz(rtf));
+        QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
+        QString fodt = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>");
+        for (const QString &p : metin.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            html += QStringLiteral("<p>") + XmlKaçır(p) + QStringLiteral("</p>\n");
+            fodt += QStringLiteral("<text:p>") + XmlKaçır(p) + QStringLiteral("</text:p>");
+        }
+        DosyaYaz(k.filePath(QStringLiteral("belge.html")), (html + QStringLiteral("</body></html>\n")).toUtf8());
+        DosyaYaz(k.filePath(QStringLiteral("belge.fodt")), (fodt + QStringLiteral("</office:text></office:body></office:document>")).toUtf8());
+        for (const char *tür : {"pdf", "docx", "doc", "odt"}) {
+            QProcess p;
+            p.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + k.filePath(QStringLiteral("profil")),
+                                               QStringLiteral("--convert-to"), QString::fromLatin1(tür), QStringLiteral("--outdir"), klasör,
+                                               k.filePath(QStringLiteral("belge.fodt"))});
+            p.waitForFinished(-1);
+        }
+    }
+    auto oku = [&](const char *ad) { QFile f(k.filePath(QString::fromLatin1(ad))); f.open(QIODevice::ReadOnly); return f.readAll(); };
+    const QByteArray txt = oku("belge.txt"), rtf = oku("belge.rtf"), pdf = oku("belge.pdf"), html = oku("belge.html");
+    auto libreoffice = [&](const char *ad) {
+        return KomutSüresi(tekrar, QStringLiteral("soffice"),
+                           {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + k.filePath(QStringLiteral("profil")),
+                            QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
+                            k.filePath(QStringLiteral("cikti")), k.filePath(QString::fromLatin1(ad))});
+    };
+    std::vector<Satır> satırlar;
+    satırlar.push_back({QStringLiteral("metin (.txt), 100 sayfa"), Süre(tekrar, [&] { MetinDosyası::Çöz(txt); }), QStringLiteral("LibreOffice"), libreoffice("belge.txt")});
+    satırlar.push_back({QStringLiteral("zengin metin (.rtf), 100 sayfa"), Süre(tekrar, [&] { RtfOkuyucu::Oku(rtf); }), QStringLiteral("LibreOffice"), libreoffice("belge.rtf")});
+    satırlar.push_back({QStringLiteral("PDF, 100 sayfa"), Süre(tekrar, [&] { BelgeOkuyucu::PdfMetni(pdf); }), QStringLiteral("pdftotext"),
+                        KomutSüresi(tekrar, QStringLiteral("pdftotext"), {k.filePath(QStringLiteral("belge.pdf")), k.filePath(QStringLiteral("cikti.txt"))})});
+    satırlar.push_back({QStringLiteral("web sayfası (.html), 100 sayfa"), Süre(tekrar, [&] { BelgeOkuyucu::HtmlMetni(html); }), QStringLiteral("LibreOffice"), libreoffice("belge.html")});
+    for (const char *tür : {"docx", "doc", "odt"}) {
+        const QString ad = QStringLiteral("belge.") + QString::fromLatin1(tür);
+        satırlar.push_back({QStringLiteral("%1, 100 sayfa (LibreOffice ile)").arg(QString::fromLatin1(tür)),
+                            Süre(tekrar, [&] { BelgeOkuyucu::OfisMetni(k.filePath(ad)); }), QStringLiteral("LibreOffice"), libreoffice(ad.toLatin1().constData())});
+    }
+    QTextStream çıktı(stdout);
+    çıktı << QStringLiteral("| belge türü | Dervana (ms) | eş | eş (ms) | oran |\n|---|---:|---|---:|---:|\n");
+    for (const Satır &s : satırlar)
+        çıktı << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n").arg(s.işlem).arg(s.biz, 0, 'f', 1).arg(s.eş).arg(s.eşSüre, 0, 'f', 1).arg(s.biz / s.eşSüre, 0, 'f', 2);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -181,6 +265,8 @@ int main(int argc, char **argv)
         VeritabanıModülü::VeritabanınıKapat();
         return 0;
     }
+    if (arg.value(0) == QLatin1String("--belgeler"))
+        return Belgeler(QDir(arg.value(1)).absolutePath(), arg.value(2) == QLatin1String("--tekrar") ? arg.value(3).toInt() : 5);
     if (arg.value(0) == QLatin1String("--gorunum")) {
         const int kez = arg.value(1) == QLatin1String("--tekrar") ? arg.value(2).toInt() : 5;
         QTextStream çıktı(stdout);
