@@ -295,10 +295,7 @@ void AnaForm::Form_Load()
         GörünümAyarları::Oku();
 
         YazarListesiYükle();
-        if (OrtakDeğişkenlerModülü::Veritabanı_ && OrtakDeğişkenlerModülü::Veritabanı_->DizinOnarıldı()) {
-            MesajKutusunuOrtala();
-            MesajKutusu::Göster(Dizge(223), MesajBiçimi::Bilgi);
-        }
+        DizinOnarıldıysaBildir();
         const qint32 son = AyarDeposu::Tamsayıya(AyarDeposu::SayıOku(AyarAnahtarı::SonYazar, QStringLiteral("0")));
         if (son >= 0 && son < YazarListesi->count())
             Seç(YazarListesi, son);
@@ -548,13 +545,9 @@ void AnaForm::TümündeBulButonu_Click()
 void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
 {
     std::vector<YazarVeBaşlık> bulunanlar;
-    if (OrtakDeğişkenlerModülü::Veritabanı_) {
+    if (OrtakDeğişkenlerModülü::Veritabanı_)
         bulunanlar = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arananSözcük_);
-        if (OrtakDeğişkenlerModülü::Veritabanı_->DizinOnarıldı()) {
-            MesajKutusunuOrtala();
-            MesajKutusu::Göster(Dizge(223), MesajBiçimi::Bilgi);
-        }
-    }
+    DizinOnarıldıysaBildir();
     ++doldurma_;
     if (bulunanlar.empty()) {
         MakaleListesi->clear();
@@ -583,6 +576,14 @@ void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
     }
 }
 
+void AnaForm::DizinOnarıldıysaBildir()
+{
+    if (!OrtakDeğişkenlerModülü::Veritabanı_ || !OrtakDeğişkenlerModülü::Veritabanı_->DizinOnarıldı())
+        return;
+    MesajKutusunuOrtala();
+    MesajKutusu::Göster(Dizge(223), MesajBiçimi::Bilgi);
+}
+
 void AnaForm::BaşlıkEkle(const QString &başlık, const QString &yazar)
 {
     auto *öğe = new QListWidgetItem(başlık);
@@ -601,9 +602,10 @@ void AnaForm::GörünümüYenile(const YazarVeBaşlık &seçilecek)
     if (AramaSonucuKipi()) {
         SonuçlarıGöster(seçilecek);
     } else {
+        // Names equal under the store's collation are one author.
         int yazarSırası = -1;
         for (int i = 0; i < YazarListesi->count() && yazarSırası < 0; ++i)
-            if (YazarListesi->Metin(i) == seçilecek.yazar)
+            if (TürkçeMetin::Karşılaştır(YazarListesi->Metin(i), seçilecek.yazar) == 0)
                 yazarSırası = i;
         if (yazarSırası >= 0 && yazarSırası != SeçiliSıra(YazarListesi)) {
             Seç(YazarListesi, yazarSırası);
@@ -619,7 +621,7 @@ void AnaForm::GörünümüYenile(const YazarVeBaşlık &seçilecek)
             MakaleMetniKutusu->TextAyarla(QString());
         }
         for (int i = 0; i < MakaleListesi->count(); ++i)
-            if (MakaleListesi->item(i)->text() == seçilecek.başlık) {
+            if (TürkçeMetin::Karşılaştır(MakaleListesi->item(i)->text(), seçilecek.başlık) == 0) {
                 Seç(MakaleListesi, i);
                 break;
             }

@@ -124,6 +124,8 @@ private:
     void SayılarıGöster();
     void SözcüğüBoya();
     void BaşlıkEkle(const QString &başlık, const QString &yazar);
+    // Message 223 once the store has rebuilt a damaged search index.
+    void DizinOnarıldıysaBildir();
     // Fills the article list with what the last search in all articles finds now.
     void SonuçlarıGöster(const YazarVeBaşlık &seçilecek);
     // After an add, edit or delete: the lists as stored, that article shown.

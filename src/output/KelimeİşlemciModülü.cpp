@@ -4,6 +4,7 @@
 #include "startup/GirişModülü.h"
 #include "startup/MesajKutusu.h"
 #include "store/AyarDeposu.h"
+#include "store/Dosyaİşlemleri.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -190,13 +191,7 @@ bool KelimeİşlemciModülü::PencereAçabilir(const QString &program)
 
 QString KelimeİşlemciModülü::BelgeKlasörü()
 {
-    QString kök = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (kök.isEmpty())
-        kök = QDir::tempPath();
-    const QString klasör = kök + QStringLiteral("/dervana-belgeler");
-    QDir().mkpath(klasör);
-    QFile::setPermissions(klasör, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return klasör;
+    return Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-belgeler"));
 }
 
 QByteArray KelimeİşlemciModülü::DüzMetinBelgesi(const QString &metin)

@@ -1,4 +1,5 @@
 #include "store/AyarDeposu.h"
+#include "store/Dosyaİşlemleri.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,14 +51,9 @@ QString AyarDeposu::Oku(const QString &anahtar, const QString &varsayılan)
 // file is the user's alone, in a folder that is the user's alone.
 static void Koru(const QString &dosya)
 {
-    const QString klasör = QFileInfo(dosya).absolutePath();
-    if (!QFileInfo::exists(klasör) && QDir().mkpath(klasör))
-        QFile::setPermissions(klasör, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QFile::Permissions herkes = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                      | QFile::WriteOther | QFile::ExeOther;
-    if (QFileInfo::exists(klasör) && (QFile::permissions(klasör) & herkes))
-        QFile::setPermissions(klasör, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFileInfo::exists(dosya) && (QFile::permissions(dosya) & herkes))
+    Dosyaİşlemleri::SahibineÖzelKlasör(QFileInfo(dosya).absolutePath());
+    const QFile::Permissions sahibinin = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    if (QFileInfo::exists(dosya) && (QFile::permissions(dosya) & ~sahibinin))
         QFile::setPermissions(dosya, QFile::ReadOwner | QFile::WriteOwner);
 }
 

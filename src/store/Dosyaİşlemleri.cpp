@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -229,6 +230,24 @@ void Dosyaİşlemleri::YeniAdVer(const QString &geçici, const QString &hedef)
         throw SistemHatası(errno, hedef);
     ::unlink(Yerel(geçici).constData());
     KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
+}
+
+QString Dosyaİşlemleri::SahibineÖzelKlasör(const QString &yol)
+{
+    constexpr QFile::Permissions başkaları = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                            | QFile::WriteOther | QFile::ExeOther;
+    QDir().mkpath(yol);
+    if (QFileInfo::exists(yol) && (QFile::permissions(yol) & başkaları))
+        QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return yol;
+}
+
+QString Dosyaİşlemleri::ÇalışmaKlasörü(const QString &ad)
+{
+    QString kök = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (kök.isEmpty())
+        kök = QDir::tempPath();
+    return SahibineÖzelKlasör(kök + QLatin1Char('/') + ad);
 }
 
 void Dosyaİşlemleri::DosyaSil(const QString &yol)

@@ -29,4 +29,9 @@ void KlasörüDiskeYaz(const QString &klasör);
 // Temporary files that a crash left behind for this target.
 void ArtıklarıTemizle(const QString &hedef);
 QString GeçiciAdKalıbı(const QString &hedef);
+// One of the program's own folders: made when missing, and kept the
+// user's alone (0700). Returns the path.
+QString SahibineÖzelKlasör(const QString &yol);
+// Such a folder in the user's runtime folder (the temporary one without it).
+QString ÇalışmaKlasörü(const QString &ad);
 }

@@ -130,14 +130,11 @@ std::vector<Makale> Veritabanı::YazarınMakaleleri(const QString &yazar)
 
 std::optional<Makale> Veritabanı::BaşlığaGöre(const QString &başlık, const QString &yazar)
 {
-    auto k = bağlantı_.Hazırla(yazar.isEmpty()
-        ? "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
-          " WHERE MakaleBasligi = ?1 ORDER BY Kimlik LIMIT 1"
-        : "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
-          " WHERE MakaleBasligi = ?1 AND YazarAdi = ?2 ORDER BY Kimlik LIMIT 1");
-    k.Bağla(1, başlık);
-    if (!yazar.isEmpty())
-        k.Bağla(2, yazar);
+    // An empty author stands for any author.
+    auto k = bağlantı_.Hazırla(
+        "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
+        " WHERE MakaleBasligi = ?1 AND (?2 = '' OR YazarAdi = ?2) ORDER BY Kimlik LIMIT 1");
+    k.Bağla(1, başlık).Bağla(2, yazar);
     if (!k.Adım())
         return std::nullopt;
     return Oku(k);
@@ -446,12 +443,9 @@ void Veritabanı::TopluEkle(const std::vector<Makale> &makaleler)
 
 std::optional<std::pair<qint64, QString>> Veritabanı::İlkSatır(const QString &başlık, const QString &yazar)
 {
-    auto k = bağlantı_.Hazırla(yazar.isEmpty()
-        ? "SELECT Kimlik, MakaleMetni FROM Makaleler WHERE MakaleBasligi = ?1 ORDER BY Kimlik LIMIT 1"
-        : "SELECT Kimlik, MakaleMetni FROM Makaleler WHERE MakaleBasligi = ?1 AND YazarAdi = ?2 ORDER BY Kimlik LIMIT 1");
-    k.Bağla(1, başlık);
-    if (!yazar.isEmpty())
-        k.Bağla(2, yazar);
+    auto k = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler"
+                               " WHERE MakaleBasligi = ?1 AND (?2 = '' OR YazarAdi = ?2) ORDER BY Kimlik LIMIT 1");
+    k.Bağla(1, başlık).Bağla(2, yazar);
     if (!k.Adım())
         return std::nullopt;
     return std::make_pair(k.Tamsayı(0), k.Metin(1));

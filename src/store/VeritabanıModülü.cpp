@@ -55,10 +55,7 @@ QString VeritabanıModülü::KoleksiyonKlasörü(const QString &programınKlasö
 
 QString VeritabanıModülü::KullanıcınınKlasörünüHazırla()
 {
-    const QString klasör = KullanıcınınKlasörü();
-    if (!QFileInfo::exists(klasör) && QDir().mkpath(klasör))
-        QFile::setPermissions(klasör, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return klasör;
+    return Dosyaİşlemleri::SahibineÖzelKlasör(KullanıcınınKlasörü());
 }
 
 void VeritabanıModülü::SıkıştırmaKancasıKur(SıkıştırmaKancası kanca)

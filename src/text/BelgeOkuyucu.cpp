@@ -2,6 +2,7 @@
 
 #include "resources/DizgeTablosu.h"
 #include "startup/Hata.h"
+#include "store/Dosyaİşlemleri.h"
 #include "text/KodSayfası.h"
 #include "text/MetinDosyası.h"
 
@@ -110,12 +111,7 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol)
         throw Hata(LibreOfficeYok, Dizge(429));
     // Its own profile, so that a running LibreOffice of the user is not
     // reached and nothing of the user's settings changes.
-    QString kök = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (kök.isEmpty())
-        kök = QDir::tempPath();
-    const QString profil = kök + QStringLiteral("/dervana-libreoffice");
-    if (!QFileInfo::exists(profil) && QDir().mkpath(profil))
-        QFile::setPermissions(profil, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString profil = Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-libreoffice"));
     QTemporaryDir çıktı;
     if (!çıktı.isValid())
         throw Hata(DönüştürülemediNo, Dizge(431).arg(yol));
