@@ -588,6 +588,56 @@ void SinaUctanUca::ekleDuzeltSil()
     QVERIFY(!vt.Yazarlar().contains(QStringLiteral("YASEMİN DENEME")));
 }
 
+// A body loaded through the real file dialog from a web page, pasted over
+// and taken back with Ctrl+Z, then saved.
+void SinaUctanUca::dosyadanYukleVeGeriAl()
+{
+    const QString sayfa = kok.filePath(QStringLiteral("sayfa.html"));
+    {
+        QFile f(sayfa);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<html><head><meta charset=\"utf-8\"><script>var x = 1;</script></head>"
+                               "<body><p>Sayfadan gelen ışık.</p></body></html>").toUtf8());
+    }
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    PanoyaKoy(QStringLiteral("Üzerine yapıştırılan."));
+    Tus({QStringLiteral("ctrl+e")});
+    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    QVERIFY(!ekle.isEmpty());
+    QTRY_COMPARE(Etkin(), ekle);
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(300);
+    Yaz(QStringLiteral("dosya yukleyen"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("sayfadan"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("bursa"));
+    Tus({QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("alt+o")});   // Dosyadan Yükle
+    const QString iletisim = PencereBul(QStringLiteral("^Dosya Aç\\.\\.\\.$"), 10000);
+    QVERIFY2(!iletisim.isEmpty(), "the file dialog did not open");
+    QTRY_COMPARE(Etkin(), iletisim);
+    QTest::qWait(300);
+    Yaz(sayfa);
+    Tus({QStringLiteral("Return")});
+    QTRY_COMPARE(Etkin(), ekle);
+    Tus({QStringLiteral("alt+p")});   // Panodan Yapıştır, over the loaded body
+    QTest::qWait(300);
+    Tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+z")});   // taken back
+    QTest::qWait(300);
+    Tus({QStringLiteral("alt+e")});   // Kaydet
+    QTest::qWait(500);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    p.kill();
+    p.waitForFinished();
+    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    const auto m = vt.BaşlığaGöre(QStringLiteral("SAYFADAN"));
+    QVERIFY(m);
+    QCOMPARE(m->MakaleMetni, QStringLiteral("Sayfadan gelen ışık."));
+}
+
 // SIGTERM runs the closing sequence without its question.
 void SinaUctanUca::sonlandirmaSinyali()
 {

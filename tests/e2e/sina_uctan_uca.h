@@ -17,6 +17,7 @@ private slots:
     void metinMenusu();
     void menulerVeKisayollar();
     void ekleDuzeltSil();
+    void dosyadanYukleVeGeriAl();
     void sonlandirmaSinyali();
     void karsilamaBoyanir();
     void ikiKopya();
