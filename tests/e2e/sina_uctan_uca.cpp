@@ -588,6 +588,61 @@ void SinaUctanUca::ekleDuzeltSil()
     QVERIFY(!vt.Yazarlar().contains(QStringLiteral("YASEMİN DENEME")));
 }
 
+// Red pixels in the window: what the search paints.
+int SinaUctanUca::KirmiziNoktalar(const QString &pencere)
+{
+    const QString resim = kok.filePath(QStringLiteral("arama.png"));
+    Calistir(QStringLiteral("import"), {QStringLiteral("-window"), pencere, resim});
+    const QImage goruntu(resim);
+    int kirmizi = 0;
+    for (int y = 0; y < goruntu.height(); ++y)
+        for (int x = 0; x < goruntu.width(); ++x)
+            kirmizi += goruntu.pixel(x, y) == qRgb(255, 0, 0);
+    return kirmizi;
+}
+
+// The search panel by its keys: Bul paints the word in the shown article,
+// Tüm Makalelerde Bul shows the first article found, painted, and Temizle
+// takes the paint away.
+void SinaUctanUca::aramaPaneli()
+{
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    const QString metin = IlkYazariSec();
+    QString sozcuk;
+    // A whole word of ASCII letters, which xdotool types reliably.
+    for (const QString &s : metin.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+        if (s.size() >= 5 && QRegularExpression(QStringLiteral("^[A-Za-z]+$")).match(s).hasMatch()) {
+            sozcuk = s;
+            break;
+        }
+    QVERIFY(!sozcuk.isEmpty());
+    QVERIFY(GorunenMetin(metin.trimmed()) == metin.trimmed());
+    QCOMPARE(KirmiziNoktalar(ana), 0);
+    Tus({QStringLiteral("alt+c")});   // Bulunacak Söz&cük
+    Yaz(sozcuk);
+    Tus({QStringLiteral("Return")});   // Bul
+    QTRY_VERIFY(KirmiziNoktalar(ana) > 0);
+    QVERIFY(PencereBul(QStringLiteral("^Dervana$"), 500).isEmpty());   // found: no message
+
+    Tus({QStringLiteral("alt+t")});   // &Tüm Makalelerde Bul
+    // Painted first: copying selects the text, which hides the paint.
+    QTRY_VERIFY(KirmiziNoktalar(ana) > 0);
+    QString ilk;
+    {
+        Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+        const auto bulunanlar = vt.MetniİçerenMakaleler(sozcuk);
+        QVERIFY(!bulunanlar.empty());
+        ilk = vt.BaşlığaGöre(bulunanlar.front().başlık, bulunanlar.front().yazar)->MakaleMetni.trimmed();
+    }
+    QCOMPARE(GorunenMetin(ilk), ilk);
+    Tus({QStringLiteral("alt+z")});   // Temi&zle
+    QTRY_COMPARE(KirmiziNoktalar(ana), 0);
+    p.kill();
+    p.waitForFinished();
+}
+
 // A body loaded through the real file dialog from a web page, pasted over
 // and taken back with Ctrl+Z, then saved.
 void SinaUctanUca::dosyadanYukleVeGeriAl()

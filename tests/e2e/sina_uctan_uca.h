@@ -17,6 +17,7 @@ private slots:
     void metinMenusu();
     void menulerVeKisayollar();
     void ekleDuzeltSil();
+    void aramaPaneli();
     void dosyadanYukleVeGeriAl();
     void sonlandirmaSinyali();
     void karsilamaBoyanir();
@@ -38,6 +39,7 @@ private:
     void AcilipKapanir(const QString &baslik, const QString &ana);
     QString Baslat(QProcess &p);
     QString IlkYazariSec();
+    int KirmiziNoktalar(const QString &pencere);
 
     QTemporaryDir kok;
     QProcess pencereYoneticisi;
