@@ -198,8 +198,11 @@ void SinaUctanUca::gezinmeVeKonum()
     QVERIFY(!pencere.isEmpty());
     QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), pencere);
     // Alt+U: the author find box; Alt+N: the article view.
-    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+u")});
-    Calistir(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), onek});
+    // The prefix may hold Turkish letters, which xdotool types unreliably:
+    // it goes in through the clipboard.
+    PanoyaKoy(onek);
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("alt+u"),
+                                         QStringLiteral("ctrl+a"), QStringLiteral("ctrl+v")});
     QTest::qWait(300);
     QCOMPARE(GorunenMetin(metin.trimmed()), metin.trimmed());
 
