@@ -260,8 +260,12 @@ int main(int argc, char **argv)
     if (arg.value(0) == QLatin1String("--ara")) {
         // One search, repeated, for a profiler.
         VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
-        for (int i = 0; i < 3; ++i)
-            OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(arg.value(1));
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const qsizetype n = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(arg.value(1)).size();
+            std::printf("%lld bulundu, %.1f ms\n", (long long)n, t.nsecsElapsed() / 1e6);
+        }
         VeritabanıModülü::VeritabanınıKapat();
         return 0;
     }

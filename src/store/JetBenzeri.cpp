@@ -3,6 +3,7 @@
 #include "store/TürkçeMetin.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -37,11 +38,11 @@ inline char16_t KatlanmışKarakter(const unsigned char *s, qsizetype i, int &bo
 
 constexpr unsigned char DörtBaytlıBaşı = 0xF0;
 
-// The next place from t where a character may fold to a letter: ASCII
-// bytes other than its own are passed over, any other character stops.
-inline qsizetype İlkAday(const unsigned char *s, qsizetype n, qsizetype t, const unsigned char *ab)
+// The next place from t where a character may fold to a letter, or one
+// beyond the BMP begins.
+inline qsizetype İlkAday(const unsigned char *s, qsizetype n, qsizetype t, const std::array<bool, 256> &başlar)
 {
-    while (t < n && s[t] != ab[0] && s[t] != ab[1] && s[t] < 0x80)
+    while (t < n && !başlar[s[t]])
         ++t;
     return t;
 }
@@ -87,19 +88,28 @@ JetDeseni::JetDeseni(QStringView desen)
         }
         parçalar_.push_back(std::move(p));
     }
-    for (Parça &p : parçalar_)
-        if (p.tür == Parça::Harf)
-            for (int c = 0, k = 0; c < 0x80 && k < 2; ++c)
-                if (tablo[c] == p.harf)
-                    p.ascii[k++] = (unsigned char)c;
+    for (Parça &p : parçalar_) {
+        if (p.tür != Parça::Harf)
+            continue;
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            if (QChar::isSurrogate(c) || tablo[c] != p.harf)
+                continue;
+            p.başlar[c < 0x80 ? c : c < 0x800 ? 0xC0 | (c >> 6) : 0xE0 | (c >> 12)] = true;
+        }
+        for (int b = DörtBaytlıBaşı; b < 0x100; ++b)
+            p.başlar[b] = true;
+    }
     const size_t m = parçalar_.size();
     if (m >= 3 && parçalar_.front().tür == Parça::Yıldız && parçalar_.back().tür == Parça::Yıldız) {
         std::u16string sözcük;
         for (size_t i = 1; i + 1 < m && parçalar_[i].tür == Parça::Harf; ++i)
             sözcük += parçalar_[i].harf;
         const bool vekilYok = std::none_of(sözcük.begin(), sözcük.end(), [](char16_t c) { return QChar::isSurrogate(c); });
-        if (sözcük.size() == m - 2 && vekilYok)
+        if (sözcük.size() == m - 2 && vekilYok) {
             düzSözcük_ = std::move(sözcük);
+            if (std::all_of(düzSözcük_.begin(), düzSözcük_.end(), [&](char16_t c) { return tablo[c] == c; }))
+                düzUtf8_ = QStringView(düzSözcük_).toUtf8().toStdString();
+        }
     }
 }
 
@@ -180,7 +190,9 @@ bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
     const char16_t *tablo = KatlamaTablosu();
     const char16_t ilk = düzSözcük_[0];
     const size_t m = düzSözcük_.size();
-    const unsigned char *ab = parçalar_[1].ascii;
+    if (!düzUtf8_.empty() && ::memmem(s, size_t(n), düzUtf8_.data(), düzUtf8_.size()))
+        return true;
+    const std::array<bool, 256> &ab = parçalar_[1].başlar;
     qsizetype i = 0;
     while (i < n) {
         i = İlkAday(s, n, i, ab);
@@ -231,7 +243,7 @@ bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
             yıldızP = p++;
             // Where the star's follower cannot begin, no try is made.
             if (parçalar_[p].tür == Parça::Harf)
-                t = İlkAday(s, n, t, parçalar_[p].ascii);
+                t = İlkAday(s, n, t, parçalar_[p].başlar);
             yıldızT = t;
         } else if (p < m && parçalar_[p].Tutar(KatlanmışKarakter(s, t, boy, tablo))) {
             ++p;
@@ -242,7 +254,7 @@ bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
             yıldızT += boy;
             t = yıldızT;
             if (parçalar_[p].tür == Parça::Harf)
-                yıldızT = t = İlkAday(s, n, t, parçalar_[p].ascii);
+                yıldızT = t = İlkAday(s, n, t, parçalar_[p].başlar);
         } else {
             return false;
         }

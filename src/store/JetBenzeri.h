@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,16 @@ private:
         char16_t harf = 0;
         bool değil = false;
         std::vector<std::pair<char16_t, char16_t>> aralıklar;
-        // For a letter: the ASCII bytes that fold to it (0x80 for none).
-        unsigned char ascii[2] = {0x80, 0x80};
+        // For a letter: the bytes that may begin a character folding to
+        // it (and every byte that begins a character beyond the BMP).
+        std::array<bool, 256> başlar{};
         bool Tutar(char16_t c) const;   // c is already folded
     };
     std::vector<Parça> parçalar_;
     // For "*word*" with plain characters only: the folded word, searched
     // for directly instead of by the general matcher.
     std::u16string düzSözcük_;
+    // That word in UTF-8 when each of its characters folds to itself: a
+    // body holding these very bytes matches without being folded.
+    std::string düzUtf8_;
 };

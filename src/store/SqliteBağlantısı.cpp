@@ -176,6 +176,14 @@ SqliteKomutu &SqliteKomutu::Bağla(int sıra, const QString &değer)
     return *this;
 }
 
+SqliteKomutu &SqliteKomutu::Bağla(int sıra, std::string_view utf8)
+{
+    const int kod = sqlite3_bind_text64(komut_, sıra, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (kod != SQLITE_OK)
+        throw bağlantı_->HataOluştur(kod);
+    return *this;
+}
+
 SqliteKomutu &SqliteKomutu::Bağla(int sıra, qint64 değer)
 {
     const int kod = sqlite3_bind_int64(komut_, sıra, değer);

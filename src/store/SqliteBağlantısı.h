@@ -56,6 +56,7 @@ public:
 
     SqliteKomutu &Bağla(int sıra, const QString &değer);
     SqliteKomutu &Bağla(int sıra, qint64 değer);
+    SqliteKomutu &Bağla(int sıra, std::string_view utf8);
     bool Adım();          // true while a row is there
     void Sıfırla();
     QString Metin(int sütun) const;

@@ -13,6 +13,7 @@
 #include <exception>
 #include <iterator>
 #include <thread>
+#include <unordered_set>
 
 namespace {
 
@@ -28,11 +29,63 @@ constexpr const char *Şema =
     "CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi);"
     "CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL);";
 
-// A trigram index over each body folded under Turkish rules. It only
+// An index of the three-letter runs of each body folded under Turkish
+// rules: each distinct run of three letters or digits is one word. It only
 // narrows the candidates; the exact matcher decides. It holds no text of
-// its own (contentless) and no positions, so it stays small.
+// its own (contentless), no positions, and no run that crosses a space or
+// a mark, so it stays small.
 constexpr const char *DizinŞeması =
+    "CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', tokenize='ascii', detail=none)";
+// What earlier versions made: every three characters. Rebuilt as above.
+constexpr const char *EskiDizinŞeması =
     "CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', tokenize='trigram case_sensitive 1', detail=none)";
+
+// Calls `her` with each run of three letters or digits of a folded text,
+// packed into one number (three code points of 21 bits).
+template <typename F>
+void ÜçlüleriGez(QStringView metin, F &&her)
+{
+    quint64 pencere = 0;
+    int dolu = 0;
+    const qsizetype n = metin.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = metin[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && metin[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), metin[++i].unicode());
+        if (!QChar::isLetterOrNumber(c)) {
+            dolu = 0;
+            continue;
+        }
+        pencere = ((pencere << 21) | c) & ((quint64(1) << 63) - 1);
+        if (++dolu >= 3)
+            her(pencere);
+    }
+}
+
+void ÜçlüYaz(quint64 üçlü, QByteArray &çıktı)
+{
+    char32_t k[3] = {char32_t(üçlü >> 42), char32_t((üçlü >> 21) & 0x1FFFFF), char32_t(üçlü & 0x1FFFFF)};
+    çıktı += QString::fromUcs4(k, 3).toUtf8();
+}
+
+// The words the index holds for a body: its distinct runs, in the order
+// first met, so the same body always gives the same words (a contentless
+// index forgets a row only when given them again).
+QByteArray DizinSözcükleri(const QString &gövde)
+{
+    const QString katlanmış = TürkçeMetin::Katla(gövde);
+    QByteArray çıktı;
+    çıktı.reserve(katlanmış.size());
+    std::unordered_set<quint64> görülen;
+    görülen.reserve(size_t(katlanmış.size() / 2));
+    ÜçlüleriGez(katlanmış, [&](quint64 ü) {
+        if (görülen.insert(ü).second) {
+            ÜçlüYaz(ü, çıktı);
+            çıktı += ' ';
+        }
+    });
+    return çıktı;
+}
 
 
 Makale Oku(const SqliteKomutu &k)
@@ -60,7 +113,8 @@ void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QStrin
     if (!bağlantı.TabloVarMı("Makaleler") || !bağlantı.TabloVarMı("Dogrulayici"))
         throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
     static const QByteArray dizin = QByteArray("MakaleDizini=") + DizinŞeması;
-    bağlantı.YalnızBunlarVar({"Makaleler", "MakalelerYazar", "MakalelerBaslik", "Dogrulayici", dizin.constData(),
+    static const QByteArray eskiDizin = QByteArray("MakaleDizini=") + EskiDizinŞeması;
+    bağlantı.YalnızBunlarVar({"Makaleler", "MakalelerYazar", "MakalelerBaslik", "Dogrulayici", dizin.constData(), eskiDizin.constData(),
                               "MakaleDizini_data", "MakaleDizini_idx", "MakaleDizini_docsize", "MakaleDizini_config"});
     auto k = bağlantı.Hazırla("SELECT ParolaOzeti FROM Dogrulayici LIMIT 1");
     if (!k.Adım())
@@ -168,6 +222,9 @@ std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 a
                           const qint64 *adaylar, size_t adaySayısı)
 {
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
+    // The bodies are read where the file's pages lie, not copied into a
+    // cache of the connection's own; the mapping ends with the search.
+    b.Çalıştır("PRAGMA mmap_size=2147418112");
     std::vector<Bulunan> bulunanlar;
     auto denetle = [&](SqliteKomutu &k) {
         const std::string_view metin = k.Baytlar(2);
@@ -221,36 +278,52 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
 {
     const QString tam = QLatin1Char('*') + desen + QLatin1Char('*');
     const JetDeseni eşleşme(tam);
-    // Every three characters of a plain run must stand in a matching
+    // Every run of three letters in a plain part must stand in a matching
     // body: the index finds those bodies, the matcher checks them.
-    QStringList üçlüler;
-    for (const QString &parça : eşleşme.SabitParçalar()) {
-        // The index counts characters, not UTF-16 units.
-        const QList<uint> k = parça.toUcs4();
-        for (qsizetype i = 0; i + 3 <= k.size(); ++i) {
-            QString üçlü = QString::fromUcs4(reinterpret_cast<const char32_t *>(k.constData() + i), 3);
-            üçlü.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            üçlüler << QLatin1Char('"') + üçlü + QLatin1Char('"');
-        }
+    std::vector<QByteArray> üçlüler;
+    std::unordered_set<quint64> görülen;
+    for (const QString &parça : eşleşme.SabitParçalar())
+        ÜçlüleriGez(parça, [&](quint64 ü) {
+            if (görülen.insert(ü).second) {
+                QByteArray s;
+                ÜçlüYaz(ü, s);
+                üçlüler.push_back(std::move(s));
+            }
+        });
+    QByteArray sorgu;
+    for (const QByteArray &ü : üçlüler) {
+        if (!sorgu.isEmpty())
+            sorgu += " AND ";
+        sorgu += '"' + ü + '"';
     }
-    üçlüler.removeDuplicates();
 
     std::vector<qint64> adaylar;
     qint64 alt = 0, üst = -1;
-    if (üçlüler.isEmpty()) {
-        auto k = bağlantı_.Hazırla("SELECT min(Kimlik), max(Kimlik), count(*) FROM Makaleler");
+    {
+        auto k = bağlantı_.Hazırla("SELECT min(Kimlik), max(Kimlik) FROM Makaleler");
         k.Adım();
-        if (k.Tamsayı(2) == 0)
+        if (k.BoşMu(0))
             return {};
         alt = k.Tamsayı(0);
         üst = k.Tamsayı(1);
-    } else {
+    }
+    if (!sorgu.isEmpty()) {
+        // When most rows so far are candidates, the index saves nothing:
+        // every body is read instead.
+        bool hepsiniOku = false;
         auto adayları = [&] {
             adaylar.clear();
+            hepsiniOku = false;
             auto k = bağlantı_.Hazırla("SELECT rowid FROM MakaleDizini WHERE MakaleDizini MATCH ?1 ORDER BY rowid");
-            k.Bağla(1, üçlüler.join(QStringLiteral(" AND ")));
-            while (k.Adım())
+            k.Bağla(1, std::string_view(sorgu.constData(), size_t(sorgu.size())));
+            while (k.Adım()) {
                 adaylar.push_back(k.Tamsayı(0));
+                if (adaylar.size() % 1024 == 0 && qint64(adaylar.size()) * 4 > (adaylar.back() - alt + 1) * 3) {
+                    hepsiniOku = true;
+                    adaylar.clear();
+                    return;
+                }
+            }
         };
         try {
             adayları();
@@ -262,7 +335,7 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
             DiziniBaştanKur();
             adayları();
         }
-        if (adaylar.empty())
+        if (adaylar.empty() && !hepsiniOku)
             return {};
     }
 
@@ -309,16 +382,21 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
     // Many results are put in order by walking that index instead, which
     // costs no comparison of titles.
     if (hepsi.size() > SıralamaSınırı) {
+        // Both lists are in row order: one walk gives each result its place.
+        const auto &sıra = BaşlıkSırası();
+        std::vector<qint32> yerler(sıra.size(), -1);
+        size_t j = 0;
+        for (size_t i = 0; i < hepsi.size(); ++i) {
+            while (j < sıra.size() && sıra[j].first < hepsi[i].kimlik)
+                ++j;
+            if (j < sıra.size() && sıra[j].first == hepsi[i].kimlik)
+                yerler[size_t(sıra[j].second)] = qint32(i);
+        }
         std::vector<Bulunan> sıralı;
         sıralı.reserve(hepsi.size());
-        auto k = bağlantı_.Hazırla("SELECT Kimlik FROM Makaleler INDEXED BY MakalelerBaslik ORDER BY MakaleBasligi");
-        while (k.Adım()) {
-            const qint64 kimlik = k.Tamsayı(0);
-            const auto yer = std::lower_bound(hepsi.begin(), hepsi.end(), kimlik,
-                                              [](const Bulunan &b, qint64 kim) { return b.kimlik < kim; });
-            if (yer != hepsi.end() && yer->kimlik == kimlik)
-                sıralı.push_back(std::move(*yer));
-        }
+        for (qint32 y : yerler)
+            if (y >= 0)
+                sıralı.push_back(std::move(hepsi[size_t(y)]));
         hepsi = std::move(sıralı);
     } else {
         std::stable_sort(hepsi.begin(), hepsi.end(), [](const Bulunan &a, const Bulunan &b) {
@@ -330,6 +408,26 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
     for (Bulunan &b : hepsi)
         sonuç.push_back({std::move(b.yazar), std::move(b.başlık)});
     return sonuç;
+}
+
+const std::vector<std::pair<qint64, qint32>> &Veritabanı::BaşlıkSırası()
+{
+    qint64 sürüm = 0;
+    {
+        auto k = bağlantı_.Hazırla("PRAGMA data_version");
+        k.Adım();
+        sürüm = k.Tamsayı(0);
+    }
+    const std::pair<qint64, qint64> şimdi{sürüm, sqlite3_total_changes64(bağlantı_.Tanıtıcı())};
+    if (şimdi == sıraSürümü_)
+        return başlıkSırası_;
+    başlıkSırası_.clear();
+    auto k = bağlantı_.Hazırla("SELECT Kimlik FROM Makaleler INDEXED BY MakalelerBaslik ORDER BY MakaleBasligi");
+    for (qint32 i = 0; k.Adım(); ++i)
+        başlıkSırası_.emplace_back(k.Tamsayı(0), i);
+    std::sort(başlıkSırası_.begin(), başlıkSırası_.end());
+    sıraSürümü_ = şimdi;
+    return başlıkSırası_;
 }
 
 bool Veritabanı::DizinOnarıldı()
@@ -351,8 +449,16 @@ void Veritabanı::Ekle(const Makale &makale)
 
 void Veritabanı::DiziniDenetle()
 {
-    if (!bağlantı_.TabloVarMı("MakaleDizini")) {
+    bool eski = false;
+    {
+        auto k = bağlantı_.Hazırla("SELECT sql FROM sqlite_master WHERE type='table' AND name='MakaleDizini'");
+        eski = k.Adım() && k.Metin(0) == QLatin1String(EskiDizinŞeması);
+    }
+    if (eski || !bağlantı_.TabloVarMı("MakaleDizini")) {
+        // Missing, or of an earlier version: made from the bodies, once.
         SqliteİşlemKapsamı işlem(bağlantı_);
+        if (eski)
+            bağlantı_.Çalıştır("DROP TABLE MakaleDizini");
         bağlantı_.Çalıştır(DizinŞeması);
         DiziniYenidenKur();
         işlem.Onayla();
@@ -403,7 +509,8 @@ void Veritabanı::DiziniYenidenKur()
     auto oku = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler");
     auto yaz = bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (?1, ?2)");
     while (oku.Adım()) {
-        yaz.Bağla(1, oku.Tamsayı(0)).Bağla(2, TürkçeMetin::Katla(oku.Metin(1)));
+        const QByteArray sözcükler = DizinSözcükleri(oku.Metin(1));
+        yaz.Bağla(1, oku.Tamsayı(0)).Bağla(2, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
         yaz.Adım();
         yaz.Sıfırla();
     }
@@ -412,7 +519,8 @@ void Veritabanı::DiziniYenidenKur()
 void Veritabanı::DizineEkle(qint64 kimlik, const QString &metin)
 {
     auto k = bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (?1, ?2)");
-    k.Bağla(1, kimlik).Bağla(2, TürkçeMetin::Katla(metin));
+    const QByteArray sözcükler = DizinSözcükleri(metin);
+    k.Bağla(1, kimlik).Bağla(2, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
     k.Adım();
 }
 
@@ -420,7 +528,8 @@ void Veritabanı::DizindenSil(qint64 kimlik, const QString &metin)
 {
     // A contentless index forgets a row only when given what it held.
     auto k = bağlantı_.Hazırla("INSERT INTO MakaleDizini(MakaleDizini, rowid, Metin) VALUES ('delete', ?1, ?2)");
-    k.Bağla(1, kimlik).Bağla(2, TürkçeMetin::Katla(metin));
+    const QByteArray sözcükler = DizinSözcükleri(metin);
+    k.Bağla(1, kimlik).Bağla(2, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
     k.Adım();
 }
 
@@ -434,7 +543,8 @@ void Veritabanı::TopluEkle(const std::vector<Makale> &makaleler)
         Bağla(k, m);
         k.Adım();
         k.Sıfırla();
-        d.Bağla(1, TürkçeMetin::Katla(m.MakaleMetni));
+        const QByteArray sözcükler = DizinSözcükleri(m.MakaleMetni);
+        d.Bağla(1, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
         d.Adım();
         d.Sıfırla();
     }

@@ -66,7 +66,12 @@ private:
     void DizineEkle(qint64 kimlik, const QString &metin);
     void DizindenSil(qint64 kimlik, const QString &metin);
     std::optional<std::pair<qint64, QString>> İlkSatır(const QString &başlık, const QString &yazar);
+    // Each row's place in title order, by row number, kept until the file
+    // changes (a number of ours and the engine's for other connections).
+    const std::vector<std::pair<qint64, qint32>> &BaşlıkSırası();
 
     SqliteBağlantısı bağlantı_;
     bool dizinOnarıldı_ = false;
+    std::vector<std::pair<qint64, qint32>> başlıkSırası_;
+    std::pair<qint64, qint64> sıraSürümü_{-1, -1};
 };

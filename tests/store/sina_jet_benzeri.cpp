@@ -203,13 +203,19 @@ void SinaJetBenzeri::dizinBakimi()
     // Compaction at the next start keeps it.
     VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
     QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
-    // Emptied or dropped behind the program's back: rebuilt at the next start.
-    for (const char *bozma : {"INSERT INTO MakaleDizini(MakaleDizini) VALUES('delete-all')", "DROP TABLE MakaleDizini"}) {
+    // Emptied or dropped behind the program's back, or of an earlier
+    // version (every three characters): made again at the next start.
+    for (const char *bozma : {"INSERT INTO MakaleDizini(MakaleDizini) VALUES('delete-all')", "DROP TABLE MakaleDizini",
+                              "DROP TABLE MakaleDizini; CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', "
+                              "tokenize='trigram case_sensitive 1', detail=none)"}) {
         OrtakDeğişkenlerModülü::Veritabanı_->Bağlantı().Çalıştır(bozma);
         VeritabanıModülü::VeritabanınıKapat();
         VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
         QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
         QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(QStringLiteral("IŞIK")), QStringList{QStringLiteral("Kış Notları")});
+        auto k = OrtakDeğişkenlerModülü::Veritabanı_->Bağlantı().Hazırla("SELECT sql FROM sqlite_master WHERE name = 'MakaleDizini'");
+        QVERIFY(k.Adım());
+        QVERIFY2(k.Metin(0).contains(QLatin1String("tokenize='ascii'")), qPrintable(k.Metin(0)));
     }
     VeritabanıModülü::VeritabanınıKapat();
 }
