@@ -264,6 +264,8 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
         anaForm_->KarşılamayıKapatınca(karşılama);
         anaForm_->Göster();
     });
+    // The copy beside the collection is made while the user works.
+    VeritabanıModülü::KopyayıBaşlat();
     tekKopya_->Dinle([] {
         if (anaForm_)
             anaForm_->ÖneGetir();

@@ -152,75 +152,62 @@ void Dosyaİşlemleri::ArtıklarıTemizle(const QString &hedef)
         ::unlink(Yerel(klasör.filePath(ad)).constData());
 }
 
+Dosyaİşlemleri::GeçiciDosya::GeçiciDosya(const QString &hedef) : hedef_(hedef)
+{
+    QByteArray kalıp = Yerel(GeçiciAdKalıbı(hedef));
+    fd_ = ::mkostemp(kalıp.data(), O_CLOEXEC);   // mode 0600
+    if (fd_ < 0)
+        throw SistemHatası(errno, hedef);
+    yol_ = QFile::decodeName(kalıp);
+}
+
+Dosyaİşlemleri::GeçiciDosya::~GeçiciDosya()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!yerleşti_)
+        ::unlink(Yerel(yol_).constData());
+}
+
+void Dosyaİşlemleri::GeçiciDosya::Yaz(const char *veri, qint64 uzunluk)
+{
+    HepsiniYaz(fd_, veri, uzunluk, yol_);
+}
+
+void Dosyaİşlemleri::GeçiciDosya::Yerleştir(const struct timespec *mtime, Kip kip)
+{
+    // Owner and group are given where the process may.
+    struct stat eski {};
+    if (kip == EskisiGibi && ::lstat(Yerel(hedef_).constData(), &eski) == 0 && S_ISREG(eski.st_mode)) {
+        if (::fchown(fd_, eski.st_uid, eski.st_gid) != 0 && errno != EPERM)
+            throw SistemHatası(errno, yol_);
+        if (::fchmod(fd_, eski.st_mode & 07777) != 0)
+            throw SistemHatası(errno, yol_);
+    }
+    Eşitle(fd_, yol_);
+    if (mtime) {
+        const struct timespec zamanlar[2] = {{0, UTIME_OMIT}, *mtime};
+        if (::futimens(fd_, zamanlar) != 0)
+            throw SistemHatası(errno, yol_);
+    }
+    const int f = fd_;
+    fd_ = -1;
+    if (::close(f) != 0)
+        throw SistemHatası(errno, yol_);
+    if (::rename(Yerel(yol_).constData(), Yerel(hedef_).constData()) != 0)
+        throw SistemHatası(errno, hedef_);
+    yerleşti_ = true;
+    KlasörüDiskeYaz(QFileInfo(hedef_).absolutePath());
+}
+
 void Dosyaİşlemleri::YerineKopyala(const QString &kaynak, const QString &hedef)
 {
     Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC));
     if (giriş.fd() < 0)
         throw SistemHatası(errno, kaynak);
-    // What replaces a file keeps its mode, and its owner and group where
-    // the process may give them.
-    struct stat eski {};
-    const bool eskiVar = ::lstat(Yerel(hedef).constData(), &eski) == 0 && S_ISREG(eski.st_mode);
-
-    QByteArray kalıp = Yerel(GeçiciAdKalıbı(hedef));
-    Tanıtıcı çıkış(::mkostemp(kalıp.data(), O_CLOEXEC));   // mode 0600
-    if (çıkış.fd() < 0)
-        throw SistemHatası(errno, hedef);
-    const QString geçici = QFile::decodeName(kalıp);
-    try {
-        if (eskiVar) {
-            if (::fchown(çıkış.fd(), eski.st_uid, eski.st_gid) != 0 && errno != EPERM)
-                throw SistemHatası(errno, geçici);
-            if (::fchmod(çıkış.fd(), eski.st_mode & 07777) != 0)
-                throw SistemHatası(errno, geçici);
-        }
-        İçeriğiAktar(giriş.fd(), çıkış.fd(), kaynak, geçici);
-        Eşitle(çıkış.fd(), geçici);
-        if (çıkış.Bırak() != 0)
-            throw SistemHatası(errno, geçici);
-        if (::rename(kalıp.constData(), Yerel(hedef).constData()) != 0)
-            throw SistemHatası(errno, hedef);
-    } catch (...) {
-        ::unlink(kalıp.constData());
-        throw;
-    }
-    KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
-}
-
-void Dosyaİşlemleri::YeniKopya(const QString &kaynak, const QString &hedef)
-{
-    Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (giriş.fd() < 0)
-        throw SistemHatası(errno, kaynak);
-    struct stat bilgi {};
-    if (::fstat(giriş.fd(), &bilgi) != 0)
-        throw SistemHatası(errno, kaynak);
-    // Written through the descriptor that made the file: a name swapped
-    // for a link meanwhile is never followed.
-    Tanıtıcı çıkış(::open(Yerel(hedef).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (çıkış.fd() < 0)
-        throw SistemHatası(errno, hedef);
-    try {
-        İçeriğiAktar(giriş.fd(), çıkış.fd(), kaynak, hedef);
-        // The time is set last, so a copy cut short never passes for whole.
-        const struct timespec zamanlar[2] = {bilgi.st_atim, bilgi.st_mtim};
-        if (::futimens(çıkış.fd(), zamanlar) != 0)
-            throw SistemHatası(errno, hedef);
-        if (çıkış.Bırak() != 0)
-            throw SistemHatası(errno, hedef);
-    } catch (...) {
-        ::unlink(Yerel(hedef).constData());
-        throw;
-    }
-}
-
-bool Dosyaİşlemleri::AynıKopyaMı(const QString &kaynak, const QString &kopya)
-{
-    struct stat a {}, b {};
-    if (::stat(Yerel(kaynak).constData(), &a) != 0 || ::stat(Yerel(kopya).constData(), &b) != 0)
-        return false;
-    return S_ISREG(b.st_mode) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
-        && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    GeçiciDosya geçici(hedef);
+    İçeriğiAktar(giriş.fd(), geçici.fd(), kaynak, geçici.Yol());
+    geçici.Yerleştir();
 }
 
 void Dosyaİşlemleri::YeniAdVer(const QString &geçici, const QString &hedef)

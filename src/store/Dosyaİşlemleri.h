@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <ctime>
 
 // File steps that must survive a crash or a power loss: new files are
 // owner-only, and data is on disk before a name points at it.
@@ -17,11 +18,6 @@ void BoşDosyaOluştur(const QString &yol);
 // over the target and flushes the folder. The target is whole at every
 // moment, and keeps its mode, owner and group.
 void YerineKopyala(const QString &kaynak, const QString &hedef);
-// Copies into a new owner-only file (never an existing name, never through
-// a link) with the source's times, unflushed: for copies nothing relies on.
-void YeniKopya(const QString &kaynak, const QString &hedef);
-// A copy made by YeniKopya of the file as it still is: same size and time.
-bool AynıKopyaMı(const QString &kaynak, const QString &kopya);
 // Gives a finished temporary file its name, never replacing an existing one.
 void YeniAdVer(const QString &geçici, const QString &hedef);
 void DosyaSil(const QString &yol);   // a missing file is not an error
@@ -29,6 +25,29 @@ void KlasörüDiskeYaz(const QString &klasör);
 // Temporary files that a crash left behind for this target.
 void ArtıklarıTemizle(const QString &hedef);
 QString GeçiciAdKalıbı(const QString &hedef);
+
+// A new owner-only file under a temporary name beside `hedef` (one that
+// ArtıklarıTemizle knows), removed again unless it takes that name.
+class GeçiciDosya {
+public:
+    explicit GeçiciDosya(const QString &hedef);
+    ~GeçiciDosya();
+    GeçiciDosya(const GeçiciDosya &) = delete;
+    GeçiciDosya &operator=(const GeçiciDosya &) = delete;
+    int fd() const { return fd_; }
+    const QString &Yol() const { return yol_; }
+    void Yaz(const char *veri, qint64 uzunluk);
+    // Flushes it, gives it `mtime` when set, and renames it over the target;
+    // then flushes the folder. What replaces a file keeps its mode, owner
+    // and group, unless the file is to stay the user's alone.
+    enum Kip { EskisiGibi, YalnızSahibin };
+    void Yerleştir(const struct timespec *mtime = nullptr, Kip kip = EskisiGibi);
+
+private:
+    QString hedef_, yol_;
+    int fd_ = -1;
+    bool yerleşti_ = false;
+};
 // One of the program's own folders: made when missing, and kept the
 // user's alone (0700). Returns the path.
 QString SahibineÖzelKlasör(const QString &yol);

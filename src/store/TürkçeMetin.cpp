@@ -6,21 +6,28 @@
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>
 
+#include <memory>
+
 namespace {
+
+struct SıralayıcıKapatıcı {
+    void operator()(UCollator *c) const { ucol_close(c); }
+};
 
 UCollator *Sıralayıcı()
 {
-    // One per thread: ICU collators are not to be shared while in use.
-    thread_local UCollator *sıralayıcı = [] {
+    // One per thread: ICU collators are not to be shared while in use. It
+    // goes with its thread.
+    thread_local std::unique_ptr<UCollator, SıralayıcıKapatıcı> sıralayıcı = [] {
         UErrorCode durum = U_ZERO_ERROR;
         UCollator *c = ucol_open("tr", &durum);
         if (U_FAILURE(durum))
             throw Hata(HataNumarası::İçHata, QStringLiteral("Türkçe sıralama kuralları yüklenemedi."));
         // Secondary strength: letters and accents count, case does not.
         ucol_setStrength(c, UCOL_SECONDARY);
-        return c;
+        return std::unique_ptr<UCollator, SıralayıcıKapatıcı>(c);
     }();
-    return sıralayıcı;
+    return sıralayıcı.get();
 }
 
 int SqliteKarşılaştır(void *, int aUzunluk, const void *a, int bUzunluk, const void *b)

@@ -129,6 +129,11 @@ Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlant
     DiziniDenetle();
 }
 
+void Veritabanı::TablolarıKur(SqliteBağlantısı &bağlantı)
+{
+    bağlantı.Çalıştır(Şema);
+}
+
 void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
 {
     if (QFileInfo::exists(dosya))
@@ -136,7 +141,7 @@ void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
     b.Çalıştır(SayfaBoyutuKomutu);
     SqliteİşlemKapsamı işlem(b);
-    b.Çalıştır(Şema);
+    TablolarıKur(b);
     b.Çalıştır(DizinŞeması);
     auto k = b.Hazırla("INSERT INTO Dogrulayici (ParolaOzeti) VALUES (?1)");
     k.Bağla(1, ParolaÖzeti::Oluştur(parola));

@@ -25,6 +25,9 @@ public:
 
     // Writes a new, empty collection file at the path (which must not exist).
     static void Oluştur(const QString &dosya, const QString &parola);
+    // The tables and their indexes, without the search index (which the
+    // opening makes when missing): for copies of a collection.
+    static void TablolarıKur(SqliteBağlantısı &bağlantı);
     // Checks the password of an open connection (3031) and the file's shape (3049).
     static void ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola);
     // Bodies of a few kilobytes then sit in their row, with no overflow chain.

@@ -2,6 +2,7 @@
 
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "store/Dosyaİşlemleri.h"
+#include "store/KoleksiyonKopyası.h"
 #include "store/SqliteBağlantısı.h"
 #include "store/Veritabanı.h"
 #include "store/ÇalışmaAlanı.h"
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -30,13 +33,27 @@ qint64 Pragma(SqliteBağlantısı &bağlantı, const char *sql)
     return k.Adım() ? k.Tamsayı(0) : -1;
 }
 
-// No free page, the large page size, and a file as long as its header says.
-bool ZatenSıkışık(SqliteBağlantısı &bağlantı, const QString &dosya)
+// A rewrite pays when a tenth of the file or more is free pages, or the
+// file still has the small pages of earlier versions.
+bool YenidenYazmayaDeğer(SqliteBağlantısı &bağlantı)
 {
     const qint64 sayfa = Pragma(bağlantı, "PRAGMA page_size");
-    return sayfa == Veritabanı::SayfaBoyutu && Pragma(bağlantı, "PRAGMA freelist_count") == 0
-        && Pragma(bağlantı, "PRAGMA page_count") * sayfa == QFileInfo(dosya).size();
+    return sayfa != Veritabanı::SayfaBoyutu
+        || Pragma(bağlantı, "PRAGMA freelist_count") * 10 >= Pragma(bağlantı, "PRAGMA page_count");
 }
+
+std::atomic<bool> kopyaİptal_{false};
+// A copy still under way when the process ends is stopped, not left to
+// a thread that outlives its owner.
+struct Kopyaİpliği {
+    std::thread t;
+    ~Kopyaİpliği()
+    {
+        kopyaİptal_ = true;
+        if (t.joinable())
+            t.join();
+    }
+} kopyaİpliği_;
 
 } // namespace
 
@@ -70,10 +87,7 @@ const Kimlikler &VeritabanıModülü::GeçerliKimlikler()
 
 void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, const QString &veritabanıParolası)
 {
-    const QDir k(klasör);
-    const QString kaynak = k.filePath(VeritabanıDosyası);
-    const QString hedef = k.filePath(SıkıştırılmışDosya);
-
+    const QString kaynak = QDir(klasör).filePath(VeritabanıDosyası);
     Dosyaİşlemleri::ArtıklarıTemizle(kaynak);
 
     SqliteBağlantısı bağlantı(kaynak);
@@ -83,35 +97,57 @@ void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, con
     bağlantı.Çalıştır("PRAGMA locking_mode=EXCLUSIVE");
     bağlantı.Çalıştır("BEGIN EXCLUSIVE");
     bağlantı.Çalıştır("COMMIT");
-
-    if (ZatenSıkışık(bağlantı, kaynak)) {
-        // Nothing to reclaim: the file stays as it is, and its copy is left
-        // beside it as a compaction would leave it, unless it is still there.
-        if (!Dosyaİşlemleri::AynıKopyaMı(kaynak, hedef)) {
-            Dosyaİşlemleri::DosyaSil(hedef);
-            Dosyaİşlemleri::YeniKopya(kaynak, hedef);
-        }
-        Kanca("sıkıştırıldı");
-        Kanca("yerleştirildi");
+    if (!YenidenYazmayaDeğer(bağlantı))
         return;
-    }
-    Dosyaİşlemleri::DosyaSil(hedef);
-    // An empty owner-only file first: the copy then inherits its mode.
-    Dosyaİşlemleri::BoşDosyaOluştur(hedef);
-    // The copy need not reach the disk itself: what replaces the collection
-    // is flushed below. Large pages make every later copy and scan cheaper.
+
+    // One pass: the compacted file is written beside the old one, flushed,
+    // and renamed over it, so the collection is whole at every moment.
+    Dosyaİşlemleri::GeçiciDosya geçici(kaynak);
+    // The copy need not reach the disk as it is written: it is flushed
+    // once, whole, before it takes the name. Large pages make every later
+    // scan cheaper.
     bağlantı.Çalıştır("PRAGMA synchronous=OFF");
     bağlantı.Çalıştır(Veritabanı::SayfaBoyutuKomutu);
     {
         auto komut = bağlantı.Hazırla("VACUUM INTO ?1");
-        komut.Bağla(1, hedef);
+        komut.Bağla(1, geçici.Yol());
         komut.Adım();
     }
     Kanca("sıkıştırıldı");
-
-    // The old file is replaced only by a complete, flushed copy.
-    Dosyaİşlemleri::YerineKopyala(hedef, kaynak);
+    geçici.Yerleştir();
     Kanca("yerleştirildi");
+}
+
+void VeritabanıModülü::KopyayıBaşlat()
+{
+    if (klasör_.isEmpty() || kopyaİpliği_.t.joinable())
+        return;
+    const QDir k(klasör_);
+    const QString kaynak = k.filePath(VeritabanıDosyası), kopya = k.filePath(SıkıştırılmışDosya);
+    Dosyaİşlemleri::ArtıklarıTemizle(kopya);
+    if (KoleksiyonKopyası::Güncel(kaynak, kopya))
+        return;
+    kopyaİptal_ = false;
+    kopyaİpliği_.t = std::thread([kaynak, kopya] {
+        try {
+            KoleksiyonKopyası::Yaz(kaynak, kopya, kopyaİptal_);
+        } catch (const Hata &h) {
+            // The older copy stays; the next start tries again.
+            qWarning("%s", qPrintable(h.Açıklama()));
+        }
+    });
+}
+
+void VeritabanıModülü::KopyayıBekle()
+{
+    if (kopyaİpliği_.t.joinable())
+        kopyaİpliği_.t.join();
+}
+
+void VeritabanıModülü::KopyayıDurdur()
+{
+    kopyaİptal_ = true;
+    KopyayıBekle();
 }
 
 void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler)
@@ -124,7 +160,6 @@ void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlik
 
     {
         ÇalışmaAlanı sahip(hesapDosyası, SahipHesabı, kimlikler.SahipParolası);
-        VeritabanınıSıkıştır(klasör, kimlikler.VeritabanıParolası);
         // A reader account left by an abrupt end is reused as it is.
         if (!sahip.KullanıcıVarMı(OkurHesabı))
             sahip.KullanıcıEkle(OkurHesabı, kimlikler.KullanıcıKimliği, kimlikler.KullanıcıParolası);
@@ -141,6 +176,8 @@ void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlik
 void VeritabanıModülü::VeritabanınıKapat()
 {
     using namespace OrtakDeğişkenlerModülü;
+    KopyayıDurdur();
+    const bool açıktı = Veritabanı_ != nullptr;
     try {
         if (ÇalışmaAlanı_)
             ÇalışmaAlanı_->Kapat();
@@ -157,5 +194,13 @@ void VeritabanıModülü::VeritabanınıKapat()
         }
         sahip.Kapat();
     } catch (...) {
+    }
+    // Free pages are given back once the window is gone, so that no start
+    // waits for a rewrite.
+    if (açıktı) {
+        try {
+            VeritabanınıSıkıştır(klasör_, kimlikler_.VeritabanıParolası);
+        } catch (...) {
+        }
     }
 }

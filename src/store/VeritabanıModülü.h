@@ -25,8 +25,18 @@ QString KullanıcınınKlasörü();
 QString KoleksiyonKlasörü(const QString &programınKlasörü);
 // The user's data folder, made (owner-only) when missing.
 QString KullanıcınınKlasörünüHazırla();
+// Rewrites the collection file when that gives back enough (a tenth of it
+// free, or small pages), in one pass; otherwise leaves it as it is. The
+// closing runs it.
 void VeritabanınıSıkıştır(const QString &klasör, const QString &veritabanıParolası);
-// Each step's failure is ignored, as the closing sequence wants.
+// Makale.md_: a packed copy of the open collection, made on a thread of
+// its own when it is missing or older than the collection (called once the
+// main window shows). Stopping it leaves the older copy.
+void KopyayıBaşlat();
+void KopyayıBekle();
+void KopyayıDurdur();
+// Each step's failure is ignored, as the closing sequence wants. A copy
+// under way is stopped; then the file is compacted when that pays.
 void VeritabanınıKapat();
 // Credentials in force since the last opening.
 const Kimlikler &GeçerliKimlikler();

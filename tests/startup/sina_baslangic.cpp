@@ -8,6 +8,7 @@
 #include "startup/GirişModülü.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "store/Veritabanı.h"
+#include "store/KoleksiyonKopyası.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
@@ -128,7 +129,9 @@ void SinaBaslangic::basariliBaslangic()
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!(w->isVisible() && w->objectName() == QStringLiteral("KarşılamaFormu")));
     QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
-    QVERIFY(QFile::exists(o.Yol(QStringLiteral("Makale.md_"))));
+    // The copy beside it is made after the window shows.
+    VeritabanıModülü::KopyayıBekle();
+    QVERIFY(KoleksiyonKopyası::Güncel(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("Makale.md_"))));
 }
 
 // Settings that cannot be written (no HOME, or a place that is not a

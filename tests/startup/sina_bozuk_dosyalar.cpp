@@ -382,10 +382,12 @@ void SinaBozukDosyalar::doluDisk()
     const qint64 boyut = QFileInfo(o.Yol(Mde)).size();
 
     if (an != QLatin1String("kayit")) {
+        // No start waits for the copy or the rewrite: the window opens, and
+        // the copy after it and the rewrite at the end give up whole.
         Doldur(o.Klasor(), boyut / 2);
-        const QString gorulen = Baslat(o);
-        qInfo("dolu disk, %s: %s", qPrintable(an), qPrintable(gorulen));
-        QCOMPARE(gorulen, QStringLiteral("ölümcül hata %1").arg(HataNumarası::DiskteYerYok));
+        QCOMPARE(Baslat(o), QStringLiteral("pencere"));
+        QVERIFY(!QFile::exists(o.Yol(QStringLiteral("Makale.md_"))));
+        QCOMPARE(QFileInfo(o.Yol(Mde)).size(), boyut);
     } else {
         // Room for the start's copy, then almost none for the save.
         Doldur(o.Klasor(), 2 * boyut + (1 << 20));

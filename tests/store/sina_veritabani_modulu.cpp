@@ -4,6 +4,7 @@
 #include "SinaYardimcilari.h"
 
 #include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/KoleksiyonKopyası.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
@@ -11,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 #include <unistd.h>
@@ -131,19 +133,57 @@ void SinaVeritabaniModulu::sikistirmaDosyayiYeniler()
     QVERIFY(QFile::setPermissions(mde, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     if (::geteuid() == 0)
         QCOMPARE(::chown(QFile::encodeName(mde).constData(), uid_t(-1), 65534), 0);
-    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    // The opening leaves the file alone; the closing rewrites it.
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    QCOMPARE(Dugum(mde), dugumOnce);
+    VeritabanıModülü::VeritabanınıKapat();
     QVERIFY(Dugum(mde) != dugumOnce);
     QVERIFY(QFileInfo(mde).size() < boyutOnce);
-    QVERIFY(QFile::exists(o.Yol(QStringLiteral("Makale.md_"))));
     QCOMPARE(QFile::permissions(mde) & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteGroup), QFile::ReadGroup);
     if (::geteuid() == 0)
         QCOMPARE(QFileInfo(mde).groupId(), 65534u);
+    QCOMPARE(QDir(o.Klasor()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".Makale")), QStringList());
     Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
     QCOMPARE(Parmakizi(vt), once);
 }
 
-// The copy is made as a new file through its own descriptor: a link put
-// in its place is never followed.
+// A rewrite only when it gives back a tenth of the file or more.
+void SinaVeritabaniModulu::yenidenYazmaEsigi_data()
+{
+    QTest::addColumn<int>("silinen");
+    QTest::addColumn<bool>("yenilenir");
+    QTest::newRow("hiç") << 0 << false;
+    QTest::newRow("yüzde 2") << 6 << false;
+    QTest::newRow("yüzde 30") << 90 << true;
+}
+
+void SinaVeritabaniModulu::yenidenYazmaEsigi()
+{
+    QFETCH(int, silinen);
+    QFETCH(bool, yenilenir);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    const QString mde = o.Yol(QStringLiteral("Makale.mde"));
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        vt.TopluEkle(KoleksiyonKurulumu::YapayMakaleler(300, 11));
+    }
+    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        const QStringList b = vt.Başlıklar();
+        for (int i = 0; i < silinen; ++i)
+            vt.BaşlığaGöreSil(b[i * 3]);
+    }
+    const ino_t dugum = Dugum(mde);
+    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(Dugum(mde) != dugum, yenilenir);
+    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(vt.MakaleSayısı(), 300 - silinen);
+}
+
+// The copy takes its name by a rename: a link put in its place is
+// replaced, never followed.
 void SinaVeritabaniModulu::kopyaBaglantiyiIzlemez()
 {
     SinaOrtami o;
@@ -157,18 +197,16 @@ void SinaVeritabaniModulu::kopyaBaglantiyiIzlemez()
     }
     const QString kopya = o.Yol(QStringLiteral("Makale.md_"));
     QVERIFY(QFile::link(kurban, kopya));
-    bool atti = false;
-    try {
-        Dosyaİşlemleri::YeniKopya(o.Yol(QStringLiteral("Makale.mde")), kopya);
-    } catch (const Hata &) {
-        atti = true;
-    }
-    QVERIFY(atti);
+    const std::atomic<bool> iptal{false};
+    QVERIFY(KoleksiyonKopyası::Yaz(o.Yol(QStringLiteral("Makale.mde")), kopya, iptal));
+    QVERIFY(!QFileInfo(kopya).isSymLink());
     QFile f(kurban);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("dokunulmaz"));
 }
 
+// The copy holds every article and no search index; unpacked, the program
+// opens it and makes the index again.
 void SinaVeritabaniModulu::artikSikistirmaDosyasiYenilenir()
 {
     SinaOrtami o;
@@ -177,10 +215,24 @@ void SinaVeritabaniModulu::artikSikistirmaDosyasiYenilenir()
     QVERIFY(artik.open(QIODevice::WriteOnly));
     artik.write("eski bir denemeden kalan çöp");
     artik.close();
-    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
-    // The leftover was replaced by a real copy of the collection.
-    Veritabanı kopya(o.Yol(QStringLiteral("Makale.md_")), Kimlikler{}.VeritabanıParolası);
-    QVERIFY(kopya.MakaleSayısı() >= 20);
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    const QByteArray once = Parmakizi(*OrtakDeğişkenlerModülü::Veritabanı_);
+    VeritabanıModülü::KopyayıBaşlat();
+    VeritabanıModülü::KopyayıBekle();
+    VeritabanıModülü::VeritabanınıKapat();
+    QVERIFY(KoleksiyonKopyası::Güncel(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("Makale.md_"))));
+    QCOMPARE(QFile::permissions(o.Yol(QStringLiteral("Makale.md_"))) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    QVERIFY(QFileInfo(o.Yol(QStringLiteral("Makale.md_"))).size() < QFileInfo(o.Yol(QStringLiteral("Makale.mde"))).size());
+    QTemporaryDir acik;
+    const QString yol = acik.filePath(QStringLiteral("Makale.mde"));
+    KoleksiyonKopyası::Aç(o.Yol(QStringLiteral("Makale.md_")), yol);
+    {
+        SqliteBağlantısı b(yol);
+        QVERIFY(!b.TabloVarMı("MakaleDizini"));
+    }
+    Veritabanı kopya(yol, Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(Parmakizi(kopya), once);
+    QVERIFY(!kopya.MetniİçerenBaşlıklar(QStringLiteral("kitap")).isEmpty());
 }
 
 static qint64 SayfaBoyutu(const QString &dosya)
@@ -211,18 +263,17 @@ void SinaVeritabaniModulu::sikisikDosyaYerindeKalir()
     // Compact now: the next compaction leaves the file itself alone, and
     // its copy is made again only when missing or out of date.
     const ino_t dugum = Dugum(mde);
-    auto kopyaAyni = [&] {
-        QFile a(mde), b(md_);
-        return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+    auto calistir = [&] {
+        VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+        VeritabanıModülü::KopyayıBaşlat();
+        VeritabanıModülü::KopyayıBekle();
+        VeritabanıModülü::VeritabanınıKapat();
     };
-    QFile::remove(md_);
-    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    calistir();
     QCOMPARE(Dugum(mde), dugum);
-    QVERIFY(kopyaAyni());
-    QCOMPARE(QFile::permissions(md_) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
-
+    QVERIFY(KoleksiyonKopyası::Güncel(mde, md_));
     const ino_t kopyaDugumu = Dugum(md_);
-    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    calistir();
     QCOMPARE(Dugum(md_), kopyaDugumu);
 
     {
@@ -230,11 +281,51 @@ void SinaVeritabaniModulu::sikisikDosyaYerindeKalir()
         vt.Ekle(Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"), QStringLiteral("kısa"), QStringLiteral("Yer"), {}});
         once = Parmakizi(vt);
     }
-    QVERIFY(!kopyaAyni());
-    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
-    QVERIFY(kopyaAyni());
-    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    QVERIFY(!KoleksiyonKopyası::Güncel(mde, md_));
+    calistir();
+    QVERIFY(KoleksiyonKopyası::Güncel(mde, md_));
+    QVERIFY(Dugum(md_) != kopyaDugumu);
+    QTemporaryDir acik;
+    KoleksiyonKopyası::Aç(md_, acik.filePath(QStringLiteral("Makale.mde")));
+    Veritabanı vt(acik.filePath(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
     QCOMPARE(Parmakizi(vt), once);
+}
+
+// A copy stopped on its way, or of a collection that changed meanwhile,
+// leaves the older copy as it was and nothing else behind.
+void SinaVeritabaniModulu::kopyaYarimKalmaz()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString mde = o.Yol(QStringLiteral("Makale.mde"));
+    const QString md_ = o.Yol(QStringLiteral("Makale.md_"));
+    std::atomic<bool> iptal{false};
+    QVERIFY(KoleksiyonKopyası::Yaz(mde, md_, iptal));
+    const ino_t dugum = Dugum(md_);
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        vt.Ekle(Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"), QStringLiteral("kısa"), QStringLiteral("Yer"), {}});
+    }
+    iptal = true;
+    QVERIFY(!KoleksiyonKopyası::Yaz(mde, md_, iptal));
+    QCOMPARE(Dugum(md_), dugum);
+    QVERIFY(!KoleksiyonKopyası::Güncel(mde, md_));
+    QCOMPARE(QDir(o.Klasor()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".Makale")), QStringList());
+    // A copy cut short is refused when unpacked, and leaves no file.
+    QFile f(md_);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.resize(f.size() / 2);
+    f.close();
+    QTemporaryDir acik;
+    const QString yol = acik.filePath(QStringLiteral("Makale.mde"));
+    int numara = 0;
+    try {
+        KoleksiyonKopyası::Aç(md_, yol);
+    } catch (const Hata &h) {
+        numara = h.Numara();
+    }
+    QCOMPARE(numara, int(HataNumarası::BozukVeritabanı));
+    QVERIFY(!QFile::exists(yol));
 }
 
 void SinaVeritabaniModulu::yarimKalanSikistirma_data()
@@ -253,12 +344,19 @@ void SinaVeritabaniModulu::yarimKalanSikistirma()
     {
         Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
         once = Parmakizi(vt);
+        QCOMPARE(sqlite3_exec(vt.Bağlantı().Tanıtıcı(), "PRAGMA page_size=4096; VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     VeritabanıModülü::SıkıştırmaKancasıKur([&](const char *a) {
         if (adim == a)
             throw Hata(3026, QStringLiteral("yapay kesinti"));
     });
-    QCOMPARE(AcmaHatasi(o, {}), 3026);
+    int numara = 0;
+    try {
+        VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    } catch (const Hata &h) {
+        numara = h.Numara();
+    }
+    QCOMPARE(numara, 3026);
     VeritabanıModülü::SıkıştırmaKancasıKur({});
     // The next start opens a whole collection.
     QCOMPARE(AcmaHatasi(o, {}), 0);

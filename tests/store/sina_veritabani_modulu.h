@@ -10,9 +10,12 @@ private slots:
     void yanlisKimlikler_data();
     void yanlisKimlikler();
     void sikistirmaDosyayiYeniler();
+    void yenidenYazmaEsigi_data();
+    void yenidenYazmaEsigi();
     void kopyaBaglantiyiIzlemez();
     void artikSikistirmaDosyasiYenilenir();
     void sikisikDosyaYerindeKalir();
+    void kopyaYarimKalmaz();
     void yarimKalanSikistirma_data();
     void yarimKalanSikistirma();
     void baskaSurecTutarkenSikistirma();

@@ -1,0 +1,226 @@
+#include "store/KoleksiyonKopyası.h"
+
+#include "store/DepoHataları.h"
+#include "store/Dosyaİşlemleri.h"
+#include "store/SqliteBağlantısı.h"
+#include "store/Veritabanı.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+#include <zstd.h>
+
+namespace {
+
+QByteArray Yerel(const QString &yol)
+{
+    return QFile::encodeName(yol);
+}
+
+constexpr unsigned char ZstdBaşı[4] = {0x28, 0xB5, 0x2F, 0xFD};
+constexpr int Düzey = 3;          // several hundred MB/s, about half the text's size
+
+// What tells a changed collection: its size and time, and the change
+// counter that SQLite raises with every transaction that writes.
+struct Durum {
+    off_t boy = -1;
+    struct timespec zaman {};
+    quint32 sayaç = 0;
+    bool operator==(const Durum &ö) const
+    {
+        return boy == ö.boy && zaman.tv_sec == ö.zaman.tv_sec && zaman.tv_nsec == ö.zaman.tv_nsec && sayaç == ö.sayaç;
+    }
+};
+
+Durum DurumOku(const QString &dosya)
+{
+    Durum d;
+    const int fd = ::open(Yerel(dosya).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw Dosyaİşlemleri::SistemHatası(errno, dosya);
+    struct stat s {};
+    unsigned char baş[4] = {};
+    const bool oldu = ::fstat(fd, &s) == 0 && ::pread(fd, baş, 4, 24) == 4;
+    ::close(fd);
+    if (!oldu)
+        throw DepoHataları::BozukVeritabanı(dosya);
+    d.boy = s.st_size;
+    d.zaman = s.st_mtim;
+    d.sayaç = quint32(baş[0]) << 24 | quint32(baş[1]) << 16 | quint32(baş[2]) << 8 | baş[3];
+    return d;
+}
+
+struct ZstdBağlamı {
+    ZSTD_CCtx *c = ZSTD_createCCtx();
+    ~ZstdBağlamı() { ZSTD_freeCCtx(c); }
+};
+
+struct ZstdÇözücü {
+    ZSTD_DCtx *d = ZSTD_createDCtx();
+    ~ZstdÇözücü() { ZSTD_freeDCtx(d); }
+};
+
+// The rows, copied under the collection's lock a share at a time, so that
+// a save in the window waits for one share at most.
+bool SatırlarıKopyala(const QString &kaynak, const QString &hedef, const Durum &önce, const std::atomic<bool> &iptal)
+{
+    SqliteBağlantısı b(hedef);
+    b.Çalıştır(Veritabanı::SayfaBoyutuKomutu);
+    b.Çalıştır("PRAGMA journal_mode=OFF");
+    b.Çalıştır("PRAGMA synchronous=OFF");
+    Veritabanı::TablolarıKur(b);
+    {
+        auto k = b.Hazırla("ATTACH ?1 AS kaynak");
+        k.Bağla(1, kaynak);
+        k.Adım();
+    }
+    b.Çalıştır("INSERT INTO Dogrulayici (ParolaOzeti) SELECT ParolaOzeti FROM kaynak.Dogrulayici");
+    auto parça = b.Hazırla(
+        "INSERT INTO Makaleler (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
+        " SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM kaynak.Makaleler"
+        " WHERE Kimlik > ?1 ORDER BY Kimlik LIMIT 2048");
+    auto son = b.Hazırla("SELECT max(Kimlik) FROM Makaleler");
+    qint64 enSon = LLONG_MIN;
+    for (;;) {
+        if (iptal.load() || !(DurumOku(kaynak) == önce))
+            return false;
+        parça.Bağla(1, enSon);
+        parça.Adım();
+        parça.Sıfırla();
+        if (b.DeğişenSatırSayısı() == 0)
+            break;
+        son.Adım();
+        enSon = son.Tamsayı(0);
+        son.Sıfırla();
+    }
+    b.Çalıştır("DETACH kaynak");
+    return true;
+}
+
+} // namespace
+
+bool KoleksiyonKopyası::Yaz(const QString &kaynak, const QString &hedef, const std::atomic<bool> &iptal)
+{
+    const Durum önce = DurumOku(kaynak);
+    Dosyaİşlemleri::GeçiciDosya ham(hedef);
+    if (!SatırlarıKopyala(kaynak, ham.Yol(), önce, iptal))
+        return false;
+
+    Dosyaİşlemleri::GeçiciDosya paket(hedef);
+    ZstdBağlamı z;
+    ZSTD_CCtx_setParameter(z.c, ZSTD_c_compressionLevel, Düzey);
+    // Other threads where the library has them; a library without them
+    // refuses the setting and packs on this thread alone.
+    ZSTD_CCtx_setParameter(z.c, ZSTD_c_nbWorkers, int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)));
+    std::vector<char> giriş(ZSTD_CStreamInSize() * 8), çıkış(ZSTD_CStreamOutSize() * 8);
+    for (bool bitti = false; !bitti;) {
+        if (iptal.load())
+            return false;
+        const ssize_t n = ::read(ham.fd(), giriş.data(), giriş.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Dosyaİşlemleri::SistemHatası(errno, ham.Yol());
+        }
+        bitti = n == 0;
+        ZSTD_inBuffer g{giriş.data(), size_t(n), 0};
+        for (;;) {
+            ZSTD_outBuffer ç{çıkış.data(), çıkış.size(), 0};
+            const size_t kalan = ZSTD_compressStream2(z.c, &ç, &g, bitti ? ZSTD_e_end : ZSTD_e_continue);
+            if (ZSTD_isError(kalan))
+                throw Hata(HataNumarası::İçHata, QString::fromUtf8(ZSTD_getErrorName(kalan)));
+            paket.Yaz(çıkış.data(), qint64(ç.pos));
+            if (bitti ? kalan == 0 : g.pos == g.size)
+                break;
+        }
+    }
+    // A save that came in meanwhile makes this copy an old one.
+    if (!(DurumOku(kaynak) == önce))
+        return false;
+    paket.Yerleştir(&önce.zaman, Dosyaİşlemleri::GeçiciDosya::YalnızSahibin);
+    return true;
+}
+
+bool KoleksiyonKopyası::Güncel(const QString &kaynak, const QString &kopya)
+{
+    struct stat a {}, b {};
+    if (::stat(Yerel(kaynak).constData(), &a) != 0 || ::lstat(Yerel(kopya).constData(), &b) != 0 || !S_ISREG(b.st_mode))
+        return false;
+    if (a.st_mtim.tv_sec != b.st_mtim.tv_sec || a.st_mtim.tv_nsec != b.st_mtim.tv_nsec)
+        return false;
+    const int fd = ::open(Yerel(kopya).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    unsigned char baş[4] = {};
+    const bool paketli = ::read(fd, baş, 4) == 4 && std::memcmp(baş, ZstdBaşı, 4) == 0;
+    ::close(fd);
+    return paketli;
+}
+
+void KoleksiyonKopyası::Aç(const QString &kopya, const QString &hedef)
+{
+    const int giriş = ::open(Yerel(kopya).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (giriş < 0)
+        throw Dosyaİşlemleri::SistemHatası(errno, kopya);
+    const int çıkış = ::open(Yerel(hedef).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (çıkış < 0) {
+        const int hata = errno;
+        ::close(giriş);
+        throw Dosyaİşlemleri::SistemHatası(hata, hedef);
+    }
+    auto kapat = [&] {
+        ::close(giriş);
+        ::close(çıkış);
+    };
+    try {
+        ZstdÇözücü z;
+        std::vector<char> g(ZSTD_DStreamInSize() * 8), ç(ZSTD_DStreamOutSize() * 8);
+        size_t son = 1;   // non-zero: a frame is open
+        bool herhangi = false;
+        for (;;) {
+            const ssize_t n = ::read(giriş, g.data(), g.size());
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw Dosyaİşlemleri::SistemHatası(errno, kopya);
+            }
+            if (n == 0)
+                break;
+            herhangi = true;
+            ZSTD_inBuffer gb{g.data(), size_t(n), 0};
+            while (gb.pos < gb.size) {
+                ZSTD_outBuffer çb{ç.data(), ç.size(), 0};
+                son = ZSTD_decompressStream(z.d, &çb, &gb);
+                if (ZSTD_isError(son))
+                    throw DepoHataları::BozukVeritabanı(kopya);
+                for (size_t yazılan = 0; yazılan < çb.pos;) {
+                    const ssize_t w = ::write(çıkış, ç.data() + yazılan, çb.pos - yazılan);
+                    if (w < 0) {
+                        if (errno == EINTR)
+                            continue;
+                        throw Dosyaİşlemleri::SistemHatası(errno, hedef);
+                    }
+                    yazılan += size_t(w);
+                }
+            }
+        }
+        // A copy cut short ends inside its frame.
+        if (!herhangi || son != 0)
+            throw DepoHataları::BozukVeritabanı(kopya);
+        if (::fsync(çıkış) != 0)
+            throw Dosyaİşlemleri::SistemHatası(errno, hedef);
+    } catch (...) {
+        kapat();
+        ::unlink(Yerel(hedef).constData());
+        throw;
+    }
+    kapat();
+}

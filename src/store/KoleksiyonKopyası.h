@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <atomic>
+
+// A copy of a collection's articles: an SQLite file of the collection's
+// tables without the search index (the opening makes it again), packed as
+// one zstd frame. `zstd -d` gives back a file the program opens.
+namespace KoleksiyonKopyası {
+// Writes the copy of the collection file `kaynak` as `hedef`: under a
+// temporary name beside it, flushed, then renamed, so `hedef` is the older
+// copy or the new one at every moment. The copy takes the collection's
+// modification time. Returns false, leaving `hedef` as it was, when the
+// collection changed meanwhile or `iptal` was set; throws on a failure.
+bool Yaz(const QString &kaynak, const QString &hedef, const std::atomic<bool> &iptal);
+// The copy is of the collection as it is now: a packed copy with its time.
+bool Güncel(const QString &kaynak, const QString &kopya);
+// Unpacks a copy into a new owner-only file at `hedef`, which must not exist.
+void Aç(const QString &kopya, const QString &hedef);
+}
