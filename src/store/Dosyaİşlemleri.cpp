@@ -146,8 +146,9 @@ void Dosyaİşlemleri::ArtıklarıTemizle(const QString &hedef)
 {
     const QFileInfo bilgi(hedef);
     QDir klasör(bilgi.absolutePath());
-    const QStringList artıklar = klasör.entryList(
-        {QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    // A temporary database leaves its journal beside it too.
+    const QString kalıp = QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".??????");
+    const QStringList artıklar = klasör.entryList({kalıp, kalıp + QStringLiteral("-journal")}, QDir::Files | QDir::Hidden);
     for (const QString &ad : artıklar)
         ::unlink(Yerel(klasör.filePath(ad)).constData());
 }

@@ -64,8 +64,24 @@ void ÜçlüleriGez(QStringView metin, F &&her)
 
 void ÜçlüYaz(quint64 üçlü, QByteArray &çıktı)
 {
-    char32_t k[3] = {char32_t(üçlü >> 42), char32_t((üçlü >> 21) & 0x1FFFFF), char32_t(üçlü & 0x1FFFFF)};
-    çıktı += QString::fromUcs4(k, 3).toUtf8();
+    for (int kayma : {42, 21, 0}) {
+        const char32_t c = char32_t((üçlü >> kayma) & 0x1FFFFF);
+        if (c < 0x80) {
+            çıktı += char(c);
+        } else if (c < 0x800) {
+            çıktı += char(0xC0 | (c >> 6));
+            çıktı += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            çıktı += char(0xE0 | (c >> 12));
+            çıktı += char(0x80 | ((c >> 6) & 0x3F));
+            çıktı += char(0x80 | (c & 0x3F));
+        } else {
+            çıktı += char(0xF0 | (c >> 18));
+            çıktı += char(0x80 | ((c >> 12) & 0x3F));
+            çıktı += char(0x80 | ((c >> 6) & 0x3F));
+            çıktı += char(0x80 | (c & 0x3F));
+        }
+    }
 }
 
 // The words the index holds for a body: its distinct runs, in the order

@@ -157,6 +157,9 @@ void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlik
     klasör_ = klasör;
     const QDir k(klasör);
     const QString hesapDosyası = k.filePath(HesapDosyası);
+    // What a rewrite or a copy cut short by a crash left behind.
+    Dosyaİşlemleri::ArtıklarıTemizle(k.filePath(VeritabanıDosyası));
+    Dosyaİşlemleri::ArtıklarıTemizle(k.filePath(SıkıştırılmışDosya));
 
     {
         ÇalışmaAlanı sahip(hesapDosyası, SahipHesabı, kimlikler.SahipParolası);

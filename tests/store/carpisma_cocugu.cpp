@@ -1,6 +1,7 @@
 // The child of the crash test: it runs the real store code until it is
 // killed, and reports each finished step on standard output.
-//   carpisma_cocugu ac KLASOR        one start-up opening (compaction included)
+//   carpisma_cocugu ac KLASOR        one opening and closing (compaction included)
+//   carpisma_cocugu kopya KLASOR     an opening, then the copy a start makes after its window shows
 //   carpisma_cocugu yaz KLASOR TOHUM  opens, then adds, edits and deletes forever
 // Each write step prints "B <digest> <title>" before it starts (the digest of
 // what it stores, "-" for a delete) and "T" once the store has returned.
@@ -21,7 +22,11 @@ int main(int argc, char **argv)
     const QString klasor = arg.value(1);
     try {
         VeritabanıModülü::VeritabanınıAç(klasor, Kimlikler{});
-        if (arg.value(0) == QLatin1String("ac")) {
+        if (arg.value(0) == QLatin1String("kopya")) {
+            VeritabanıModülü::KopyayıBaşlat();
+            VeritabanıModülü::KopyayıBekle();
+        }
+        if (arg.value(0) == QLatin1String("ac") || arg.value(0) == QLatin1String("kopya")) {
             VeritabanıModülü::VeritabanınıKapat();
             return 0;
         }

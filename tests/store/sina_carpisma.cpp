@@ -7,12 +7,18 @@
 #include "SinaYardimcilari.h"
 
 #include "startup/OrtakDeğişkenlerModülü.h"
+#include "store/KoleksiyonKopyası.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -26,6 +32,7 @@ namespace {
 
 constexpr int TabanMakaleSayisi = 2000;
 constexpr int OldurmeSayisi = 100;
+constexpr int KopyaOldurmeSayisi = 60;
 
 struct Durum {
     std::multiset<QByteArray> taban;             // digests of the other articles
@@ -80,13 +87,40 @@ bool CalistirVeOldur(const QStringList &arg, qint64 gecikme, QByteArray &cikti)
     return calisiyordu && p.exitStatus() == QProcess::CrashExit;
 }
 
-// Free pages, so that the next compaction rewrites the file.
+// Free pages, more than a tenth of the file, so that the compaction at
+// the next close rewrites it; the articles stay as they are.
 void BosSayfaBirak(const SinaOrtami &o)
 {
     Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
-    Makale m = CarpismaOrnekleri::Uret(QStringLiteral("geçici"), 7 * 12345);
-    vt.Ekle(m);
-    vt.BaşlığaGöreSil(m.MakaleBasligi);
+    const qint64 boy = QFileInfo(o.Yol(VeritabanıModülü::VeritabanıDosyası)).size();
+    auto k = vt.Bağlantı().Hazırla("INSERT INTO Dogrulayici (ParolaOzeti) VALUES (?1)");
+    k.Bağla(1, QString(boy / 5, QLatin1Char('x')));
+    k.Adım();
+    vt.Bağlantı().Çalıştır("DELETE FROM Dogrulayici WHERE rowid = last_insert_rowid()");
+}
+
+// The articles of the packed copy beside the collection, or an error.
+Durum KopyayiOku(const SinaOrtami &o, QString &hata)
+{
+    QTemporaryDir acik;
+    const QString yol = acik.filePath(QStringLiteral("Makale.mde"));
+    Durum d;
+    try {
+        KoleksiyonKopyası::Aç(o.Yol(VeritabanıModülü::SıkıştırılmışDosya), yol);
+        SqliteBağlantısı b(yol, SqliteBağlantısı::Kip::SaltOkunur);
+        Veritabanı::ParolayıDenetle(b, Kimlikler{}.VeritabanıParolası);
+        auto k = b.Hazırla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler");
+        while (k.Adım()) {
+            const Makale m{k.Metin(0), k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4)};
+            if (m.MakaleBasligi.startsWith(CarpismaOrnekleri::Onek))
+                d.cocuk[m.MakaleBasligi] = CarpismaOrnekleri::Ozet(m);
+            else
+                d.taban.insert(CarpismaOrnekleri::Ozet(m));
+        }
+    } catch (const Hata &h) {
+        hata = QStringLiteral("%1 %2").arg(h.Numara()).arg(h.Açıklama());
+    }
+    return d;
 }
 
 } // namespace
@@ -110,7 +144,7 @@ void SinaCarpisma::sikistirmaSirasindaOldurme()
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
     QCOMPARE(int(once.taban.size()), TabanMakaleSayisi);
 
-    // How long a start that rewrites the file takes, to spread the kills
+    // How long a start and close that rewrites the file takes, to spread the kills
     // over it: the shortest of a few, so that a busy moment does not
     // stretch the span past what most starts take.
     qint64 sure = std::numeric_limits<qint64>::max();
@@ -127,7 +161,7 @@ void SinaCarpisma::sikistirmaSirasindaOldurme()
     QRandomGenerator rastgele(7);
     int olduruldu = 0;
     for (int deneme = 0; olduruldu < OldurmeSayisi && deneme < 4 * OldurmeSayisi; ++deneme) {
-        // Most rounds rewrite the file; some only copy it.
+        // Most rounds rewrite the file; some only open and close it.
         if (deneme % 4 != 3)
             BosSayfaBirak(o);
         QByteArray cikti;
@@ -142,6 +176,64 @@ void SinaCarpisma::sikistirmaSirasindaOldurme()
     }
     QCOMPARE(olduruldu, OldurmeSayisi);
     qInfo("%d kills during compaction survived", olduruldu);
+}
+
+// Kills while the copy beside the collection is written after the window
+// shows: the collection stays whole, and Makale.md_ is, at every moment,
+// the older whole copy or the new one, never half of one.
+void SinaCarpisma::kopyalarkenOldurme()
+{
+    SinaOrtami &o = *ortam_;
+    QString hata;
+    const Durum once = AcVeOku(o, hata);
+    QVERIFY2(hata.isEmpty(), qPrintable(hata));
+    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    const QString md_ = o.Yol(VeritabanıModülü::SıkıştırılmışDosya);
+    // A new time on the file makes the copy out of date, so each start writes it again.
+    auto eskit = [&] { QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(mde).constData(), nullptr, 0) == 0); };
+    qint64 sure = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+        eskit();
+        QElapsedTimer t;
+        t.start();
+        QProcess olcum;
+        olcum.start(QStringLiteral(CARPISMA_COCUGU), {QStringLiteral("kopya"), o.Klasor()});
+        QVERIFY(olcum.waitForFinished(-1) && olcum.exitCode() == 0);
+        sure = std::min(sure, t.nsecsElapsed() / 1000);
+        QVERIFY(KoleksiyonKopyası::Güncel(mde, md_));
+    }
+    QRandomGenerator rastgele(13);
+    int olduruldu = 0, kopyaVar = 0;
+    for (int deneme = 0; olduruldu < KopyaOldurmeSayisi && deneme < 4 * KopyaOldurmeSayisi; ++deneme) {
+        eskit();
+        QByteArray cikti;
+        if (!CalistirVeOldur({QStringLiteral("kopya"), o.Klasor()}, rastgele.bounded(sure), cikti))
+            continue;
+        ++olduruldu;
+        // Only the collection's own names (with the journal SQLite rolls
+        // back), and the temporary ones of a copy cut short.
+        for (QString ad : QDir(o.Klasor()).entryList(QDir::Files | QDir::Hidden)) {
+            if (ad.endsWith(QStringLiteral("-journal")))
+                ad.chop(8);
+            QVERIFY2(ad == VeritabanıModülü::VeritabanıDosyası || ad == VeritabanıModülü::HesapDosyası
+                         || ad == VeritabanıModülü::SıkıştırılmışDosya || ad.startsWith(QStringLiteral(".Makale.md_.")),
+                     qPrintable(ad));
+        }
+        if (QFile::exists(md_)) {
+            ++kopyaVar;
+            const Durum kopya = KopyayiOku(o, hata);
+            QVERIFY2(hata.isEmpty(), qPrintable(QStringLiteral("after kill %1 the copy: %2").arg(olduruldu).arg(hata)));
+            QVERIFY2(kopya.taban == once.taban && kopya.cocuk == once.cocuk,
+                     qPrintable(QStringLiteral("after kill %1 the copy's articles differ").arg(olduruldu)));
+        }
+        const Durum sonra = AcVeOku(o, hata);
+        QVERIFY2(hata.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(olduruldu).arg(hata)));
+        QVERIFY2(sonra.taban == once.taban && sonra.cocuk == once.cocuk,
+                 qPrintable(QStringLiteral("after kill %1 the articles differ").arg(olduruldu)));
+    }
+    QCOMPARE(olduruldu, KopyaOldurmeSayisi);
+    QCOMPARE(kopyaVar, KopyaOldurmeSayisi);
+    qInfo("%d kills while the copy was written survived", olduruldu);
 }
 
 void SinaCarpisma::yazarkenOldurme()

@@ -13,6 +13,7 @@ public:
 private slots:
     void initTestCase();
     void sikistirmaSirasindaOldurme();
+    void kopyalarkenOldurme();
     void yazarkenOldurme();
 
 private:
