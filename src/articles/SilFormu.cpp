@@ -3,6 +3,7 @@
 #include "mainwindow/AnaForm.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
+#include "controls/ListeKutusu.h"
 #include "controls/Listeler.h"
 #include "startup/MesajKutusu.h"
 #include "controls/OdakDavranışı.h"
@@ -10,6 +11,7 @@
 #include "controls/TuşKuralları.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
+#include "store/TürkçeMetin.h"
 #include "store/Veritabanı.h"
 
 #include <QFrame>
@@ -30,9 +32,8 @@ SilFormu::SilFormu(AnaForm *anaPencere)
     Etiket[0] = new QLabel(this);
     ToplamMakaleSayısı = new QLabel(this);
     ToplamMakaleSayısı->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MakaleListesi = new QListWidget(this);
+    MakaleListesi = new ListeKutusu(this);
     MakaleListesi->setObjectName(QStringLiteral("MakaleListesi"));
-    MakaleListesi->setUniformItemSizes(true);
     Etiket[1] = new QLabel(this);
     MakaleBulKutusu = new QLineEdit(this);
     MakaleBulKutusu->setObjectName(QStringLiteral("MakaleBulKutusu"));
@@ -74,7 +75,8 @@ SilFormu::SilFormu(AnaForm *anaPencere)
     TuşKuralları::Kur(MakaleBulKutusu, TuşKuralları::BüyükHarfOlur);
     MakaleListesi->installEventFilter(this);
 
-    connect(MakaleListesi, &QListWidget::itemSelectionChanged, this, &SilFormu::MakaleListesi_Click);
+    MakaleListesi->SeçimDeğişti = [this] { MakaleListesi_Click(); };
+    MakaleListesi->BaşıylaBulucu = [this](const QString &baş) { return BaşıylaBul(baş); };
     connect(MakaleBulKutusu, &QLineEdit::textChanged, this, &SilFormu::MakaleBulKutusu_Change);
     connect(SilButonu, &QPushButton::clicked, this, &SilFormu::SilButonu_Click);
     connect(KapatButonu, &QPushButton::clicked, this, &QDialog::reject);
@@ -93,14 +95,10 @@ SilFormu::SilFormu(AnaForm *anaPencere)
         EtiketYerleştir(Etiket[3], 120, 780);
         EtiketYerleştir(Etiket[4], 120, 1470);
         EtiketYerleştir(Etiket[5], 3765, 2325);
-        // Each entry keeps its author, so that equal titles stay apart.
-        const std::vector<YazarVeBaşlık> başlıklar = OrtakDeğişkenlerModülü::Veritabanı_->BaşlıklarVeYazarlar();
-        if (!başlıklar.empty()) {
-            for (const YazarVeBaşlık &b : başlıklar) {
-                auto *öğe = new QListWidgetItem(b.başlık);
-                öğe->setData(Qt::UserRole, b.yazar);
-                MakaleListesi->addItem(öğe);
-            }
+        // Each entry is a row, so that equal titles of two authors stay apart.
+        kimlikler_ = OrtakDeğişkenlerModülü::Veritabanı_->BaşlıkSırasındakiKimlikler();
+        if (!kimlikler_.empty()) {
+            MakaleListesi->TembelDoldur(int(kimlikler_.size()), [this](int sıra) { return Başlık(sıra); });
             SayıyıGöster();
             MakaleListesi->setCurrentRow(0);
         }
@@ -118,20 +116,76 @@ void SilFormu::SayıyıGöster()
                              Ölçüler::TwiptenPiksele(this, 255));
 }
 
+QString SilFormu::Başlık(int sıra) const
+{
+    if (sıra < 0 || size_t(sıra) >= kimlikler_.size())
+        return {};
+    QString başlık;
+    HatayıGeç([&] {
+        if (const auto b = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(kimlikler_[size_t(sıra)]))
+            başlık = b->başlık;
+    });
+    return başlık;
+}
+
+int SilFormu::EşitBaşlıkBul(const QString &başlık, const QString &yazar) const
+{
+    // The first entry not before the title, under the store's own order.
+    int alt = 0, üst = MakaleListesi->count();
+    while (alt < üst) {
+        const int orta = alt + (üst - alt) / 2;
+        if (TürkçeMetin::Karşılaştır(MakaleListesi->Metin(orta), başlık) < 0)
+            alt = orta + 1;
+        else
+            üst = orta;
+    }
+    for (int i = alt; i < MakaleListesi->count(); ++i) {
+        std::optional<YazarVeBaşlık> b;
+        HatayıGeç([&] { b = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(kimlikler_[size_t(i)]); });
+        if (!b || TürkçeMetin::Karşılaştır(b->başlık, başlık) != 0)
+            return -1;
+        if (yazar.isEmpty() || TürkçeMetin::Karşılaştır(b->yazar, yazar) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int SilFormu::BaşıylaBul(const QString &baş) const
+{
+    int alt = 0, üst = MakaleListesi->count();
+    while (alt < üst) {
+        const int orta = alt + (üst - alt) / 2;
+        if (TürkçeMetin::Karşılaştır(MakaleListesi->Metin(orta), baş) < 0)
+            alt = orta + 1;
+        else
+            üst = orta;
+    }
+    // Titles that begin with the text stand from there on; a few are
+    // looked at, for order and case rules that set one apart.
+    for (int i = alt; i < MakaleListesi->count() && i < alt + 32; ++i)
+        if (TürkçeMetin::KatlayarakBaşlar(MakaleListesi->Metin(i), baş))
+            return i;
+    return -1;
+}
+
 void SilFormu::BaşlığıSeç(const QString &başlık, const QString &yazar)
 {
-    const auto bulunan = MakaleListesi->findItems(başlık, Qt::MatchExactly);
-    for (QListWidgetItem *öğe : bulunan)
-        if (yazar.isEmpty() || öğe->data(Qt::UserRole).toString() == yazar) {
-            MakaleListesi->setCurrentItem(öğe);
-            return;
-        }
+    const int sıra = EşitBaşlıkBul(başlık, yazar);
+    if (sıra >= 0)
+        MakaleListesi->setCurrentRow(sıra);
 }
 
 QString SilFormu::SeçiliYazar() const
 {
-    const auto seçili = MakaleListesi->selectedItems();
-    return seçili.isEmpty() ? QString() : seçili.first()->data(Qt::UserRole).toString();
+    const int sıra = Listeler::SeçiliSıra(MakaleListesi);
+    if (sıra < 0)
+        return {};
+    QString yazar;
+    HatayıGeç([&] {
+        if (const auto b = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(kimlikler_[size_t(sıra)]))
+            yazar = b->yazar;
+    });
+    return yazar;
 }
 
 void SilFormu::AlanlarıBoşalt()
@@ -188,11 +242,18 @@ void SilFormu::SilButonu_Click()
         != MesajYanıtı::Evet)
         return;
     const QString yazar = SeçiliYazar();
-    HatayıGeç([&] { OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreSil(başlık, yazar); });
+    // The row the store deletes is the first with that title and author:
+    // that entry leaves the list.
+    const int giden = EşitBaşlıkBul(başlık, yazar);
+    bool silindi = false;
+    HatayıGeç([&] { silindi = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreSil(başlık, yazar); });
     {
         const QSignalBlocker sessiz(MakaleListesi);
-        delete MakaleListesi->takeItem(Listeler::SeçiliSıra(MakaleListesi));
         Listeler::Seç(MakaleListesi, -1);
+        if (silindi && giden >= 0) {
+            kimlikler_.erase(kimlikler_.begin() + giden);
+            MakaleListesi->SatırıÇıkar(giden);
+        }
     }
     AlanlarıBoşalt();
     SayıyıGöster();

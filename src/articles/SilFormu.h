@@ -1,12 +1,13 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <vector>
 
 class AnaForm;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class ListeKutusu;
 class QPushButton;
 class ZenginMetinKutusu;
 
@@ -23,7 +24,7 @@ public:
 
     std::array<QLabel *, 6> Etiket{};
     QLabel *ToplamMakaleSayısı = nullptr;
-    QListWidget *MakaleListesi = nullptr;
+    ListeKutusu *MakaleListesi = nullptr;
     QLineEdit *MakaleBulKutusu = nullptr;
     QFrame *Altlık = nullptr;
     QLineEdit *YazarAdıKutusu = nullptr;
@@ -43,5 +44,13 @@ protected:
 private:
     void AlanlarıBoşalt();
     void SayıyıGöster();
+    // The entries are the rows in title order, each read when shown: a
+    // number each is all the window holds.
+    QString Başlık(int sıra) const;
+    // The first entry with the title (and the author, when given), found by
+    // halving the list, as it is in title order; -1 when none.
+    int EşitBaşlıkBul(const QString &başlık, const QString &yazar) const;
+    int BaşıylaBul(const QString &baş) const;
     AnaForm *anaPencere_;
+    std::vector<qint64> kimlikler_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QListView>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,16 @@ public:
     using Ekleyici = std::function<void(std::string_view)>;
     bool YenidenDoldur(const std::function<void(const Ekleyici &ekle)> &kaynak);
     void clear();
+    // Entries that are read only when wanted: the box holds their count,
+    // and a few of those last read. For lists too long to hold at all.
+    using Okuyucu = std::function<QString(int sıra)>;
+    void TembelDoldur(int sayı, Okuyucu oku);
+    // Drops one entry of such a list; the source has dropped it already.
+    void SatırıÇıkar(int sıra);
+    // When set, finding an entry by its beginning (and the box's own
+    // type-ahead) asks this instead of reading every entry.
+    std::function<int(const QString &baş)> BaşıylaBulucu;
+
     QString Metin(int sıra) const;
     int Bul(const QString &metin) const;   // exact; -1 when none
     int currentRow() const;
@@ -27,7 +38,12 @@ public:
     // Runs when the selection changes, unless the box's signals are blocked.
     std::function<void()> SeçimDeğişti;
 
+protected:
+    void keyboardSearch(const QString &arama) override;
+
 private:
     class Model;
     Model *model_;
+    QString yazılan_;
+    QElapsedTimer yazılanZamanı_;
 };

@@ -70,5 +70,7 @@ void Listeler::Seç(ListeKutusu *liste, int sıra)
 
 int Listeler::BaşıylaBul(const ListeKutusu *liste, const QString &baş)
 {
+    if (liste->BaşıylaBulucu)
+        return liste->BaşıylaBulucu(baş);
     return İlkBaşlayan(liste->count(), [liste](int i) { return liste->Metin(i); }, baş);
 }

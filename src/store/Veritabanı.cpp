@@ -229,6 +229,24 @@ std::vector<YazarVeBaşlık> Veritabanı::BaşlıklarVeYazarlar()
     return sonuç;
 }
 
+std::vector<qint64> Veritabanı::BaşlıkSırasındakiKimlikler()
+{
+    auto k = bağlantı_.Hazırla("SELECT Kimlik FROM Makaleler INDEXED BY MakalelerBaslik ORDER BY MakaleBasligi");
+    std::vector<qint64> sonuç;
+    while (k.Adım())
+        sonuç.push_back(k.Tamsayı(0));
+    return sonuç;
+}
+
+std::optional<YazarVeBaşlık> Veritabanı::KimliğinBaşlığı(qint64 kimlik)
+{
+    auto k = bağlantı_.Hazırla("SELECT YazarAdi, MakaleBasligi FROM Makaleler WHERE Kimlik = ?1");
+    k.Bağla(1, kimlik);
+    if (!k.Adım())
+        return std::nullopt;
+    return YazarVeBaşlık{k.Metin(0), k.Metin(1)};
+}
+
 namespace {
 
 struct Bulunan {
@@ -443,9 +461,10 @@ const std::vector<std::pair<qint64, qint32>> &Veritabanı::BaşlıkSırası()
     if (şimdi == sıraSürümü_)
         return başlıkSırası_;
     başlıkSırası_.clear();
-    auto k = bağlantı_.Hazırla("SELECT Kimlik FROM Makaleler INDEXED BY MakalelerBaslik ORDER BY MakaleBasligi");
-    for (qint32 i = 0; k.Adım(); ++i)
-        başlıkSırası_.emplace_back(k.Tamsayı(0), i);
+    const std::vector<qint64> kimlikler = BaşlıkSırasındakiKimlikler();
+    başlıkSırası_.reserve(kimlikler.size());
+    for (size_t i = 0; i < kimlikler.size(); ++i)
+        başlıkSırası_.emplace_back(kimlikler[i], qint32(i));
     std::sort(başlıkSırası_.begin(), başlıkSırası_.end());
     sıraSürümü_ = şimdi;
     return başlıkSırası_;

@@ -43,6 +43,10 @@ public:
     std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString());
     QStringList Başlıklar();             // all titles, in Turkish order
     std::vector<YazarVeBaşlık> BaşlıklarVeYazarlar();   // the same, each with its author
+    // The rows' numbers in title order (equal titles in row order), and one
+    // row's author and title: for a list too long to hold its titles.
+    std::vector<qint64> BaşlıkSırasındakiKimlikler();
+    std::optional<YazarVeBaşlık> KimliğinBaşlığı(qint64 kimlik);
     // Titles, in Turkish order, of the articles whose text holds the word
     // as Jet's LIKE reads it (wildcards keep their meaning), case ignored.
     QStringList MetniİçerenBaşlıklar(const QString &desen);

@@ -7,6 +7,9 @@
 #include "articles/DeğiştirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
+#include "store/TürkçeMetin.h"
+#include "controls/Listeler.h"
+#include "store/KoleksiyonKurulumu.h"
 #include "mainwindow/AnaForm.h"
 #include "resources/DizgeTablosu.h"
 #include "startup/DosyaİletişimKutusu.h"
@@ -286,9 +289,11 @@ void SinaMakalePencereleri::ayniBaslik()
     QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("ORTAK"))->YazarAdi, QStringLiteral("Birinci Yazar"));
 
     SilFormu s(ana.get());
-    const auto ortaklar = s.MakaleListesi->findItems(QStringLiteral("ORTAK"), Qt::MatchExactly);
-    QCOMPARE(ortaklar.size(), 2);
-    s.MakaleListesi->setCurrentItem(ortaklar[0]);
+    const int ortak = s.MakaleListesi->Bul(QStringLiteral("ORTAK"));
+    QVERIFY(ortak >= 0);
+    QCOMPARE(s.MakaleListesi->Metin(ortak + 1), QStringLiteral("ORTAK"));
+    QVERIFY(s.MakaleListesi->Metin(ortak + 2) != QStringLiteral("ORTAK"));
+    s.MakaleListesi->setCurrentRow(ortak);
     QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Birinci Yazar"));
     // As the main window's delete command preselects it.
     s.BaşlığıSeç(QStringLiteral("ORTAK"), QStringLiteral("İkinci Yazar"));
@@ -332,7 +337,7 @@ void SinaMakalePencereleri::silDenetimleri()
     QCOMPARE(s.windowTitle(), QStringLiteral("Listeden Makale Sil..."));
     QCOMPARE(s.MakaleListesi->count(), 7);
     QCOMPARE(s.ToplamMakaleSayısı->text(), QStringLiteral("Toplam: 7"));
-    QCOMPARE(s.MakaleListesi->item(0)->text(), QStringLiteral("Dağ Yolu"));   // title order
+    QCOMPARE(s.MakaleListesi->Metin(0), QStringLiteral("Dağ Yolu"));   // title order
     QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Dağ Yolu"));
     QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Ali Veli"));
     QCOMPARE(s.MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
@@ -384,6 +389,56 @@ void SinaMakalePencereleri::silBulKutusu()
     QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Işık Üzerine"));
 }
 
+// The delete window reads its entries only when shown and finds them by
+// halving the title order: it must pick what a walk over every entry picks.
+void SinaMakalePencereleri::silUzunListe()
+{
+    std::vector<Makale> m = KoleksiyonKurulumu::YapayMakaleler(400, 5);
+    // Equal titles of other authors, and of the same author twice.
+    for (int i = 0; i < 40; i += 4) {
+        Makale esi = m[size_t(i)];
+        esi.YazarAdi = QStringLiteral("Başka Yazar %1").arg(i);
+        m.push_back(esi);
+        m.push_back(m[size_t(i)]);
+    }
+    Vt().TopluEkle(m);
+    SilFormu s(ana.get());
+    const int n = s.MakaleListesi->count();
+    QCOMPARE(n, int(Vt().MakaleSayısı()));
+    QStringList hepsi;
+    for (int i = 0; i < n; ++i)
+        hepsi << s.MakaleListesi->Metin(i);
+    QCOMPARE(hepsi, Vt().Başlıklar());
+    auto yuruyerek = [&](const QString &bas) {
+        for (int i = 0; i < n; ++i)
+            if (TürkçeMetin::KatlayarakBaşlar(hepsi[i], bas))
+                return i;
+        return -1;
+    };
+    QStringList baslar{QStringLiteral("A"), QStringLiteral("ı"), QStringLiteral("İ"), QStringLiteral("ZZZ"), QStringLiteral("Ç")};
+    for (int i = 0; i < n; i += 37)
+        baslar << hepsi[i].left(1 + i % 5) << hepsi[i].left(2).toUpper();
+    for (const QString &b : baslar)
+        QVERIFY2(Listeler::BaşıylaBul(s.MakaleListesi, b) == yuruyerek(b), qPrintable(b));
+    for (int i = 0; i < 40; i += 4) {
+        s.BaşlığıSeç(m[size_t(i)].MakaleBasligi, QStringLiteral("Başka Yazar %1").arg(i));
+        QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Başka Yazar %1").arg(i));
+        QCOMPARE(s.SeçiliYazar(), QStringLiteral("Başka Yazar %1").arg(i));
+    }
+    // Deleting takes the first row of that author and title out of the list too.
+    o->Yanitla({MesajYanıtı::Evet});
+    const QString baslik = m[0].MakaleBasligi;
+    s.BaşlığıSeç(baslik, m[0].YazarAdi);
+    s.SilButonu_Click();
+    QCOMPARE(s.MakaleListesi->count(), n - 1);
+    QStringList sonra;
+    for (int i = 0; i < n - 1; ++i)
+        sonra << s.MakaleListesi->Metin(i);
+    QCOMPARE(sonra, Vt().Başlıklar());
+    s.BaşlığıSeç(baslik, m[0].YazarAdi);
+    QCOMPARE(s.SeçiliYazar(), m[0].YazarAdi);   // the second of the two is still there
+}
+
 void SinaMakalePencereleri::silTekMakale()
 {
     o->Yanitla({MesajYanıtı::Evet, MesajYanıtı::Evet, MesajYanıtı::Evet, MesajYanıtı::Evet, MesajYanıtı::Evet,
@@ -395,7 +450,6 @@ void SinaMakalePencereleri::silTekMakale()
     }
     QCOMPARE(Vt().MakaleSayısı(), qint64(1));
     o->MesajlariTemizle();
-    s.MakaleListesi->clearSelection();
     s.MakaleListesi->setCurrentRow(-1);
     s.MakaleBulKutusu->setText(QStringLiteral("ZZ"));
     s.SilButonu_Click();

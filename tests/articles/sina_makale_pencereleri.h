@@ -19,5 +19,6 @@ private slots:
     void ayniBaslik();
     void silDenetimleri();
     void silBulKutusu();
+    void silUzunListe();
     void silTekMakale();
 };
