@@ -2,11 +2,15 @@
 // `dervana-kur --yapay N`, beside real peers on the same data:
 //   dervana-bench [--tekrar R] KLASÖR       prints the table
 //   dervana-bench --bos-pencere             an empty Qt window (a peer)
-//   dervana-bench --ac KLASÖR               one opening, as a start does
+//   dervana-bench --ac KLASÖR               one opening and closing, as a run does
+//   dervana-bench --gorunene-kadar KLASÖR   a start: prints "hazir" once the window shows,
+//                                           then makes the copy and closes as the program does
+//   dervana-bench --sikistir KLASÖR         the closing's rewrite alone; prints its ms
 //   dervana-bench --pencere KLASÖR          a whole start; prints the peak
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
 //   dervana-bench --gorunum [--tekrar R]    the article view: Bul's painting, long lines
 //   dervana-bench --belgeler KLASÖR [--tekrar R]  loading a 100-page body of each kind
+#include "articles/SilFormu.h"
 #include "mainwindow/AnaForm.h"
 #include "mainwindow/AramaModülü.h"
 #include "text/BelgeOkuyucu.h"
@@ -23,6 +27,7 @@
 #include "store/VeritabanıModülü.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -81,6 +86,57 @@ long EnYüksekBellekKB()
         if (satır.startsWith("VmHWM:"))
             return satır.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+long BellekKB()
+{
+    QFile durum(QStringLiteral("/proc/self/status"));
+    if (!durum.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &satır : durum.readAll().split('\n'))
+        if (satır.startsWith("VmRSS:"))
+            return satır.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// A start in a new process, timed until it says its window shows; the
+// process then goes on to its copy and its close, untimed.
+double GörünmeSüresi(const QString &klasör)
+{
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gorunene-kadar"), klasör});
+    double süre = -1;
+    while (p.state() != QProcess::NotRunning || p.bytesAvailable() > 0) {
+        if (p.canReadLine() || p.waitForReadyRead(50)) {
+            if (p.readLine().startsWith("hazir") && süre < 0)
+                süre = t.nsecsElapsed() / 1e6;
+        }
+    }
+    p.waitForFinished(-1);
+    return süre;
+}
+
+void KlasörüKopyala(const QString &kaynak, const QString &hedef)
+{
+    QDir(hedef).removeRecursively();
+    QDir().mkpath(hedef);
+    for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası, VeritabanıModülü::SıkıştırılmışDosya})
+        QFile::copy(kaynak + ad, hedef + ad);
+    // The copy is as new as the collection, as the program left it.
+    QFile(hedef + VeritabanıModülü::SıkıştırılmışDosya).setFileTime(
+        QFileInfo(kaynak + VeritabanıModülü::VeritabanıDosyası).lastModified(), QFileDevice::FileModificationTime);
+}
+
+// Deletes every n-th article (by title order), the way the delete window does.
+void HerBiriniSil(const QString &klasör, int n)
+{
+    Veritabanı vt(klasör + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
+    vt.Bağlantı().Çalıştır("PRAGMA synchronous=OFF");
+    const std::vector<YazarVeBaşlık> b = vt.BaşlıklarVeYazarlar();
+    for (size_t i = 0; i < b.size(); i += size_t(n))
+        vt.BaşlığaGöreSil(b[i].başlık, b[i].yazar);
 }
 
 struct Satır {
@@ -252,6 +308,31 @@ int main(int argc, char **argv)
         std::printf("%ld\n", EnYüksekBellekKB());
         return 0;
     }
+    if (arg.value(0) == QLatin1String("--gorunene-kadar")) {
+        QTemporaryDir ayarlar;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+        qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
+        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), {});
+        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+        {
+            AnaForm form;
+            form.Göster();
+            QCoreApplication::processEvents();
+            std::printf("hazir\n");
+            std::fflush(stdout);
+            VeritabanıModülü::KopyayıBaşlat();
+            VeritabanıModülü::KopyayıBekle();
+        }
+        VeritabanıModülü::VeritabanınıKapat();
+        return 0;
+    }
+    if (arg.value(0) == QLatin1String("--sikistir")) {
+        QElapsedTimer t;
+        t.start();
+        VeritabanıModülü::VeritabanınıSıkıştır(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), Kimlikler{}.VeritabanıParolası);
+        std::printf("%.1f\n", t.nsecsElapsed() / 1e6);
+        return 0;
+    }
     if (arg.value(0) == QLatin1String("--ac")) {
         VeritabanıModülü::VeritabanınıAç(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), {});
         VeritabanıModülü::VeritabanınıKapat();
@@ -298,30 +379,51 @@ int main(int argc, char **argv)
     const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
     std::vector<Satır> tablo;
 
-    // Opening as start-up does, compaction included, each time in a new
-    // process as at a real start (a run remembers the passwords it checked).
-    // The floor is cp.
-    const double açılış = KomutSüresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--ac"), klasör});
-    tablo.push_back({QStringLiteral("açılış (sıkıştırma dahil, yeni süreçte)"), açılış, QStringLiteral("cp"),
-                     KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))})});
+    // The program's own copy beside the collection, as a start leaves it.
+    GörünmeSüresi(klasör);
+    const double cp = KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))});
+    QFile::remove(geçici.filePath(QStringLiteral("kopya")));
 
-    {
-        // After deletes there are free pages, and the file is rewritten.
-        const QString kopya = geçici.filePath(QStringLiteral("silinmiş")) + QLatin1Char('/');
-        QDir().mkpath(kopya);
-        for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası})
-            QFile::copy(klasör + ad, kopya + ad);
-        {
-            Veritabanı vt(kopya + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
-            const QStringList b = vt.Başlıklar();
-            for (qsizetype i = 0; i < b.size(); i += 100)
-                vt.BaşlığaGöreSil(b[i]);
+    // Starts, each in a new process, timed until the window shows: the
+    // collection unchanged since the last run, and after each kind of change.
+    const QString değişen = geçici.filePath(QStringLiteral("degisen")) + QLatin1Char('/');
+    std::vector<double> değişmemiş;
+    for (int i = 0; i < tekrar; ++i)
+        değişmemiş.push_back(GörünmeSüresi(klasör));
+    const double yalın = Ortanca(değişmemiş);
+    tablo.push_back({QStringLiteral("başlangıç, pencere görünene kadar (yeni süreçte)"), yalın, QStringLiteral("cp"), cp});
+    const std::pair<QString, int> değişiklikler[] = {
+        {QStringLiteral("bir makale eklenmişken"), 0}, {QStringLiteral("yüzde 1 silinmişken"), 100}, {QStringLiteral("yüzde 10 silinmişken"), 10}};
+    for (const auto &[ad, her] : değişiklikler) {
+        std::vector<double> süreler;
+        for (int i = 0; i < std::min(tekrar, 3); ++i) {
+            KlasörüKopyala(klasör, değişen);
+            if (her == 0) {
+                Veritabanı vt(değişen + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
+                vt.Ekle(Makale{QStringLiteral("Ölçüm Yazarı"), QStringLiteral("ÖLÇÜM"), QStringLiteral("Kısa bir gövde."), QStringLiteral("Ankara"), {}});
+            } else {
+                HerBiriniSil(değişen, her);
+            }
+            süreler.push_back(GörünmeSüresi(değişen));
         }
-        const double tam = KomutSüresi(1, QCoreApplication::applicationFilePath(), {QStringLiteral("--ac"), kopya});
-        tablo.push_back({QStringLiteral("açılış, her yüz makaleden biri silinmişken"), tam,
-                         QStringLiteral("cp"), tablo.back().eşSüre});
-        QDir(kopya).removeRecursively();
+        tablo.push_back({QStringLiteral("başlangıç, %1, pencere görünene kadar (%2 kez)").arg(ad).arg(süreler.size()),
+                         Ortanca(süreler), QStringLiteral("değişmemiş başlangıç"), yalın});
     }
+    {
+        // The closing's rewrite after a tenth was deleted, against one cp.
+        std::vector<double> süreler;
+        for (int i = 0; i < std::min(tekrar, 3); ++i) {
+            KlasörüKopyala(klasör, değişen);
+            HerBiriniSil(değişen, 10);
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sikistir"), değişen});
+            p.waitForFinished(-1);
+            süreler.push_back(p.readAllStandardOutput().trimmed().toDouble());
+        }
+        tablo.push_back({QStringLiteral("kapanışta yeniden yazma, yüzde 10 silinmişken (%1 kez)").arg(süreler.size()),
+                         Ortanca(süreler), QStringLiteral("cp"), cp});
+    }
+    QDir(değişen).removeRecursively();
 
     VeritabanıModülü::VeritabanınıAç(klasör, {});
     Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
@@ -343,6 +445,17 @@ int main(int argc, char **argv)
     }
     const QString rg = QStandardPaths::findExecutable(QStringLiteral("rg"));
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    // SQLite's own trigram index over the same bodies, made once beside the collection.
+    const QString eşVeritabanı = klasör + QStringLiteral("es-fts5.db");
+    if (!sqlite.isEmpty() && !QFile::exists(eşVeritabanı)) {
+        QProcess p;
+        p.start(sqlite, {eşVeritabanı + QStringLiteral(".yapiliyor"),
+                         QStringLiteral("ATTACH '%1' AS m; CREATE VIRTUAL TABLE t USING fts5(baslik UNINDEXED, metin, tokenize='trigram');"
+                                        " INSERT INTO t(rowid, baslik, metin) SELECT Kimlik, MakaleBasligi, MakaleMetni FROM m.Makaleler;").arg(dosya)});
+        p.waitForFinished(-1);
+        if (p.exitCode() == 0)
+            QFile::rename(eşVeritabanı + QStringLiteral(".yapiliyor"), eşVeritabanı);
+    }
     const std::pair<QString, QString> aramalar[] = {
         {QStringLiteral("seçici sözcük"), QStringLiteral("şiirsel")},   // replaced below by a rare word of the data
         {QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
@@ -367,6 +480,13 @@ int main(int argc, char **argv)
             const QStringList rgArg = joker ? QStringList{QStringLiteral("-i"), QStringLiteral("-l"), QStringLiteral("k.tap.*lar"), dışa}
                                             : QStringList{QStringLiteral("-i"), QStringLiteral("-F"), QStringLiteral("-l"), sözcük, dışa};
             tablo.push_back({adı, biz, QStringLiteral("rg"), KomutSüresi(tekrar, rg, rgArg)});
+        }
+        if (!sqlite.isEmpty() && QFile::exists(eşVeritabanı)) {
+            QString like = sözcük;
+            like.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
+            const QString sorgu = joker ? QStringLiteral("SELECT rowid FROM t WHERE metin LIKE '%%1%'").arg(like)
+                                        : QStringLiteral("SELECT rowid FROM t WHERE t MATCH '\"%1\"'").arg(sözcük);
+            tablo.push_back({adı, biz, QStringLiteral("sqlite3 FTS5 trigram"), KomutSüresi(tekrar, sqlite, {eşVeritabanı, sorgu})});
         }
         if (!sqlite.isEmpty()) {
             QString like = sözcük;
@@ -415,6 +535,23 @@ int main(int argc, char **argv)
         form->YazarBulKutusu->setText(QStringLiteral("ZE"));
     }) / 2;
     tablo.push_back({QStringLiteral("yazar bulma tuşu (%1 yazar)").arg(form->YazarListesi->count()), tuş, {}, 0});
+    {
+        // The delete window: its opening, and what it adds to the process.
+        std::vector<double> süreler;
+        long ek = 0;
+        for (int i = 0; i < tekrar; ++i) {
+            const long önce = BellekKB();
+            QElapsedTimer t;
+            t.start();
+            auto sil = std::make_unique<SilFormu>(form.get());
+            sil->show();
+            QCoreApplication::processEvents();
+            süreler.push_back(t.nsecsElapsed() / 1e6);
+            ek = std::max(ek, BellekKB() - önce);
+        }
+        tablo.push_back({QStringLiteral("silme penceresi, açılış"), Ortanca(süreler), {}, 0});
+        tablo.push_back({QStringLiteral("silme penceresi, eklediği bellek (MB)"), ek / 1024.0, {}, 0});
+    }
     form.reset();
     VeritabanıModülü::VeritabanınıKapat();
 
@@ -423,6 +560,23 @@ int main(int argc, char **argv)
     boş.waitForFinished(-1);
     const long boşBellek = boş.readAllStandardOutput().trimmed().toLong();
 
+    {
+        // Every file beside the collection, against the text it holds.
+        qint64 metin = 0;
+        {
+            Veritabanı vt(dosya, Kimlikler{}.VeritabanıParolası);
+            auto k = vt.Bağlantı().Hazırla(
+                "SELECT sum(length(CAST(YazarAdi AS BLOB)) + length(CAST(MakaleBasligi AS BLOB)) + length(CAST(MakaleMetni AS BLOB))"
+                " + length(CAST(YayimYeri AS BLOB)) + ifnull(length(CAST(YayimTarihi AS BLOB)), 0)) FROM Makaleler");
+            k.Adım();
+            metin = k.Tamsayı(0);
+        }
+        qint64 dosyalar = 0;
+        for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası, VeritabanıModülü::SıkıştırılmışDosya})
+            dosyalar += QFileInfo(klasör + ad).size();
+        tablo.push_back({QStringLiteral("disk (MB): Makale.mde + .zey + .md_ (.md_ %1 MB)").arg(QFileInfo(klasör + VeritabanıModülü::SıkıştırılmışDosya).size() / 1048576.0, 0, 'f', 1),
+                         dosyalar / 1048576.0, QStringLiteral("metin (MB)"), metin / 1048576.0});
+    }
     QTextStream çıktı(stdout);
     çıktı << QStringLiteral("| işlem | Dervana (ms) | eş | eş (ms) | oran |\n|---|---:|---|---:|---:|\n");
     for (const Satır &s : tablo) {

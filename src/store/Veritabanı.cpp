@@ -339,7 +339,8 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
     std::vector<qint64> adaylar;
     qint64 alt = 0, üst = -1;
     {
-        auto k = bağlantı_.Hazırla("SELECT min(Kimlik), max(Kimlik) FROM Makaleler");
+        // Apart, so that each reads one end of the table, not all of it.
+        auto k = bağlantı_.Hazırla("SELECT (SELECT min(Kimlik) FROM Makaleler), (SELECT max(Kimlik) FROM Makaleler)");
         k.Adım();
         if (k.BoşMu(0))
             return {};
