@@ -291,9 +291,11 @@ int main(int argc, char **argv)
         std::printf("%ld\n", EnYüksekBellekKB());
         return 0;
     }
-    if (arg.value(0) == QLatin1String("--pencere")) {
+    if (arg.value(0) == QLatin1String("--pencere") || arg.value(0) == QLatin1String("--gorunene-kadar")) {
         // The program's own peak: the collection opened and the main window
-        // showing its first article, nothing else in the process.
+        // showing its first article, nothing else in the process. Or a start
+        // that says when its window shows, then goes on as the program does.
+        const bool başlangıç = arg.value(0) == QLatin1String("--gorunene-kadar");
         QTemporaryDir ayarlar;
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
         qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
@@ -303,27 +305,16 @@ int main(int argc, char **argv)
             AnaForm form;
             form.Göster();
             QCoreApplication::processEvents();
+            if (başlangıç) {
+                std::printf("hazir\n");
+                std::fflush(stdout);
+                VeritabanıModülü::KopyayıBaşlat();
+                VeritabanıModülü::KopyayıBekle();
+            }
         }
         VeritabanıModülü::VeritabanınıKapat();
-        std::printf("%ld\n", EnYüksekBellekKB());
-        return 0;
-    }
-    if (arg.value(0) == QLatin1String("--gorunene-kadar")) {
-        QTemporaryDir ayarlar;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-        qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
-        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), {});
-        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
-        {
-            AnaForm form;
-            form.Göster();
-            QCoreApplication::processEvents();
-            std::printf("hazir\n");
-            std::fflush(stdout);
-            VeritabanıModülü::KopyayıBaşlat();
-            VeritabanıModülü::KopyayıBekle();
-        }
-        VeritabanıModülü::VeritabanınıKapat();
+        if (!başlangıç)
+            std::printf("%ld\n", EnYüksekBellekKB());
         return 0;
     }
     if (arg.value(0) == QLatin1String("--sikistir")) {

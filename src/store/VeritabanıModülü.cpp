@@ -8,6 +8,7 @@
 #include "store/ÇalışmaAlanı.h"
 
 #include <QDir>
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -33,13 +34,21 @@ qint64 Pragma(SqliteBağlantısı &bağlantı, const char *sql)
     return k.Adım() ? k.Tamsayı(0) : -1;
 }
 
-// A rewrite pays when a tenth of the file or more is free pages, or the
-// file still has the small pages of earlier versions.
+constexpr qint64 EnAzGeriAlınan = qint64(1) << 20;
+
+// A rewrite pays when a tenth of the file or more, and a megabyte at least, is free: whole free
+// pages, and the room that deleted rows left inside pages still in use
+// (deletes spread over the table free few whole pages). The room in the
+// few pages of a small table stays after any rewrite, so it does not
+// count. Or when the file still has the small pages of earlier versions.
 bool YenidenYazmayaDeğer(SqliteBağlantısı &bağlantı)
 {
     const qint64 sayfa = Pragma(bağlantı, "PRAGMA page_size");
-    return sayfa != Veritabanı::SayfaBoyutu
-        || Pragma(bağlantı, "PRAGMA freelist_count") * 10 >= Pragma(bağlantı, "PRAGMA page_count");
+    if (sayfa != Veritabanı::SayfaBoyutu)
+        return true;
+    const qint64 boş = Pragma(bağlantı, "PRAGMA freelist_count") * sayfa
+        + Pragma(bağlantı, "SELECT ifnull(sum(unused), 0) FROM dbstat WHERE aggregate = TRUE AND pageno > 4");
+    return boş * 10 >= Pragma(bağlantı, "PRAGMA page_count") * sayfa && boş >= EnAzGeriAlınan;
 }
 
 std::atomic<bool> kopyaİptal_{false};
@@ -180,7 +189,16 @@ void VeritabanıModülü::VeritabanınıKapat()
 {
     using namespace OrtakDeğişkenlerModülü;
     KopyayıDurdur();
-    const bool açıktı = Veritabanı_ != nullptr;
+    // Only a run that changed something, or a file of small pages, may
+    // have left room worth a rewrite.
+    bool değişti = false;
+    if (Veritabanı_) {
+        try {
+            auto k = Veritabanı_->Bağlantı().Hazırla("PRAGMA page_size");
+            değişti = sqlite3_total_changes64(Veritabanı_->Bağlantı().Tanıtıcı()) > 0 || (k.Adım() && k.Tamsayı(0) != Veritabanı::SayfaBoyutu);
+        } catch (...) {
+        }
+    }
     try {
         if (ÇalışmaAlanı_)
             ÇalışmaAlanı_->Kapat();
@@ -200,7 +218,7 @@ void VeritabanıModülü::VeritabanınıKapat()
     }
     // Free pages are given back once the window is gone, so that no start
     // waits for a rewrite.
-    if (açıktı) {
+    if (değişti) {
         try {
             VeritabanınıSıkıştır(klasör_, kimlikler_.VeritabanıParolası);
         } catch (...) {

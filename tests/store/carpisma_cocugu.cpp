@@ -1,6 +1,6 @@
 // The child of the crash test: it runs the real store code until it is
 // killed, and reports each finished step on standard output.
-//   carpisma_cocugu ac KLASOR        one opening and closing (compaction included)
+//   carpisma_cocugu ac KLASOR        one opening and closing, with the closing's compaction
 //   carpisma_cocugu kopya KLASOR     an opening, then the copy a start makes after its window shows
 //   carpisma_cocugu yaz KLASOR TOHUM  opens, then adds, edits and deletes forever
 // Each write step prints "B <digest> <title>" before it starts (the digest of
@@ -28,6 +28,9 @@ int main(int argc, char **argv)
         }
         if (arg.value(0) == QLatin1String("ac") || arg.value(0) == QLatin1String("kopya")) {
             VeritabanıModülü::VeritabanınıKapat();
+            // What the closing of a run that changed something does.
+            if (arg.value(0) == QLatin1String("ac"))
+                VeritabanıModülü::VeritabanınıSıkıştır(klasor, Kimlikler{}.VeritabanıParolası);
             return 0;
         }
         Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;

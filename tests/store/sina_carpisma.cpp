@@ -39,6 +39,19 @@ struct Durum {
     std::map<QString, QByteArray> cocuk;         // the child's articles by title
 };
 
+// Every article's digest: the child's apart, by title.
+void MakaleleriTopla(SqliteBağlantısı &b, Durum &d)
+{
+    auto k = b.Hazırla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler");
+    while (k.Adım()) {
+        const Makale m{k.Metin(0), k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4)};
+        if (m.MakaleBasligi.startsWith(CarpismaOrnekleri::Onek))
+            d.cocuk[m.MakaleBasligi] = CarpismaOrnekleri::Ozet(m);
+        else
+            d.taban.insert(CarpismaOrnekleri::Ozet(m));
+    }
+}
+
 // What the next start finds: it must succeed, the file must pass SQLite's
 // check, and the search index must be sound.
 Durum AcVeOku(const SinaOrtami &o, QString &hata)
@@ -53,14 +66,7 @@ Durum AcVeOku(const SinaOrtami &o, QString &hata)
                 hata = QStringLiteral("quick_check: ") + k.Metin(0);
         }
         b.Çalıştır("INSERT INTO MakaleDizini(MakaleDizini) VALUES('integrity-check')");
-        auto k = b.Hazırla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler");
-        while (k.Adım()) {
-            const Makale m{k.Metin(0), k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4)};
-            if (m.MakaleBasligi.startsWith(CarpismaOrnekleri::Onek))
-                d.cocuk[m.MakaleBasligi] = CarpismaOrnekleri::Ozet(m);
-            else
-                d.taban.insert(CarpismaOrnekleri::Ozet(m));
-        }
+        MakaleleriTopla(b, d);
         VeritabanıModülü::VeritabanınıKapat();
     } catch (const Hata &h) {
         hata = QStringLiteral("%1 %2").arg(h.Numara()).arg(h.Açıklama());
@@ -109,14 +115,7 @@ Durum KopyayiOku(const SinaOrtami &o, QString &hata)
         KoleksiyonKopyası::Aç(o.Yol(VeritabanıModülü::SıkıştırılmışDosya), yol);
         SqliteBağlantısı b(yol, SqliteBağlantısı::Kip::SaltOkunur);
         Veritabanı::ParolayıDenetle(b, Kimlikler{}.VeritabanıParolası);
-        auto k = b.Hazırla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler");
-        while (k.Adım()) {
-            const Makale m{k.Metin(0), k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4)};
-            if (m.MakaleBasligi.startsWith(CarpismaOrnekleri::Onek))
-                d.cocuk[m.MakaleBasligi] = CarpismaOrnekleri::Ozet(m);
-            else
-                d.taban.insert(CarpismaOrnekleri::Ozet(m));
-        }
+        MakaleleriTopla(b, d);
     } catch (const Hata &h) {
         hata = QStringLiteral("%1 %2").arg(h.Numara()).arg(h.Açıklama());
     }
