@@ -6,6 +6,7 @@
 //   dervana-bench --gorunene-kadar KLASÖR   a start: prints "hazir" once the window shows,
 //                                           then makes the copy and closes as the program does
 //   dervana-bench --sikistir KLASÖR         the closing's rewrite alone; prints its ms
+//   dervana-bench [--tekrar R] --baslangiclar KLASÖR  the table's rows of starts and the rewrite only
 //   dervana-bench --pencere KLASÖR          a whole start; prints the peak
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
 //   dervana-bench --gorunum [--tekrar R]    the article view: Bul's painting, long lines
@@ -277,6 +278,71 @@ int Belgeler(const QString &klasör, int tekrar)
     return 0;
 }
 
+// The starts and the closing's rewrite, beside cp of the file. Returns that cp.
+double BaşlangıçSatırları(const QString &klasör, int tekrar, const QTemporaryDir &geçici, std::vector<Satır> &tablo)
+{
+    const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
+    // The program's own copy beside the collection, as a start leaves it.
+    GörünmeSüresi(klasör);
+    const double cp = KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))});
+    QFile::remove(geçici.filePath(QStringLiteral("kopya")));
+
+    // Starts, each in a new process, timed until the window shows: the
+    // collection unchanged since the last run, and after each kind of change.
+    const QString değişen = geçici.filePath(QStringLiteral("degisen")) + QLatin1Char('/');
+    std::vector<double> değişmemiş;
+    for (int i = 0; i < tekrar; ++i)
+        değişmemiş.push_back(GörünmeSüresi(klasör));
+    const double yalın = Ortanca(değişmemiş);
+    tablo.push_back({QStringLiteral("başlangıç, pencere görünene kadar (yeni süreçte)"), yalın, QStringLiteral("cp"), cp});
+    const std::pair<QString, int> değişiklikler[] = {
+        {QStringLiteral("bir makale eklenmişken"), 0}, {QStringLiteral("yüzde 1 silinmişken"), 100}, {QStringLiteral("yüzde 10 silinmişken"), 10}};
+    for (const auto &[ad, her] : değişiklikler) {
+        std::vector<double> süreler;
+        for (int i = 0; i < std::min(tekrar, 3); ++i) {
+            KlasörüKopyala(klasör, değişen);
+            if (her == 0) {
+                Veritabanı vt(değişen + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
+                vt.Ekle(Makale{QStringLiteral("Ölçüm Yazarı"), QStringLiteral("ÖLÇÜM"), QStringLiteral("Kısa bir gövde."), QStringLiteral("Ankara"), {}});
+            } else {
+                HerBiriniSil(değişen, her);
+            }
+            süreler.push_back(GörünmeSüresi(değişen));
+        }
+        tablo.push_back({QStringLiteral("başlangıç, %1, pencere görünene kadar (%2 kez)").arg(ad).arg(süreler.size()),
+                         Ortanca(süreler), QStringLiteral("değişmemiş başlangıç"), yalın});
+    }
+    {
+        // The closing's rewrite after a tenth was deleted, against one cp.
+        std::vector<double> süreler;
+        for (int i = 0; i < std::min(tekrar, 3); ++i) {
+            KlasörüKopyala(klasör, değişen);
+            HerBiriniSil(değişen, 10);
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sikistir"), değişen});
+            p.waitForFinished(-1);
+            süreler.push_back(p.readAllStandardOutput().trimmed().toDouble());
+        }
+        tablo.push_back({QStringLiteral("kapanışta yeniden yazma, yüzde 10 silinmişken (%1 kez)").arg(süreler.size()),
+                         Ortanca(süreler), QStringLiteral("cp"), cp});
+    }
+    QDir(değişen).removeRecursively();
+    return cp;
+}
+
+void TabloYaz(QTextStream &çıktı, const std::vector<Satır> &tablo)
+{
+    çıktı << QStringLiteral("| işlem | Dervana (ms) | eş | eş (ms) | oran |\n|---|---:|---|---:|---:|\n");
+    for (const Satır &s : tablo) {
+        çıktı << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
+                     .arg(s.işlem)
+                     .arg(s.biz, 0, 'f', 1)
+                     .arg(s.eş.isEmpty() ? QStringLiteral("-") : s.eş)
+                     .arg(s.eş.isEmpty() ? QStringLiteral("-") : QString::number(s.eşSüre, 'f', 1))
+                     .arg(s.eş.isEmpty() || s.eşSüre <= 0 ? QStringLiteral("-") : QString::number(s.biz / s.eşSüre, 'f', 2));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -332,12 +398,15 @@ int main(int argc, char **argv)
     if (arg.value(0) == QLatin1String("--ara")) {
         // One search, repeated, for a profiler.
         VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
-        for (int i = 0; i < 3; ++i) {
+        std::vector<double> süreler;
+        qsizetype n = 0;
+        for (int i = 0; i < 9; ++i) {
             QElapsedTimer t;
             t.start();
-            const qsizetype n = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenBaşlıklar(arg.value(1)).size();
-            std::printf("%lld bulundu, %.1f ms\n", (long long)n, t.nsecsElapsed() / 1e6);
+            n = qsizetype(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arg.value(1)).size());
+            süreler.push_back(t.nsecsElapsed() / 1e6);
         }
+        std::printf("%lld bulundu, ortanca %.1f ms (9 kez)\n", (long long)n, Ortanca(süreler));
         VeritabanıModülü::VeritabanınıKapat();
         return 0;
     }
@@ -359,6 +428,9 @@ int main(int argc, char **argv)
         tekrar = arg.value(1).toInt();
         arg = arg.mid(2);
     }
+    const bool yalnızBaşlangıçlar = arg.value(0) == QLatin1String("--baslangiclar");
+    if (yalnızBaşlangıçlar)
+        arg = arg.mid(1);
     const QString klasör = QDir(arg.value(0)).absolutePath() + QLatin1Char('/');
     if (!QFile::exists(klasör + VeritabanıModülü::VeritabanıDosyası)) {
         std::fprintf(stderr, "kullanım: dervana-bench [--tekrar R] KLASÖR\n");
@@ -370,51 +442,12 @@ int main(int argc, char **argv)
     const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
     std::vector<Satır> tablo;
 
-    // The program's own copy beside the collection, as a start leaves it.
-    GörünmeSüresi(klasör);
-    const double cp = KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))});
-    QFile::remove(geçici.filePath(QStringLiteral("kopya")));
-
-    // Starts, each in a new process, timed until the window shows: the
-    // collection unchanged since the last run, and after each kind of change.
-    const QString değişen = geçici.filePath(QStringLiteral("degisen")) + QLatin1Char('/');
-    std::vector<double> değişmemiş;
-    for (int i = 0; i < tekrar; ++i)
-        değişmemiş.push_back(GörünmeSüresi(klasör));
-    const double yalın = Ortanca(değişmemiş);
-    tablo.push_back({QStringLiteral("başlangıç, pencere görünene kadar (yeni süreçte)"), yalın, QStringLiteral("cp"), cp});
-    const std::pair<QString, int> değişiklikler[] = {
-        {QStringLiteral("bir makale eklenmişken"), 0}, {QStringLiteral("yüzde 1 silinmişken"), 100}, {QStringLiteral("yüzde 10 silinmişken"), 10}};
-    for (const auto &[ad, her] : değişiklikler) {
-        std::vector<double> süreler;
-        for (int i = 0; i < std::min(tekrar, 3); ++i) {
-            KlasörüKopyala(klasör, değişen);
-            if (her == 0) {
-                Veritabanı vt(değişen + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
-                vt.Ekle(Makale{QStringLiteral("Ölçüm Yazarı"), QStringLiteral("ÖLÇÜM"), QStringLiteral("Kısa bir gövde."), QStringLiteral("Ankara"), {}});
-            } else {
-                HerBiriniSil(değişen, her);
-            }
-            süreler.push_back(GörünmeSüresi(değişen));
-        }
-        tablo.push_back({QStringLiteral("başlangıç, %1, pencere görünene kadar (%2 kez)").arg(ad).arg(süreler.size()),
-                         Ortanca(süreler), QStringLiteral("değişmemiş başlangıç"), yalın});
+    BaşlangıçSatırları(klasör, tekrar, geçici, tablo);
+    if (yalnızBaşlangıçlar) {
+        QTextStream çıktı(stdout);
+        TabloYaz(çıktı, tablo);
+        return 0;
     }
-    {
-        // The closing's rewrite after a tenth was deleted, against one cp.
-        std::vector<double> süreler;
-        for (int i = 0; i < std::min(tekrar, 3); ++i) {
-            KlasörüKopyala(klasör, değişen);
-            HerBiriniSil(değişen, 10);
-            QProcess p;
-            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sikistir"), değişen});
-            p.waitForFinished(-1);
-            süreler.push_back(p.readAllStandardOutput().trimmed().toDouble());
-        }
-        tablo.push_back({QStringLiteral("kapanışta yeniden yazma, yüzde 10 silinmişken (%1 kez)").arg(süreler.size()),
-                         Ortanca(süreler), QStringLiteral("cp"), cp});
-    }
-    QDir(değişen).removeRecursively();
 
     VeritabanıModülü::VeritabanınıAç(klasör, {});
     Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
@@ -465,7 +498,8 @@ int main(int argc, char **argv)
             sözcük = seyrek;
         const bool joker = sözcük.contains(QLatin1Char('?'));
         int bulunan = 0;
-        const double biz = Süre(tekrar, [&] { bulunan = int(vt.MetniİçerenBaşlıklar(sözcük).size()); });
+        // What the window asks for: titles with their authors, in title order.
+        const double biz = Süre(tekrar, [&] { bulunan = int(vt.MetniİçerenMakaleler(sözcük).size()); });
         const QString adı = QStringLiteral("tümünde ara: %1 (%2 bulundu)").arg(ad).arg(bulunan);
         if (!rg.isEmpty()) {
             const QStringList rgArg = joker ? QStringList{QStringLiteral("-i"), QStringLiteral("-l"), QStringLiteral("k.tap.*lar"), dışa}
@@ -569,15 +603,7 @@ int main(int argc, char **argv)
                          dosyalar / 1048576.0, QStringLiteral("metin (MB)"), metin / 1048576.0});
     }
     QTextStream çıktı(stdout);
-    çıktı << QStringLiteral("| işlem | Dervana (ms) | eş | eş (ms) | oran |\n|---|---:|---|---:|---:|\n");
-    for (const Satır &s : tablo) {
-        çıktı << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
-                     .arg(s.işlem)
-                     .arg(s.biz, 0, 'f', 1)
-                     .arg(s.eş.isEmpty() ? QStringLiteral("-") : s.eş)
-                     .arg(s.eş.isEmpty() ? QStringLiteral("-") : QString::number(s.eşSüre, 'f', 1))
-                     .arg(s.eş.isEmpty() || s.eşSüre <= 0 ? QStringLiteral("-") : QString::number(s.biz / s.eşSüre, 'f', 2));
-    }
+    TabloYaz(çıktı, tablo);
     QProcess pencere;
     pencere.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--pencere"), klasör});
     pencere.waitForFinished(-1);

@@ -23,6 +23,10 @@ public:
     // text: the leftmost shortest matches, none overlapping, as (start,
     // length) in UTF-16 units.
     std::vector<std::pair<qsizetype, qsizetype>> Yerler(QStringView metin) const;
+    // For "*word*" whose characters fold to themselves: the word in UTF-8.
+    // A text holding these bytes matches; one without them may still (in
+    // other cases). Empty for any other pattern.
+    const std::string &DüzBaytlar() const { return düzUtf8_; }
 
 private:
     bool DüzSözcükİçerir(const unsigned char *s, qsizetype n) const;

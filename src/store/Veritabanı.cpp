@@ -13,6 +13,7 @@
 #include <exception>
 #include <iterator>
 #include <thread>
+#include <cstring>
 #include <unordered_set>
 
 namespace {
@@ -257,23 +258,70 @@ struct Bulunan {
 
 // One worker's share: rows in [alt, üst], and only the candidates among
 // them when there is a list. Runs on a connection of its own.
+// A body read a piece at a time: for a plain word, most bodies that hold
+// it are settled by their first piece, and the rest of them is never read.
+class ParçaParçaGövde {
+public:
+    explicit ParçaParçaGövde(SqliteBağlantısı &b) : b_(b) {}
+    ~ParçaParçaGövde() { sqlite3_blob_close(blob_); }
+    bool Eşleşir(qint64 kimlik, const JetDeseni &desen)
+    {
+        const int kod = blob_ ? sqlite3_blob_reopen(blob_, kimlik)
+                              : sqlite3_blob_open(b_.Tanıtıcı(), "main", "Makaleler", "MakaleMetni", kimlik, 0, &blob_);
+        if (kod != SQLITE_OK)
+            throw b_.HataOluştur(kod);
+        const std::string &sözcük = desen.DüzBaytlar();
+        const size_t n = size_t(sqlite3_blob_bytes(blob_));
+        tampon_.resize(n);
+        size_t okunan = 0, parça = 2048;
+        while (okunan < n) {
+            const size_t m = std::min(parça, n - okunan);
+            const int okuma = sqlite3_blob_read(blob_, tampon_.data() + okunan, int(m), int(okunan));
+            if (okuma != SQLITE_OK)
+                throw b_.HataOluştur(okuma);
+            // The word may straddle the pieces' border.
+            const size_t baş = okunan >= sözcük.size() ? okunan - sözcük.size() + 1 : 0;
+            if (::memmem(tampon_.data() + baş, okunan + m - baş, sözcük.data(), sözcük.size()))
+                return true;
+            okunan += m;
+            parça *= 2;
+        }
+        return desen.Eşleşir(tampon_.data(), qsizetype(n));
+    }
+
+private:
+    SqliteBağlantısı &b_;
+    sqlite3_blob *blob_ = nullptr;
+    std::string tampon_;
+};
+
 std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 alt, qint64 üst,
                           const qint64 *adaylar, size_t adaySayısı)
 {
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
-    // The bodies are read where the file's pages lie, not copied into a
-    // cache of the connection's own; the mapping ends with the search.
-    b.Çalıştır("PRAGMA mmap_size=2147418112");
     std::vector<Bulunan> bulunanlar;
+    const bool parçaParça = !desen.DüzBaytlar().empty();
+    ParçaParçaGövde gövde(b);
+    // The body is the statement's last column, or read apart by pieces.
     auto denetle = [&](SqliteKomutu &k) {
-        const std::string_view metin = k.Baytlar(2);
-        if (desen.Eşleşir(metin.data(), qsizetype(metin.size())))
-            bulunanlar.push_back({k.Tamsayı(0), k.Metin(1), k.Metin(3)});
+        bool tutar;
+        if (parçaParça) {
+            tutar = gövde.Eşleşir(k.Tamsayı(0), desen);
+        } else {
+            const std::string_view metin = k.Baytlar(3);
+            tutar = desen.Eşleşir(metin.data(), qsizetype(metin.size()));
+        }
+        if (tutar)
+            bulunanlar.push_back({k.Tamsayı(0), k.Metin(1), k.Metin(2)});
     };
+    const char *birSatır = parçaParça ? "SELECT Kimlik, MakaleBasligi, YazarAdi FROM Makaleler WHERE Kimlik = ?1"
+                                      : "SELECT Kimlik, MakaleBasligi, YazarAdi, MakaleMetni FROM Makaleler WHERE Kimlik = ?1";
+    const char *aralık = parçaParça ? "SELECT Kimlik, MakaleBasligi, YazarAdi FROM Makaleler WHERE Kimlik BETWEEN ?1 AND ?2"
+                                    : "SELECT Kimlik, MakaleBasligi, YazarAdi, MakaleMetni FROM Makaleler WHERE Kimlik BETWEEN ?1 AND ?2";
     // Few candidates spread wide: look each up. Otherwise walk the range,
     // reading a body only for a candidate.
     if (adaylar && adaySayısı * 8 < size_t(üst - alt + 1)) {
-        auto k = b.Hazırla("SELECT Kimlik, MakaleBasligi, MakaleMetni, YazarAdi FROM Makaleler WHERE Kimlik = ?1");
+        auto k = b.Hazırla(birSatır);
         for (size_t i = 0; i < adaySayısı; ++i) {
             k.Bağla(1, adaylar[i]);
             if (k.Adım())
@@ -282,7 +330,7 @@ std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 a
         }
         return bulunanlar;
     }
-    auto k = b.Hazırla("SELECT Kimlik, MakaleBasligi, MakaleMetni, YazarAdi FROM Makaleler WHERE Kimlik BETWEEN ?1 AND ?2");
+    auto k = b.Hazırla(aralık);
     k.Bağla(1, alt).Bağla(2, üst);
     size_t sıra = 0;
     while (k.Adım()) {
@@ -412,39 +460,41 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
     }
     for (std::thread &t : iplikler)
         t.join();
-    std::vector<Bulunan> hepsi;
+    size_t toplam = 0;
     for (Pay &p : paylar) {
         if (p.hata)
             std::rethrow_exception(p.hata);
-        std::move(p.bulunanlar.begin(), p.bulunanlar.end(), std::back_inserter(hepsi));
-    }
-    // Title order; equal titles keep row order, as the title index has them.
-    // Many results are put in order by walking that index instead, which
-    // costs no comparison of titles.
-    if (hepsi.size() > SıralamaSınırı) {
-        // Both lists are in row order: one walk gives each result its place.
-        const auto &sıra = BaşlıkSırası();
-        std::vector<qint32> yerler(sıra.size(), -1);
-        size_t j = 0;
-        for (size_t i = 0; i < hepsi.size(); ++i) {
-            while (j < sıra.size() && sıra[j].first < hepsi[i].kimlik)
-                ++j;
-            if (j < sıra.size() && sıra[j].first == hepsi[i].kimlik)
-                yerler[size_t(sıra[j].second)] = qint32(i);
-        }
-        std::vector<Bulunan> sıralı;
-        sıralı.reserve(hepsi.size());
-        for (qint32 y : yerler)
-            if (y >= 0)
-                sıralı.push_back(std::move(hepsi[size_t(y)]));
-        hepsi = std::move(sıralı);
-    } else {
-        std::stable_sort(hepsi.begin(), hepsi.end(), [](const Bulunan &a, const Bulunan &b) {
-            return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
-        });
+        toplam += p.bulunanlar.size();
     }
     std::vector<YazarVeBaşlık> sonuç;
-    sonuç.reserve(hepsi.size());
+    sonuç.reserve(toplam);
+    // Title order; equal titles keep row order, as the title index has them.
+    // Many results are put in order by the rows' places in that index,
+    // which costs no comparison of titles.
+    if (toplam > SıralamaSınırı) {
+        // The shares follow each other in row order, as does the list of
+        // places: one walk gives each result its place.
+        const auto &sıra = BaşlıkSırası();
+        std::vector<Bulunan *> yerler(sıra.size(), nullptr);
+        size_t j = 0;
+        for (Pay &p : paylar)
+            for (Bulunan &b : p.bulunanlar) {
+                while (j < sıra.size() && sıra[j].first < b.kimlik)
+                    ++j;
+                if (j < sıra.size() && sıra[j].first == b.kimlik)
+                    yerler[size_t(sıra[j].second)] = &b;
+            }
+        for (Bulunan *b : yerler)
+            if (b)
+                sonuç.push_back({std::move(b->yazar), std::move(b->başlık)});
+        return sonuç;
+    }
+    std::vector<Bulunan> hepsi;
+    for (Pay &p : paylar)
+        std::move(p.bulunanlar.begin(), p.bulunanlar.end(), std::back_inserter(hepsi));
+    std::stable_sort(hepsi.begin(), hepsi.end(), [](const Bulunan &a, const Bulunan &b) {
+        return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
+    });
     for (Bulunan &b : hepsi)
         sonuç.push_back({std::move(b.yazar), std::move(b.başlık)});
     return sonuç;

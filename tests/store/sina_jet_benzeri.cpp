@@ -184,6 +184,44 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
 
 // The index follows adds, edits, deletes and compaction, and is rebuilt
 // when it is stale or missing.
+// Long bodies are read a piece at a time for a plain word: a word across
+// the pieces' border, or found only in another case far in, still counts.
+void SinaJetBenzeri::parcaSinirindaSozcuk()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    const QString dolgu(2046, QLatin1Char('x'));
+    const std::pair<QString, bool> satirlar[] = {
+        {dolgu + QStringLiteral("kitap"), true},                          // across 2048
+        {QString(2043, QLatin1Char('x')) + QStringLiteral("kitap"), true},   // ends on it
+        {dolgu + dolgu + dolgu + QStringLiteral(" KİTAP"), true},          // the matcher's case rules
+        {dolgu + dolgu + QStringLiteral("kitaP"), true},
+        {dolgu + dolgu + QStringLiteral("kita p kitap"), true},
+        {dolgu + QStringLiteral("kitaptan"), true},
+        {dolgu + QStringLiteral("ki tap tapki"), false},
+    };
+    QStringList beklenen;
+    std::vector<Makale> m;
+    for (size_t i = 0; i < std::size(satirlar); ++i) {
+        const QString baslik = QStringLiteral("U%1").arg(i);
+        m.push_back(Makale{QStringLiteral("Yazar"), baslik, satirlar[i].first, QStringLiteral("Yer"), {}});
+        if (satirlar[i].second)
+            beklenen << baslik;
+    }
+    vt.TopluEkle(m);
+    // Few candidates, each looked up; then so many that every row is read.
+    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+    std::vector<Makale> dolu;
+    for (int i = 0; i < 300; ++i) {
+        dolu.push_back(Makale{QStringLiteral("Yazar"), QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0')),
+                              dolgu + QStringLiteral(" bir kitap"), QStringLiteral("Yer"), {}});
+        beklenen << dolu.back().MakaleBasligi;
+    }
+    vt.TopluEkle(dolu);
+    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+}
+
 void SinaJetBenzeri::dizinBakimi()
 {
     SinaOrtami o;
