@@ -386,7 +386,7 @@ int main(int argc, char **argv)
     if (arg.value(0) == QLatin1String("--sikistir")) {
         QElapsedTimer t;
         t.start();
-        VeritabanıModülü::VeritabanınıSıkıştır(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), Kimlikler{}.VeritabanıParolası);
+        VeritabanıModülü::KapanıştaSıkıştır(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'));
         std::printf("%.1f\n", t.nsecsElapsed() / 1e6);
         return 0;
     }

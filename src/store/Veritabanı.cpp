@@ -127,17 +127,22 @@ QStringList İlkSütunlar(SqliteKomutu k)
 
 void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola)
 {
+    ŞekliniDenetle(bağlantı);
+    auto k = bağlantı.Hazırla("SELECT ParolaOzeti FROM Dogrulayici LIMIT 1");
+    if (!k.Adım())
+        throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
+    if (!ParolaÖzeti::Doğrula(k.Metin(0), parola))
+        throw DepoHataları::GeçersizParola();
+}
+
+void Veritabanı::ŞekliniDenetle(SqliteBağlantısı &bağlantı)
+{
     if (!bağlantı.TabloVarMı("Makaleler") || !bağlantı.TabloVarMı("Dogrulayici"))
         throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
     static const QByteArray dizin = QByteArray("MakaleDizini=") + DizinŞeması;
     static const QByteArray eskiDizin = QByteArray("MakaleDizini=") + EskiDizinŞeması;
     bağlantı.YalnızBunlarVar({"Makaleler", "MakalelerYazar", "MakalelerBaslik", "Dogrulayici", dizin.constData(), eskiDizin.constData(),
                               "MakaleDizini_data", "MakaleDizini_idx", "MakaleDizini_docsize", "MakaleDizini_config"});
-    auto k = bağlantı.Hazırla("SELECT ParolaOzeti FROM Dogrulayici LIMIT 1");
-    if (!k.Adım())
-        throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
-    if (!ParolaÖzeti::Doğrula(k.Metin(0), parola))
-        throw DepoHataları::GeçersizParola();
 }
 
 Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlantı_(dosya)

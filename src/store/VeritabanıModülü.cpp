@@ -94,13 +94,19 @@ const Kimlikler &VeritabanıModülü::GeçerliKimlikler()
     return kimlikler_;
 }
 
-void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, const QString &veritabanıParolası)
+namespace {
+
+// The rewrite; `parola` is checked unless the opening of this run has.
+void Sıkıştır(const QString &klasör, const QString *parola)
 {
-    const QString kaynak = QDir(klasör).filePath(VeritabanıDosyası);
+    const QString kaynak = QDir(klasör).filePath(VeritabanıModülü::VeritabanıDosyası);
     Dosyaİşlemleri::ArtıklarıTemizle(kaynak);
 
     SqliteBağlantısı bağlantı(kaynak);
-    Veritabanı::ParolayıDenetle(bağlantı, veritabanıParolası);
+    if (parola)
+        Veritabanı::ParolayıDenetle(bağlantı, *parola);
+    else
+        Veritabanı::ŞekliniDenetle(bağlantı);
     // Hold the file to ourselves until the new copy has taken its name, so no
     // other program writes to the file that is about to be replaced.
     bağlantı.Çalıştır("PRAGMA locking_mode=EXCLUSIVE");
@@ -125,6 +131,18 @@ void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, con
     Kanca("sıkıştırıldı");
     geçici.Yerleştir();
     Kanca("yerleştirildi");
+}
+
+} // namespace
+
+void VeritabanıModülü::VeritabanınıSıkıştır(const QString &klasör, const QString &veritabanıParolası)
+{
+    Sıkıştır(klasör, &veritabanıParolası);
+}
+
+void VeritabanıModülü::KapanıştaSıkıştır(const QString &klasör)
+{
+    Sıkıştır(klasör, nullptr);
 }
 
 void VeritabanıModülü::KopyayıBaşlat()
@@ -220,7 +238,7 @@ void VeritabanıModülü::VeritabanınıKapat()
     // waits for a rewrite.
     if (değişti) {
         try {
-            VeritabanınıSıkıştır(klasör_, kimlikler_.VeritabanıParolası);
+            KapanıştaSıkıştır(klasör_);
         } catch (...) {
         }
     }

@@ -29,6 +29,9 @@ QString KullanıcınınKlasörünüHazırla();
 // free, or small pages), in one pass; otherwise leaves it as it is. The
 // closing runs it.
 void VeritabanınıSıkıştır(const QString &klasör, const QString &veritabanıParolası);
+// The same as the closing runs it: the password was checked at this run's
+// opening, so only the file's shape is.
+void KapanıştaSıkıştır(const QString &klasör);
 // Makale.md_: a packed copy of the open collection, made on a thread of
 // its own when it is missing or older than the collection (called once the
 // main window shows). Stopping it leaves the older copy.

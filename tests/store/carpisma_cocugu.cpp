@@ -30,7 +30,7 @@ int main(int argc, char **argv)
             VeritabanıModülü::VeritabanınıKapat();
             // What the closing of a run that changed something does.
             if (arg.value(0) == QLatin1String("ac"))
-                VeritabanıModülü::VeritabanınıSıkıştır(klasor, Kimlikler{}.VeritabanıParolası);
+                VeritabanıModülü::KapanıştaSıkıştır(klasor);
             return 0;
         }
         Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
