@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -314,17 +315,21 @@ double BaşlangıçSatırları(const QString &klasör, int tekrar, const QTempor
     }
     {
         // The closing's rewrite after a tenth was deleted, against one cp.
-        std::vector<double> süreler;
+        std::vector<double> tümü, yazma;
         for (int i = 0; i < std::min(tekrar, 3); ++i) {
             KlasörüKopyala(klasör, değişen);
             HerBiriniSil(değişen, 10);
             QProcess p;
             p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sikistir"), değişen});
             p.waitForFinished(-1);
-            süreler.push_back(p.readAllStandardOutput().trimmed().toDouble());
+            const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
+            tümü.push_back(s.value(0).toDouble());
+            yazma.push_back(s.value(1).toDouble());
         }
-        tablo.push_back({QStringLiteral("kapanışta yeniden yazma, yüzde 10 silinmişken (%1 kez)").arg(süreler.size()),
-                         Ortanca(süreler), QStringLiteral("cp"), cp});
+        tablo.push_back({QStringLiteral("kapanışta yeniden yazma (VACUUM INTO, diske yazma, ad), yüzde 10 silinmişken (%1 kez)").arg(yazma.size()),
+                         Ortanca(yazma), QStringLiteral("cp"), cp});
+        tablo.push_back({QStringLiteral("kapanışın bütün adımı: boş yerin ölçümü ve yeniden yazma (%1 kez)").arg(tümü.size()),
+                         Ortanca(tümü), QStringLiteral("cp"), cp});
     }
     QDir(değişen).removeRecursively();
     return cp;
@@ -384,10 +389,18 @@ int main(int argc, char **argv)
         return 0;
     }
     if (arg.value(0) == QLatin1String("--sikistir")) {
+        // The whole step, and the rewrite alone (after the measure of free room).
         QElapsedTimer t;
         t.start();
+        qint64 baş = -1, son = -1;
+        VeritabanıModülü::SıkıştırmaKancasıKur([&](const char *adım) {
+            if (std::strcmp(adım, "başlıyor") == 0)
+                baş = t.nsecsElapsed();
+            if (std::strcmp(adım, "yerleştirildi") == 0)
+                son = t.nsecsElapsed();
+        });
         VeritabanıModülü::KapanıştaSıkıştır(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'));
-        std::printf("%.1f\n", t.nsecsElapsed() / 1e6);
+        std::printf("%.1f %.1f\n", t.nsecsElapsed() / 1e6, baş >= 0 && son >= 0 ? (son - baş) / 1e6 : -1.0);
         return 0;
     }
     if (arg.value(0) == QLatin1String("--ac")) {

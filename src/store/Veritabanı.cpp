@@ -489,9 +489,32 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
                 if (j < sıra.size() && sıra[j].first == b.kimlik)
                     yerler[size_t(sıra[j].second)] = &b;
             }
-        for (Bulunan *b : yerler)
-            if (b)
-                sonuç.push_back({std::move(b->yazar), std::move(b->başlık)});
+        // Gathered by several threads, each for a stretch of places: the
+        // results lie scattered, and one thread would wait on memory.
+        sonuç.resize(toplam);
+        const size_t parça = (yerler.size() + iş - 1) / iş;
+        std::vector<size_t> başlar(iş + 1, 0);
+        for (size_t t = 0; t < iş; ++t) {
+            size_t say = 0;
+            for (size_t y = t * parça; y < std::min(yerler.size(), (t + 1) * parça); ++y)
+                say += yerler[y] != nullptr;
+            başlar[t + 1] = başlar[t] + say;
+        }
+        std::vector<std::thread> toplayanlar;
+        for (size_t t = 0; t < iş; ++t) {
+            auto topla = [&, t] {
+                size_t k = başlar[t];
+                for (size_t y = t * parça; y < std::min(yerler.size(), (t + 1) * parça); ++y)
+                    if (Bulunan *b = yerler[y])
+                        sonuç[k++] = {std::move(b->yazar), std::move(b->başlık)};
+            };
+            if (iş == 1)
+                topla();
+            else
+                toplayanlar.emplace_back(topla);
+        }
+        for (std::thread &t : toplayanlar)
+            t.join();
         return sonuç;
     }
     std::vector<Bulunan> hepsi;

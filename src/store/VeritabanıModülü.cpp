@@ -117,6 +117,7 @@ void Sıkıştır(const QString &klasör, const QString *parola)
 
     // One pass: the compacted file is written beside the old one, flushed,
     // and renamed over it, so the collection is whole at every moment.
+    Kanca("başlıyor");
     Dosyaİşlemleri::GeçiciDosya geçici(kaynak);
     // The copy need not reach the disk as it is written: it is flushed
     // once, whole, before it takes the name. Large pages make every later
