@@ -5,7 +5,8 @@
 //   dervana-bench --ac KLASÖR               one opening and closing, as a run does
 //   dervana-bench --gorunene-kadar KLASÖR   a start: prints "hazir" once the window shows,
 //                                           then makes the copy and closes as the program does
-//   dervana-bench --sikistir KLASÖR         the closing's rewrite alone; prints its ms
+//   dervana-bench --sikistir KLASÖR         the closing's step; prints its ms, and the rewrite's alone
+//   dervana-bench --sil-her N KLASÖR        deletes every N-th article, as the delete window does
 //   dervana-bench [--tekrar R] --baslangiclar KLASÖR  the table's rows of starts and the rewrite only
 //   dervana-bench --pencere KLASÖR          a whole start; prints the peak
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
@@ -386,6 +387,10 @@ int main(int argc, char **argv)
         VeritabanıModülü::VeritabanınıKapat();
         if (!başlangıç)
             std::printf("%ld\n", EnYüksekBellekKB());
+        return 0;
+    }
+    if (arg.value(0) == QLatin1String("--sil-her")) {
+        HerBiriniSil(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), arg.value(1).toInt());
         return 0;
     }
     if (arg.value(0) == QLatin1String("--sikistir")) {
