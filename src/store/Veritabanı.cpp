@@ -13,6 +13,7 @@
 #include <exception>
 #include <iterator>
 #include <thread>
+#include <functional>
 #include <cstring>
 #include <unordered_set>
 
@@ -353,6 +354,21 @@ std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 a
     return bulunanlar;
 }
 
+// Runs iş(0) ... iş(n - 1), each on a thread of its own (on this one
+// when there is one), and waits for all.
+void İplikleredeÇalıştır(size_t n, const std::function<void(size_t)> &iş)
+{
+    if (n == 1) {
+        iş(0);
+        return;
+    }
+    std::vector<std::thread> iplikler;
+    for (size_t i = 0; i < n; ++i)
+        iplikler.emplace_back(iş, i);
+    for (std::thread &t : iplikler)
+        t.join();
+}
+
 constexpr size_t EnAzPay = 64;   // rows below which another thread does not pay
 constexpr size_t SıralamaSınırı = 200;   // results above this take the title index's order
 
@@ -441,30 +457,21 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
         std::exception_ptr hata;
     };
     std::vector<Pay> paylar(iş);
-    std::vector<std::thread> iplikler;
-    for (size_t i = 0; i < iş; ++i) {
-        auto çalıştır = [&, i] {
-            try {
-                if (adaylar.empty()) {
-                    const qint64 boy = (üst - alt + 1 + qint64(iş) - 1) / qint64(iş);
-                    const qint64 a = alt + qint64(i) * boy;
-                    paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, a, std::min(üst, a + boy - 1), nullptr, 0);
-                } else {
-                    const size_t baş = adaylar.size() * i / iş, son = adaylar.size() * (i + 1) / iş;
-                    paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, adaylar[baş], adaylar[son - 1],
-                                                adaylar.data() + baş, son - baş);
-                }
-            } catch (...) {
-                paylar[i].hata = std::current_exception();
+    İplikleredeÇalıştır(iş, [&](size_t i) {
+        try {
+            if (adaylar.empty()) {
+                const qint64 boy = (üst - alt + 1 + qint64(iş) - 1) / qint64(iş);
+                const qint64 a = alt + qint64(i) * boy;
+                paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, a, std::min(üst, a + boy - 1), nullptr, 0);
+            } else {
+                const size_t baş = adaylar.size() * i / iş, son = adaylar.size() * (i + 1) / iş;
+                paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, adaylar[baş], adaylar[son - 1],
+                                            adaylar.data() + baş, son - baş);
             }
-        };
-        if (iş == 1)
-            çalıştır();
-        else
-            iplikler.emplace_back(çalıştır);
-    }
-    for (std::thread &t : iplikler)
-        t.join();
+        } catch (...) {
+            paylar[i].hata = std::current_exception();
+        }
+    });
     size_t toplam = 0;
     for (Pay &p : paylar) {
         if (p.hata)
@@ -500,21 +507,12 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
                 say += yerler[y] != nullptr;
             başlar[t + 1] = başlar[t] + say;
         }
-        std::vector<std::thread> toplayanlar;
-        for (size_t t = 0; t < iş; ++t) {
-            auto topla = [&, t] {
-                size_t k = başlar[t];
-                for (size_t y = t * parça; y < std::min(yerler.size(), (t + 1) * parça); ++y)
-                    if (Bulunan *b = yerler[y])
-                        sonuç[k++] = {std::move(b->yazar), std::move(b->başlık)};
-            };
-            if (iş == 1)
-                topla();
-            else
-                toplayanlar.emplace_back(topla);
-        }
-        for (std::thread &t : toplayanlar)
-            t.join();
+        İplikleredeÇalıştır(iş, [&](size_t t) {
+            size_t k = başlar[t];
+            for (size_t y = t * parça; y < std::min(yerler.size(), (t + 1) * parça); ++y)
+                if (Bulunan *b = yerler[y])
+                    sonuç[k++] = {std::move(b->yazar), std::move(b->başlık)};
+        });
         return sonuç;
     }
     std::vector<Bulunan> hepsi;
