@@ -15,6 +15,8 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <chrono>
+#include <fcntl.h>
 
 namespace {
 
@@ -125,6 +127,24 @@ void Sıkıştır(const QString &klasör, const QString *parola)
     bağlantı.Çalıştır("PRAGMA synchronous=OFF");
     bağlantı.Çalıştır(Veritabanı::SayfaBoyutuKomutu);
     {
+        // The disk takes the pages while the rewrite makes the next ones,
+        // so the flush before the rename has little left to wait for.
+        std::atomic<bool> bitti{false};
+        std::thread yazdırıcı([&] {
+            while (!bitti.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                ::sync_file_range(geçici.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+            }
+        });
+        struct Durdur {
+            std::atomic<bool> &bitti;
+            std::thread &t;
+            ~Durdur()
+            {
+                bitti = true;
+                t.join();
+            }
+        } durdur{bitti, yazdırıcı};
         auto komut = bağlantı.Hazırla("VACUUM INTO ?1");
         komut.Bağla(1, geçici.Yol());
         komut.Adım();
