@@ -16,6 +16,8 @@
 #include <memory>
 #include <thread>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <fcntl.h>
 
 namespace {
@@ -129,22 +131,26 @@ void Sıkıştır(const QString &klasör, const QString *parola)
     {
         // The disk takes the pages while the rewrite makes the next ones,
         // so the flush before the rename has little left to wait for.
-        std::atomic<bool> bitti{false};
-        std::thread yazdırıcı([&] {
-            while (!bitti.load()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                ::sync_file_range(geçici.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
-            }
-        });
-        struct Durdur {
-            std::atomic<bool> &bitti;
-            std::thread &t;
-            ~Durdur()
+        struct Yazdırıcı {
+            std::mutex m;
+            std::condition_variable uyan;
+            bool bitti = false;
+            std::thread t;
+            ~Yazdırıcı()
             {
-                bitti = true;
+                {
+                    const std::lock_guard<std::mutex> kilit(m);
+                    bitti = true;
+                }
+                uyan.notify_one();
                 t.join();
             }
-        } durdur{bitti, yazdırıcı};
+        } yazdırıcı;
+        yazdırıcı.t = std::thread([&yazdırıcı, fd = geçici.fd()] {
+            std::unique_lock<std::mutex> kilit(yazdırıcı.m);
+            while (!yazdırıcı.uyan.wait_for(kilit, std::chrono::milliseconds(50), [&] { return yazdırıcı.bitti; }))
+                ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        });
         auto komut = bağlantı.Hazırla("VACUUM INTO ?1");
         komut.Bağla(1, geçici.Yol());
         komut.Adım();
