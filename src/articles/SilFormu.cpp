@@ -116,32 +116,37 @@ void SilFormu::SayıyıGöster()
                              Ölçüler::TwiptenPiksele(this, 255));
 }
 
-QString SilFormu::Başlık(int sıra) const
+std::optional<YazarVeBaşlık> SilFormu::Satır(int sıra) const
 {
-    if (sıra < 0 || size_t(sıra) >= kimlikler_.size())
-        return {};
-    QString başlık;
-    HatayıGeç([&] {
-        if (const auto b = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(kimlikler_[size_t(sıra)]))
-            başlık = b->başlık;
-    });
-    return başlık;
+    std::optional<YazarVeBaşlık> satır;
+    if (sıra >= 0 && size_t(sıra) < kimlikler_.size())
+        HatayıGeç([&] { satır = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(kimlikler_[size_t(sıra)]); });
+    return satır;
 }
 
-int SilFormu::EşitBaşlıkBul(const QString &başlık, const QString &yazar) const
+QString SilFormu::Başlık(int sıra) const
 {
-    // The first entry not before the title, under the store's own order.
+    const auto satır = Satır(sıra);
+    return satır ? satır->başlık : QString();
+}
+
+int SilFormu::İlkDeğilÖnce(const QString &metin) const
+{
     int alt = 0, üst = MakaleListesi->count();
     while (alt < üst) {
         const int orta = alt + (üst - alt) / 2;
-        if (TürkçeMetin::Karşılaştır(MakaleListesi->Metin(orta), başlık) < 0)
+        if (TürkçeMetin::Karşılaştır(MakaleListesi->Metin(orta), metin) < 0)
             alt = orta + 1;
         else
             üst = orta;
     }
-    for (int i = alt; i < MakaleListesi->count(); ++i) {
-        std::optional<YazarVeBaşlık> b;
-        HatayıGeç([&] { b = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(kimlikler_[size_t(i)]); });
+    return alt;
+}
+
+int SilFormu::EşitBaşlıkBul(const QString &başlık, const QString &yazar) const
+{
+    for (int i = İlkDeğilÖnce(başlık); i < MakaleListesi->count(); ++i) {
+        const auto b = Satır(i);
         if (!b || TürkçeMetin::Karşılaştır(b->başlık, başlık) != 0)
             return -1;
         if (yazar.isEmpty() || TürkçeMetin::Karşılaştır(b->yazar, yazar) == 0)
@@ -152,16 +157,9 @@ int SilFormu::EşitBaşlıkBul(const QString &başlık, const QString &yazar) co
 
 int SilFormu::BaşıylaBul(const QString &baş) const
 {
-    int alt = 0, üst = MakaleListesi->count();
-    while (alt < üst) {
-        const int orta = alt + (üst - alt) / 2;
-        if (TürkçeMetin::Karşılaştır(MakaleListesi->Metin(orta), baş) < 0)
-            alt = orta + 1;
-        else
-            üst = orta;
-    }
     // Titles that begin with the text stand from there on; a few are
     // looked at, for order and case rules that set one apart.
+    const int alt = İlkDeğilÖnce(baş);
     for (int i = alt; i < MakaleListesi->count() && i < alt + 32; ++i)
         if (TürkçeMetin::KatlayarakBaşlar(MakaleListesi->Metin(i), baş))
             return i;
@@ -177,15 +175,8 @@ void SilFormu::BaşlığıSeç(const QString &başlık, const QString &yazar)
 
 QString SilFormu::SeçiliYazar() const
 {
-    const int sıra = Listeler::SeçiliSıra(MakaleListesi);
-    if (sıra < 0)
-        return {};
-    QString yazar;
-    HatayıGeç([&] {
-        if (const auto b = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(kimlikler_[size_t(sıra)]))
-            yazar = b->yazar;
-    });
-    return yazar;
+    const auto satır = Satır(Listeler::SeçiliSıra(MakaleListesi));
+    return satır ? satır->yazar : QString();
 }
 
 void SilFormu::AlanlarıBoşalt()

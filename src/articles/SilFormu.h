@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
+#include "store/Veritabanı.h"
+
 #include <array>
+#include <optional>
 #include <vector>
 
 class AnaForm;
@@ -46,9 +49,12 @@ private:
     void SayıyıGöster();
     // The entries are the rows in title order, each read when shown: a
     // number each is all the window holds.
+    std::optional<YazarVeBaşlık> Satır(int sıra) const;
     QString Başlık(int sıra) const;
-    // The first entry with the title (and the author, when given), found by
-    // halving the list, as it is in title order; -1 when none.
+    // The first entry not before the text, found by halving the list, as it
+    // is in the store's title order.
+    int İlkDeğilÖnce(const QString &metin) const;
+    // The first entry with the title (and the author, when given); -1 when none.
     int EşitBaşlıkBul(const QString &başlık, const QString &yazar) const;
     int BaşıylaBul(const QString &baş) const;
     AnaForm *anaPencere_;

@@ -104,6 +104,11 @@ Hata Dosyaİşlemleri::SistemHatası(int hataNo, const QString &dosya)
                         QString::fromLocal8Bit(std::strerror(hataNo))));
 }
 
+void Dosyaİşlemleri::TümünüYaz(int fd, const char *veri, qint64 uzunluk, const QString &yol)
+{
+    HepsiniYaz(fd, veri, uzunluk, yol);
+}
+
 void Dosyaİşlemleri::KlasörüDiskeYaz(const QString &klasör)
 {
     Tanıtıcı fd(::open(Yerel(klasör).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -10,6 +10,8 @@
 namespace Dosyaİşlemleri {
 Hata SistemHatası(int hataNo, const QString &dosya);
 
+// Writes all of it to the descriptor, through interruptions.
+void TümünüYaz(int fd, const char *veri, qint64 uzunluk, const QString &yol);
 // Creates the file (never replacing one), writes and flushes it.
 void YeniDosyaYaz(const QString &yol, const QByteArray &veri);
 // Creates an empty owner-only file; fails if the name exists.

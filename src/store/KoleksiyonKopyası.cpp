@@ -201,15 +201,7 @@ void KoleksiyonKopyası::Aç(const QString &kopya, const QString &hedef)
                 son = ZSTD_decompressStream(z.d, &çb, &gb);
                 if (ZSTD_isError(son))
                     throw DepoHataları::BozukVeritabanı(kopya);
-                for (size_t yazılan = 0; yazılan < çb.pos;) {
-                    const ssize_t w = ::write(çıkış, ç.data() + yazılan, çb.pos - yazılan);
-                    if (w < 0) {
-                        if (errno == EINTR)
-                            continue;
-                        throw Dosyaİşlemleri::SistemHatası(errno, hedef);
-                    }
-                    yazılan += size_t(w);
-                }
+                Dosyaİşlemleri::TümünüYaz(çıkış, ç.data(), qint64(çb.pos), hedef);
             }
         }
         // A copy cut short ends inside its frame.

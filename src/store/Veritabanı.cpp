@@ -566,12 +566,13 @@ void Veritabanı::Ekle(const Makale &makale)
 
 void Veritabanı::DiziniDenetle()
 {
-    bool eski = false;
+    bool var = false, eski = false;
     {
         auto k = bağlantı_.Hazırla("SELECT sql FROM sqlite_master WHERE type='table' AND name='MakaleDizini'");
-        eski = k.Adım() && k.Metin(0) == QLatin1String(EskiDizinŞeması);
+        var = k.Adım();
+        eski = var && k.Metin(0) == QLatin1String(EskiDizinŞeması);
     }
-    if (eski || !bağlantı_.TabloVarMı("MakaleDizini")) {
+    if (eski || !var) {
         // Missing, or of an earlier version: made from the bodies, once.
         SqliteİşlemKapsamı işlem(bağlantı_);
         if (eski)

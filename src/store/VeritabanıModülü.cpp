@@ -178,7 +178,6 @@ void VeritabanıModülü::KopyayıBaşlat()
         return;
     const QDir k(klasör_);
     const QString kaynak = k.filePath(VeritabanıDosyası), kopya = k.filePath(SıkıştırılmışDosya);
-    Dosyaİşlemleri::ArtıklarıTemizle(kopya);
     if (KoleksiyonKopyası::Güncel(kaynak, kopya))
         return;
     kopyaİptal_ = false;
