@@ -11,6 +11,7 @@
 #include "store/Kimlikler.h"
 
 #include <QDir>
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 #include <QFileInfo>
@@ -589,6 +590,53 @@ void SinaUctanUca::ekleDuzeltSil()
     QVERIFY(!vt.BaşlığaGöre(QStringLiteral("SİLİNECEK YAZI")));
     QVERIFY(!vt.BaşlığaGöre(QStringLiteral("SILINECEK YAZI")));
     QVERIFY(!vt.Yazarlar().contains(QStringLiteral("YASEMİN DENEME")));
+}
+
+// The delete window's list reads its titles only when shown: a beginning
+// pasted into its find box, and a letter typed in the list itself, select
+// the first title that begins so, and the view shows that article.
+void SinaUctanUca::silPenceresindeBulma()
+{
+    QString onek, onekMetni, harf, harfMetni;
+    {
+        Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+        const QStringList basliklar = vt.Başlıklar();
+        auto ilki = [&](const QString &bas) {
+            for (const QString &b : basliklar)
+                if (TürkçeMetin::KatlayarakBaşlar(b, bas))
+                    return b;
+            return QString();
+        };
+        auto ascii = [](const QString &m) {
+            return std::all_of(m.begin(), m.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter() && c != QLatin1Char('I') && c != QLatin1Char('i'); });
+        };
+        for (const QString &b : basliklar) {
+            if (onek.isEmpty() && ascii(b.left(3)) && b.size() > 3)
+                onek = b.left(3);
+            else if (!onek.isEmpty() && harf.isEmpty() && ascii(b.left(1)) && !TürkçeMetin::KatlayarakBaşlar(b, onek.left(1)))
+                harf = b.left(1).toLower();
+        }
+        QVERIFY(!onek.isEmpty() && !harf.isEmpty());
+        onekMetni = vt.BaşlığaGöre(ilki(onek))->MakaleMetni.trimmed();
+        harfMetni = vt.BaşlığaGöre(ilki(harf))->MakaleMetni.trimmed();
+    }
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    Tus({QStringLiteral("ctrl+s")});
+    const QString sil = PencereBul(QStringLiteral("^Listeden Makale Sil\\.\\.\\.$"), 10000);
+    QVERIFY(!sil.isEmpty());
+    QTRY_COMPARE(Etkin(), sil);
+    PanoyaKoy(onek);
+    Tus({QStringLiteral("alt+l"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+v")});   // Makale Bul
+    QCOMPARE(GorunenMetin(onekMetni), onekMetni);
+    Tus({QStringLiteral("alt+k")});   // Makaleler
+    Yaz(harf);
+    QCOMPARE(GorunenMetin(harfMetni), harfMetni);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    p.kill();
+    p.waitForFinished();
 }
 
 // Red pixels in the window: what the search paints.

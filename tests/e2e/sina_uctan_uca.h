@@ -17,6 +17,7 @@ private slots:
     void metinMenusu();
     void menulerVeKisayollar();
     void ekleDuzeltSil();
+    void silPenceresindeBulma();
     void aramaPaneli();
     void dosyadanYukleVeGeriAl();
     void sonlandirmaSinyali();
