@@ -76,13 +76,13 @@ MakaleAlanları::MakaleAlanları(AnaForm *anaPencere, double istemciGenişliği,
     YazarAdıListesi->setCompleter(nullptr);
     MakaleBaşlığıKutusu = new QLineEdit(this);
     MakaleBaşlığıKutusu->setObjectName(QStringLiteral("MakaleBaşlığıKutusu"));
-    MakaleBaşlığıKutusu->setMaxLength(255);
+    MakaleBaşlığıKutusu->setMaxLength(MakaleSınırları::Başlık);
     YayımYeriKutusu = new QLineEdit(this);
     YayımYeriKutusu->setObjectName(QStringLiteral("YayımYeriKutusu"));
-    YayımYeriKutusu->setMaxLength(50);
+    YayımYeriKutusu->setMaxLength(MakaleSınırları::Yer);
     YayımTarihiKutusu = new QLineEdit(this);
     YayımTarihiKutusu->setObjectName(QStringLiteral("YayımTarihiKutusu"));
-    YayımTarihiKutusu->setMaxLength(20);
+    YayımTarihiKutusu->setMaxLength(MakaleSınırları::Tarih);
     MakaleMetniKutusu = new ZenginMetinKutusu(this);
     MakaleMetniKutusu->setObjectName(QStringLiteral("MakaleMetniKutusu"));
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // Whether a free-text publication date reads as a date: numeric dates
 // (01.02.2003, 1/2/2003, 2003-02-01), a Turkish month name, full or short,
@@ -7,4 +8,13 @@
 // Turkish rules, and impossible days are not dates.
 namespace TarihTanıma {
 bool TarihMi(const QString &metin);
+
+struct Tarih {
+    int yıl = 0, ay = 0, gün = 0;   // 0: not given
+    QString Iso() const;            // 2003, 2003-02, 2003-02-01
+    QString Türkçe() const;         // 2003, Şubat 2003, 1 Şubat 2003
+    bool operator==(const Tarih &) const = default;
+};
+// The date that such a text names, also a year alone.
+std::optional<Tarih> Çözümle(const QString &metin);
 }

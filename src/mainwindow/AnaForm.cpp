@@ -23,6 +23,8 @@
 #include "controls/Ölçüler.h"
 #include "controls/TuşKuralları.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "startup/DosyaİletişimKutusu.h"
+#include "store/Aktarım.h"
 #include "store/AyarDeposu.h"
 #include "store/GörünümAyarları.h"
 #include "store/TürkçeMetin.h"
@@ -30,6 +32,9 @@
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QProgressDialog>
+#include <QScopeGuard>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -176,6 +181,8 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
         {MakeleDeğiştirMenüsü, &AnaForm::MakeleDeğiştirMenüsü_Click},
         {MakaleSilMenüsü, &AnaForm::MakaleSilMenüsü_Click},
         {AyarlarMenüsü, &AnaForm::AyarlarMenüsü_Click},
+        {İçeAktarMenüsü, &AnaForm::İçeAktarMenüsü_Click},
+        {DışaAktarMenüsü, &AnaForm::DışaAktarMenüsü_Click},
         {TümünüSeçMenüsü, &AnaForm::TümünüSeçMenüsü_Click},
         {KopyalaMenüsü, &AnaForm::KopyalaMenüsü_Click},
         {YazdırMenüsü, &AnaForm::YazdırMenüsü_Click},
@@ -216,6 +223,9 @@ void AnaForm::MenüleriKur()
     MakaleMenüsü->addSeparator();
     AyarlarMenüsü = MakaleMenüsü->addAction(QString());
     AyarlarMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    MakaleMenüsü->addSeparator();
+    İçeAktarMenüsü = MakaleMenüsü->addAction(QString());
+    DışaAktarMenüsü = MakaleMenüsü->addAction(QString());
 
     MakaleMetniMenüsü = new QMenu(this);
     TümünüSeçMenüsü = MakaleMetniMenüsü->addAction(QString());
@@ -270,6 +280,7 @@ void AnaForm::Form_Load()
             {MakaleMenüsü->menuAction(), 65}, {MakaleEkleMenüsü, 70}, {MakeleDeğiştirMenüsü, 72},
             {MakaleSilMenüsü, 75}, {TümünüSeçMenüsü, 85}, {KopyalaMenüsü, 90}, {YazdırMenüsü, 95},
             {WordeYapıştırMenüsü, 100}, {ReferansOluşturMenüsü, 110}, {AyarlarMenüsü, 115}, {AyarlarMenüsü1, 115},
+            {İçeAktarMenüsü, 116}, {DışaAktarMenüsü, 117},
             {YardımMenüsü->menuAction(), 120}, {İçindekilerMenüsü, 125}, {DizinMenüsü, 130},
             {HatalarıBildirinMenüsü, 135}, {HakkındaMenüsü, 140}};
         for (const auto &[menü, no] : menüler)
@@ -420,6 +431,102 @@ void AnaForm::MakaleListesi_Click()
         Seç(YazarListesi, BaşıylaBul(YazarListesi, gösterilenYazar_));
         SözcüğüBoya();
     }
+}
+
+namespace {
+
+// A window's title from a menu caption: no access key, no ellipsis.
+QString PencereBaşlığı(int dizge)
+{
+    QString s = Dizge(dizge);
+    s.remove(QLatin1Char('&'));
+    if (s.endsWith(QStringLiteral("...")))
+        s.chop(3);
+    return s;
+}
+
+// Long work with a progress window that can stop it; the window shows
+// only when the work takes a while.
+class İlerlemePenceresi {
+public:
+    İlerlemePenceresi(QWidget *sahip, const QString &başlık, int etiket)
+        : pencere_(Dizge(etiket), Dizge(377), 0, 1000, sahip)
+    {
+        pencere_.setWindowTitle(başlık);
+        pencere_.setWindowModality(Qt::WindowModal);
+        pencere_.setMinimumDuration(400);
+        pencere_.setAutoClose(false);
+        pencere_.setAutoReset(false);
+        pencere_.setValue(0);
+    }
+    Aktarım::İlerleme İlerleme()
+    {
+        return [this](qint64 yapılan, qint64 toplam) {
+            pencere_.setValue(toplam > 0 ? int(std::min<qint64>(1000, yapılan * 1000 / toplam)) : 0);
+            QCoreApplication::processEvents();
+            return !pencere_.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog pencere_;
+};
+
+} // namespace
+
+void AnaForm::İçeAktarMenüsü_Click()
+{
+    DosyaİletişimKutusu::İstek istek;
+    istek.sahip = this;
+    istek.başlık = PencereBaşlığı(116);
+    istek.başlangıç = QDir::homePath();
+    istek.süzgeçler = QStringList{Dizge(118), Dizge(119), Dizge(121), Dizge(122), Dizge(123)};
+    const QString dosya = DosyaİletişimKutusu::AçılacakDosya(istek);
+    if (dosya.isEmpty())
+        return;
+    const YazarVeBaşlık seçili{AramaSonucuKipi() ? SeçiliYazar() : SeçiliMetin(YazarListesi), SeçiliMetin(MakaleListesi)};
+    QString sonuç;
+    try {
+        İlerlemePenceresi ilerleme(this, istek.başlık, 124);
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        const auto bitti = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        sonuç = QString(Dizge(127)).arg(Aktarım::Özet(Aktarım::İçeAktar(*OrtakDeğişkenlerModülü::Veritabanı_, dosya, {}, ilerleme.İlerleme())));
+    } catch (const Hata &h) {
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(h.Numara() == HataNumarası::KullanıcıKesti ? h.Açıklama() : QString(Dizge(128)).arg(h.Açıklama()),
+                            h.Numara() == HataNumarası::KullanıcıKesti ? MesajBiçimi::Bilgi : MesajBiçimi::Ünlem);
+        return;
+    }
+    YazarListesiYükle();
+    GörünümüYenile(seçili);
+    MesajKutusunuOrtala();
+    MesajKutusu::Göster(sonuç, MesajBiçimi::Bilgi);
+}
+
+void AnaForm::DışaAktarMenüsü_Click()
+{
+    DosyaİletişimKutusu::İstek istek;
+    istek.sahip = this;
+    istek.başlık = PencereBaşlığı(117);
+    istek.başlangıç = QDir::home().filePath(QStringLiteral("Makaleler.csv"));
+    istek.süzgeçler = QStringList{Dizge(121), Dizge(122), Dizge(123)};
+    const QString dosya = DosyaİletişimKutusu::KaydedilecekDosya(istek);
+    if (dosya.isEmpty())
+        return;
+    QString sonuç;
+    try {
+        İlerlemePenceresi ilerleme(this, istek.başlık, 126);
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        const auto bitti = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        sonuç = Aktarım::DışaAktarmaÖzeti(Aktarım::DışaAktar(*OrtakDeğişkenlerModülü::Veritabanı_, dosya, ilerleme.İlerleme()), dosya);
+    } catch (const Hata &h) {
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(h.Numara() == HataNumarası::KullanıcıKesti ? h.Açıklama() : QString(Dizge(129)).arg(h.Açıklama()),
+                            h.Numara() == HataNumarası::KullanıcıKesti ? MesajBiçimi::Bilgi : MesajBiçimi::Ünlem);
+        return;
+    }
+    MesajKutusunuOrtala();
+    MesajKutusu::Göster(sonuç, MesajBiçimi::Bilgi);
 }
 
 void AnaForm::Bildir(int mesaj, QWidget *odak)

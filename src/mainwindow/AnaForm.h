@@ -63,6 +63,8 @@ public:
     void WordeYapıştırMenüsü_Click();
     void ReferansOluşturMenüsü_Click();
     void AyarlarMenüsü_Click();
+    void İçeAktarMenüsü_Click();
+    void DışaAktarMenüsü_Click();
     void HatalarıBildirinMenüsü_Click();
     void HakkındaMenüsü_Click();
     void MakaleMetniKutusu_MouseUp(int düğme);
@@ -84,6 +86,8 @@ public:
     QAction *MakeleDeğiştirMenüsü = nullptr;
     QAction *MakaleSilMenüsü = nullptr;
     QAction *AyarlarMenüsü = nullptr;
+    QAction *İçeAktarMenüsü = nullptr;
+    QAction *DışaAktarMenüsü = nullptr;
     QAction *TümünüSeçMenüsü = nullptr;
     QAction *KopyalaMenüsü = nullptr;
     QAction *YazdırMenüsü = nullptr;

@@ -62,12 +62,9 @@ ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık, const QStr
 
 QString ReferansFormu::ReferansMetni(const Makale &makale, const QString &başlık)
 {
-    const QString &yazar = makale.YazarAdi;
-    const qsizetype boşluk = yazar.lastIndexOf(QLatin1Char(' '));
-    // A name without a space (entered by other means) is all surname.
-    const QString adlar = boşluk < 0 ? QString() : İlkHarfleriBüyüt(yazar.left(boşluk));
-    const QString soyadı = İlkHarfleriBüyüt(boşluk < 0 ? yazar : yazar.mid(boşluk + 1));
-    QString satır = (boşluk < 0 ? QString() : adlar + QLatin1Char(' ')) + soyadı + QStringLiteral(", \"")
+    const AdlarVeSoyadı ad = YazarAdınıBöl(makale.YazarAdi);
+    const QString soyadı = İlkHarfleriBüyüt(ad.soyadı);
+    QString satır = (ad.adlar.isEmpty() ? QString() : İlkHarfleriBüyüt(ad.adlar) + QLatin1Char(' ')) + soyadı + QStringLiteral(", \"")
                     + İlkHarfleriBüyüt(başlık) + QStringLiteral("\", ") + makale.YayimYeri;
     if (!makale.YayimTarihi.isEmpty())
         satır += QStringLiteral(", ") + makale.YayimTarihi;

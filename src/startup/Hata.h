@@ -20,6 +20,7 @@ private:
 // Error numbers that the program itself raises or tests for.
 namespace HataNumarası {
 inline constexpr int GeçersizÇağrı = 5;
+inline constexpr int KullanıcıKesti = 18;
 inline constexpr int BellekYetersiz = 7;
 inline constexpr int İçHata = 51;
 inline constexpr int DosyaZatenVar = 58;
@@ -30,4 +31,7 @@ inline constexpr int GeçersizHesap = 3029;
 inline constexpr int GeçersizParola = 3031;
 inline constexpr int DosyaKullanımda = 3045;
 inline constexpr int BozukVeritabanı = 3049;
+inline constexpr int TabloYok = 3078;
+inline constexpr int AlanYok = 3265;
+inline constexpr int BiçimYanlış = 3274;
 }

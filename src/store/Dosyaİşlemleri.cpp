@@ -184,10 +184,16 @@ void Dosyaİşlemleri::GeçiciDosya::Yerleştir(const struct timespec *mtime, Ki
 {
     // Owner and group are given where the process may.
     struct stat eski {};
-    if (kip == EskisiGibi && ::lstat(Yerel(hedef_).constData(), &eski) == 0 && S_ISREG(eski.st_mode)) {
+    const bool varOlan = ::lstat(Yerel(hedef_).constData(), &eski) == 0 && S_ISREG(eski.st_mode);
+    if (kip != YalnızSahibin && varOlan) {
         if (::fchown(fd_, eski.st_uid, eski.st_gid) != 0 && errno != EPERM)
             throw SistemHatası(errno, yol_);
         if (::fchmod(fd_, eski.st_mode & 07777) != 0)
+            throw SistemHatası(errno, yol_);
+    } else if (kip == Olağan) {
+        const mode_t maske = ::umask(077);
+        ::umask(maske);
+        if (::fchmod(fd_, 0666 & ~maske) != 0)
             throw SistemHatası(errno, yol_);
     }
     Eşitle(fd_, yol_);
@@ -214,6 +220,36 @@ void Dosyaİşlemleri::YerineKopyala(const QString &kaynak, const QString &hedef
     GeçiciDosya geçici(hedef);
     İçeriğiAktar(giriş.fd(), geçici.fd(), kaynak, geçici.Yol());
     geçici.Yerleştir();
+}
+
+void Dosyaİşlemleri::İkinciAdVer(const QString &kaynak, const QString &hedef)
+{
+    struct stat k {};
+    if (::stat(Yerel(kaynak).constData(), &k) != 0)
+        throw SistemHatası(errno, kaynak);
+    QByteArray geçici = Yerel(GeçiciAdKalıbı(hedef));
+    const int fd = ::mkostemp(geçici.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw SistemHatası(errno, hedef);
+    ::close(fd);
+    ::unlink(geçici.constData());
+    if (::link(Yerel(kaynak).constData(), geçici.constData()) == 0) {
+        if (::rename(geçici.constData(), Yerel(hedef).constData()) != 0) {
+            const int hata = errno;
+            ::unlink(geçici.constData());
+            throw SistemHatası(hata, hedef);
+        }
+        KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
+        return;
+    }
+    // Another file system, or one without links: a flushed copy, with the
+    // time of the original.
+    Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC));
+    if (giriş.fd() < 0)
+        throw SistemHatası(errno, kaynak);
+    GeçiciDosya kopya(hedef);
+    İçeriğiAktar(giriş.fd(), kopya.fd(), kaynak, kopya.Yol());
+    kopya.Yerleştir(&k.st_mtim, GeçiciDosya::YalnızSahibin);
 }
 
 void Dosyaİşlemleri::YeniAdVer(const QString &geçici, const QString &hedef)

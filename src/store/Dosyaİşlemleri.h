@@ -20,6 +20,10 @@ void BoşDosyaOluştur(const QString &yol);
 // over the target and flushes the folder. The target is whole at every
 // moment, and keeps its mode, owner and group.
 void YerineKopyala(const QString &kaynak, const QString &hedef);
+// Makes `hedef` a second name of the finished file `kaynak`, replacing what
+// was there, whole at every moment; a flushed copy with the same time
+// where the folder cannot hold a second name.
+void İkinciAdVer(const QString &kaynak, const QString &hedef);
 // Gives a finished temporary file its name, never replacing an existing one.
 void YeniAdVer(const QString &geçici, const QString &hedef);
 void DosyaSil(const QString &yol);   // a missing file is not an error
@@ -41,8 +45,10 @@ public:
     void Yaz(const char *veri, qint64 uzunluk);
     // Flushes it, gives it `mtime` when set, and renames it over the target;
     // then flushes the folder. What replaces a file keeps its mode, owner
-    // and group, unless the file is to stay the user's alone.
-    enum Kip { EskisiGibi, YalnızSahibin };
+    // and group, unless the file is to stay the user's alone. A new file
+    // is the user's alone, or, when it is an ordinary document, as the
+    // user's umask has it.
+    enum Kip { EskisiGibi, YalnızSahibin, Olağan };
     void Yerleştir(const struct timespec *mtime = nullptr, Kip kip = EskisiGibi);
 
 private:

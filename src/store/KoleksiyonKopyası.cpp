@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <optional>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +27,12 @@ QByteArray Yerel(const QString &yol)
 }
 
 constexpr unsigned char ZstdBaşı[4] = {0x28, 0xB5, 0x2F, 0xFD};
+// A leading frame that unpackers skip, holding the article count, so that
+// a list of copies need not unpack them: the skippable magic, its length,
+// our mark and the count, all little-endian.
+constexpr unsigned char AtlanırBaşı[4] = {0x50, 0x2A, 0x4D, 0x18};
+constexpr unsigned char Bilgi[4] = {'D', 'R', 'V', 'N'};
+constexpr int BilgiBoyu = 20;
 constexpr int Düzey = 3;          // several hundred MB/s, about half the text's size
 
 // What tells a changed collection: its size and time, and the change
@@ -70,7 +77,8 @@ struct ZstdÇözücü {
 
 // The rows, copied under the collection's lock a share at a time, so that
 // a save in the window waits for one share at most.
-bool SatırlarıKopyala(const QString &kaynak, const QString &hedef, const Durum &önce, const std::atomic<bool> &iptal)
+bool SatırlarıKopyala(const QString &kaynak, const QString &hedef, const Durum &önce, const std::atomic<bool> &iptal,
+                      quint64 &sayı)
 {
     SqliteBağlantısı b(hedef);
     b.Çalıştır(Veritabanı::SayfaBoyutuKomutu);
@@ -97,6 +105,7 @@ bool SatırlarıKopyala(const QString &kaynak, const QString &hedef, const Durum
         parça.Sıfırla();
         if (b.DeğişenSatırSayısı() == 0)
             break;
+        sayı += quint64(b.DeğişenSatırSayısı());
         son.Adım();
         enSon = son.Tamsayı(0);
         son.Sıfırla();
@@ -111,10 +120,20 @@ bool KoleksiyonKopyası::Yaz(const QString &kaynak, const QString &hedef, const 
 {
     const Durum önce = DurumOku(kaynak);
     Dosyaİşlemleri::GeçiciDosya ham(hedef);
-    if (!SatırlarıKopyala(kaynak, ham.Yol(), önce, iptal))
+    quint64 sayı = 0;
+    if (!SatırlarıKopyala(kaynak, ham.Yol(), önce, iptal, sayı))
         return false;
 
     Dosyaİşlemleri::GeçiciDosya paket(hedef);
+    {
+        unsigned char baş[BilgiBoyu] = {};
+        std::memcpy(baş, AtlanırBaşı, 4);
+        baş[4] = BilgiBoyu - 8;
+        std::memcpy(baş + 8, Bilgi, 4);
+        for (int i = 0; i < 8; ++i)
+            baş[12 + i] = (unsigned char)(sayı >> (8 * i));
+        paket.Yaz(reinterpret_cast<const char *>(baş), BilgiBoyu);
+    }
     ZstdBağlamı z;
     ZSTD_CCtx_setParameter(z.c, ZSTD_c_compressionLevel, Düzey);
     // Other threads where the library has them; a library without them
@@ -160,26 +179,48 @@ bool KoleksiyonKopyası::Güncel(const QString &kaynak, const QString &kopya)
     if (fd < 0)
         return false;
     unsigned char baş[4] = {};
-    const bool paketli = ::read(fd, baş, 4) == 4 && std::memcmp(baş, ZstdBaşı, 4) == 0;
+    const bool paketli = ::read(fd, baş, 4) == 4 && (std::memcmp(baş, ZstdBaşı, 4) == 0 || std::memcmp(baş, AtlanırBaşı, 4) == 0);
     ::close(fd);
     return paketli;
 }
 
+std::optional<quint64> KoleksiyonKopyası::MakaleSayısı(const QString &kopya)
+{
+    const int fd = ::open(Yerel(kopya).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    unsigned char baş[BilgiBoyu] = {};
+    const bool var = ::read(fd, baş, BilgiBoyu) == BilgiBoyu && std::memcmp(baş, AtlanırBaşı, 4) == 0
+                     && baş[4] == BilgiBoyu - 8 && std::memcmp(baş + 8, Bilgi, 4) == 0;
+    ::close(fd);
+    if (!var)
+        return std::nullopt;
+    quint64 sayı = 0;
+    for (int i = 7; i >= 0; --i)
+        sayı = sayı << 8 | baş[12 + i];
+    return sayı;
+}
+
 void KoleksiyonKopyası::Aç(const QString &kopya, const QString &hedef)
+{
+    const int çıkış = ::open(Yerel(hedef).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (çıkış < 0)
+        throw Dosyaİşlemleri::SistemHatası(errno, hedef);
+    try {
+        Aç(kopya, çıkış, hedef);
+    } catch (...) {
+        ::close(çıkış);
+        ::unlink(Yerel(hedef).constData());
+        throw;
+    }
+    ::close(çıkış);
+}
+
+void KoleksiyonKopyası::Aç(const QString &kopya, int çıkış, const QString &hedef)
 {
     const int giriş = ::open(Yerel(kopya).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (giriş < 0)
         throw Dosyaİşlemleri::SistemHatası(errno, kopya);
-    const int çıkış = ::open(Yerel(hedef).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (çıkış < 0) {
-        const int hata = errno;
-        ::close(giriş);
-        throw Dosyaİşlemleri::SistemHatası(hata, hedef);
-    }
-    auto kapat = [&] {
-        ::close(giriş);
-        ::close(çıkış);
-    };
     try {
         ZstdÇözücü z;
         std::vector<char> g(ZSTD_DStreamInSize() * 8), ç(ZSTD_DStreamOutSize() * 8);
@@ -210,9 +251,8 @@ void KoleksiyonKopyası::Aç(const QString &kopya, const QString &hedef)
         if (::fsync(çıkış) != 0)
             throw Dosyaİşlemleri::SistemHatası(errno, hedef);
     } catch (...) {
-        kapat();
-        ::unlink(Yerel(hedef).constData());
+        ::close(giriş);
         throw;
     }
-    kapat();
+    ::close(giriş);
 }

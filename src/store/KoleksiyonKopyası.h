@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <atomic>
+#include <optional>
 
 // A copy of a collection's articles: an SQLite file of the collection's
 // tables without the search index (the opening makes it again), packed as
@@ -16,4 +17,9 @@ bool Yaz(const QString &kaynak, const QString &hedef, const std::atomic<bool> &i
 bool Güncel(const QString &kaynak, const QString &kopya);
 // Unpacks a copy into a new owner-only file at `hedef`, which must not exist.
 void Aç(const QString &kopya, const QString &hedef);
+// The same into an open, empty file; `hedef` only names it in errors.
+void Aç(const QString &kopya, int fd, const QString &hedef);
+// The number of articles that the copy holds, when it says so (copies of
+// earlier versions do not).
+std::optional<quint64> MakaleSayısı(const QString &kopya);
 }

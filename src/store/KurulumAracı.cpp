@@ -1,12 +1,18 @@
 #include "store/KurulumAracı.h"
 
+#include "store/Aktarım.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/ParolaÖzeti.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
+#include "store/Yedekler.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -25,7 +31,95 @@ const QString Yardım = QStringLiteral(
     "  --tohum S               yapay makalelerin tohumu (varsayılan 1)\n"
     "  --rastgele-parolalar    yeni koleksiyona rastgele parolalar verir ve bunları\n"
     "                          yalnızca sahibinin okuyabileceği Makale.kimlik dosyasına yazar\n"
-    "  --help                  bu yardımı gösterir\n");
+    "\n"
+    "Var olan bir koleksiyonla:\n"
+    "  --ice-aktar DOSYA       makaleleri bir Jet veritabanından (.mdb, .mde) ya da bir .csv,\n"
+    "                          .bib veya .ris dosyasından ekler; hepsi tek işlemde eklenir\n"
+    "  --tablo AD              Jet veritabanında okunacak tablo (varsayılan Makaleler)\n"
+    "  --alanlar yazar=A,baslik=B,metin=C,yer=D,tarih=E\n"
+    "                          alanların okunacağı sütunlar (Jet ve CSV)\n"
+    "  --kod-sayfasi N         Jet 3 dosyalarındaki metnin kod sayfası (varsayılan 1254)\n"
+    "  --zorla                 sınırı aşan başlık, yer ve tarihleri keserek alır\n"
+    "  --disa-aktar DOSYA      bütün makaleleri .csv, .bib ya da .ris dosyasına yazar\n"
+    "  --yedekler              Yedekler klasöründeki yedekleri listeler\n"
+    "  --geri-yukle YEDEK      koleksiyonu bir yedekten (dosya, ad ya da YYYY-AA-GG) geri\n"
+    "                          yükler; önce koleksiyonun o anki hâlini yedekler\n"
+    "  --help                  bu yardımı gösterir\n"
+    "\n"
+    "Çıkış kodu: 0 başarı, 1 hata, 2 yanlış kullanım, 3 içe aktarmada kurallara uymayan\n"
+    "kayıtlar alınmadı.\n");
+
+// Work on an existing collection: the command and its argument.
+struct Komut {
+    QString ad, değer;
+};
+
+QString Boyut(qint64 bayt)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    if (bayt < 1024 * 1024)
+        return tr.toString(double(bayt) / 1024.0, 'f', 1) + QStringLiteral(" KB");
+    return tr.toString(double(bayt) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktarım::Seçenekler &seçenekler, QTextStream &çıktı,
+                      QTextStream &hata)
+{
+    const QDir k(klasör);
+    const QString vtDosyası = k.filePath(VeritabanıModülü::VeritabanıDosyası);
+    if (!QFileInfo::exists(vtDosyası)) {
+        hata << QStringLiteral("dervana-kur: '%1' içinde bir koleksiyon yok.\n").arg(klasör);
+        return 1;
+    }
+    const Kimlikler kimlikler = Kimlikler::Yükle(klasör);
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    if (komut.ad == u"--yedekler") {
+        const auto yedekler = Yedekler::Liste(klasör);
+        if (yedekler.empty()) {
+            çıktı << QStringLiteral("'%1' için yedek yok.\n").arg(klasör);
+            return 0;
+        }
+        çıktı << QStringLiteral("Tarih       Makale        Boyut  Dosya\n");
+        for (const auto &y : yedekler) {
+            QString sayı = y.makaleSayısı ? tr.toString(qulonglong(*y.makaleSayısı)) : QStringLiteral("?");
+            çıktı << y.tarih.toString(QStringLiteral("yyyy-MM-dd")) << QStringLiteral("  ") << sayı.rightJustified(10)
+                  << QStringLiteral("  ") << Boyut(y.boy).rightJustified(10) << QStringLiteral("  ") << y.yol << '\n';
+        }
+        return 0;
+    }
+    if (komut.ad == u"--geri-yukle") {
+        const QString yedek = Yedekler::YedeğiBul(klasör, komut.değer);
+        const qint64 sayı = Yedekler::GeriYükle(klasör, yedek, kimlikler, QDate::currentDate());
+        çıktı << QStringLiteral("Koleksiyon '%1' yedeğinden geri yüklendi: %2 makale.\n").arg(yedek, tr.toString(sayı));
+        return 0;
+    }
+    Veritabanı vt(vtDosyası, kimlikler.VeritabanıParolası);
+    // Progress goes to a terminal only, on one line.
+    const bool uçbirim = ::isatty(2);
+    int sonYüzde = -1;
+    const Aktarım::İlerleme ilerleme = [&](qint64 yapılan, qint64 toplam) {
+        const int yüzde = toplam > 0 ? int(yapılan * 100 / toplam) : 0;
+        if (uçbirim && yüzde != sonYüzde) {
+            sonYüzde = yüzde;
+            hata << QStringLiteral("\r%%1").arg(yüzde) << Qt::flush;
+        }
+        return true;
+    };
+    if (komut.ad == u"--disa-aktar") {
+        const qint64 sayı = Aktarım::DışaAktar(vt, komut.değer, ilerleme);
+        if (uçbirim)
+            hata << '\r';
+        çıktı << Aktarım::DışaAktarmaÖzeti(sayı, komut.değer) << '\n';
+        return 0;
+    }
+    const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(vt, komut.değer, seçenekler, ilerleme);
+    if (uçbirim)
+        hata << '\r';
+    çıktı << Aktarım::Özet(sonuç, 1000) << '\n';
+    if (sonuç.alınmayan && !seçenekler.zorla)
+        çıktı << QStringLiteral("Sınırı aşan metinler --zorla ile kesilerek alınabilir.\n");
+    return sonuç.alınmayan ? 3 : 0;
+}
 
 } // namespace
 
@@ -35,11 +129,58 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
     qint64 yapay = 0;
     quint64 tohum = 1;
     QString klasör;
+    Komut komut;
+    Aktarım::Seçenekler seçenekler;
+    bool aktarımSeçeneği = false;
+    auto değer = [&](int &i) -> std::optional<QString> {
+        if (i + 1 >= argümanlar.size() || argümanlar[i + 1].isEmpty()) {
+            hata << QStringLiteral("dervana-kur: %1 bir değer ister.\n").arg(argümanlar[i]);
+            return std::nullopt;
+        }
+        return argümanlar[++i];
+    };
     for (int i = 0; i < argümanlar.size(); ++i) {
         const QString &a = argümanlar[i];
         if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
             çıktı << Yardım;
             return 0;
+        } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler") {
+            if (!komut.ad.isEmpty()) {
+                hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(komut.ad, a);
+                return 2;
+            }
+            komut.ad = a;
+            if (a != u"--yedekler") {
+                const auto d = değer(i);
+                if (!d)
+                    return 2;
+                komut.değer = *d;
+            }
+        } else if (a == u"--tablo" || a == u"--alanlar" || a == u"--kod-sayfasi") {
+            const auto d = değer(i);
+            if (!d)
+                return 2;
+            aktarımSeçeneği = true;
+            if (a == u"--tablo") {
+                seçenekler.tablo = *d;
+            } else if (a == u"--alanlar") {
+                try {
+                    seçenekler.alanlar = Aktarım::AlanlarıÇözümle(*d);
+                } catch (const Hata &h) {
+                    hata << QStringLiteral("dervana-kur: %1\n").arg(h.Açıklama());
+                    return 2;
+                }
+            } else {
+                bool tamam = false;
+                seçenekler.kodSayfası = d->toInt(&tamam);
+                if (!tamam || seçenekler.kodSayfası <= 0) {
+                    hata << QStringLiteral("dervana-kur: --kod-sayfasi için bir kod sayfası numarası verilmeli (örneğin 1254).\n");
+                    return 2;
+                }
+            }
+        } else if (a == u"--zorla") {
+            seçenekler.zorla = true;
+            aktarımSeçeneği = true;
         } else if (a == QStringLiteral("--ornek")) {
             örnek = true;
         } else if (a == QStringLiteral("--rastgele-parolalar")) {
@@ -66,8 +207,24 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
             return 2;
         }
     }
+    if (aktarımSeçeneği && komut.ad != u"--ice-aktar") {
+        hata << QStringLiteral("dervana-kur: --tablo, --alanlar, --kod-sayfasi ve --zorla yalnızca --ice-aktar ile kullanılır.\n");
+        return 2;
+    }
+    if (!komut.ad.isEmpty() && (örnek || yapay > 0 || rastgele)) {
+        hata << QStringLiteral("dervana-kur: %1 koleksiyon oluşturan seçeneklerle birlikte verilemez.\n").arg(komut.ad);
+        return 2;
+    }
     if (klasör.isEmpty())
         klasör = VeritabanıModülü::KullanıcınınKlasörünüHazırla();
+    if (!komut.ad.isEmpty()) {
+        try {
+            return KoleksiyonlaÇalış(komut, klasör, seçenekler, çıktı, hata);
+        } catch (const Hata &h) {
+            hata << QStringLiteral("\ndervana-kur: %1\n").arg(h.Açıklama());
+            return 1;
+        }
+    }
 
     try {
         const QDir k(klasör);

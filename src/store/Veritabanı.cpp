@@ -669,6 +669,48 @@ void Veritabanı::TopluEkle(const std::vector<Makale> &makaleler)
     işlem.Onayla();
 }
 
+Veritabanı::Ekleyici::Ekleyici(Veritabanı &vt)
+    : işlem_(vt.bağlantı_),
+      eşi_(vt.bağlantı_.Hazırla(
+          "SELECT 1 FROM Makaleler WHERE MakaleBasligi = ?2 AND MakaleBasligi = ?2 COLLATE BINARY"
+          " AND YazarAdi = ?1 COLLATE BINARY AND MakaleMetni = ?3 COLLATE BINARY AND YayimYeri = ?4 COLLATE BINARY"
+          " AND ifnull(YayimTarihi, '') = ?5 COLLATE BINARY LIMIT 1")),
+      ekle_(vt.bağlantı_.Hazırla("INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
+                                 " VALUES (?1, ?2, ?3, ?4, ?5)")),
+      dizin_(vt.bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (last_insert_rowid(), ?1)"))
+{
+}
+
+bool Veritabanı::Ekleyici::Ekle(const Makale &m)
+{
+    Bağla(eşi_, m);
+    const bool var = eşi_.Adım();
+    eşi_.Sıfırla();
+    if (var)
+        return false;
+    Bağla(ekle_, m);
+    ekle_.Adım();
+    ekle_.Sıfırla();
+    const QByteArray sözcükler = DizinSözcükleri(m.MakaleMetni);
+    dizin_.Bağla(1, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
+    dizin_.Adım();
+    dizin_.Sıfırla();
+    return true;
+}
+
+void Veritabanı::Ekleyici::Onayla()
+{
+    işlem_.Onayla();
+}
+
+void Veritabanı::HepsiniGez(const std::function<void(const Makale &)> &her)
+{
+    auto k = bağlantı_.Hazırla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, ifnull(YayimTarihi, '')"
+                               " FROM Makaleler ORDER BY Kimlik");
+    while (k.Adım())
+        her(Oku(k));
+}
+
 std::optional<std::pair<qint64, QString>> Veritabanı::İlkSatır(const QString &başlık, const QString &yazar)
 {
     auto k = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler"

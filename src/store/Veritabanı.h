@@ -59,6 +59,20 @@ public:
 
     void Ekle(const Makale &makale);
     void TopluEkle(const std::vector<Makale> &makaleler);   // one transaction
+    // Adds rows in one transaction, each skipped when a stored row equals
+    // it in all five fields; nothing stays unless it is committed.
+    class Ekleyici {
+    public:
+        explicit Ekleyici(Veritabanı &vt);
+        bool Ekle(const Makale &m);   // false: an equal one is stored
+        void Onayla();
+
+    private:
+        SqliteİşlemKapsamı işlem_;
+        SqliteKomutu eşi_, ekle_, dizin_;
+    };
+    // Every article, in the order they were added.
+    void HepsiniGez(const std::function<void(const Makale &)> &her);
     // Change or remove the first row with that title; false when none has it.
     bool BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar = QString());
     bool BaşlığaGöreSil(const QString &başlık, const QString &yazar = QString());

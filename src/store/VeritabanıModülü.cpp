@@ -5,6 +5,7 @@
 #include "store/KoleksiyonKopyası.h"
 #include "store/SqliteBağlantısı.h"
 #include "store/Veritabanı.h"
+#include "store/Yedekler.h"
 #include "store/ÇalışmaAlanı.h"
 
 #include <QDir>
@@ -176,16 +177,12 @@ void VeritabanıModülü::KopyayıBaşlat()
 {
     if (klasör_.isEmpty() || kopyaİpliği_.t.joinable())
         return;
-    const QDir k(klasör_);
-    const QString kaynak = k.filePath(VeritabanıDosyası), kopya = k.filePath(SıkıştırılmışDosya);
-    if (KoleksiyonKopyası::Güncel(kaynak, kopya))
-        return;
     kopyaİptal_ = false;
-    kopyaİpliği_.t = std::thread([kaynak, kopya] {
+    kopyaİpliği_.t = std::thread([klasör = klasör_] {
         try {
-            KoleksiyonKopyası::Yaz(kaynak, kopya, kopyaİptal_);
+            Yedekler::YedekAl(klasör, QDate::currentDate(), kopyaİptal_);
         } catch (const Hata &h) {
-            // The older copy stays; the next start tries again.
+            // The older copies stay; the next start tries again.
             qWarning("%s", qPrintable(h.Açıklama()));
         }
     });

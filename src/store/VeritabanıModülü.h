@@ -34,7 +34,8 @@ void VeritabanınıSıkıştır(const QString &klasör, const QString &veritaban
 void KapanıştaSıkıştır(const QString &klasör);
 // Makale.md_: a packed copy of the open collection, made on a thread of
 // its own when it is missing or older than the collection (called once the
-// main window shows). Stopping it leaves the older copy.
+// main window shows), and the day's backup of it when the collection
+// changed since the newest one. Stopping it leaves the older copies.
 void KopyayıBaşlat();
 void KopyayıBekle();
 void KopyayıDurdur();

@@ -78,7 +78,8 @@ void SinaMenuler::menuAgaci()
         makale << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(makale, (QStringList{QStringLiteral("Listeye Makale &Ekle..."), QStringLiteral("Seçili Makaleyi &Değiştir"),
                                   QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("-"),
-                                  QStringLiteral("&Yazı Tipi Ayarları...")}));
+                                  QStringLiteral("&Yazı Tipi Ayarları..."), QStringLiteral("-"),
+                                  QStringLiteral("İçe &Aktar..."), QStringLiteral("Dışa Ak&tar...")}));
     QStringList gorunen;
     for (QAction *a : ana->YardımMenüsü->actions())
         if (a->isVisible())

@@ -1,0 +1,792 @@
+#include "store/AktarımBiçimleri.h"
+
+#include "articles/TarihTanıma.h"
+#include "startup/Hata.h"
+#include "text/KodSayfası.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+Hata BiçimHatası(const QString &dosya, const QString &ne)
+{
+    return Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' okunamadı: %2").arg(dosya, ne));
+}
+
+std::string_view BOMsuz(std::string_view v)
+{
+    if (v.size() >= 3 && v.substr(0, 3) == "\xEF\xBB\xBF")
+        v.remove_prefix(3);
+    return v;
+}
+
+// One file's text decoding, decided once for the whole file.
+struct Çözücü {
+    bool utf8 = true;
+    QString operator()(std::string_view b) const
+    {
+        if (utf8)
+            return QString::fromUtf8(b.data(), qsizetype(b.size()));
+        return KodSayfası::Çöz(QByteArray(b.data(), qsizetype(b.size())), KodSayfası::Türkçe);
+    }
+};
+
+QByteArray Utf8(const QString &s)
+{
+    return s.toUtf8();
+}
+
+// ---- CSV ----
+
+QByteArray CsvAlanı(const QString &s)
+{
+    QByteArray b = Utf8(s);
+    b.replace("\"", "\"\"");
+    return '"' + b + '"';
+}
+
+const QStringList &SütunAdları(const QString &alan)
+{
+    static const QMap<QString, QStringList> adlar = {
+        {QStringLiteral("yazar"), {QStringLiteral("YazarAdi"), QStringLiteral("Yazar"), QStringLiteral("Yazar Adı"), QStringLiteral("author")}},
+        {QStringLiteral("baslik"), {QStringLiteral("MakaleBasligi"), QStringLiteral("Başlık"), QStringLiteral("Makale Başlığı"), QStringLiteral("title")}},
+        {QStringLiteral("metin"), {QStringLiteral("MakaleMetni"), QStringLiteral("Metin"), QStringLiteral("Makale Metni"), QStringLiteral("text")}},
+        {QStringLiteral("yer"), {QStringLiteral("YayimYeri"), QStringLiteral("Yer"), QStringLiteral("Yayım Yeri"), QStringLiteral("journal")}},
+        {QStringLiteral("tarih"), {QStringLiteral("YayimTarihi"), QStringLiteral("Tarih"), QStringLiteral("Yayım Tarihi"), QStringLiteral("date")}},
+    };
+    return *adlar.find(alan);
+}
+
+const QMap<QString, QString> &AlanınGörünenAdı()
+{
+    static const QMap<QString, QString> a = {
+        {QStringLiteral("yazar"), QStringLiteral("yazar adı")}, {QStringLiteral("baslik"), QStringLiteral("makale başlığı")},
+        {QStringLiteral("metin"), QStringLiteral("makale metni")}, {QStringLiteral("yer"), QStringLiteral("yayım yeri")},
+        {QStringLiteral("tarih"), QStringLiteral("yayım tarihi")}};
+    return a;
+}
+
+// Splits CSV bytes into records of fields; `her` gets each record with
+// the offset just past it.
+template <typename F>
+void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&her)
+{
+    std::vector<std::string> alanlar;
+    std::string alan;
+    size_t i = 0;
+    const size_t n = v.size();
+    while (i < n) {
+        alanlar.clear();
+        for (;;) {
+            alan.clear();
+            if (i < n && v[i] == '"') {
+                ++i;
+                for (;;) {
+                    const size_t q = v.find('"', i);
+                    if (q == std::string_view::npos)
+                        throw BiçimHatası(dosya, QStringLiteral("kapanmayan bir tırnak var."));
+                    alan.append(v.data() + i, q - i);
+                    i = q + 1;
+                    if (i < n && v[i] == '"') {
+                        alan += '"';
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+                // Text after the closing quote is kept, as spreadsheets do.
+                while (i < n && v[i] != ayraç && v[i] != '\n' && v[i] != '\r')
+                    alan += v[i++];
+            } else {
+                while (i < n && v[i] != ayraç && v[i] != '\n' && v[i] != '\r')
+                    alan += v[i++];
+            }
+            // Line breaks inside a field are kept as one LF each.
+            for (size_t p; (p = alan.find("\r\n")) != std::string::npos;)
+                alan.erase(p, 1);
+            alanlar.push_back(alan);
+            if (i < n && v[i] == ayraç) {
+                ++i;
+                continue;
+            }
+            if (i < n && v[i] == '\r')
+                ++i;
+            if (i < n && v[i] == '\n')
+                ++i;
+            break;
+        }
+        // Blank lines between records are no records.
+        if (alanlar.size() == 1 && alanlar[0].empty())
+            continue;
+        her(alanlar, qint64(i));
+    }
+}
+
+char Ayraç(std::string_view v)
+{
+    int virgül = 0, noktalıVirgül = 0;
+    bool tırnakta = false;
+    for (const char c : v) {
+        if (c == '"')
+            tırnakta = !tırnakta;
+        else if (!tırnakta && (c == '\n' || c == '\r'))
+            break;
+        else if (!tırnakta && c == ',')
+            ++virgül;
+        else if (!tırnakta && c == ';')
+            ++noktalıVirgül;
+    }
+    return noktalıVirgül > virgül ? ';' : ',';
+}
+
+// ---- BibTeX ----
+
+// Characters that LaTeX gives a meaning, written so that the text comes
+// back as it was.
+QString LatexKaçır(const QString &s)
+{
+    QString o;
+    o.reserve(s.size() + 16);
+    for (const QChar c : s) {
+        switch (c.unicode()) {
+        case '\\': o += QStringLiteral("\\textbackslash{}"); break;
+        // BibTeX counts every brace, escaped or not: these have none.
+        case '{': o += QStringLiteral("\\textbraceleft{}"); break;
+        case '}': o += QStringLiteral("\\textbraceright{}"); break;
+        case '%': case '$': case '&': case '#': case '_':
+            o += QLatin1Char('\\');
+            o += c;
+            break;
+        case '^': o += QStringLiteral("\\^{}"); break;
+        case '~': o += QStringLiteral("\\~{}"); break;
+        default: o += c;
+        }
+    }
+    return o;
+}
+
+// A name part that BibTeX would split (at "and" or a comma) is braced.
+QString AdParçası(const QString &s)
+{
+    static const QRegularExpression bölen(QStringLiteral("(^|\\s)and(\\s|$)|,"), QRegularExpression::CaseInsensitiveOption);
+    const QString k = LatexKaçır(s);
+    return s.contains(bölen) ? QLatin1Char('{') + k + QLatin1Char('}') : k;
+}
+
+QString AnahtarParçası(const QString &s)
+{
+    QString o;
+    for (const QChar c : s.normalized(QString::NormalizationForm_KD)) {
+        const char16_t u = c.unicode();
+        if (u == u'ı' || u == u'İ')
+            o += QLatin1Char('i');
+        else if (u < 128 && c.isLetterOrNumber())
+            o += c.toLower();
+    }
+    return o;
+}
+
+// The accents of LaTeX as combining marks.
+QChar Aksan(QChar komut)
+{
+    switch (komut.unicode()) {
+    case '"': return QChar(0x0308);
+    case '\'': return QChar(0x0301);
+    case '`': return QChar(0x0300);
+    case '^': return QChar(0x0302);
+    case '~': return QChar(0x0303);
+    case '=': return QChar(0x0304);
+    case '.': return QChar(0x0307);
+    case 'c': return QChar(0x0327);
+    case 'u': return QChar(0x0306);
+    case 'v': return QChar(0x030C);
+    case 'H': return QChar(0x030B);
+    case 'k': return QChar(0x0328);
+    default: return QChar();
+    }
+}
+
+// LaTeX text to plain text: braces go, escaped characters, accents and a
+// few named letters come back as characters.
+QString LatexÇöz(const QString &s)
+{
+    static const QMap<QString, QString> adlı = {
+        {QStringLiteral("textbackslash"), QStringLiteral("\\")}, {QStringLiteral("i"), QStringLiteral("ı")},
+        {QStringLiteral("textbraceleft"), QStringLiteral("{")}, {QStringLiteral("textbraceright"), QStringLiteral("}")},
+        {QStringLiteral("ss"), QStringLiteral("ß")}, {QStringLiteral("o"), QStringLiteral("ø")},
+        {QStringLiteral("O"), QStringLiteral("Ø")}, {QStringLiteral("ae"), QStringLiteral("æ")},
+        {QStringLiteral("AE"), QStringLiteral("Æ")}, {QStringLiteral("l"), QStringLiteral("ł")},
+        {QStringLiteral("L"), QStringLiteral("Ł")}, {QStringLiteral("textendash"), QStringLiteral("–")},
+        {QStringLiteral("textemdash"), QStringLiteral("—")}};
+    QString o;
+    o.reserve(s.size());
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = s[i];
+        if (c == u'{' || c == u'}')
+            continue;
+        if (c != u'\\' || i + 1 >= n) {
+            o += c;
+            continue;
+        }
+        const QChar k = s[i + 1];
+        if (k.isLetter()) {
+            qsizetype j = i + 1;
+            while (j < n && s[j].isLetter() && s[j].unicode() < 128)
+                ++j;
+            const QString ad = s.mid(i + 1, j - i - 1);
+            const QChar işaret = ad.size() == 1 ? Aksan(k) : QChar();
+            if (!işaret.isNull()) {
+                // \c{c}, \c c, \v{s}: the accented letter follows.
+                qsizetype p = j;
+                while (p < n && s[p] == u' ')
+                    ++p;
+                if (p < n && s[p] == u'{')
+                    ++p;
+                if (p < n) {
+                    QString harf = s.mid(p, 1);
+                    if (harf == QStringLiteral("\\") && p + 1 < n && s[p + 1] == u'i') {
+                        harf = QStringLiteral("i");
+                        ++p;
+                    }
+                    o += QString(harf + işaret).normalized(QString::NormalizationForm_C);
+                    i = p;
+                    if (i + 1 < n && s[i + 1] == u'}')
+                        ++i;
+                    continue;
+                }
+            }
+            o += adlı.value(ad);   // other commands go, their text stays
+            // A control word's ending {} or space is part of it.
+            if (j + 1 < n && s[j] == u'{' && s[j + 1] == u'}')
+                j += 2;
+            else if (j < n && s[j] == u' ')
+                ++j;
+            i = j - 1;
+            continue;
+        }
+        const QChar işaret = Aksan(k);
+        if (!işaret.isNull() && k != u'~' && k != u'^') {
+            qsizetype p = i + 2;
+            if (p < n && s[p] == u'{')
+                ++p;
+            if (p < n && s[p] != u'}') {
+                QString harf = s.mid(p, 1);
+                if (harf == QStringLiteral("\\") && p + 1 < n && s[p + 1] == u'i') {
+                    harf = QStringLiteral("i");
+                    ++p;
+                }
+                o += QString(harf + işaret).normalized(QString::NormalizationForm_C);
+                i = p;
+                if (i + 1 < n && s[i + 1] == u'}')
+                    ++i;
+                continue;
+            }
+        }
+        if ((k == u'^' || k == u'~') && i + 3 < n + 1 && s.mid(i + 2, 2) == QStringLiteral("{}")) {
+            o += k;
+            i += 3;
+            continue;
+        }
+        if ((k == u'^' || k == u'~') && i + 2 < n && s[i + 2] == u'{') {
+            // \~{n}, \^{o}
+            qsizetype p = i + 3;
+            if (p < n && s[p] != u'}') {
+                o += QString(s.mid(p, 1) + Aksan(k)).normalized(QString::NormalizationForm_C);
+                i = p + (p + 1 < n && s[p + 1] == u'}' ? 1 : 0);
+                continue;
+            }
+        }
+        o += k;   // \{ \} \% \$ \& \# \_ and the like
+        ++i;
+    }
+    return o;
+}
+
+// Splits at a separator outside braces.
+QStringList DüzeydeBöl(const QString &s, const QRegularExpression &ayraç)
+{
+    QStringList parçalar;
+    int derinlik = 0;
+    qsizetype baş = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u'{')
+            ++derinlik;
+        else if (s[i] == u'}')
+            --derinlik;
+        else if (derinlik == 0) {
+            const auto m = ayraç.match(s, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (m.hasMatch()) {
+                parçalar << s.mid(baş, i - baş);
+                i = m.capturedEnd() - 1;
+                baş = m.capturedEnd();
+            }
+        }
+    }
+    parçalar << s.mid(baş);
+    return parçalar;
+}
+
+QString BibYazarı(const QString &değer)
+{
+    static const QRegularExpression ve(QStringLiteral("\\s+and\\s+"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression virgül(QStringLiteral(","));
+    QStringList adlar;
+    for (const QString &kişi : DüzeydeBöl(değer.trimmed(), ve)) {
+        const QStringList p = DüzeydeBöl(kişi.trimmed(), virgül);
+        if (p.size() >= 2) {
+            // "Soyad, Ad" or "Soyad, Jr, Ad"
+            const QString ad = LatexÇöz(p.last().trimmed());
+            const QString soyad = LatexÇöz(p.first().trimmed());
+            adlar << (ad.isEmpty() ? soyad : ad + QLatin1Char(' ') + soyad);
+        } else {
+            adlar << LatexÇöz(kişi.trimmed());
+        }
+    }
+    return adlar.join(QStringLiteral(", "));
+}
+
+// biblatex's date (2003, 2003-02, 2003-02-01) as the Turkish text that
+// the date check reads; anything else as it is.
+QString TarihMetni(const QString &ham)
+{
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})(?:-(\\d{2})(?:-(\\d{2}))?)?$"));
+    const auto m = iso.match(ham.trimmed());
+    if (!m.hasMatch())
+        return ham;
+    const TarihTanıma::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    if (t.ay > 12 || !QDate(t.yıl, t.ay ? t.ay : 1, t.gün ? t.gün : 1).isValid())
+        return ham;
+    return t.Türkçe();
+}
+
+// BibTeX's month: a number or the English name's first three letters.
+QString AySayısı(const QString &ay)
+{
+    static const QStringList adlar = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("apr"),
+                                      QStringLiteral("may"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("aug"),
+                                      QStringLiteral("sep"), QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
+    bool sayı = false;
+    const int n = ay.trimmed().toInt(&sayı);
+    const int sıra = sayı ? n : int(adlar.indexOf(ay.trimmed().left(3).toLower())) + 1;
+    return sıra >= 1 && sıra <= 12 ? QStringLiteral("%1").arg(sıra, 2, 10, QLatin1Char('0')) : QString();
+}
+
+// ---- RIS ----
+
+const QRegularExpression &RisEtiketi()
+{
+    static const QRegularExpression k(QStringLiteral("^([A-Z][A-Z0-9])  -(?: (.*))?$"));
+    return k;
+}
+
+// A body line that would read as a tag gets one more space before it;
+// the reader takes that space off again.
+const QRegularExpression &EtiketeBenzer()
+{
+    static const QRegularExpression k(QStringLiteral("^ *[A-Z][A-Z0-9]  -( |$)"));
+    return k;
+}
+
+QString RisAdı(const QString &ad)
+{
+    const AdlarVeSoyadı p = YazarAdınıBöl(ad);
+    return p.adlar.isEmpty() ? p.soyadı : p.soyadı + QStringLiteral(", ") + p.adlar;
+}
+
+} // namespace
+
+QString &AktarımBiçimleri::Alan(Makale &m, const QString &ad)
+{
+    if (ad == u"yazar")
+        return m.YazarAdi;
+    if (ad == u"baslik")
+        return m.MakaleBasligi;
+    if (ad == u"metin")
+        return m.MakaleMetni;
+    if (ad == u"yer")
+        return m.YayimYeri;
+    return m.YayimTarihi;
+}
+
+bool AktarımBiçimleri::GeçerliUtf8(std::string_view v)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(v.data());
+    const size_t n = v.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int ek = 0;
+        unsigned enAz = 0;
+        unsigned kod = 0;
+        if ((c & 0xE0) == 0xC0) {
+            ek = 1; enAz = 0x80; kod = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            ek = 2; enAz = 0x800; kod = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            ek = 3; enAz = 0x10000; kod = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + size_t(ek) >= n)
+            return false;
+        for (int j = 1; j <= ek; ++j) {
+            if ((p[i + size_t(j)] & 0xC0) != 0x80)
+                return false;
+            kod = kod << 6 | (p[i + size_t(j)] & 0x3F);
+        }
+        if (kod < enAz || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
+            return false;
+        i += size_t(ek) + 1;
+    }
+    return true;
+}
+
+QByteArray AktarımBiçimleri::CsvBaşlığı()
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF" "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n");
+}
+
+QByteArray AktarımBiçimleri::CsvKaydı(const Makale &m)
+{
+    return CsvAlanı(m.YazarAdi) + ',' + CsvAlanı(m.MakaleBasligi) + ',' + CsvAlanı(m.MakaleMetni) + ','
+           + CsvAlanı(m.YayimYeri) + ',' + CsvAlanı(m.YayimTarihi) + "\r\n";
+}
+
+QByteArray AktarımBiçimleri::BibKaydı(const Makale &m, std::set<QString> &kullanılan)
+{
+    const AdlarVeSoyadı ad = YazarAdınıBöl(m.YazarAdi);
+    const auto tarih = TarihTanıma::Çözümle(m.YayimTarihi);
+    QString anahtar = AnahtarParçası(ad.soyadı);
+    if (anahtar.isEmpty())
+        anahtar = QStringLiteral("makale");
+    if (tarih)
+        anahtar += QString::number(tarih->yıl);
+    QString aday = anahtar;
+    for (int i = 0; kullanılan.count(aday); ++i)
+        aday = i < 26 ? QString(anahtar + QChar(u'a' + i)) : QString(anahtar + QLatin1Char('-') + QString::number(i - 25));
+    kullanılan.insert(aday);
+
+    QString s = QStringLiteral("@article{") + aday + QStringLiteral(",\n  author = {")
+                + (ad.adlar.isEmpty() ? AdParçası(ad.soyadı) : AdParçası(ad.soyadı) + QStringLiteral(", ") + AdParçası(ad.adlar))
+                + QStringLiteral("},\n  title = {") + LatexKaçır(m.MakaleBasligi) + QStringLiteral("},\n  journaltitle = {")
+                + LatexKaçır(m.YayimYeri) + QStringLiteral("},\n");
+    if (tarih)
+        s += QStringLiteral("  date = {") + tarih->Iso() + QStringLiteral("},\n");
+    else if (!m.YayimTarihi.isEmpty())
+        s += QStringLiteral("  note = {") + LatexKaçır(m.YayimTarihi) + QStringLiteral("},\n");
+    s += QStringLiteral("  abstract = {") + LatexKaçır(m.MakaleMetni) + QStringLiteral("},\n}\n\n");
+    return Utf8(s);
+}
+
+QByteArray AktarımBiçimleri::RisKaydı(const Makale &m)
+{
+    auto satırlar = [](const QString &etiket, const QString &değer) {
+        const QStringList parçalar = değer.split(QLatin1Char('\n'));
+        QString o = etiket + QStringLiteral("  - ") + parçalar.first() + QLatin1Char('\n');
+        for (qsizetype i = 1; i < parçalar.size(); ++i)
+            o += (EtiketeBenzer().match(parçalar[i]).hasMatch() ? QStringLiteral(" ") : QString()) + parçalar[i] + QLatin1Char('\n');
+        return o;
+    };
+    QString s = QStringLiteral("TY  - JOUR\n") + satırlar(QStringLiteral("AU"), RisAdı(m.YazarAdi))
+                + satırlar(QStringLiteral("TI"), m.MakaleBasligi) + satırlar(QStringLiteral("JO"), m.YayimYeri);
+    if (const auto t = TarihTanıma::Çözümle(m.YayimTarihi)) {
+        s += QStringLiteral("PY  - %1\n").arg(t->yıl, 4, 10, QLatin1Char('0'));
+        s += QStringLiteral("DA  - %1/%2/%3/\n")
+                 .arg(t->yıl, 4, 10, QLatin1Char('0'))
+                 .arg(t->ay ? QStringLiteral("%1").arg(t->ay, 2, 10, QLatin1Char('0')) : QString())
+                 .arg(t->gün ? QStringLiteral("%1").arg(t->gün, 2, 10, QLatin1Char('0')) : QString());
+    } else if (!m.YayimTarihi.isEmpty()) {
+        s += satırlar(QStringLiteral("DA"), m.YayimTarihi);
+    }
+    s += satırlar(QStringLiteral("AB"), m.MakaleMetni) + QStringLiteral("ER  - \n\n");
+    return Utf8(s);
+}
+
+void AktarımBiçimleri::CsvOku(std::string_view veri, const QString &dosya, const QMap<QString, QString> &alanlar, const Alıcı &al)
+{
+    const std::string_view v = BOMsuz(veri);
+    const Çözücü çöz{GeçerliUtf8(v)};
+    const char ayraç = Ayraç(v);
+    std::vector<int> sütunu(AlanAdları.size(), -1);
+    qint64 sıra = 0;
+    qsizetype sütunSayısı = 0;
+    const qint64 başı = qint64(veri.size() - v.size());
+    CsvKayıtları(v, ayraç, dosya, [&](const std::vector<std::string> &kayıt, qint64 konum) {
+        ++sıra;
+        if (sıra == 1) {
+            QStringList başlık;
+            for (const std::string &a : kayıt)
+                başlık << çöz(a).trimmed();
+            sütunSayısı = başlık.size();
+            for (qsizetype i = 0; i < AlanAdları.size(); ++i) {
+                const QString &alan = AlanAdları[i];
+                const QStringList adaylar = alanlar.contains(alan) ? QStringList{alanlar[alan]} : SütunAdları(alan);
+                for (qsizetype s = 0; s < başlık.size() && sütunu[size_t(i)] < 0; ++s)
+                    for (const QString &ad : adaylar)
+                        if (başlık[s].compare(ad, Qt::CaseInsensitive) == 0)
+                            sütunu[size_t(i)] = int(s);
+                if (sütunu[size_t(i)] < 0 && (alan != u"tarih" || alanlar.contains(alan)))
+                    throw Hata(HataNumarası::AlanYok,
+                               QStringLiteral("'%1' dosyasının başlık satırında %2 sütunu (%3) yok.")
+                                   .arg(dosya, AlanınGörünenAdı()[alan], adaylar.join(QStringLiteral(", "))));
+            }
+            return;
+        }
+        Kayıt k;
+        k.sıra = sıra;
+        k.konum = başı + konum;
+        k.toplam = qint64(veri.size());
+        if (qsizetype(kayıt.size()) != sütunSayısı)
+            k.sorun = QStringLiteral("%1 alan var, başlıkta %2 sütun var").arg(kayıt.size()).arg(sütunSayısı);
+        for (qsizetype i = 0; i < AlanAdları.size(); ++i) {
+            const int s = sütunu[size_t(i)];
+            if (s >= 0 && size_t(s) < kayıt.size())
+                Alan(k.makale, AlanAdları[i]) = çöz(kayıt[size_t(s)]);
+        }
+        al(k);
+    });
+    if (sıra == 0)
+        throw BiçimHatası(dosya, QStringLiteral("dosya boş."));
+}
+
+void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, const Alıcı &al)
+{
+    const std::string_view v = BOMsuz(veri);
+    const Çözücü çöz{GeçerliUtf8(v)};
+    const QString metin = çöz(v);
+    const qint64 başı = qint64(veri.size() - v.size());
+    const qsizetype n = metin.size();
+    QMap<QString, QString> dizgeler;   // @string macros
+    qint64 sıra = 0;
+    bool girdiVar = false;
+    qsizetype i = 0;
+
+    auto boşlukAtla = [&] {
+        while (i < n && metin[i].isSpace())
+            ++i;
+    };
+    auto ad = [&] {
+        const qsizetype b = i;
+        while (i < n && (metin[i].isLetterOrNumber() || QStringLiteral("_-:.+/'").contains(metin[i])))
+            ++i;
+        return metin.mid(b, i - b);
+    };
+    auto hata = [&](const QString &ne) {
+        const qsizetype satır = metin.left(i).count(QLatin1Char('\n')) + 1;
+        return BiçimHatası(dosya, QStringLiteral("%1. satırda %2").arg(satır).arg(ne));
+    };
+    // A value: {...}, "..." or a number or macro, joined by #.
+    auto değer = [&] {
+        QString o;
+        for (;;) {
+            boşlukAtla();
+            if (i >= n)
+                throw hata(QStringLiteral("bir alanın değeri bitmeden dosya bitiyor."));
+            if (metin[i] == u'{' || metin[i] == u'"') {
+                const QChar son = metin[i] == u'{' ? u'}' : u'"';
+                int derinlik = 0;
+                const qsizetype b = ++i;
+                // Braces count whether escaped or not, as BibTeX counts them.
+                for (; i < n; ++i) {
+                    const QChar c = metin[i];
+                    if (c == son && derinlik == 0)
+                        break;
+                    if (c == u'{')
+                        ++derinlik;
+                    else if (c == u'}')
+                        --derinlik;
+                }
+                if (i >= n)
+                    throw hata(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
+                o += metin.mid(b, i - b);
+                ++i;
+            } else {
+                const QString a = ad();
+                if (a.isEmpty())
+                    throw hata(QStringLiteral("bir alanın değeri beklenirken '%1' var.").arg(metin[i]));
+                o += dizgeler.value(a.toLower(), a);
+            }
+            boşlukAtla();
+            if (i < n && metin[i] == u'#') {
+                ++i;
+                continue;
+            }
+            return o;
+        }
+    };
+
+    while (i < n) {
+        const qsizetype at = metin.indexOf(QLatin1Char('@'), i);
+        if (at < 0)
+            break;
+        i = at + 1;
+        const QString tür = ad().toLower();
+        boşlukAtla();
+        if (i >= n || (metin[i] != u'{' && metin[i] != u'('))
+            continue;   // an @ in a comment between entries
+        const QChar kapanış = metin[i] == u'{' ? u'}' : u')';
+        ++i;
+        if (tür == u"comment" || tür == u"preamble") {
+            int derinlik = 1;
+            for (; i < n && derinlik > 0; ++i)
+                derinlik += metin[i] == u'{' || metin[i] == u'(' ? 1 : metin[i] == u'}' || metin[i] == u')' ? -1 : 0;
+            continue;
+        }
+        QMap<QString, QString> alanlar;
+        if (tür != u"string") {
+            boşlukAtla();
+            ad();   // the key
+            boşlukAtla();
+            if (i < n && metin[i] == u',')
+                ++i;
+        }
+        for (;;) {
+            boşlukAtla();
+            if (i < n && metin[i] == kapanış) {
+                ++i;
+                break;
+            }
+            const QString alan = ad().toLower();
+            if (alan.isEmpty())
+                throw hata(QStringLiteral("bir alan adı beklenirken '%1' var.").arg(i < n ? QString(metin[i]) : QString()));
+            boşlukAtla();
+            if (i >= n || metin[i] != u'=')
+                throw hata(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
+            ++i;
+            alanlar[alan] = değer();
+            boşlukAtla();
+            if (i < n && metin[i] == u',')
+                ++i;
+            else if (!(i < n && metin[i] == kapanış))
+                throw hata(QStringLiteral("alanlar arasında virgül yok."));
+        }
+        if (tür == u"string") {
+            for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
+                dizgeler[it.key()] = it.value();
+            continue;
+        }
+        girdiVar = true;
+        Kayıt k;
+        k.sıra = ++sıra;
+        k.konum = qint64(double(i) / double(n) * double(veri.size()));
+        k.toplam = qint64(veri.size());
+        k.makale.YazarAdi = BibYazarı(alanlar.value(QStringLiteral("author"), alanlar.value(QStringLiteral("editor"))));
+        k.makale.MakaleBasligi = LatexÇöz(alanlar.value(QStringLiteral("title")));
+        for (const char *yer : {"journaltitle", "journal", "booktitle", "publisher"})
+            if (k.makale.YayimYeri.isEmpty())
+                k.makale.YayimYeri = LatexÇöz(alanlar.value(QString::fromLatin1(yer)));
+        if (alanlar.contains(QStringLiteral("date")))
+            k.makale.YayimTarihi = TarihMetni(LatexÇöz(alanlar[QStringLiteral("date")]));
+        else if (alanlar.contains(QStringLiteral("year"))) {
+            const QString yıl = LatexÇöz(alanlar[QStringLiteral("year")]).trimmed();
+            const QString ay = AySayısı(LatexÇöz(alanlar.value(QStringLiteral("month"))));
+            k.makale.YayimTarihi = TarihMetni(ay.isEmpty() ? yıl : yıl + QLatin1Char('-') + ay);
+        }
+        else
+            k.makale.YayimTarihi = LatexÇöz(alanlar.value(QStringLiteral("note")));
+        k.makale.MakaleMetni = LatexÇöz(alanlar.value(QStringLiteral("abstract")));
+        al(k);
+    }
+    if (!girdiVar)
+        throw BiçimHatası(dosya, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
+}
+
+void AktarımBiçimleri::RisOku(std::string_view veri, const QString &dosya, const Alıcı &al)
+{
+    const std::string_view v = BOMsuz(veri);
+    const Çözücü çöz{GeçerliUtf8(v)};
+    const qint64 başı = qint64(veri.size() - v.size());
+    qint64 sıra = 0, satırNo = 0;
+    bool kayıtta = false;
+    QMap<QString, QStringList> etiketler;
+    QString *süren = nullptr;   // the value that continuation lines add to
+    static const QRegularExpression kaçırılmış(QStringLiteral("^ +[A-Z][A-Z0-9]  -( |$)"));
+
+    auto bitir = [&](qint64 konum) {
+        Kayıt k;
+        k.sıra = ++sıra;
+        k.konum = başı + konum;
+        k.toplam = qint64(veri.size());
+        auto ilk = [&](std::initializer_list<const char *> adlar) {
+            for (const char *a : adlar)
+                if (const auto d = etiketler.value(QString::fromLatin1(a)); !d.isEmpty())
+                    return d.first();
+            return QString();
+        };
+        QStringList yazarlar;
+        for (const char *a : {"AU", "A1"})
+            for (const QString &y : etiketler.value(QString::fromLatin1(a))) {
+                const qsizetype virgül = y.indexOf(QLatin1Char(','));
+                yazarlar << (virgül < 0 ? y : QString(y.mid(virgül + 1).trimmed() + QLatin1Char(' ') + y.left(virgül).trimmed()).trimmed());
+            }
+        k.makale.YazarAdi = yazarlar.join(QStringLiteral(", "));
+        k.makale.MakaleBasligi = ilk({"TI", "T1"});
+        k.makale.YayimYeri = ilk({"JO", "JF", "T2", "JA", "J2"});
+        const QString da = ilk({"DA"}), py = ilk({"PY", "Y1"});
+        static const QRegularExpression risTarihi(QStringLiteral("^(\\d{4})/(\\d{0,2})/(\\d{0,2})/?(.*)$"));
+        const QString ham = !da.isEmpty() ? da : py;
+        if (const auto m = risTarihi.match(ham); m.hasMatch() && m.captured(4).isEmpty()) {
+            const TarihTanıma::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+            k.makale.YayimTarihi = t.Türkçe();
+        } else {
+            k.makale.YayimTarihi = ham;
+        }
+        k.makale.MakaleMetni = ilk({"AB", "N2"});
+        al(k);
+        etiketler.clear();
+        süren = nullptr;
+        kayıtta = false;
+    };
+
+    size_t i = 0;
+    while (i < v.size()) {
+        size_t son = v.find('\n', i);
+        if (son == std::string_view::npos)
+            son = v.size();
+        std::string_view ham = v.substr(i, son - i);
+        i = son + 1;
+        ++satırNo;
+        if (!ham.empty() && ham.back() == '\r')
+            ham.remove_suffix(1);
+        const QString satır = çöz(ham);
+        const auto m = RisEtiketi().match(satır);
+        if (m.hasMatch()) {
+            const QString etiket = m.captured(1);
+            if (etiket == u"TY") {
+                if (kayıtta)
+                    throw BiçimHatası(dosya, QStringLiteral("%1. satırda bir kayıt ER ile bitmeden yenisi başlıyor.").arg(satırNo));
+                kayıtta = true;
+                continue;
+            }
+            if (!kayıtta)
+                throw BiçimHatası(dosya, QStringLiteral("%1. satırda TY ile başlamayan bir kayıt var.").arg(satırNo));
+            if (etiket == u"ER") {
+                bitir(qint64(std::min(i, v.size())));
+                continue;
+            }
+            auto &liste = etiketler[etiket];
+            liste << m.captured(2);
+            süren = &liste.last();
+            continue;
+        }
+        if (!kayıtta) {
+            if (satır.trimmed().isEmpty())
+                continue;
+            throw BiçimHatası(dosya, QStringLiteral("%1. satır bir RIS etiketi değil.").arg(satırNo));
+        }
+        if (süren)
+            *süren += QLatin1Char('\n') + (kaçırılmış.match(satır).hasMatch() ? satır.mid(1) : satır);
+    }
+    if (kayıtta)
+        throw BiçimHatası(dosya, QStringLiteral("son kayıt ER ile bitmiyor."));
+    if (sıra == 0)
+        throw BiçimHatası(dosya, QStringLiteral("içinde hiç RIS kaydı (TY  - ... ER  - ) yok."));
+}

@@ -1,0 +1,148 @@
+#include "store/Yedekler.h"
+
+#include "startup/TekKopya.h"
+#include "store/DepoHataları.h"
+#include "store/Dosyaİşlemleri.h"
+#include "store/KoleksiyonKopyası.h"
+#include "store/SqliteBağlantısı.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+const QRegularExpression &AdKalıbı()
+{
+    static const QRegularExpression k(QStringLiteral("^Makale-(\\d{4})-(\\d{2})-(\\d{2})\\.mde\\.zst$"));
+    return k;
+}
+
+QString YedekKlasörü(const QString &klasör)
+{
+    return QDir(klasör).filePath(Yedekler::KlasörAdı);
+}
+
+// Temporary files that a crash left in the folder, whatever day they were for.
+void ArtıklarıTemizle(const QString &yedekKlasörü)
+{
+    QDir k(yedekKlasörü);
+    for (const QString &ad : k.entryList({QStringLiteral(".Makale-*.mde.zst.??????")}, QDir::Files | QDir::Hidden))
+        Dosyaİşlemleri::DosyaSil(k.filePath(ad));
+}
+
+} // namespace
+
+QString Yedekler::YedekYolu(const QString &klasör, QDate tarih)
+{
+    return QDir(YedekKlasörü(klasör)).filePath(QStringLiteral("Makale-%1.mde.zst").arg(tarih.toString(QStringLiteral("yyyy-MM-dd"))));
+}
+
+std::vector<Yedekler::Yedek> Yedekler::Liste(const QString &klasör)
+{
+    std::vector<Yedek> yedekler;
+    const QDir k(YedekKlasörü(klasör));
+    for (const QFileInfo &b : k.entryInfoList({QStringLiteral("Makale-*.mde.zst")}, QDir::Files)) {
+        const auto e = AdKalıbı().match(b.fileName());
+        if (!e.hasMatch())
+            continue;
+        const QDate t(e.captured(1).toInt(), e.captured(2).toInt(), e.captured(3).toInt());
+        if (!t.isValid())
+            continue;
+        yedekler.push_back({t, b.filePath(), b.size(), KoleksiyonKopyası::MakaleSayısı(b.filePath())});
+    }
+    std::sort(yedekler.begin(), yedekler.end(), [](const Yedek &a, const Yedek &b) { return a.tarih > b.tarih; });
+    return yedekler;
+}
+
+std::vector<QDate> Yedekler::Tutulacaklar(std::vector<QDate> tarihler)
+{
+    std::sort(tarihler.begin(), tarihler.end(), std::greater<>());
+    tarihler.erase(std::unique(tarihler.begin(), tarihler.end()), tarihler.end());
+    std::vector<QDate> tut;
+    std::set<std::pair<int, int>> haftalar;
+    for (size_t i = 0; i < tarihler.size(); ++i) {
+        int yıl = 0;
+        const int hafta = tarihler[i].weekNumber(&yıl);
+        const bool yeniHafta = haftalar.insert({yıl, hafta}).second && haftalar.size() <= 4;
+        if (i < 7 || yeniHafta)
+            tut.push_back(tarihler[i]);
+    }
+    return tut;
+}
+
+QString Yedekler::YedekAl(const QString &klasör, QDate bugün, const std::atomic<bool> &iptal)
+{
+    const QDir k(klasör);
+    const QString kaynak = k.filePath(VeritabanıModülü::VeritabanıDosyası);
+    const QString kopya = k.filePath(VeritabanıModülü::SıkıştırılmışDosya);
+    const QString yedekKlasörü = Dosyaİşlemleri::SahibineÖzelKlasör(YedekKlasörü(klasör));
+    ArtıklarıTemizle(yedekKlasörü);
+
+    auto yedekler = Liste(klasör);
+    if (!yedekler.empty() && KoleksiyonKopyası::Güncel(kaynak, yedekler.front().yol))
+        return {};
+    if (!KoleksiyonKopyası::Güncel(kaynak, kopya) && !KoleksiyonKopyası::Yaz(kaynak, kopya, iptal))
+        return {};
+    if (iptal.load())
+        return {};
+    // The packed copy is never changed in place (a new one takes its name),
+    // so the backup can be a second name of it.
+    const QString hedef = YedekYolu(klasör, bugün);
+    Dosyaİşlemleri::İkinciAdVer(kopya, hedef);
+
+    std::vector<QDate> tarihler;
+    for (const Yedek &y : Liste(klasör))
+        tarihler.push_back(y.tarih);
+    const auto tut = Tutulacaklar(tarihler);
+    for (const Yedek &y : Liste(klasör))
+        if (std::find(tut.begin(), tut.end(), y.tarih) == tut.end())
+            Dosyaİşlemleri::DosyaSil(y.yol);
+    return hedef;
+}
+
+QString Yedekler::YedeğiBul(const QString &klasör, const QString &ad)
+{
+    if (QFileInfo(ad).isFile())
+        return ad;
+    const QDir k(YedekKlasörü(klasör));
+    for (const QString &aday : {ad, QStringLiteral("Makale-%1.mde.zst").arg(ad)})
+        if (!aday.contains(QLatin1Char('/')) && QFileInfo(k.filePath(aday)).isFile())
+            return k.filePath(aday);
+    throw Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' adlı bir yedek bulunamadı.").arg(ad));
+}
+
+qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const Kimlikler &kimlikler, QDate bugün)
+{
+    const QDir k(klasör);
+    const QString vt = k.filePath(VeritabanıModülü::VeritabanıDosyası);
+    // Held to the end, so the program cannot start on the collection meanwhile.
+    TekKopya kilit(klasör);
+    if (!kilit.Kilitle())
+        throw Hata(HataNumarası::DosyaKullanımda,
+                   QStringLiteral("Dervana bu koleksiyonla çalışıyor; yedek geri yüklenmedi. Önce programı kapatın."));
+    if (!QFileInfo::exists(vt))
+        throw DepoHataları::DosyaBulunamadı(vt);
+
+    // The backup is read whole and checked before anything changes.
+    Dosyaİşlemleri::GeçiciDosya yeni(vt);
+    KoleksiyonKopyası::Aç(yedek, yeni.fd(), yeni.Yol());
+    qint64 sayı = 0;
+    {
+        Veritabanı açılan(yeni.Yol(), kimlikler.VeritabanıParolası);   // makes the search index again
+        sayı = açılan.MakaleSayısı();
+    }
+    // A journal that a crash left for the collection must be played back
+    // into it now: left beside the new file it would be played into that.
+    SqliteBağlantısı(vt).Çalıştır("SELECT count(*) FROM sqlite_schema");
+    const std::atomic<bool> sürsün{false};
+    YedekAl(klasör, bugün, sürsün);
+    yeni.Yerleştir();
+    return sayı;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Test class only; the cases live in sina_aktarim.cpp.
+#include <QObject>
+
+class SinaAktarim : public QObject {
+    Q_OBJECT
+private slots:
+    void gidisDonus_data();
+    void gidisDonus();
+    void csvCalcIleAcilir();
+    void bibPandocVeBiberIleOkunur();
+    void risRis2xmlIleOkunur();
+    void alanKurallari_data();
+    void alanKurallari();
+    void dosyaHatalari_data();
+    void dosyaHatalari();
+    void tekIslem();
+    void baskaYerlerdenGelenler_data();
+    void baskaYerlerdenGelenler();
+    void jetDosyalari_data();
+    void jetDosyalari();
+    void jetHatalari_data();
+    void jetHatalari();
+    void komutSatiri();
+};

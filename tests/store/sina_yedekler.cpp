@@ -1,0 +1,252 @@
+// Dated backups: one for each day the collection changed, the keeping
+// rule, and a restore that gives the collection back whole.
+#include "sina_yedekler.h"
+
+#include "SinaYardimcilari.h"
+
+#include "startup/TekKopya.h"
+#include "store/KoleksiyonKopyası.h"
+#include "store/KurulumAracı.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+#include "store/Yedekler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const std::atomic<bool> sürsün{false};
+
+std::unique_ptr<Veritabanı> Aç(const SinaOrtami &o)
+{
+    return std::make_unique<Veritabanı>(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+}
+
+void BirMakaleEkle(const SinaOrtami &o, int n)
+{
+    Aç(o)->Ekle({QStringLiteral("GÜN YAZARI"), QStringLiteral("GÜN %1").arg(n), QStringLiteral("metin %1").arg(n), QStringLiteral("Yer"),
+                  QString()});
+}
+
+QStringList Tarihler(const SinaOrtami &o)
+{
+    QStringList l;
+    for (const auto &y : Yedekler::Liste(o.Klasor()))
+        l << y.tarih.toString(Qt::ISODate);
+    return l;
+}
+
+mode_t Kip(const QString &yol)
+{
+    struct stat s {};
+    ::stat(QFile::encodeName(yol).constData(), &s);
+    return s.st_mode & 0777;
+}
+
+std::vector<Makale> Hepsi(Veritabanı &vt)
+{
+    std::vector<Makale> l;
+    vt.HepsiniGez([&](const Makale &m) { l.push_back(m); });
+    return l;
+}
+
+int Araç(const QStringList &arg, QString *çıktı, QString *hata = nullptr)
+{
+    QString c, h;
+    QTextStream cs(&c), hs(&h);
+    const int kod = KurulumAracınıÇalıştır(arg, cs, hs);
+    cs.flush();
+    hs.flush();
+    *çıktı = c;
+    if (hata)
+        *hata = h;
+    return kod;
+}
+
+} // namespace
+
+void SinaYedekler::degisenGunlerinYedegi()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const qint64 sayı = Aç(o)->MakaleSayısı();
+    const QDate gün(2026, 3, 10);
+    const QString ilk = Yedekler::YedekAl(o.Klasor(), gün, sürsün);
+    QCOMPARE(ilk, Yedekler::YedekYolu(o.Klasor(), gün));
+    QVERIFY(ilk.endsWith(QStringLiteral("/Yedekler/Makale-2026-03-10.mde.zst")));
+    QCOMPARE(Kip(ilk), mode_t(0600));
+    QCOMPARE(Kip(o.Yol(Yedekler::KlasörAdı)), mode_t(0700));
+    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayısı, std::optional<quint64>(quint64(sayı)));
+    // Unchanged, on that day or a later one: nothing new.
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün, sürsün), QString());
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün.addDays(1), sürsün), QString());
+    // A change the same day replaces that day's backup; the next day's is a new one.
+    BirMakaleEkle(o, 1);
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün, sürsün), ilk);
+    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayısı, std::optional<quint64>(quint64(sayı + 1)));
+    BirMakaleEkle(o, 2);
+    QVERIFY(!Yedekler::YedekAl(o.Klasor(), gün.addDays(2), sürsün).isEmpty());
+    QCOMPARE(Tarihler(o), (QStringList{QStringLiteral("2026-03-12"), QStringLiteral("2026-03-10")}));
+    // Each is a collection that opens, without leftovers beside it.
+    for (const auto &y : Yedekler::Liste(o.Klasor())) {
+        const QString açılan = o.Yol(QStringLiteral("açılan-") + y.tarih.toString(Qt::ISODate));
+        KoleksiyonKopyası::Aç(y.yol, açılan);
+        Veritabanı vt(açılan, Kimlikler{}.VeritabanıParolası);
+        QCOMPARE(quint64(vt.MakaleSayısı()), *y.makaleSayısı);
+    }
+    QCOMPARE(QDir(o.Yol(Yedekler::KlasörAdı)).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    // Stopped, it leaves the older backups.
+    BirMakaleEkle(o, 3);
+    const std::atomic<bool> dur{true};
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün.addDays(3), dur), QString());
+    QCOMPARE(Tarihler(o).size(), 2);
+}
+
+// Two months of daily changes: the newest 7 days and the newest of each of
+// the 4 latest weeks stay.
+void SinaYedekler::altmisGunlukTutma()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    const QDate ilk(2026, 1, 1);   // a Thursday
+    for (int i = 0; i < 60; ++i) {
+        BirMakaleEkle(o, i);
+        QVERIFY(!Yedekler::YedekAl(o.Klasor(), ilk.addDays(i), sürsün).isEmpty());
+        QVERIFY(Tarihler(o).size() <= 11);
+        QCOMPARE(Tarihler(o).first(), ilk.addDays(i).toString(Qt::ISODate));
+    }
+    // Days without a change add nothing.
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), ilk.addDays(60), sürsün), QString());
+    const QStringList beklenen = QStringLiteral("2026-03-01 2026-02-28 2026-02-27 2026-02-26 2026-02-25 "
+                                                "2026-02-24 2026-02-23 2026-02-22 2026-02-15 2026-02-08")
+                                     .split(QLatin1Char(' '));
+    QCOMPARE(Tarihler(o), beklenen);
+    // The oldest kept one holds the articles of its day.
+    QCOMPARE(Yedekler::Liste(o.Klasor()).back().makaleSayısı, std::optional<quint64>(39));
+    // Over a gap the weeks reach back further.
+    QCOMPARE(Yedekler::Tutulacaklar({QDate(2026, 1, 5), QDate(2026, 1, 12), QDate(2026, 1, 13), QDate(2025, 12, 1),
+                                     QDate(2025, 11, 3), QDate(2025, 12, 2)}),
+             (std::vector<QDate>{QDate(2026, 1, 13), QDate(2026, 1, 12), QDate(2026, 1, 5), QDate(2025, 12, 2), QDate(2025, 12, 1),
+                                 QDate(2025, 11, 3)}));
+    std::vector<QDate> seyrek;
+    for (int i = 0; i < 12; ++i)
+        seyrek.push_back(QDate(2026, 1, 1).addDays(14 * i));
+    QCOMPARE(Yedekler::Tutulacaklar(seyrek).size(), size_t(7));
+}
+
+void SinaYedekler::geriYukleme()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    const auto önce = Hepsi(*Aç(o));
+    const QStringList bulunan = Aç(o)->MetniİçerenBaşlıklar(QStringLiteral("kitap"));
+    QVERIFY(!bulunan.isEmpty());
+    const QString yedek = Yedekler::YedekAl(o.Klasor(), QDate(2026, 5, 1), sürsün);
+    // A wrong delete afterwards.
+    {
+        auto vt = Aç(o);
+        for (const Makale &m : önce)
+            if (m.MakaleBasligi != önce.front().MakaleBasligi)
+                vt->BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi);
+        QCOMPARE(vt->MakaleSayısı(), 1);
+    }
+    QVERIFY(::chmod(QFile::encodeName(mde).constData(), 0640) == 0);
+    QCOMPARE(Yedekler::GeriYükle(o.Klasor(), yedek, Kimlikler{}, QDate(2026, 5, 3)), qint64(önce.size()));
+    auto vt = Aç(o);
+    QCOMPARE(Hepsi(*vt), önce);
+    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("kitap")), bulunan);
+    QCOMPARE(Kip(mde), mode_t(0640));
+    // The collection as it was before the restore is a backup of its own.
+    const auto yedekler = Yedekler::Liste(o.Klasor());
+    QCOMPARE(yedekler.size(), size_t(2));
+    QCOMPARE(yedekler.front().tarih, QDate(2026, 5, 3));
+    QCOMPARE(yedekler.front().makaleSayısı, std::optional<quint64>(1));
+    // The program then opens it as usual.
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), Kimlikler{});
+    VeritabanıModülü::VeritabanınıKapat();
+}
+
+void SinaYedekler::geriYuklemeReddi_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<QString>("ne");
+    QTest::newRow("program calisiyor") << "kilit" << "Dervana bu koleksiyonla çalışıyor";
+    QTest::newRow("bozuk yedek") << "bozuk" << "bozuk";
+    QTest::newRow("yarim yedek") << "yarim" << "bozuk";
+    QTest::newRow("baska parola") << "parola" << "parola";
+}
+
+// A restore that cannot be done leaves the collection and the backups.
+void SinaYedekler::geriYuklemeReddi()
+{
+    QFETCH(QString, durum);
+    QFETCH(QString, ne);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QString yedek = Yedekler::YedekAl(o.Klasor(), QDate(2026, 5, 1), sürsün);
+    BirMakaleEkle(o, 1);
+    const auto önce = Hepsi(*Aç(o));
+    std::unique_ptr<TekKopya> çalışan;
+    Kimlikler kimlikler;
+    if (durum == u"kilit") {
+        çalışan = std::make_unique<TekKopya>(o.Klasor());
+        QVERIFY(çalışan->Kilitle());
+    } else if (durum == u"parola") {
+        kimlikler.VeritabanıParolası = QStringLiteral("başka");
+    } else {
+        QFile kaynak(yedek);
+        QVERIFY(kaynak.open(QIODevice::ReadOnly));
+        QByteArray veri = kaynak.readAll();
+        if (durum == u"bozuk")
+            veri.replace(veri.size() / 2, 64, QByteArray(64, '\x5a'));
+        else
+            veri.truncate(veri.size() / 2);
+        yedek = o.Yol(QStringLiteral("değişmiş.mde.zst"));
+        QFile f(yedek);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(veri);
+    }
+    try {
+        Yedekler::GeriYükle(o.Klasor(), yedek, kimlikler, QDate(2026, 5, 2));
+        QFAIL("geri yükleme reddedilmeliydi");
+    } catch (const Hata &h) {
+        QVERIFY2(h.Açıklama().contains(ne, Qt::CaseInsensitive), qPrintable(h.Açıklama()));
+    }
+    çalışan.reset();
+    QCOMPARE(Hepsi(*Aç(o)), önce);
+    QCOMPARE(Yedekler::Liste(o.Klasor()).size(), size_t(1));
+    QCOMPARE(QDir(o.Klasor()).entryList({QStringLiteral(".Makale*")}, QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void SinaYedekler::komutSatiri()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    QString çıktı, hata;
+    QCOMPARE(Araç({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı), 0);
+    QVERIFY(çıktı.contains(QStringLiteral("yedek yok")));
+    Yedekler::YedekAl(o.Klasor(), QDate(2026, 4, 1), sürsün);
+    const qint64 sayı = Aç(o)->MakaleSayısı();
+    BirMakaleEkle(o, 1);
+    Yedekler::YedekAl(o.Klasor(), QDate(2026, 4, 2), sürsün);
+    QCOMPARE(Araç({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı), 0);
+    const QStringList satırlar = çıktı.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(satırlar.size(), 3);
+    QVERIFY2(satırlar[1].startsWith(QStringLiteral("2026-04-02")) && satırlar[1].contains(QStringLiteral(" %1 ").arg(sayı + 1))
+                 && satırlar[1].contains(QStringLiteral(" KB")),
+             qPrintable(satırlar[1]));
+    QVERIFY(satırlar[2].startsWith(QStringLiteral("2026-04-01")) && satırlar[2].contains(QStringLiteral(" %1 ").arg(sayı)));
+    // Named by its day.
+    QCOMPARE(Araç({QStringLiteral("--geri-yukle"), QStringLiteral("2026-04-01"), o.Klasor()}, &çıktı, &hata), 0);
+    QVERIFY2(çıktı.contains(QStringLiteral("%1 makale").arg(sayı)), qPrintable(çıktı + hata));
+    QCOMPARE(Aç(o)->MakaleSayısı(), sayı);
+    QCOMPARE(Araç({QStringLiteral("--geri-yukle"), QStringLiteral("1999-01-01"), o.Klasor()}, &çıktı, &hata), 1);
+    QVERIFY(hata.contains(QStringLiteral("'1999-01-01' adlı bir yedek bulunamadı")));
+}
+
+QTEST_MAIN(SinaYedekler)
