@@ -744,6 +744,73 @@ void SinaUctanUca::dosyadanYukleVeGeriAl()
     QCOMPARE(m->MakaleMetni, QStringLiteral("Sayfadan gelen ışık."));
 }
 
+// A CSV file taken in through the article menu, its author found at once
+// in the window, and the collection written out through the same menu.
+void SinaUctanUca::iceVeDisaAktar()
+{
+    const QString gelen = kok.filePath(QStringLiteral("gelen.csv"));
+    {
+        QFile f(gelen);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n"
+                               "ZEKİ DIŞARIDAN,GELEN MAKALE,\"Dışarıdan gelen, \"\"tırnaklı\"\" gövde.\nİkinci satır.\",Van,Mart 2004\r\n")
+                    .toUtf8());
+    }
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    Tus({QStringLiteral("alt+m")});
+    QVERIFY(!AcilirMenu().isEmpty());
+    QTest::qWait(300);
+    Tus({QStringLiteral("a")});   // İçe Aktar...
+    const QString ac = PencereBul(QStringLiteral("^İçe Aktar$"), 10000);
+    QVERIFY2(!ac.isEmpty(), "the import's file dialog did not open");
+    QTRY_COMPARE(Etkin(), ac);
+    QTest::qWait(300);
+    Yaz(gelen);
+    Tus({QStringLiteral("Return")});
+    const QString bitti = PencereBul(QStringLiteral("^Dervana$"), 20000);
+    QVERIFY2(!bitti.isEmpty(), "no closing message after the import");
+    QTRY_COMPARE(Etkin(), bitti);
+    Tus({QStringLiteral("Return")});
+    QTRY_COMPARE(Etkin(), ana);
+    Tus({QStringLiteral("alt+u")});
+    Yaz(QStringLiteral("zek"));
+    QTest::qWait(300);
+    const QString govde = QStringLiteral("Dışarıdan gelen, \"tırnaklı\" gövde.\nİkinci satır.");
+    QCOMPARE(GorunenMetin(govde), govde);
+
+    // Out, to a name typed without its extension: the chosen format's is added.
+    Tus({QStringLiteral("alt+m")});
+    QVERIFY(!AcilirMenu().isEmpty());
+    QTest::qWait(300);
+    Tus({QStringLiteral("t")});   // Dışa Aktar...
+    const QString kaydet = PencereBul(QStringLiteral("^Dışa Aktar$"), 10000);
+    QVERIFY2(!kaydet.isEmpty(), "the export's file dialog did not open");
+    QTRY_COMPARE(Etkin(), kaydet);
+    QTest::qWait(300);
+    Tus({QStringLiteral("ctrl+a")});
+    Yaz(kok.filePath(QStringLiteral("giden")));
+    Tus({QStringLiteral("Return")});
+    const QString yazildi = PencereBul(QStringLiteral("^Dervana$"), 20000);
+    QVERIFY2(!yazildi.isEmpty(), "no closing message after the export");
+    QTRY_COMPARE(Etkin(), yazildi);
+    Tus({QStringLiteral("Return")});
+    QTRY_COMPARE(Etkin(), ana);
+    p.kill();
+    p.waitForFinished();
+    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    const auto m = vt.BaşlığaGöre(QStringLiteral("GELEN MAKALE"));
+    QVERIFY(m);
+    QCOMPARE(m->MakaleMetni, govde);
+    QFile giden(kok.filePath(QStringLiteral("giden.csv")));
+    QVERIFY2(giden.open(QIODevice::ReadOnly), "the export did not write giden.csv");
+    const QByteArray csv = giden.readAll();
+    QVERIFY(csv.startsWith("\xEF\xBB\xBFYazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n"));
+    QVERIFY(csv.contains("\"Dışarıdan gelen, \"\"tırnaklı\"\" gövde.\nİkinci satır.\""));
+    QCOMPARE(qint64(csv.count("\r\n")), vt.MakaleSayısı() + 1);
+}
+
 // SIGTERM runs the closing sequence without its question.
 void SinaUctanUca::sonlandirmaSinyali()
 {

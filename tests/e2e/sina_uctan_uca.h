@@ -20,6 +20,7 @@ private slots:
     void silPenceresindeBulma();
     void aramaPaneli();
     void dosyadanYukleVeGeriAl();
+    void iceVeDisaAktar();
     void sonlandirmaSinyali();
     void karsilamaBoyanir();
     void ikiKopya();

@@ -9,13 +9,16 @@
 #include "resources/DizgeTablosu.h"
 #include "startup/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "startup/DosyaİletişimKutusu.h"
 #include "store/AyarDeposu.h"
+#include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -24,6 +27,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QScopeGuard>
 #include <memory>
 
 namespace {
@@ -206,6 +210,73 @@ void SinaMenuler::silSeciliyle()
         ana->MakaleSilMenüsü->trigger();
         QCOMPARE(gorulen, secili ? QStringLiteral("Zaman") : QStringLiteral("Dağ Yolu"));
     }
+}
+
+// The article menu's import and export: the file dialogs, the closing
+// message with the counts, and the lists showing what came in.
+void SinaMenuler::iceVeDisaAktarma()
+{
+    const qint64 önce = OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı();
+    std::vector<DosyaİletişimKutusu::İstek> istekler;
+    QString yanıt;
+    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &i) {
+        istekler.push_back(i);
+        return yanıt;
+    });
+    const auto bitir = qScopeGuard([] { DosyaİletişimKutusu::YanıtlayıcıKur({}); });
+
+    // Cancelled at the dialog: nothing happens.
+    ana->İçeAktarMenüsü->trigger();
+    QCOMPARE(istekler.size(), size_t(1));
+    QVERIFY(!istekler[0].kaydet);
+    QCOMPARE(istekler[0].başlık, QStringLiteral("İçe Aktar"));
+    QCOMPARE(istekler[0].süzgeçler.first(), QStringLiteral("Okunabilen Bütün Dosyalar (*.mdb *.mde *.csv *.bib *.ris)"));
+    QVERIFY(o->Mesajlar().empty());
+
+    yanıt = o->Yol(QStringLiteral("gelen.ris"));
+    QFile f(yanıt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("TY  - JOUR\nAU  - Yeni, Ay\xC5\x9F""e\nTI  - YEN\xC4\xB0 MAKALE\nJO  - Van\nAB  - g\xC3\xB6vde\nER  - \n\n"
+            "TY  - JOUR\nAU  - Eksik, Biri\nTI  - YER\xC4\xB0 YOK\nAB  - x\nER  - \n");
+    f.close();
+    ana->İçeAktarMenüsü->trigger();
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].metin,
+             QStringLiteral("İçe aktarma bitti.\n\n1 makale eklendi, 0 makale koleksiyonda zaten olduğu için atlandı, "
+                            "1 kayıt kurallara uymadığı için alınmadı.\n2. kayıt alınmadı: yayım yeri boş."));
+    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), önce + 1);
+    QVERIFY(Girdiler(ana->YazarListesi).contains(QStringLiteral("Ayşe Yeni")));
+    QCOMPARE(ana->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
+
+    // A file that is not what it says: the collection stays as it was.
+    o->MesajlariTemizle();
+    yanıt = o->Yol(QStringLiteral("bozuk.csv"));
+    {
+        QFile b(yanıt);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("YazarAdi,MakaleBasligi\nA B,C\n");
+    }
+    ana->İçeAktarMenüsü->trigger();
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QVERIFY2(o->Mesajlar()[0].metin.startsWith(QStringLiteral("İçe aktarılamadı:\n'") + yanıt)
+                 && o->Mesajlar()[0].metin.endsWith(QStringLiteral("\n\nKoleksiyon değişmedi.")),
+             qPrintable(o->Mesajlar()[0].metin));
+    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), önce + 1);
+
+    // Export: a file to write, with the formats to choose from.
+    o->MesajlariTemizle();
+    istekler.clear();
+    yanıt = o->Yol(QStringLiteral("giden.bib"));
+    ana->DışaAktarMenüsü->trigger();
+    QCOMPARE(istekler.size(), size_t(1));
+    QVERIFY(istekler[0].kaydet);
+    QCOMPARE(istekler[0].süzgeçler, (QStringList{QStringLiteral("CSV Dosyaları (*.csv)"), QStringLiteral("BibTeX Dosyaları (*.bib)"),
+                                                 QStringLiteral("RIS Dosyaları (*.ris)")}));
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("%1 makale '%2' dosyasına yazıldı.").arg(önce + 1).arg(yanıt));
+    QFile bib(yanıt);
+    QVERIFY(bib.open(QIODevice::ReadOnly));
+    QCOMPARE(bib.readAll().count("@article{"), önce + 1);
 }
 
 QTEST_MAIN(SinaMenuler)

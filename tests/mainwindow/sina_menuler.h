@@ -15,4 +15,5 @@ private slots:
     void degistirSecimsiz();
     void degistirKaydedince();
     void silSeciliyle();
+    void iceVeDisaAktarma();
 };

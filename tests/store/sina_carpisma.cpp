@@ -11,6 +11,11 @@
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
+#include "store/Yedekler.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QRegularExpression>
 
 #include <QElapsedTimer>
 #include <QDir>
@@ -106,13 +111,21 @@ void BosSayfaBirak(const SinaOrtami &o)
 }
 
 // The articles of the packed copy beside the collection, or an error.
-Durum KopyayiOku(const SinaOrtami &o, QString &hata)
+QByteArray DosyaOzeti(const QString &yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+Durum KopyayiOku(const QString &kopya, QString &hata)
 {
     QTemporaryDir acik;
     const QString yol = acik.filePath(QStringLiteral("Makale.mde"));
     Durum d;
     try {
-        KoleksiyonKopyası::Aç(o.Yol(VeritabanıModülü::SıkıştırılmışDosya), yol);
+        KoleksiyonKopyası::Aç(kopya, yol);
         SqliteBağlantısı b(yol, SqliteBağlantısı::Kip::SaltOkunur);
         Veritabanı::ParolayıDenetle(b, Kimlikler{}.VeritabanıParolası);
         MakaleleriTopla(b, d);
@@ -201,8 +214,15 @@ void SinaCarpisma::kopyalarkenOldurme()
         sure = std::min(sure, t.nsecsElapsed() / 1000);
         QVERIFY(KoleksiyonKopyası::Güncel(mde, md_));
     }
+    // An older backup beside the day's, which no kill may touch.
+    const QString yedekler = o.Yol(Yedekler::KlasörAdı);
+    const QString eskiYedek = Yedekler::YedekYolu(o.Klasor(), QDate(2020, 1, 6));
+    QFile::remove(eskiYedek);
+    QVERIFY(QFile::copy(md_, eskiYedek));
+    const QByteArray eskiOzet = DosyaOzeti(eskiYedek);
+    const QString gununYedegi = Yedekler::YedekYolu(o.Klasor(), QDate::currentDate());
     QRandomGenerator rastgele(13);
-    int olduruldu = 0, kopyaVar = 0;
+    int olduruldu = 0, kopyaVar = 0, yedekVar = 0;
     for (int deneme = 0; olduruldu < KopyaOldurmeSayisi && deneme < 4 * KopyaOldurmeSayisi; ++deneme) {
         eskit();
         QByteArray cikti;
@@ -218,9 +238,22 @@ void SinaCarpisma::kopyalarkenOldurme()
                          || ad == VeritabanıModülü::SıkıştırılmışDosya || ad.startsWith(QStringLiteral(".Makale.md_.")),
                      qPrintable(ad));
         }
+        for (const QString &ad : QDir(yedekler).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(QRegularExpression(QStringLiteral("^(Makale-\\d{4}-\\d{2}-\\d{2}\\.mde\\.zst"
+                                                       "|\\.Makale-\\d{4}-\\d{2}-\\d{2}\\.mde\\.zst\\.[A-Za-z0-9]{6})$"))
+                         .match(ad)
+                         .hasMatch(),
+                     qPrintable(ad));
+        QCOMPARE(DosyaOzeti(eskiYedek), eskiOzet);
+        if (QFile::exists(gununYedegi)) {
+            ++yedekVar;
+            const Durum yedek = KopyayiOku(gununYedegi, hata);
+            QVERIFY2(hata.isEmpty() && yedek.taban == once.taban && yedek.cocuk == once.cocuk,
+                     qPrintable(QStringLiteral("after kill %1 the day's backup: %2").arg(olduruldu).arg(hata)));
+        }
         if (QFile::exists(md_)) {
             ++kopyaVar;
-            const Durum kopya = KopyayiOku(o, hata);
+            const Durum kopya = KopyayiOku(md_, hata);
             QVERIFY2(hata.isEmpty(), qPrintable(QStringLiteral("after kill %1 the copy: %2").arg(olduruldu).arg(hata)));
             QVERIFY2(kopya.taban == once.taban && kopya.cocuk == once.cocuk,
                      qPrintable(QStringLiteral("after kill %1 the copy's articles differ").arg(olduruldu)));
@@ -232,7 +265,8 @@ void SinaCarpisma::kopyalarkenOldurme()
     }
     QCOMPARE(olduruldu, KopyaOldurmeSayisi);
     QCOMPARE(kopyaVar, KopyaOldurmeSayisi);
-    qInfo("%d kills while the copy was written survived", olduruldu);
+    QVERIFY(yedekVar > 0);
+    qInfo("%d kills while the copy and the backup were written survived (%d with the day's backup there)", olduruldu, yedekVar);
 }
 
 void SinaCarpisma::yazarkenOldurme()
