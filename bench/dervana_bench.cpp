@@ -12,6 +12,8 @@
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
 //   dervana-bench --gorunum [--tekrar R]    the article view: Bul's painting, long lines
 //   dervana-bench --belgeler KLASÖR [--tekrar R]  loading a 100-page body of each kind
+//   dervana-bench --aktarim N               import and export of N articles beside
+//                                           `dervana-kur --yapay N`, and a backup and its restore
 #include "articles/SilFormu.h"
 #include "mainwindow/AnaForm.h"
 #include "mainwindow/AramaModülü.h"
@@ -27,7 +29,9 @@
 #include "store/Kimlikler.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
+#include "store/Yedekler.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
@@ -349,6 +353,75 @@ void TabloYaz(QTextStream &çıktı, const std::vector<Satır> &tablo)
     }
 }
 
+double DosyaMB(const QString &yol)
+{
+    return double(QFileInfo(yol).size()) / (1024.0 * 1024.0);
+}
+
+// Whole commands of the setup tool, each into a new folder, as a user runs them.
+int AktarımVeYedek(int adet)
+{
+    const int tekrar = adet <= 10000 ? 3 : 1;
+    const QString kur = QCoreApplication::applicationDirPath() + QStringLiteral("/dervana-kur");
+    QTemporaryDir geçici(QDir::currentPath() + QStringLiteral("/aktarim-XXXXXX"));
+    int sıra = 0;
+    auto yeniKlasör = [&] {
+        const QString k = geçici.filePath(QString::number(++sıra)) + QLatin1Char('/');
+        QDir().mkpath(k);
+        return k;
+    };
+    auto çalıştır = [&](const QStringList &arg) {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(kur, arg);
+        p.waitForFinished(-1);
+    };
+    std::vector<Satır> tablo;
+    QString kaynak;
+    const double yapay = Süre(tekrar, [&] {
+        kaynak = yeniKlasör();
+        çalıştır({QStringLiteral("--yapay"), QString::number(adet), kaynak});
+    });
+    const QString mde = kaynak + VeritabanıModülü::VeritabanıDosyası;
+    const double cp = KomutSüresi(tekrar, QStringLiteral("cp"), {mde, geçici.filePath(QStringLiteral("kopya"))});
+    for (const char *uzantı : {"csv", "bib", "ris"}) {
+        const QString dosya = geçici.filePath(QStringLiteral("hepsi.") + QLatin1String(uzantı));
+        const double dışa = KomutSüresi(tekrar, kur, {QStringLiteral("--disa-aktar"), dosya, kaynak});
+        tablo.push_back({QStringLiteral("dışa aktarma, .%1 (%2 MB)").arg(QLatin1String(uzantı)).arg(DosyaMB(dosya), 0, 'f', 1), dışa,
+                         QStringLiteral("cp"), cp});
+        const double içe = Süre(tekrar, [&] {
+            const QString hedef = yeniKlasör();
+            çalıştır({hedef});
+            çalıştır({QStringLiteral("--ice-aktar"), dosya, hedef});
+        });
+        tablo.push_back({QStringLiteral("içe aktarma, .%1, boş koleksiyona").arg(QLatin1String(uzantı)), içe,
+                         QStringLiteral("dervana-kur --yapay %1").arg(adet), yapay});
+    }
+    // A backup when the packed copy is not there yet, and when it is.
+    const std::atomic<bool> sürsün{false};
+    std::vector<double> ilk, sonraki;
+    QString yedek;
+    for (int i = 0; i < tekrar; ++i) {
+        QFile::remove(kaynak + VeritabanıModülü::SıkıştırılmışDosya);
+        QDir(kaynak + Yedekler::KlasörAdı).removeRecursively();
+        QElapsedTimer t;
+        t.start();
+        yedek = Yedekler::YedekAl(kaynak, QDate(2026, 1, 1), sürsün);
+        ilk.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        Yedekler::YedekAl(kaynak, QDate(2026, 1, 2), sürsün);
+        sonraki.push_back(t.nsecsElapsed() / 1e6);
+    }
+    tablo.push_back({QStringLiteral("yedek alma, kopya yokken (kopyayı yazar)"), Ortanca(ilk), QStringLiteral("cp"), cp});
+    tablo.push_back({QStringLiteral("yedek alma, değişmemiş koleksiyon (yalnız denetim)"), Ortanca(sonraki), QStringLiteral("cp"), cp});
+    tablo.push_back({QStringLiteral("yedek boyutu (MB)"), DosyaMB(yedek), QStringLiteral("Makale.mde (MB)"), DosyaMB(mde)});
+    const double geriYükleme = KomutSüresi(tekrar, kur, {QStringLiteral("--geri-yukle"), yedek, kaynak});
+    tablo.push_back({QStringLiteral("geri yükleme (açma, arama dizini, önceki hâlin yedeği, ad)"), geriYükleme, QStringLiteral("cp"), cp});
+    QTextStream çıktı(stdout);
+    TabloYaz(çıktı, tablo);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -428,6 +501,8 @@ int main(int argc, char **argv)
         VeritabanıModülü::VeritabanınıKapat();
         return 0;
     }
+    if (arg.value(0) == QLatin1String("--aktarim"))
+        return AktarımVeYedek(arg.value(1).toInt());
     if (arg.value(0) == QLatin1String("--belgeler"))
         return Belgeler(QDir(arg.value(1)).absolutePath(), arg.value(2) == QLatin1String("--tekrar") ? arg.value(3).toInt() : 5);
     if (arg.value(0) == QLatin1String("--gorunum")) {

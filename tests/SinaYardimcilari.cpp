@@ -1,5 +1,7 @@
 #include "SinaYardimcilari.h"
 
+#include "store/KurulumAracı.h"
+
 #include "resources/DizgeTablosu.h"
 #include "startup/GirişModülü.h"
 #include "store/KoleksiyonKurulumu.h"
@@ -133,4 +135,18 @@ SqliteTutucu::~SqliteTutucu()
     p_.write("ROLLBACK;\n.quit\n");
     p_.closeWriteChannel();
     p_.waitForFinished();
+}
+
+int KurulumAracıyla(const QStringList &arg, QString *çıktı, QString *hata)
+{
+    QString c, h;
+    QTextStream cs(&c), hs(&h);
+    const int kod = KurulumAracınıÇalıştır(arg, cs, hs);
+    cs.flush();
+    hs.flush();
+    if (çıktı)
+        *çıktı = c;
+    if (hata)
+        *hata = h;
+    return kod;
 }

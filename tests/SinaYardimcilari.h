@@ -50,6 +50,9 @@ private:
     std::vector<MesajKutusu::Kayıt> mesajlar_;
 };
 
+// Runs the setup tool in this process; what it printed, when asked for.
+int KurulumAracıyla(const QStringList &arg, QString *çıktı = nullptr, QString *hata = nullptr);
+
 // The articles of KucukKoleksiyonuAc, in the order stored.
 std::vector<Makale> KucukKoleksiyon();
 

@@ -225,7 +225,29 @@ QString LatexÇöz(const QString &s)
     QString o;
     o.reserve(s.size());
     const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    // The letter that an accent marks, from `p`: "e", "{e}", "{\i}"; a
+    // letter command may stand before it with a space. Moves `i` past it.
+    auto aksanlı = [&](qsizetype p, QChar işaret, bool boşlukAtla) {
+        while (boşlukAtla && p < n && s[p] == u' ')
+            ++p;
+        const bool ayraçlı = p < n && s[p] == u'{';
+        if (ayraçlı)
+            ++p;
+        if (p >= n || s[p] == u'}')
+            return false;
+        QString harf = s.mid(p, 1);
+        if (harf == QStringLiteral("\\") && p + 1 < n && s[p + 1] == u'i') {
+            harf = QStringLiteral("i");
+            ++p;
+        }
+        o += QString(harf + işaret).normalized(QString::NormalizationForm_C);
+        i = p;
+        if (ayraçlı && i + 1 < n && s[i + 1] == u'}')
+            ++i;
+        return true;
+    };
+    for (; i < n; ++i) {
         const QChar c = s[i];
         if (c == u'{' || c == u'}')
             continue;
@@ -239,27 +261,9 @@ QString LatexÇöz(const QString &s)
             while (j < n && s[j].isLetter() && s[j].unicode() < 128)
                 ++j;
             const QString ad = s.mid(i + 1, j - i - 1);
-            const QChar işaret = ad.size() == 1 ? Aksan(k) : QChar();
-            if (!işaret.isNull()) {
-                // \c{c}, \c c, \v{s}: the accented letter follows.
-                qsizetype p = j;
-                while (p < n && s[p] == u' ')
-                    ++p;
-                if (p < n && s[p] == u'{')
-                    ++p;
-                if (p < n) {
-                    QString harf = s.mid(p, 1);
-                    if (harf == QStringLiteral("\\") && p + 1 < n && s[p + 1] == u'i') {
-                        harf = QStringLiteral("i");
-                        ++p;
-                    }
-                    o += QString(harf + işaret).normalized(QString::NormalizationForm_C);
-                    i = p;
-                    if (i + 1 < n && s[i + 1] == u'}')
-                        ++i;
-                    continue;
-                }
-            }
+            // \c{c}, \c c, \v{s}: the accented letter follows.
+            if (ad.size() == 1 && !Aksan(k).isNull() && aksanlı(j, Aksan(k), true))
+                continue;
             o += adlı.value(ad);   // other commands go, their text stays
             // A control word's ending {} or space is part of it.
             if (j + 1 < n && s[j] == u'{' && s[j + 1] == u'}')
@@ -269,38 +273,13 @@ QString LatexÇöz(const QString &s)
             i = j - 1;
             continue;
         }
-        const QChar işaret = Aksan(k);
-        if (!işaret.isNull() && k != u'~' && k != u'^') {
-            qsizetype p = i + 2;
-            if (p < n && s[p] == u'{')
-                ++p;
-            if (p < n && s[p] != u'}') {
-                QString harf = s.mid(p, 1);
-                if (harf == QStringLiteral("\\") && p + 1 < n && s[p + 1] == u'i') {
-                    harf = QStringLiteral("i");
-                    ++p;
-                }
-                o += QString(harf + işaret).normalized(QString::NormalizationForm_C);
-                i = p;
-                if (i + 1 < n && s[i + 1] == u'}')
-                    ++i;
-                continue;
-            }
-        }
-        if ((k == u'^' || k == u'~') && i + 3 < n + 1 && s.mid(i + 2, 2) == QStringLiteral("{}")) {
+        if ((k == u'^' || k == u'~') && s.mid(i + 2, 2) == QStringLiteral("{}")) {
             o += k;
             i += 3;
             continue;
         }
-        if ((k == u'^' || k == u'~') && i + 2 < n && s[i + 2] == u'{') {
-            // \~{n}, \^{o}
-            qsizetype p = i + 3;
-            if (p < n && s[p] != u'}') {
-                o += QString(s.mid(p, 1) + Aksan(k)).normalized(QString::NormalizationForm_C);
-                i = p + (p + 1 < n && s[p + 1] == u'}' ? 1 : 0);
-                continue;
-            }
-        }
+        if (!Aksan(k).isNull() && aksanlı(i + 2, Aksan(k), false))
+            continue;
         o += k;   // \{ \} \% \$ \& \# \_ and the like
         ++i;
     }

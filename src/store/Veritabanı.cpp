@@ -116,6 +116,18 @@ void Bağla(SqliteKomutu &k, const Makale &m)
     k.Bağla(1, m.YazarAdi).Bağla(2, m.MakaleBasligi).Bağla(3, m.MakaleMetni).Bağla(4, m.YayimYeri).Bağla(5, m.YayimTarihi);
 }
 
+// One new row and its index entry, through the two prepared inserts.
+void SatırıVeDizinini(SqliteKomutu &ekle, SqliteKomutu &dizin, const Makale &m)
+{
+    Bağla(ekle, m);
+    ekle.Adım();
+    ekle.Sıfırla();
+    const QByteArray sözcükler = DizinSözcükleri(m.MakaleMetni);
+    dizin.Bağla(1, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
+    dizin.Adım();
+    dizin.Sıfırla();
+}
+
 QStringList İlkSütunlar(SqliteKomutu k)
 {
     QStringList sonuç;
@@ -657,15 +669,8 @@ void Veritabanı::TopluEkle(const std::vector<Makale> &makaleler)
     auto k = bağlantı_.Hazırla("INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
                                " VALUES (?1, ?2, ?3, ?4, ?5)");
     auto d = bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (last_insert_rowid(), ?1)");
-    for (const Makale &m : makaleler) {
-        Bağla(k, m);
-        k.Adım();
-        k.Sıfırla();
-        const QByteArray sözcükler = DizinSözcükleri(m.MakaleMetni);
-        d.Bağla(1, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
-        d.Adım();
-        d.Sıfırla();
-    }
+    for (const Makale &m : makaleler)
+        SatırıVeDizinini(k, d, m);
     işlem.Onayla();
 }
 
@@ -688,13 +693,7 @@ bool Veritabanı::Ekleyici::Ekle(const Makale &m)
     eşi_.Sıfırla();
     if (var)
         return false;
-    Bağla(ekle_, m);
-    ekle_.Adım();
-    ekle_.Sıfırla();
-    const QByteArray sözcükler = DizinSözcükleri(m.MakaleMetni);
-    dizin_.Bağla(1, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
-    dizin_.Adım();
-    dizin_.Sıfırla();
+    SatırıVeDizinini(ekle_, dizin_, m);
     return true;
 }
 

@@ -43,19 +43,6 @@ std::vector<Makale> ZorMakaleler()
     };
 }
 
-int Araç(const QStringList &arg, QString *çıktı = nullptr, QString *hata = nullptr)
-{
-    QString c, h;
-    QTextStream cs(&c), hs(&h);
-    const int kod = KurulumAracınıÇalıştır(arg, cs, hs);
-    cs.flush();
-    hs.flush();
-    if (çıktı)
-        *çıktı = c;
-    if (hata)
-        *hata = h;
-    return kod;
-}
 
 std::unique_ptr<Veritabanı> Aç(const SinaOrtami &o)
 {
@@ -72,6 +59,15 @@ std::vector<Makale> Hepsi(Veritabanı &vt)
 void Ekle(Veritabanı &vt, const std::vector<Makale> &l)
 {
     vt.TopluEkle(l);
+}
+
+// The sample with the hard cases after it.
+std::unique_ptr<Veritabanı> ZorKoleksiyon(SinaOrtami &o)
+{
+    o.OrnekKoleksiyonKur();
+    auto vt = Aç(o);
+    Ekle(*vt, ZorMakaleler());
+    return vt;
 }
 
 void Yaz(const QString &yol, const QByteArray &veri)
@@ -197,9 +193,7 @@ void SinaAktarim::gidisDonus()
     QFETCH(QString, uzanti);
     QFETCH(bool, tarihDegerce);
     SinaOrtami o;
-    o.OrnekKoleksiyonKur();
-    auto vt = Aç(o);
-    Ekle(*vt, ZorMakaleler());
+    auto vt = ZorKoleksiyon(o);
     const auto önce = Hepsi(*vt);
     const QString dosya = o.Yol(QStringLiteral("dışarı.") + uzanti);
     QCOMPARE(Aktarım::DışaAktar(*vt, dosya), qint64(önce.size()));
@@ -224,9 +218,7 @@ void SinaAktarim::csvCalcIleAcilir()
     const QString soffice = ProgramYolu("soffice");
     QVERIFY(!soffice.isEmpty());
     SinaOrtami o;
-    o.OrnekKoleksiyonKur();
-    auto vt = Aç(o);
-    Ekle(*vt, ZorMakaleler());
+    auto vt = ZorKoleksiyon(o);
     const auto makaleler = Hepsi(*vt);
     Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("m.csv")));
     QDir().mkpath(o.Yol(QStringLiteral("calc")));
@@ -261,9 +253,7 @@ void SinaAktarim::bibPandocVeBiberIleOkunur()
     const QString pandoc = ProgramYolu("pandoc"), biber = ProgramYolu("biber");
     QVERIFY(!pandoc.isEmpty() && !biber.isEmpty());
     SinaOrtami o;
-    o.OrnekKoleksiyonKur();
-    auto vt = Aç(o);
-    Ekle(*vt, ZorMakaleler());
+    auto vt = ZorKoleksiyon(o);
     // Two articles of one author in one year need two keys.
     Ekle(*vt, {{QStringLiteral("AHMET YILMAZ"), QStringLiteral("İKİNCİ"), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2003")}});
     const qint64 sayı = vt->MakaleSayısı();
@@ -299,9 +289,7 @@ void SinaAktarim::risRis2xmlIleOkunur()
     const QString ris2xml = ProgramYolu("ris2xml");
     QVERIFY(!ris2xml.isEmpty());
     SinaOrtami o;
-    o.OrnekKoleksiyonKur();
-    auto vt = Aç(o);
-    Ekle(*vt, ZorMakaleler());
+    auto vt = ZorKoleksiyon(o);
     const auto makaleler = Hepsi(*vt);
     Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("m.ris")));
     const QString xml = Çalıştır(ris2xml, {QStringLiteral("m.ris")}, o.Klasor());
@@ -601,7 +589,7 @@ void SinaAktarim::jetDosyalari()
     const QString alanlar = QStringLiteral("yazar=%1,baslik=%2,metin=%3,yer=%4,tarih=%5")
                                 .arg(sutunlar[0], sutunlar[1], sutunlar[2], sutunlar[3], sutunlar[4]);
     QString çıktı, hata;
-    const int kod = Araç({QStringLiteral("--ice-aktar"), dosya, QStringLiteral("--tablo"), tablo, QStringLiteral("--alanlar"), alanlar,
+    const int kod = KurulumAracıyla({QStringLiteral("--ice-aktar"), dosya, QStringLiteral("--tablo"), tablo, QStringLiteral("--alanlar"), alanlar,
                           QStringLiteral("--kod-sayfasi"), QString::number(kodSayfasi), o.Klasor()},
                          &çıktı, &hata);
     QVERIFY2(kod == 0 || kod == 3, qPrintable(hata));
@@ -690,7 +678,7 @@ void SinaAktarim::jetHatalari()
     }
     const qint64 önce = Aç(o)->MakaleSayısı();
     QString hata;
-    QCOMPARE(Araç(QStringList{QStringLiteral("--ice-aktar")} + secenekler + QStringList{o.Klasor()}, nullptr, &hata), 1);
+    QCOMPARE(KurulumAracıyla(QStringList{QStringLiteral("--ice-aktar")} + secenekler + QStringList{o.Klasor()}, nullptr, &hata), 1);
     QVERIFY2(hata.contains(ne), qPrintable(hata));
     QCOMPARE(Aç(o)->MakaleSayısı(), önce);
 }
@@ -717,13 +705,13 @@ void SinaAktarim::komutSatiri()
     for (const Durum &d : durumlar) {
         QString çıktı, hata;
         const QStringList arg = d.arg + QStringList{o.Klasor()};
-        QVERIFY2(Araç(arg, &çıktı, &hata) == d.kod, qPrintable(arg.join(u' ') + QStringLiteral(": ") + çıktı + hata));
+        QVERIFY2(KurulumAracıyla(arg, &çıktı, &hata) == d.kod, qPrintable(arg.join(u' ') + QStringLiteral(": ") + çıktı + hata));
         QVERIFY2(QString(çıktı + hata).contains(QString::fromUtf8(d.ne)), qPrintable(arg.join(u' ') + QStringLiteral(": ") + çıktı + hata));
     }
     QString hata;
-    QCOMPARE(Araç({o.Klasor(), QStringLiteral("--ice-aktar")}, nullptr, &hata), 2);
+    QCOMPARE(KurulumAracıyla({o.Klasor(), QStringLiteral("--ice-aktar")}, nullptr, &hata), 2);
     QVERIFY(hata.contains(QStringLiteral("--ice-aktar bir değer ister")));
-    QCOMPARE(Araç({QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("x.csv")), o.Yol(QStringLiteral("yok"))}, nullptr, &hata), 1);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("x.csv")), o.Yol(QStringLiteral("yok"))}, nullptr, &hata), 1);
     QVERIFY(hata.contains(QStringLiteral("içinde bir koleksiyon yok")));
 }
 

@@ -17,19 +17,6 @@
 
 namespace {
 
-int Calistir(const QStringList &arg, QString *cikti = nullptr, QString *hata = nullptr)
-{
-    QString c, h;
-    QTextStream cs(&c), hs(&h);
-    const int kod = KurulumAracınıÇalıştır(arg, cs, hs);
-    cs.flush();
-    hs.flush();
-    if (cikti)
-        *cikti = c;
-    if (hata)
-        *hata = h;
-    return kod;
-}
 
 QByteArray Ozet(const QString &yol)
 {
@@ -43,13 +30,13 @@ QByteArray Ozet(const QString &yol)
 void SinaKurulumAraci::yeniKoleksiyonVeUzerineYazmama()
 {
     SinaOrtami o;
-    QCOMPARE(Calistir({o.Klasor()}), 0);
+    QCOMPARE(KurulumAracıyla({o.Klasor()}), 0);
     Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
     QCOMPARE(vt.MakaleSayısı(), 0);
     QVERIFY(vt.Yazarlar().isEmpty());
     const QByteArray once = Ozet(o.Yol(QStringLiteral("Makale.zey")));
     QString hata;
-    QCOMPARE(Calistir({o.Klasor()}, nullptr, &hata), 1);
+    QCOMPARE(KurulumAracıyla({o.Klasor()}, nullptr, &hata), 1);
     QVERIFY(hata.contains(QStringLiteral("zaten var")));
     QCOMPARE(Ozet(o.Yol(QStringLiteral("Makale.zey"))), once);
 
@@ -58,7 +45,7 @@ void SinaKurulumAraci::yeniKoleksiyonVeUzerineYazmama()
     QFile f(yarim.Yol(QStringLiteral("Makale.zey")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    QCOMPARE(Calistir({yarim.Klasor(), QStringLiteral("--ornek")}), 1);
+    QCOMPARE(KurulumAracıyla({yarim.Klasor(), QStringLiteral("--ornek")}), 1);
     QVERIFY(!QFile::exists(yarim.Yol(QStringLiteral("Makale.mde"))));
     QCOMPARE(QFileInfo(f.fileName()).size(), 0);
 }
@@ -66,7 +53,7 @@ void SinaKurulumAraci::yeniKoleksiyonVeUzerineYazmama()
 void SinaKurulumAraci::ornekKoleksiyon()
 {
     SinaOrtami o;
-    QCOMPARE(Calistir({QStringLiteral("--ornek"), o.Klasor()}), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek"), o.Klasor()}), 0);
     Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
     QVERIFY(vt.MakaleSayısı() >= 20);
     const QStringList yazarlar = vt.Yazarlar();
@@ -95,14 +82,14 @@ void SinaKurulumAraci::ornekKoleksiyon()
     QVERIFY(bosTarih > 0);
     QVERIFY(uzun > 0);
     // Adding to the collection that is there now.
-    QCOMPARE(Calistir({QStringLiteral("--yapay"), QStringLiteral("5"), o.Klasor()}), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--yapay"), QStringLiteral("5"), o.Klasor()}), 0);
 }
 
 void SinaKurulumAraci::yapayMakalelerHepAyni()
 {
     SinaOrtami a, b;
-    QCOMPARE(Calistir({QStringLiteral("--yapay"), QStringLiteral("3000"), a.Klasor()}), 0);
-    QCOMPARE(Calistir({QStringLiteral("--yapay"), QStringLiteral("3000"), b.Klasor()}), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--yapay"), QStringLiteral("3000"), a.Klasor()}), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--yapay"), QStringLiteral("3000"), b.Klasor()}), 0);
     Veritabanı va(a.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
     Veritabanı vb(b.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
     QCOMPARE(va.MakaleSayısı(), 3000);
@@ -125,7 +112,7 @@ void SinaKurulumAraci::yapayMakalelerHepAyni()
 void SinaKurulumAraci::rastgeleParolalar()
 {
     SinaOrtami o;
-    QCOMPARE(Calistir({QStringLiteral("--rastgele-parolalar"), QStringLiteral("--ornek"), o.Klasor()}), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--rastgele-parolalar"), QStringLiteral("--ornek"), o.Klasor()}), 0);
     const QString dosya = o.Yol(Kimlikler::DosyaAdı());
     QCOMPARE(QFile::permissions(dosya) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
              QFile::Permissions());
@@ -177,7 +164,7 @@ void SinaKurulumAraci::varsayilanKlasor()
     QTemporaryDir veri;
     const QByteArray eski = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(veri.path()));
-    QCOMPARE(Calistir({QStringLiteral("--ornek")}), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek")}), 0);
     qputenv("XDG_DATA_HOME", eski);
     const QString klasor = veri.filePath(QStringLiteral("Dervana"));
     QVERIFY(QFile::exists(klasor + QStringLiteral("/Makale.mde")));
@@ -204,7 +191,7 @@ void SinaKurulumAraci::komutSatiri()
     QFETCH(int, kod);
     QFETCH(QString, metin);
     QString c, h;
-    QCOMPARE(Calistir(arg, &c, &h), kod);
+    QCOMPARE(KurulumAracıyla(arg, &c, &h), kod);
     const QString hepsi = c + h;
     QVERIFY2(hepsi.contains(metin), qPrintable(hepsi));
 }

@@ -54,18 +54,6 @@ std::vector<Makale> Hepsi(Veritabanı &vt)
     return l;
 }
 
-int Araç(const QStringList &arg, QString *çıktı, QString *hata = nullptr)
-{
-    QString c, h;
-    QTextStream cs(&c), hs(&h);
-    const int kod = KurulumAracınıÇalıştır(arg, cs, hs);
-    cs.flush();
-    hs.flush();
-    *çıktı = c;
-    if (hata)
-        *hata = h;
-    return kod;
-}
 
 } // namespace
 
@@ -228,13 +216,13 @@ void SinaYedekler::komutSatiri()
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
     QString çıktı, hata;
-    QCOMPARE(Araç({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı), 0);
     QVERIFY(çıktı.contains(QStringLiteral("yedek yok")));
     Yedekler::YedekAl(o.Klasor(), QDate(2026, 4, 1), sürsün);
     const qint64 sayı = Aç(o)->MakaleSayısı();
     BirMakaleEkle(o, 1);
     Yedekler::YedekAl(o.Klasor(), QDate(2026, 4, 2), sürsün);
-    QCOMPARE(Araç({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı), 0);
     const QStringList satırlar = çıktı.trimmed().split(QLatin1Char('\n'));
     QCOMPARE(satırlar.size(), 3);
     QVERIFY2(satırlar[1].startsWith(QStringLiteral("2026-04-02")) && satırlar[1].contains(QStringLiteral(" %1 ").arg(sayı + 1))
@@ -242,10 +230,10 @@ void SinaYedekler::komutSatiri()
              qPrintable(satırlar[1]));
     QVERIFY(satırlar[2].startsWith(QStringLiteral("2026-04-01")) && satırlar[2].contains(QStringLiteral(" %1 ").arg(sayı)));
     // Named by its day.
-    QCOMPARE(Araç({QStringLiteral("--geri-yukle"), QStringLiteral("2026-04-01"), o.Klasor()}, &çıktı, &hata), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--geri-yukle"), QStringLiteral("2026-04-01"), o.Klasor()}, &çıktı, &hata), 0);
     QVERIFY2(çıktı.contains(QStringLiteral("%1 makale").arg(sayı)), qPrintable(çıktı + hata));
     QCOMPARE(Aç(o)->MakaleSayısı(), sayı);
-    QCOMPARE(Araç({QStringLiteral("--geri-yukle"), QStringLiteral("1999-01-01"), o.Klasor()}, &çıktı, &hata), 1);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--geri-yukle"), QStringLiteral("1999-01-01"), o.Klasor()}, &çıktı, &hata), 1);
     QVERIFY(hata.contains(QStringLiteral("'1999-01-01' adlı bir yedek bulunamadı")));
 }
 
