@@ -150,22 +150,33 @@ char Ayraç(std::string_view v)
 QString LatexKaçır(const QString &s)
 {
     QString o;
-    o.reserve(s.size() + 16);
-    for (const QChar c : s) {
-        switch (c.unicode()) {
-        case '\\': o += QStringLiteral("\\textbackslash{}"); break;
+    qsizetype baş = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        const char *yerine = nullptr;
+        switch (c) {
+        case '\\': yerine = "\\textbackslash{}"; break;
         // BibTeX counts every brace, escaped or not: these have none.
-        case '{': o += QStringLiteral("\\textbraceleft{}"); break;
-        case '}': o += QStringLiteral("\\textbraceright{}"); break;
-        case '%': case '$': case '&': case '#': case '_':
-            o += QLatin1Char('\\');
-            o += c;
-            break;
-        case '^': o += QStringLiteral("\\^{}"); break;
-        case '~': o += QStringLiteral("\\~{}"); break;
-        default: o += c;
+        case '{': yerine = "\\textbraceleft{}"; break;
+        case '}': yerine = "\\textbraceright{}"; break;
+        case '%': yerine = "\\%"; break;
+        case '$': yerine = "\\$"; break;
+        case '&': yerine = "\\&"; break;
+        case '#': yerine = "\\#"; break;
+        case '_': yerine = "\\_"; break;
+        case '^': yerine = "\\^{}"; break;
+        case '~': yerine = "\\~{}"; break;
+        default: continue;
         }
+        if (o.isEmpty())
+            o.reserve(s.size() + 64);
+        o.append(QStringView(s).mid(baş, i - baş));
+        o.append(QLatin1String(yerine));
+        baş = i + 1;
     }
+    if (baş == 0)
+        return s;   // most texts have none of them
+    o.append(QStringView(s).mid(baş));
     return o;
 }
 

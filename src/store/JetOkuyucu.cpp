@@ -4,12 +4,16 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTime>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <iconv.h>
 #include <memory>
 #include <mutex>
@@ -58,6 +62,65 @@ MdbHandle *KodSayfasıylaAç(const QByteArray &yol, int kodSayfası)
     else
         ::unsetenv(ad);
     return mdb;
+}
+
+// libmdb tells of what it cannot read on the standard outputs, and goes
+// on. Its words are caught while it works, so that a damaged file is
+// refused with them instead of giving rows of whatever it read.
+class KitaplıkSesi {
+public:
+    KitaplıkSesi()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dosya_ = std::tmpfile();
+        const int boş = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (!dosya_ || boş < 0) {
+            if (boş >= 0)
+                ::close(boş);
+            return;
+        }
+        çıkış_ = ::dup(1);
+        hata_ = ::dup(2);
+        ::dup2(boş, 1);
+        ::dup2(::fileno(dosya_), 2);
+        ::close(boş);
+    }
+    ~KitaplıkSesi() { Bitir(); }
+    // What it said, once it is done.
+    QString Bitir()
+    {
+        if (çıkış_ >= 0) {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            ::dup2(çıkış_, 1);
+            ::dup2(hata_, 2);
+            ::close(çıkış_);
+            ::close(hata_);
+            çıkış_ = hata_ = -1;
+            std::rewind(dosya_);
+            char tampon[4096];
+            const size_t n = std::fread(tampon, 1, sizeof tampon, dosya_);
+            söylenen_ = QString::fromLocal8Bit(tampon, qsizetype(n)).trimmed();
+        }
+        if (dosya_) {
+            std::fclose(dosya_);
+            dosya_ = nullptr;
+        }
+        return söylenen_;
+    }
+
+private:
+    FILE *dosya_ = nullptr;
+    int çıkış_ = -1, hata_ = -1;
+    QString söylenen_;
+};
+
+Hata Bozuk(const QString &dosya, const QString &söylenen)
+{
+    return Hata(HataNumarası::BiçimYanlış,
+                QStringLiteral("'%1' bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (%2). Hiçbir makale eklenmedi.")
+                    .arg(dosya, söylenen.section(QLatin1Char('\n'), 0, 0)));
 }
 
 QStringList Tablolar(MdbHandle *mdb)
@@ -114,11 +177,18 @@ void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QStr
         throw Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
 
     Tanıtıcı h;
+    KitaplıkSesi ses;
     h.mdb = KodSayfasıylaAç(QFile::encodeName(dosya), kodSayfası);
     if (!h.mdb || !mdb_read_catalog(h.mdb, MDB_TABLE))
         throw Hata(HataNumarası::BiçimYanlış,
                    QStringLiteral("'%1' bir Jet veritabanı olarak okunamadı: libmdb dosyayı tanımadı ya da içindekileri okuyamadı.")
                        .arg(dosya));
+    // A file cut short ends inside a page.
+    if (h.mdb->fmt->pg_size <= 0 || QFileInfo(dosya).size() % h.mdb->fmt->pg_size != 0)
+        throw Bozuk(dosya, QStringLiteral("dosyanın boyu sayfa boyunun katı değil"));
+    if (const QString söylenen = ses.Bitir(); !söylenen.isEmpty())
+        throw Bozuk(dosya, söylenen);
+    KitaplıkSesi tabloSesi;
     const QStringList tablolar = Tablolar(h.mdb);
     QByteArray tabloAdı;
     for (const QString &t : tablolar)
@@ -132,6 +202,8 @@ void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QStr
                                                .arg(dosya, tablo, tablolar.join(QStringLiteral(", "))));
     if (!mdb_read_columns(t.t))
         throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' dosyasındaki '%2' tablosunun sütunları okunamadı.").arg(dosya, tablo));
+    if (const QString söylenen = tabloSesi.Bitir(); !söylenen.isEmpty())
+        throw Bozuk(dosya, söylenen);
 
     QStringList sütunlar;
     for (unsigned i = 0; i < t.t->num_cols; ++i)
@@ -177,24 +249,37 @@ void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QStr
     mdb_rewind_table(t.t);
     qint64 sıra = 0;
     const qint64 toplam = qint64(t.t->num_rows);
-    while (mdb_fetch_row(t.t)) {
-        AktarımBiçimleri::Kayıt k;
-        k.sıra = ++sıra;
-        k.konum = sıra;
-        k.toplam = toplam;
-        for (const auto &b : bağlar) {
-            QString değer;
-            if (b->sütun->col_type == MDB_DATETIME) {
-                if (b->sütun->cur_value_len == 8)
-                    değer = TarihMetni(mdb_get_double(h.mdb->pg_buf, b->sütun->cur_value_start));
-            } else if (b->uzunluk > 0) {
-                if (size_t(b->uzunluk) >= BağlamaBoyu - 1)
-                    k.sorun = QStringLiteral("'%1' sütunundaki metin 16 MB'den uzun").arg(QString::fromUtf8(b->sütun->name));
-                değer = QString::fromUtf8(b->tampon.data(), b->uzunluk);
+    // Rows are read a batch at a time while libmdb's words are caught,
+    // and handed over after it.
+    std::vector<AktarımBiçimleri::Kayıt> parti;
+    for (bool bitti = false; !bitti;) {
+        parti.clear();
+        {
+            KitaplıkSesi satırSesi;
+            while (parti.size() < 256 && !(bitti = !mdb_fetch_row(t.t))) {
+                AktarımBiçimleri::Kayıt k;
+                k.sıra = ++sıra;
+                k.konum = sıra;
+                k.toplam = toplam;
+                for (const auto &b : bağlar) {
+                    QString değer;
+                    if (b->sütun->col_type == MDB_DATETIME) {
+                        if (b->sütun->cur_value_len == 8)
+                            değer = TarihMetni(mdb_get_double(h.mdb->pg_buf, b->sütun->cur_value_start));
+                    } else if (b->uzunluk > 0) {
+                        if (size_t(b->uzunluk) >= BağlamaBoyu - 1)
+                            k.sorun = QStringLiteral("'%1' sütunundaki metin 16 MB'den uzun").arg(QString::fromUtf8(b->sütun->name));
+                        değer = QString::fromUtf8(b->tampon.data(), b->uzunluk);
+                    }
+                    for (const QString &alan : b->alanlar)
+                        AktarımBiçimleri::Alan(k.makale, alan) = değer;
+                }
+                parti.push_back(std::move(k));
             }
-            for (const QString &alan : b->alanlar)
-                AktarımBiçimleri::Alan(k.makale, alan) = değer;
+            if (const QString söylenen = satırSesi.Bitir(); !söylenen.isEmpty())
+                throw Bozuk(dosya, söylenen);
         }
-        al(k);
+        for (const auto &k : parti)
+            al(k);
     }
 }

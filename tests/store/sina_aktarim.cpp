@@ -664,6 +664,11 @@ void SinaAktarim::jetHatalari_data()
     QTest::newRow("kod sayfasi") << QStringList{nwind, QStringLiteral("--kod-sayfasi"), QStringLiteral("99999")}
                                  << "99999 numaralı kod sayfası bilinmiyor.";
     QTest::newRow("sqlite dosyasi") << QStringList{QStringLiteral("KOLEKSIYON")} << "bir Jet veritabanı olarak okunamadı";
+    // The beginning of a real file: its catalog points past the end.
+    QTest::newRow("yarim dosya") << QStringList{QStringLiteral("KES:1024000"), QStringLiteral("--tablo"), QStringLiteral("Employees")}
+                                 << "bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (offset";
+    QTest::newRow("sayfa ortasinda") << QStringList{QStringLiteral("KES:300000")}
+                                     << "bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (dosyanın boyu sayfa boyunun katı değil)";
 }
 
 void SinaAktarim::jetHatalari()
@@ -675,6 +680,11 @@ void SinaAktarim::jetHatalari()
     if (secenekler.first() == u"KOLEKSIYON") {
         QVERIFY(QFile::copy(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("kopya.mde"))));
         secenekler[0] = o.Yol(QStringLiteral("kopya.mde"));
+    } else if (secenekler.first().startsWith(u"KES:")) {
+        QFile asil(JetÖrnekleri + QStringLiteral("/nwind.mdb"));
+        QVERIFY(asil.open(QIODevice::ReadOnly));
+        Yaz(o.Yol(QStringLiteral("kesik.mdb")), asil.read(secenekler.first().mid(4).toLongLong()));
+        secenekler[0] = o.Yol(QStringLiteral("kesik.mdb"));
     }
     const qint64 önce = Aç(o)->MakaleSayısı();
     QString hata;
