@@ -7,7 +7,7 @@ sure=${1:-30}
 shift || true
 CC=clang CXX=clang++ cmake -S . -B ../../build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build ../../build-fuzz -j"$(nproc)" >/dev/null
-for hedef in rtf_okuyucu jet_benzeri ilk_harfleri tarih_tanima; do
+for hedef in rtf_okuyucu jet_benzeri ilk_harfleri tarih_tanima aktarim_bicimleri; do
   yeni=$(mktemp -d)
   gunluk=$(mktemp)
   echo "== $hedef ($sure s)"

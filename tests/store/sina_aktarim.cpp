@@ -7,6 +7,7 @@
 #include "articles/TarihTanıma.h"
 #include "store/Aktarım.h"
 #include "store/AktarımBiçimleri.h"
+#include "store/JetOkuyucu.h"
 #include "store/KurulumAracı.h"
 #include "store/Veritabanı.h"
 
@@ -562,10 +563,15 @@ void SinaAktarim::jetDosyalari_data()
                                      << QStringList{QStringLiteral("LastName"), QStringLiteral("Title"), QStringLiteral("Notes"),
                                                     QStringLiteral("City"), QStringLiteral("BirthDate")}
                                      << 1254;
-    QTest::newRow("jet3 umsatze 1252") << nwind << QStringLiteral("Umsätze")
-                                       << QStringList{QStringLiteral("ShipName"), QStringLiteral("CustomerID"),
-                                                      QStringLiteral("ShipAddress"), QStringLiteral("ShipCity"), QStringLiteral("ShippedDate")}
-                                       << 1252;
+    // Another code page than the Turkish one reads the accented names otherwise.
+    QTest::newRow("jet3 umsatze") << nwind << QStringLiteral("Umsätze")
+                                  << QStringList{QStringLiteral("ShipName"), QStringLiteral("CustomerID"), QStringLiteral("ShipAddress"),
+                                                 QStringLiteral("ShipCity"), QStringLiteral("ShippedDate")}
+                                  << 1254;
+    QTest::newRow("jet3 musteriler 437") << nwind << QStringLiteral("Customers")
+                                         << QStringList{QStringLiteral("ContactName"), QStringLiteral("CompanyName"),
+                                                        QStringLiteral("Address"), QStringLiteral("City"), QString()}
+                                         << 437;
     QTest::newRow("jet4 tarihler") << tarih << QStringLiteral("DateTest")
                                    << QStringList{QStringLiteral("ShortTextCol"), QStringLiteral("IDCol"), QStringLiteral("LongTextCol"),
                                                   QStringLiteral("ShortTextCol"), QStringLiteral("DateTimeCol")}
@@ -586,8 +592,9 @@ void SinaAktarim::jetDosyalari()
 
     SinaOrtami o;
     o.KoleksiyonKur();
-    const QString alanlar = QStringLiteral("yazar=%1,baslik=%2,metin=%3,yer=%4,tarih=%5")
-                                .arg(sutunlar[0], sutunlar[1], sutunlar[2], sutunlar[3], sutunlar[4]);
+    QString alanlar = QStringLiteral("yazar=%1,baslik=%2,metin=%3,yer=%4").arg(sutunlar[0], sutunlar[1], sutunlar[2], sutunlar[3]);
+    if (!sutunlar[4].isEmpty())
+        alanlar += QStringLiteral(",tarih=") + sutunlar[4];
     QString çıktı, hata;
     const int kod = KurulumAracıyla({QStringLiteral("--ice-aktar"), dosya, QStringLiteral("--tablo"), tablo, QStringLiteral("--alanlar"), alanlar,
                           QStringLiteral("--kod-sayfasi"), QString::number(kodSayfasi), o.Klasor()},
@@ -604,7 +611,7 @@ void SinaAktarim::jetDosyalari()
     QVERIFY(satırlar.size() > 1);
     std::vector<int> sıra;
     for (const QString &s : sutunlar)
-        sıra.push_back(int(satırlar[0].indexOf(s)));
+        sıra.push_back(s.isEmpty() ? -1 : int(satırlar[0].indexOf(s)));
     std::vector<Makale> beklenen;
     int alınmayan = 0;
     for (size_t i = 1; i < satırlar.size(); ++i) {
@@ -649,6 +656,28 @@ void SinaAktarim::jetDosyalari()
         QVERIFY2(gelen[i] == tekler[i], qPrintable(Yazdır(gelen[i]) + QStringLiteral("\n   ") + Yazdır(tekler[i])));
     }
     QVERIFY(çıktı.contains(QStringLiteral("%1 kayıt kurallara uymadığı").arg(alınmayan)) || alınmayan == 0);
+}
+
+void SinaAktarim::jetTarihleri_data()
+{
+    QTest::addColumn<double>("deger");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("sifir") << 0.0 << "30.12.1899";
+    QTest::newRow("ogle") << 2.5 << "1.1.1900 12:00";
+    QTest::newRow("1900 oncesi saatli") << -1.25 << "29.12.1899 6:00";
+    QTest::newRow("jetin en eskisi") << -657434.0 << "1.1.100";
+    QTest::newRow("9999") << 2958465.0 << "31.12.9999";
+    QTest::newRow("bir saniye") << 36526.0 + 1.0 / 86400 << "1.1.2000 0:00:01";
+    QTest::newRow("gece yarisina yuvarlanan") << 36526.9999999 << "2.1.2000";
+    QTest::newRow("anlamsiz") << 1e300 << "";
+}
+
+// Jet's day numbers, also those that mdb-export cannot print.
+void SinaAktarim::jetTarihleri()
+{
+    QFETCH(double, deger);
+    QFETCH(QString, metin);
+    QCOMPARE(JetOkuyucu::TarihMetni(deger), metin);
 }
 
 void SinaAktarim::jetHatalari_data()

@@ -19,6 +19,8 @@ private slots:
     void baskaYerlerdenGelenler();
     void jetDosyalari_data();
     void jetDosyalari();
+    void jetTarihleri_data();
+    void jetTarihleri();
     void jetHatalari_data();
     void jetHatalari();
     void komutSatiri();
