@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 namespace {
@@ -58,15 +59,14 @@ class EşlenmişDosya {
 public:
     explicit EşlenmişDosya(const QString &yol) : dosya_(yol)
     {
+        errno = 0;
         if (!dosya_.open(QIODevice::ReadOnly))
-            throw Hata(dosya_.exists() ? HataNumarası::GeçersizÇağrı : HataNumarası::DosyaBulunamadı,
-                       dosya_.exists() ? QStringLiteral("'%1' okunamadı: %2.").arg(yol, dosya_.errorString())
-                                       : QStringLiteral("'%1' dosyası bulunamadı.").arg(yol));
+            throw Dosyaİşlemleri::SistemHatası(QFileInfo(yol).isDir() ? EISDIR : errno ? errno : EACCES, yol);
         if (dosya_.size() == 0)
             throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' okunamadı: dosya boş.").arg(yol));
         veri_ = dosya_.map(0, dosya_.size());
         if (!veri_)
-            throw Hata(HataNumarası::GeçersizÇağrı, QStringLiteral("'%1' okunamadı: %2.").arg(yol, dosya_.errorString()));
+            throw Dosyaİşlemleri::SistemHatası(errno ? errno : EIO, yol);
     }
     std::string_view Veri() const { return {reinterpret_cast<const char *>(veri_), size_t(dosya_.size())}; }
 

@@ -221,7 +221,8 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
         try {
             return KoleksiyonlaÇalış(komut, klasör, seçenekler, çıktı, hata);
         } catch (const Hata &h) {
-            hata << QStringLiteral("\ndervana-kur: %1\n").arg(h.Açıklama());
+            // A progress line on a terminal is ended first.
+            hata << (::isatty(2) ? QStringLiteral("\n") : QString()) << QStringLiteral("dervana-kur: %1\n").arg(h.Açıklama());
             return 1;
         }
     }
