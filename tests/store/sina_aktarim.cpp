@@ -26,6 +26,12 @@ namespace {
 
 const QString JetÖrnekleri = QStringLiteral(DERVANA_JET_ORNEKLERI);
 
+// The Jet files live beside the project, not in it; a checkout without
+// them cannot run these cases.
+#define JET_ORNEKLERI_GEREKIR()                                                                                          \
+    if (!QFileInfo::exists(JetÖrnekleri + QStringLiteral("/nwind.mdb")))                                               \
+        QSKIP(qPrintable(QStringLiteral("Jet örnekleri yok: %1 (DERVANA_JET_ORNEKLERI)").arg(JetÖrnekleri)));
+
 std::vector<Makale> ZorMakaleler()
 {
     return {
@@ -586,7 +592,7 @@ void SinaAktarim::jetDosyalari()
     QFETCH(QString, tablo);
     QFETCH(QStringList, sutunlar);
     QFETCH(int, kodSayfasi);
-    QVERIFY2(QFileInfo::exists(dosya), qPrintable(dosya));
+    JET_ORNEKLERI_GEREKIR();
     const QString mdbExport = ProgramYolu("mdb-export");
     QVERIFY(!mdbExport.isEmpty());
 
@@ -704,6 +710,8 @@ void SinaAktarim::jetHatalari()
 {
     QFETCH(QStringList, secenekler);
     QFETCH(QString, ne);
+    if (secenekler.first() != u"KOLEKSIYON")
+        JET_ORNEKLERI_GEREKIR();
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
     if (secenekler.first() == u"KOLEKSIYON") {
