@@ -14,13 +14,14 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
 
 const QRegularExpression &AdKalıbı()
 {
-    static const QRegularExpression k(QStringLiteral("^Makale-(\\d{4})-(\\d{2})-(\\d{2})\\.mde\\.zst$"));
+    static const QRegularExpression k(QStringLiteral("^Makale-(\\d{4})-(\\d{2})-(\\d{2})(?:-(\\d{1,4}))?\\.mde\\.zst$"));
     return k;
 }
 
@@ -39,9 +40,11 @@ void ArtıklarıTemizle(const QString &yedekKlasörü)
 
 } // namespace
 
-QString Yedekler::YedekYolu(const QString &klasör, QDate tarih)
+QString Yedekler::YedekYolu(const QString &klasör, QDate tarih, int sıra)
 {
-    return QDir(YedekKlasörü(klasör)).filePath(QStringLiteral("Makale-%1.mde.zst").arg(tarih.toString(QStringLiteral("yyyy-MM-dd"))));
+    const QString gün = tarih.toString(QStringLiteral("yyyy-MM-dd"));
+    return QDir(YedekKlasörü(klasör))
+        .filePath(QStringLiteral("Makale-%1%2.mde.zst").arg(gün, sıra > 1 ? QStringLiteral("-%1").arg(sıra) : QString()));
 }
 
 std::vector<Yedekler::Yedek> Yedekler::Liste(const QString &klasör)
@@ -55,9 +58,11 @@ std::vector<Yedekler::Yedek> Yedekler::Liste(const QString &klasör)
         const QDate t(e.captured(1).toInt(), e.captured(2).toInt(), e.captured(3).toInt());
         if (!t.isValid())
             continue;
-        yedekler.push_back({t, b.filePath(), b.size(), KoleksiyonKopyası::MakaleSayısı(b.filePath())});
+        const int sıra = e.captured(4).isEmpty() ? 1 : e.captured(4).toInt();
+        yedekler.push_back({t, sıra, b.filePath(), b.size(), KoleksiyonKopyası::MakaleSayısı(b.filePath())});
     }
-    std::sort(yedekler.begin(), yedekler.end(), [](const Yedek &a, const Yedek &b) { return a.tarih > b.tarih; });
+    std::sort(yedekler.begin(), yedekler.end(),
+              [](const Yedek &a, const Yedek &b) { return a.tarih != b.tarih ? a.tarih > b.tarih : a.sıra > b.sıra; });
     return yedekler;
 }
 
@@ -77,34 +82,53 @@ std::vector<QDate> Yedekler::Tutulacaklar(std::vector<QDate> tarihler)
     return tut;
 }
 
-QString Yedekler::YedekAl(const QString &klasör, QDate bugün, const std::atomic<bool> &iptal)
+namespace {
+
+// Makes the packed copy current; then backs the collection up under the
+// name that `ad` chooses from the backups there are, unless the newest is
+// of the collection as it is; then removes what the keeping rule no longer
+// keeps.
+QString Yedekle(const QString &klasör, const std::atomic<bool> &iptal,
+                const std::function<QString(const std::vector<Yedekler::Yedek> &)> &ad)
 {
     const QDir k(klasör);
     const QString kaynak = k.filePath(VeritabanıModülü::VeritabanıDosyası);
     const QString kopya = k.filePath(VeritabanıModülü::SıkıştırılmışDosya);
-    const QString yedekKlasörü = Dosyaİşlemleri::SahibineÖzelKlasör(YedekKlasörü(klasör));
-    ArtıklarıTemizle(yedekKlasörü);
+    ArtıklarıTemizle(Dosyaİşlemleri::SahibineÖzelKlasör(YedekKlasörü(klasör)));
 
-    auto yedekler = Liste(klasör);
-    if (!yedekler.empty() && KoleksiyonKopyası::Güncel(kaynak, yedekler.front().yol))
-        return {};
+    // The packed copy is the program's own, backup or not.
     if (!KoleksiyonKopyası::Güncel(kaynak, kopya) && !KoleksiyonKopyası::Yaz(kaynak, kopya, iptal))
         return {};
-    if (iptal.load())
+    const auto yedekler = Yedekler::Liste(klasör);
+    if (!yedekler.empty() && KoleksiyonKopyası::Güncel(kaynak, yedekler.front().yol))
+        return {};
+    const QString hedef = ad(yedekler);
+    if (hedef.isEmpty() || iptal.load())
         return {};
     // The packed copy is never changed in place (a new one takes its name),
     // so the backup can be a second name of it.
-    const QString hedef = YedekYolu(klasör, bugün);
     Dosyaİşlemleri::İkinciAdVer(kopya, hedef);
 
     std::vector<QDate> tarihler;
-    for (const Yedek &y : Liste(klasör))
+    for (const auto &y : Yedekler::Liste(klasör))
         tarihler.push_back(y.tarih);
-    const auto tut = Tutulacaklar(tarihler);
-    for (const Yedek &y : Liste(klasör))
+    const auto tut = Yedekler::Tutulacaklar(tarihler);
+    for (const auto &y : Yedekler::Liste(klasör))
         if (std::find(tut.begin(), tut.end(), y.tarih) == tut.end())
             Dosyaİşlemleri::DosyaSil(y.yol);
     return hedef;
+}
+
+} // namespace
+
+QString Yedekler::YedekAl(const QString &klasör, QDate bugün, const std::atomic<bool> &iptal)
+{
+    // The day's first backup stays: a wrong delete and a restart the same
+    // day must not replace the state from before it.
+    return Yedekle(klasör, iptal, [&](const std::vector<Yedek> &yedekler) {
+        const bool günüVar = std::any_of(yedekler.begin(), yedekler.end(), [&](const Yedek &y) { return y.tarih == bugün; });
+        return günüVar ? QString() : YedekYolu(klasör, bugün);
+    });
 }
 
 QString Yedekler::YedeğiBul(const QString &klasör, const QString &ad)
@@ -141,8 +165,16 @@ qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const 
     // A journal that a crash left for the collection must be played back
     // into it now: left beside the new file it would be played into that.
     SqliteBağlantısı(vt).Çalıştır("SELECT count(*) FROM sqlite_schema");
+    // The collection as it is goes first to the day's name, or beside the
+    // day's backup under the next free number.
     const std::atomic<bool> sürsün{false};
-    YedekAl(klasör, bugün, sürsün);
+    Yedekle(klasör, sürsün, [&](const std::vector<Yedek> &yedekler) {
+        int sıra = 0;
+        for (const Yedek &y : yedekler)
+            if (y.tarih == bugün)
+                sıra = std::max(sıra, y.sıra);
+        return YedekYolu(klasör, bugün, sıra + 1);
+    });
     yeni.Yerleştir();
     return sayı;
 }

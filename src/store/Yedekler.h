@@ -14,26 +14,28 @@ inline const QString KlasörAdı = QStringLiteral("Yedekler");
 
 struct Yedek {
     QDate tarih;
+    int sıra = 1;   // a restore's backup beside the day's: 2, 3, ...
     QString yol;
     qint64 boy = 0;
     std::optional<quint64> makaleSayısı;
 };
 // The backups of the collection in the folder, newest first.
 std::vector<Yedek> Liste(const QString &klasör);
-QString YedekYolu(const QString &klasör, QDate tarih);
+QString YedekYolu(const QString &klasör, QDate tarih, int sıra = 1);
 // What the keeping rule keeps of these days: the newest 7, and the newest
-// of each of the 4 latest weeks that have one.
+// of each of the 4 latest weeks that have one. A kept day keeps all its backups.
 std::vector<QDate> Tutulacaklar(std::vector<QDate> tarihler);
-// Backs the collection up under the day's name when it changed since the
-// newest backup, then removes what the rule no longer keeps. The packed
-// copy Makale.md_ is the backup's content (made first when older than the
-// collection). Returns the backup's path, or empty when none was needed
-// or `iptal` stopped it.
+// Makes the packed copy Makale.md_ when it is older than the collection;
+// then backs the collection up under the day's name when it changed since
+// the newest backup and the day has none yet, and removes what the rule
+// no longer keeps. The backup is the packed copy under a second name. Returns the backup's path, or
+// empty when none was needed or `iptal` stopped it.
 QString YedekAl(const QString &klasör, QDate bugün, const std::atomic<bool> &iptal);
 // Replaces the collection by the backup, after a backup of the collection
-// as it is. Refuses while a copy of the program works on the collection.
+// as it is (beside the day's own, "Makale-YYYY-AA-GG-2.mde.zst", when the
+// day has one). Refuses while a copy of the program works on the collection.
 // Returns the number of articles restored.
 qint64 GeriYükle(const QString &klasör, const QString &yedek, const Kimlikler &kimlikler, QDate bugün);
-// A backup named by path, file name or day ("2026-12-18").
+// A backup named by path, file name or day ("2026-12-18", "2026-12-18-2").
 QString YedeğiBul(const QString &klasör, const QString &ad);
 }

@@ -225,6 +225,7 @@ void SinaCarpisma::kopyalarkenOldurme()
     int olduruldu = 0, kopyaVar = 0, yedekVar = 0;
     for (int deneme = 0; olduruldu < KopyaOldurmeSayisi && deneme < 4 * KopyaOldurmeSayisi; ++deneme) {
         eskit();
+        QFile::remove(gununYedegi);   // so that the start writes the day's backup again
         QByteArray cikti;
         if (!CalistirVeOldur({QStringLiteral("kopya"), o.Klasor()}, rastgele.bounded(sure), cikti))
             continue;
@@ -265,7 +266,17 @@ void SinaCarpisma::kopyalarkenOldurme()
     }
     QCOMPARE(olduruldu, KopyaOldurmeSayisi);
     QCOMPARE(kopyaVar, KopyaOldurmeSayisi);
-    QVERIFY(yedekVar > 0);
+    // A start that runs to its end leaves the day's backup, whole.
+    eskit();
+    QFile::remove(gununYedegi);
+    {
+        QProcess tam;
+        tam.start(QStringLiteral(CARPISMA_COCUGU), {QStringLiteral("kopya"), o.Klasor()});
+        QVERIFY(tam.waitForFinished(-1) && tam.exitCode() == 0);
+    }
+    const Durum yedek = KopyayiOku(gununYedegi, hata);
+    QVERIFY2(hata.isEmpty() && yedek.taban == once.taban && yedek.cocuk == once.cocuk, qPrintable(hata));
+    QCOMPARE(DosyaOzeti(eskiYedek), eskiOzet);
     qInfo("%d kills while the copy and the backup were written survived (%d with the day's backup there)", olduruldu, yedekVar);
 }
 

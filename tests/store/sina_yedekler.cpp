@@ -72,12 +72,14 @@ void SinaYedekler::degisenGunlerinYedegi()
     // Unchanged, on that day or a later one: nothing new.
     QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün, sürsün), QString());
     QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün.addDays(1), sürsün), QString());
-    // A change the same day replaces that day's backup; the next day's is a new one.
+    // A change the same day leaves the day's backup as it was (a wrong
+    // delete and a restart must not replace it); the next day's is new.
     BirMakaleEkle(o, 1);
-    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün, sürsün), ilk);
-    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayısı, std::optional<quint64>(quint64(sayı + 1)));
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün, sürsün), QString());
+    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayısı, std::optional<quint64>(quint64(sayı)));
     BirMakaleEkle(o, 2);
     QVERIFY(!Yedekler::YedekAl(o.Klasor(), gün.addDays(2), sürsün).isEmpty());
+    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayısı, std::optional<quint64>(quint64(sayı + 2)));
     QCOMPARE(Tarihler(o), (QStringList{QStringLiteral("2026-03-12"), QStringLiteral("2026-03-10")}));
     // Each is a collection that opens, without leftovers beside it.
     for (const auto &y : Yedekler::Liste(o.Klasor())) {
@@ -154,6 +156,19 @@ void SinaYedekler::geriYukleme()
     QCOMPARE(yedekler.size(), size_t(2));
     QCOMPARE(yedekler.front().tarih, QDate(2026, 5, 3));
     QCOMPARE(yedekler.front().makaleSayısı, std::optional<quint64>(1));
+    // A second restore that day keeps the day's backup and puts the state
+    // before it beside it.
+    vt.reset();
+    Aç(o)->BaşlığaGöreSil(önce.back().MakaleBasligi, önce.back().YazarAdi);
+    QCOMPARE(Yedekler::GeriYükle(o.Klasor(), Yedekler::YedeğiBul(o.Klasor(), QStringLiteral("2026-05-01")),
+                                 Kimlikler{}, QDate(2026, 5, 3)),
+             qint64(önce.size()));
+    const auto üç = Yedekler::Liste(o.Klasor());
+    QCOMPARE(üç.size(), size_t(3));
+    QVERIFY(üç[0].yol.endsWith(QStringLiteral("/Makale-2026-05-03-2.mde.zst")));
+    QCOMPARE(üç[0].makaleSayısı, std::optional<quint64>(önce.size() - 1));
+    QCOMPARE(üç[1].makaleSayısı, std::optional<quint64>(1));
+    QCOMPARE(Yedekler::YedeğiBul(o.Klasor(), QStringLiteral("2026-05-03-2")), üç[0].yol);
     // The program then opens it as usual.
     VeritabanıModülü::VeritabanınıAç(o.Klasor(), Kimlikler{});
     VeritabanıModülü::VeritabanınıKapat();
