@@ -10,12 +10,15 @@
 #include "store/Veritabanı.h"
 #include "store/KoleksiyonKopyası.h"
 #include "store/VeritabanıModülü.h"
+#include "store/Yedekler.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QDate>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -132,6 +135,10 @@ void SinaBaslangic::basariliBaslangic()
     // The copy beside it is made after the window shows.
     VeritabanıModülü::KopyayıBekle();
     QVERIFY(KoleksiyonKopyası::Güncel(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("Makale.md_"))));
+    // And the day's backup, the same copy under a second name.
+    const QString yedek = Yedekler::YedekYolu(o.Klasor(), QDate::currentDate());
+    QVERIFY(KoleksiyonKopyası::Güncel(o.Yol(QStringLiteral("Makale.mde")), yedek));
+    QCOMPARE(QFileInfo(yedek).size(), QFileInfo(o.Yol(QStringLiteral("Makale.md_"))).size());
 }
 
 // Settings that cannot be written (no HOME, or a place that is not a
