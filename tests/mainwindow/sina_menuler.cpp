@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -262,6 +263,30 @@ void SinaMenuler::iceVeDisaAktarma()
                  && o->Mesajlar()[0].metin.endsWith(QStringLiteral("\n\nKoleksiyon değişmedi.")),
              qPrintable(o->Mesajlar()[0].metin));
     QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), önce + 1);
+
+    // Stopped from its progress window: nothing of it stays.
+    o->MesajlariTemizle();
+    yanıt = o->Yol(QStringLiteral("uzun.csv"));
+    {
+        QFile b(yanıt);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\n");
+        for (int i = 0; i < 300; ++i)
+            b.write("UZUN LISTE,B" + QByteArray::number(i) + ",m,y,\n");
+    }
+    bool durduruldu = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *p = ana->findChild<QProgressDialog *>()) {
+            p->cancel();
+            durduruldu = true;
+        }
+    });
+    ana->İçeAktarMenüsü->trigger();
+    QVERIFY(durduruldu);
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("İşlem durduruldu; hiçbir şey değiştirilmedi."));
+    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), önce + 1);
+    QVERIFY(!Girdiler(ana->YazarListesi).contains(QStringLiteral("UZUN LISTE")));
 
     // Export: a file to write, with the formats to choose from.
     o->MesajlariTemizle();
