@@ -67,7 +67,9 @@ int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktar
 {
     const QDir k(klasör);
     const QString vtDosyası = k.filePath(VeritabanıModülü::VeritabanıDosyası);
-    if (!QFileInfo::exists(vtDosyası)) {
+    // Backups are listed and restored also when the collection file is gone.
+    const bool yedekle = komut.ad == u"--yedekler" || komut.ad == u"--geri-yukle";
+    if (!QFileInfo::exists(vtDosyası) && !(yedekle && QFileInfo::exists(k.filePath(Yedekler::KlasörAdı)))) {
         hata << QStringLiteral("dervana-kur: '%1' içinde bir koleksiyon yok.\n").arg(klasör);
         return 1;
     }
@@ -89,7 +91,10 @@ int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktar
     }
     if (komut.ad == u"--geri-yukle") {
         const QString yedek = Yedekler::YedeğiBul(klasör, komut.değer);
-        const qint64 sayı = Yedekler::GeriYükle(klasör, yedek, kimlikler, QDate::currentDate());
+        QString bozuk;
+        const qint64 sayı = Yedekler::GeriYükle(klasör, yedek, kimlikler, QDate::currentDate(), &bozuk);
+        if (!bozuk.isEmpty())
+            çıktı << QStringLiteral("Koleksiyon okunamayacak kadar bozuktu; olduğu gibi '%1' adıyla saklandı.\n").arg(bozuk);
         çıktı << QStringLiteral("Koleksiyon '%1' yedeğinden geri yüklendi: %2 makale.\n").arg(yedek, tr.toString(sayı));
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,7 +143,8 @@ QString Yedekler::YedeğiBul(const QString &klasör, const QString &ad)
     throw Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' adlı bir yedek bulunamadı.").arg(ad));
 }
 
-qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const Kimlikler &kimlikler, QDate bugün)
+qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const Kimlikler &kimlikler, QDate bugün,
+                           QString *bozukSaklanan)
 {
     const QDir k(klasör);
     const QString vt = k.filePath(VeritabanıModülü::VeritabanıDosyası);
@@ -151,9 +153,6 @@ qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const 
     if (!kilit.Kilitle())
         throw Hata(HataNumarası::DosyaKullanımda,
                    QStringLiteral("Dervana bu koleksiyonla çalışıyor; yedek geri yüklenmedi. Önce programı kapatın."));
-    if (!QFileInfo::exists(vt))
-        throw DepoHataları::DosyaBulunamadı(vt);
-
     // The backup is read whole and checked before anything changes.
     Dosyaİşlemleri::GeçiciDosya yeni(vt);
     KoleksiyonKopyası::Aç(yedek, yeni.fd(), yeni.Yol());
@@ -162,19 +161,39 @@ qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const 
         Veritabanı açılan(yeni.Yol(), kimlikler.VeritabanıParolası);   // makes the search index again
         sayı = açılan.MakaleSayısı();
     }
-    // A journal that a crash left for the collection must be played back
-    // into it now: left beside the new file it would be played into that.
-    SqliteBağlantısı(vt).Çalıştır("SELECT count(*) FROM sqlite_schema");
-    // The collection as it is goes first to the day's name, or beside the
-    // day's backup under the next free number.
-    const std::atomic<bool> sürsün{false};
-    Yedekle(klasör, sürsün, [&](const std::vector<Yedek> &yedekler) {
-        int sıra = 0;
-        for (const Yedek &y : yedekler)
-            if (y.tarih == bugün)
-                sıra = std::max(sıra, y.sıra);
-        return YedekYolu(klasör, bugün, sıra + 1);
-    });
+    if (QFileInfo::exists(vt)) {
+        try {
+            // A journal that a crash left for the collection must be played
+            // back into it now: left beside the new file it would be played
+            // into that.
+            SqliteBağlantısı(vt).Çalıştır("SELECT count(*) FROM sqlite_schema");
+            // The collection as it is goes first to the day's name, or
+            // beside the day's backup under the next free number.
+            const std::atomic<bool> sürsün{false};
+            Yedekle(klasör, sürsün, [&](const std::vector<Yedek> &yedekler) {
+                int sıra = 0;
+                for (const Yedek &y : yedekler)
+                    if (y.tarih == bugün)
+                        sıra = std::max(sıra, y.sıra);
+                return YedekYolu(klasör, bugün, sıra + 1);
+            });
+        } catch (const Hata &h) {
+            if (h.Numara() != HataNumarası::BozukVeritabanı)
+                throw;
+            // A collection too damaged to be read is what a restore is
+            // for; it is kept as it is, with its journal, beside the backups.
+            const QString ad = QStringLiteral("Makale-bozuk-%1.mde").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+            const QString saklanan = QDir(Dosyaİşlemleri::SahibineÖzelKlasör(YedekKlasörü(klasör))).filePath(ad);
+            Dosyaİşlemleri::İkinciAdVer(vt, saklanan);
+            const QString günlük = vt + QStringLiteral("-journal");
+            if (QFileInfo::exists(günlük)) {
+                Dosyaİşlemleri::İkinciAdVer(günlük, saklanan + QStringLiteral("-journal"));
+                Dosyaİşlemleri::DosyaSil(günlük);
+            }
+            if (bozukSaklanan)
+                *bozukSaklanan = saklanan;
+        }
+    }
     yeni.Yerleştir();
     return sayı;
 }

@@ -34,8 +34,11 @@ QString YedekAl(const QString &klasör, QDate bugün, const std::atomic<bool> &i
 // Replaces the collection by the backup, after a backup of the collection
 // as it is (beside the day's own, "Makale-YYYY-AA-GG-2.mde.zst", when the
 // day has one). Refuses while a copy of the program works on the collection.
-// Returns the number of articles restored.
-qint64 GeriYükle(const QString &klasör, const QString &yedek, const Kimlikler &kimlikler, QDate bugün);
+// A missing collection is simply restored; one too damaged to be read is
+// kept as it is in Yedekler/ (its path in `bozukSaklanan`). Returns the
+// number of articles restored.
+qint64 GeriYükle(const QString &klasör, const QString &yedek, const Kimlikler &kimlikler, QDate bugün,
+                 QString *bozukSaklanan = nullptr);
 // A backup named by path, file name or day ("2026-12-18", "2026-12-18-2").
 QString YedeğiBul(const QString &klasör, const QString &ad);
 }

@@ -174,6 +174,46 @@ void SinaYedekler::geriYukleme()
     VeritabanıModülü::VeritabanınıKapat();
 }
 
+void SinaYedekler::kayipVeBozukKoleksiyon_data()
+{
+    QTest::addColumn<QByteArray>("icerik");   // empty: the file is gone
+    QTest::newRow("silinmis") << QByteArray();
+    QTest::newRow("bozuk") << QByteArray(70000, '\x3c');
+}
+
+// What a restore is most for: a collection file lost or damaged. A damaged
+// one is kept byte for byte beside the backups.
+void SinaYedekler::kayipVeBozukKoleksiyon()
+{
+    QFETCH(QByteArray, icerik);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const auto önce = Hepsi(*Aç(o));
+    Yedekler::YedekAl(o.Klasor(), QDate(2026, 6, 1), sürsün);
+    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    QVERIFY(QFile::remove(mde));
+    if (!icerik.isEmpty()) {
+        QFile f(mde);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(icerik);
+    }
+    QString çıktı, hata;
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı, &hata), 0);
+    QVERIFY2(çıktı.contains(QStringLiteral("2026-06-01")), qPrintable(çıktı + hata));
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--geri-yukle"), QStringLiteral("2026-06-01"), o.Klasor()}, &çıktı, &hata), 0);
+    QCOMPARE(Hepsi(*Aç(o)), önce);
+    const QStringList saklanan = QDir(o.Yol(Yedekler::KlasörAdı)).entryList({QStringLiteral("Makale-bozuk-*.mde")}, QDir::Files);
+    QCOMPARE(saklanan.size(), icerik.isEmpty() ? 0 : 1);
+    if (!icerik.isEmpty()) {
+        QVERIFY2(çıktı.contains(QStringLiteral("olduğu gibi")), qPrintable(çıktı));
+        QFile f(o.Yol(Yedekler::KlasörAdı + QLatin1Char('/') + saklanan.first()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), icerik);
+    }
+    // The kept file is no backup: the list and the keeping rule pass it by.
+    QCOMPARE(Yedekler::Liste(o.Klasor()).size(), size_t(1));
+}
+
 void SinaYedekler::geriYuklemeReddi_data()
 {
     QTest::addColumn<QString>("durum");

@@ -8,6 +8,8 @@ private slots:
     void degisenGunlerinYedegi();
     void altmisGunlukTutma();
     void geriYukleme();
+    void kayipVeBozukKoleksiyon_data();
+    void kayipVeBozukKoleksiyon();
     void geriYuklemeReddi_data();
     void geriYuklemeReddi();
     void komutSatiri();
