@@ -445,32 +445,37 @@ QString PencereBaşlığı(int dizge)
     return s;
 }
 
-// Long work with a progress window that can stop it; the window shows
-// only when the work takes a while.
-class İlerlemePenceresi {
-public:
-    İlerlemePenceresi(QWidget *sahip, const QString &başlık, int etiket)
-        : pencere_(Dizge(etiket), Dizge(377), 0, 1000, sahip)
-    {
-        pencere_.setWindowTitle(başlık);
-        pencere_.setWindowModality(Qt::WindowModal);
-        pencere_.setMinimumDuration(400);
-        pencere_.setAutoClose(false);
-        pencere_.setAutoReset(false);
-        pencere_.setValue(0);
-    }
-    Aktarım::İlerleme İlerleme()
-    {
-        return [this](qint64 yapılan, qint64 toplam) {
-            pencere_.setValue(toplam > 0 ? int(std::min<qint64>(1000, yapılan * 1000 / toplam)) : 0);
+// Long work with a progress window that can stop it (the window shows
+// only when the work takes a while) and a busy pointer; then its closing
+// message, or a failure's (a stop is told as it is), in a box.
+void AktarımıYürüt(QWidget *sahip, const QString &başlık, int etiket, int hataDizgesi,
+                   const std::function<QString(const Aktarım::İlerleme &)> &iş)
+{
+    QString sonuç;
+    int biçim = MesajBiçimi::Bilgi;
+    try {
+        QProgressDialog pencere(Dizge(etiket), Dizge(377), 0, 1000, sahip);
+        pencere.setWindowTitle(başlık);
+        pencere.setWindowModality(Qt::WindowModal);
+        pencere.setMinimumDuration(400);
+        pencere.setAutoClose(false);
+        pencere.setAutoReset(false);
+        pencere.setValue(0);
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        const auto bitti = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        sonuç = iş([&pencere](qint64 yapılan, qint64 toplam) {
+            pencere.setValue(toplam > 0 ? int(std::min<qint64>(1000, yapılan * 1000 / toplam)) : 0);
             QCoreApplication::processEvents();
-            return !pencere_.wasCanceled();
-        };
+            return !pencere.wasCanceled();
+        });
+    } catch (const Hata &h) {
+        const bool durduruldu = h.Numara() == HataNumarası::KullanıcıKesti;
+        sonuç = durduruldu ? h.Açıklama() : QString(Dizge(hataDizgesi)).arg(h.Açıklama());
+        biçim = durduruldu ? MesajBiçimi::Bilgi : MesajBiçimi::Ünlem;
     }
-
-private:
-    QProgressDialog pencere_;
-};
+    MesajKutusunuOrtala();
+    MesajKutusu::Göster(sonuç, biçim);
+}
 
 } // namespace
 
@@ -485,22 +490,13 @@ void AnaForm::İçeAktarMenüsü_Click()
     if (dosya.isEmpty())
         return;
     const YazarVeBaşlık seçili{AramaSonucuKipi() ? SeçiliYazar() : SeçiliMetin(YazarListesi), SeçiliMetin(MakaleListesi)};
-    QString sonuç;
-    try {
-        İlerlemePenceresi ilerleme(this, istek.başlık, 124);
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-        const auto bitti = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        sonuç = QString(Dizge(127)).arg(Aktarım::Özet(Aktarım::İçeAktar(*OrtakDeğişkenlerModülü::Veritabanı_, dosya, {}, ilerleme.İlerleme())));
-    } catch (const Hata &h) {
-        MesajKutusunuOrtala();
-        MesajKutusu::Göster(h.Numara() == HataNumarası::KullanıcıKesti ? h.Açıklama() : QString(Dizge(128)).arg(h.Açıklama()),
-                            h.Numara() == HataNumarası::KullanıcıKesti ? MesajBiçimi::Bilgi : MesajBiçimi::Ünlem);
-        return;
-    }
-    YazarListesiYükle();
-    GörünümüYenile(seçili);
-    MesajKutusunuOrtala();
-    MesajKutusu::Göster(sonuç, MesajBiçimi::Bilgi);
+    // The lists show what came in before the closing message does.
+    AktarımıYürüt(this, istek.başlık, 124, 128, [&](const Aktarım::İlerleme &ilerleme) {
+        const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(*OrtakDeğişkenlerModülü::Veritabanı_, dosya, {}, ilerleme);
+        YazarListesiYükle();
+        GörünümüYenile(seçili);
+        return QString(Dizge(127)).arg(Aktarım::Özet(sonuç));
+    });
 }
 
 void AnaForm::DışaAktarMenüsü_Click()
@@ -513,20 +509,9 @@ void AnaForm::DışaAktarMenüsü_Click()
     const QString dosya = DosyaİletişimKutusu::KaydedilecekDosya(istek);
     if (dosya.isEmpty())
         return;
-    QString sonuç;
-    try {
-        İlerlemePenceresi ilerleme(this, istek.başlık, 126);
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-        const auto bitti = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        sonuç = Aktarım::DışaAktarmaÖzeti(Aktarım::DışaAktar(*OrtakDeğişkenlerModülü::Veritabanı_, dosya, ilerleme.İlerleme()), dosya);
-    } catch (const Hata &h) {
-        MesajKutusunuOrtala();
-        MesajKutusu::Göster(h.Numara() == HataNumarası::KullanıcıKesti ? h.Açıklama() : QString(Dizge(129)).arg(h.Açıklama()),
-                            h.Numara() == HataNumarası::KullanıcıKesti ? MesajBiçimi::Bilgi : MesajBiçimi::Ünlem);
-        return;
-    }
-    MesajKutusunuOrtala();
-    MesajKutusu::Göster(sonuç, MesajBiçimi::Bilgi);
+    AktarımıYürüt(this, istek.başlık, 126, 129, [&](const Aktarım::İlerleme &ilerleme) {
+        return Aktarım::DışaAktarmaÖzeti(Aktarım::DışaAktar(*OrtakDeğişkenlerModülü::Veritabanı_, dosya, ilerleme), dosya);
+    });
 }
 
 void AnaForm::Bildir(int mesaj, QWidget *odak)

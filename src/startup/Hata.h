@@ -20,8 +20,8 @@ private:
 // Error numbers that the program itself raises or tests for.
 namespace HataNumarası {
 inline constexpr int GeçersizÇağrı = 5;
-inline constexpr int KullanıcıKesti = 18;
 inline constexpr int BellekYetersiz = 7;
+inline constexpr int KullanıcıKesti = 18;
 inline constexpr int İçHata = 51;
 inline constexpr int DosyaZatenVar = 58;
 inline constexpr int GeçersizÖzellikDeğeri = 380;

@@ -105,9 +105,14 @@ void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&h
                 while (i < n && v[i] != ayraç && v[i] != '\n' && v[i] != '\r')
                     alan += v[i++];
             }
-            // Line breaks inside a field are kept as one LF each.
-            for (size_t p; (p = alan.find("\r\n")) != std::string::npos;)
-                alan.erase(p, 1);
+            // Line breaks inside a field are kept as one LF each, in one pass.
+            if (alan.find('\r') != std::string::npos) {
+                size_t yaz = 0;
+                for (size_t oku = 0; oku < alan.size(); ++oku)
+                    if (!(alan[oku] == '\r' && oku + 1 < alan.size() && alan[oku + 1] == '\n'))
+                        alan[yaz++] = alan[oku];
+                alan.resize(yaz);
+            }
             alanlar.push_back(alan);
             if (i < n && v[i] == ayraç) {
                 ++i;

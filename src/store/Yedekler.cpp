@@ -110,11 +110,12 @@ QString Yedekle(const QString &klasör, const std::atomic<bool> &iptal,
     // so the backup can be a second name of it.
     Dosyaİşlemleri::İkinciAdVer(kopya, hedef);
 
+    const auto şimdi = Yedekler::Liste(klasör);
     std::vector<QDate> tarihler;
-    for (const auto &y : Yedekler::Liste(klasör))
+    for (const auto &y : şimdi)
         tarihler.push_back(y.tarih);
     const auto tut = Yedekler::Tutulacaklar(tarihler);
-    for (const auto &y : Yedekler::Liste(klasör))
+    for (const auto &y : şimdi)
         if (std::find(tut.begin(), tut.end(), y.tarih) == tut.end())
             Dosyaİşlemleri::DosyaSil(y.yol);
     return hedef;

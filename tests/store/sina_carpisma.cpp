@@ -80,6 +80,18 @@ Durum AcVeOku(const SinaOrtami &o, QString &hata)
     return d;
 }
 
+// Runs the child to its end; its time in microseconds, or -1 when it failed.
+qint64 SonunaKadarCalistir(const QStringList &arg)
+{
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.start(QStringLiteral(CARPISMA_COCUGU), arg);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    return t.nsecsElapsed() / 1000;
+}
+
 // Starts the child, kills it after `gecikme` microseconds; true when it
 // was still running then.
 bool CalistirVeOldur(const QStringList &arg, qint64 gecikme, QByteArray &cikti)
@@ -162,12 +174,9 @@ void SinaCarpisma::sikistirmaSirasindaOldurme()
     qint64 sure = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 3; ++i) {
         BosSayfaBirak(o);
-        QElapsedTimer t;
-        t.start();
-        QProcess olcum;
-        olcum.start(QStringLiteral(CARPISMA_COCUGU), {QStringLiteral("ac"), o.Klasor()});
-        QVERIFY(olcum.waitForFinished(-1) && olcum.exitCode() == 0);
-        sure = std::min(sure, t.nsecsElapsed() / 1000);
+        const qint64 bu = SonunaKadarCalistir({QStringLiteral("ac"), o.Klasor()});
+        QVERIFY(bu >= 0);
+        sure = std::min(sure, bu);
     }
 
     QRandomGenerator rastgele(7);
@@ -206,12 +215,9 @@ void SinaCarpisma::kopyalarkenOldurme()
     qint64 sure = std::numeric_limits<qint64>::max();
     for (int i = 0; i < 3; ++i) {
         eskit();
-        QElapsedTimer t;
-        t.start();
-        QProcess olcum;
-        olcum.start(QStringLiteral(CARPISMA_COCUGU), {QStringLiteral("kopya"), o.Klasor()});
-        QVERIFY(olcum.waitForFinished(-1) && olcum.exitCode() == 0);
-        sure = std::min(sure, t.nsecsElapsed() / 1000);
+        const qint64 bu = SonunaKadarCalistir({QStringLiteral("kopya"), o.Klasor()});
+        QVERIFY(bu >= 0);
+        sure = std::min(sure, bu);
         QVERIFY(KoleksiyonKopyası::Güncel(mde, md_));
     }
     // An older backup beside the day's, which no kill may touch.
@@ -269,11 +275,7 @@ void SinaCarpisma::kopyalarkenOldurme()
     // A start that runs to its end leaves the day's backup, whole.
     eskit();
     QFile::remove(gununYedegi);
-    {
-        QProcess tam;
-        tam.start(QStringLiteral(CARPISMA_COCUGU), {QStringLiteral("kopya"), o.Klasor()});
-        QVERIFY(tam.waitForFinished(-1) && tam.exitCode() == 0);
-    }
+    QVERIFY(SonunaKadarCalistir({QStringLiteral("kopya"), o.Klasor()}) >= 0);
     const Durum yedek = KopyayiOku(gununYedegi, hata);
     QVERIFY2(hata.isEmpty() && yedek.taban == once.taban && yedek.cocuk == once.cocuk, qPrintable(hata));
     QCOMPARE(DosyaOzeti(eskiYedek), eskiOzet);
