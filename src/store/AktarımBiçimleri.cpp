@@ -105,13 +105,20 @@ void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&h
                 while (i < n && v[i] != ayraç && v[i] != '\n' && v[i] != '\r')
                     alan += v[i++];
             }
-            // Line breaks inside a field are kept as one LF each, in one pass.
+            // Line breaks inside a field are kept as one LF each: every CR
+            // of a run that ends in an LF goes, so that reading again
+            // changes nothing. One pass from the end.
             if (alan.find('\r') != std::string::npos) {
-                size_t yaz = 0;
-                for (size_t oku = 0; oku < alan.size(); ++oku)
-                    if (!(alan[oku] == '\r' && oku + 1 < alan.size() && alan[oku + 1] == '\n'))
-                        alan[yaz++] = alan[oku];
-                alan.resize(yaz);
+                size_t yaz = alan.size();
+                bool lfÖnünde = false;
+                for (size_t oku = alan.size(); oku-- > 0;) {
+                    const char c = alan[oku];
+                    if (c == '\r' && lfÖnünde)
+                        continue;
+                    lfÖnünde = c == '\n' || (c == '\r' && lfÖnünde);
+                    alan[--yaz] = c;
+                }
+                alan.erase(0, yaz);
             }
             alanlar.push_back(alan);
             if (i < n && v[i] == ayraç) {

@@ -517,6 +517,10 @@ void SinaAktarim::baskaYerlerdenGelenler_data()
                         "\xDE\xDDR\xDDN \xC7" "ET\xDDN;\"Tek; iki\";\"sat\xFDr 1\r\nsat\xFDr 2\";\xDDzmir;2001\r\n";
     QTest::newRow("csv cp1254 noktali virgul")
         << "a.csv" << cp1254 << QStringList{QStringLiteral("ŞİRİN ÇETİN|Tek; iki|satır 1\nsatır 2|İzmir|2001")};
+    // Every CR of a run before an LF goes, as a second reading would take it.
+    QTest::newRow("csv satir sonlari")
+        << "a.csv" << QByteArray("YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri\r\nA B,T,\"a\r\r\nb\rc\r\nd\",Y\r\n")
+        << QStringList{QStringLiteral("A B|T|a\nb\rc\nd|Y|")};
     QTest::newRow("csv sutun sirasi ve bom")
         << "a.csv"
         << QByteArray("\xEF\xBB\xBFYayimTarihi,YayimYeri,MakaleMetni,MakaleBasligi,YazarAdi,Fazla\n,Van,g\xC3\xB6vde,BA\xC5\x9ELIK,AY\xC5\x9E"
