@@ -23,10 +23,10 @@
 #include "text/RtfYazıcı.h"
 #include "startup/DervanaUygulaması.h"
 #include "controls/ListeKutusu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
-#include "store/Kimlikler.h"
+#include "accounts/Kimlikler.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/Yedekler.h"
@@ -543,7 +543,7 @@ int main(int argc, char **argv)
     }
 
     VeritabanıModülü::VeritabanınıAç(klasör, {});
-    Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
+    Veritabanı &vt = *VeritabanıModülü::AçıkVeritabanı();
     const QStringList yazarlar = vt.Yazarlar();
     tablo.push_back({QStringLiteral("yazar listesi"), Süre(tekrar, [&] { vt.Yazarlar(); }), {}, 0});
     const QStringList başlıklar = vt.YazarınBaşlıkları(yazarlar.value(0));
@@ -635,7 +635,7 @@ int main(int argc, char **argv)
     // The author with the most articles (the generator gives one 1,000).
     QString enÇok;
     {
-        auto k = OrtakDeğişkenlerModülü::Veritabanı_->Bağlantı().Hazırla(
+        auto k = VeritabanıModülü::AçıkVeritabanı()->Bağlantı().Hazırla(
             "SELECT YazarAdi FROM Makaleler GROUP BY YazarAdi ORDER BY count(*) DESC LIMIT 1");
         if (k.Adım())
             enÇok = k.Metin(0);

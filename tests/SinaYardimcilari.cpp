@@ -1,9 +1,9 @@
 #include "SinaYardimcilari.h"
 
-#include "store/KurulumAracı.h"
+#include "dervana-kur/KurulumAracı.h"
 
-#include "resources/DizgeTablosu.h"
-#include "startup/GirişModülü.h"
+#include "base/DizgeTablosu.h"
+#include "base/Süreç.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"

@@ -1,14 +1,14 @@
 #include "articles/DeğiştirFormu.h"
 
-#include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/GirişModülü.h"
-#include "startup/Hata.h"
+#include "controls/AnaPencereArayüzü.h"
+#include "base/DizgeTablosu.h"
+#include "base/Süreç.h"
+#include "base/Hata.h"
 #include "controls/Listeler.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
-#include "store/Veritabanı.h"
+#include "store/MakaleDeposu.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,7 +22,7 @@ Hata MakaleYok(const QString &başlık)
 }
 } // namespace
 
-DeğiştirFormu::DeğiştirFormu(AnaForm *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
+DeğiştirFormu::DeğiştirFormu(AnaPencereArayüzü *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
 {
     setObjectName(QStringLiteral("DeğiştirFormu"));
     DosyaYükleDüğmesi = Düğme("DosyaYükleDüğmesi", 420, 5070, 1545);
@@ -69,7 +69,7 @@ DeğiştirFormu::DeğiştirFormu(AnaForm *anaPencere) : MakaleAlanları(anaPence
 
 QString DeğiştirFormu::SeçiliBaşlık() const
 {
-    return anaPencere_ ? Listeler::SeçiliMetin(anaPencere_->MakaleListesi) : QString();
+    return anaPencere_ ? anaPencere_->SeçiliBaşlık() : QString();
 }
 
 QString DeğiştirFormu::SeçiliYazar() const

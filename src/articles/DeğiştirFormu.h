@@ -6,7 +6,7 @@
 // shared variables and closes; anything else closes without storing.
 class DeğiştirFormu : public MakaleAlanları {
 public:
-    explicit DeğiştirFormu(AnaForm *anaPencere);
+    explicit DeğiştirFormu(AnaPencereArayüzü *anaPencere);
 
     QPushButton *DosyaYükleDüğmesi = nullptr;
     QPushButton *YapıştırDüğmesi = nullptr;

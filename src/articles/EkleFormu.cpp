@@ -1,13 +1,13 @@
 #include "articles/EkleFormu.h"
 
-#include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/GirişModülü.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "controls/AnaPencereArayüzü.h"
+#include "base/DizgeTablosu.h"
+#include "base/Süreç.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/Renkler.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
-#include "store/Veritabanı.h"
+#include "store/MakaleDeposu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-EkleFormu::EkleFormu(AnaForm *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
+EkleFormu::EkleFormu(AnaPencereArayüzü *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
 {
     setObjectName(QStringLiteral("EkleFormu"));
     DosyaYükleButonu = Düğme("DosyaYükleButonu", 420, 5550, 1545);

@@ -6,7 +6,7 @@
 // closed then. The pending article is kept in the fields until it is saved.
 class EkleFormu : public MakaleAlanları {
 public:
-    explicit EkleFormu(AnaForm *anaPencere);
+    explicit EkleFormu(AnaPencereArayüzü *anaPencere);
 
     QPushButton *DosyaYükleButonu = nullptr;
     QPushButton *YapıştırButonu = nullptr;

@@ -2,20 +2,21 @@
 #include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyası.h"
 
-#include "articles/TarihTanıma.h"
-#include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/DosyaİletişimKutusu.h"
-#include "startup/GirişModülü.h"
-#include "startup/Hata.h"
-#include "startup/MesajKutusu.h"
+#include "text/TarihTanıma.h"
+#include "controls/AnaPencereArayüzü.h"
+#include "base/DizgeTablosu.h"
+#include "base/DosyaİletişimKutusu.h"
+#include "controls/KarakterKümesi.h"
+#include "text/İlkHarfleriBüyüt.h"
+#include "base/Hata.h"
+#include "base/MesajKutusu.h"
 #include "controls/OdakDavranışı.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/TuşKuralları.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
 #include "store/AyarDeposu.h"
-#include "store/Veritabanı.h"
+#include "store/MakaleDeposu.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -61,8 +62,8 @@ private:
     MakaleAlanları *pencere_;
 };
 
-MakaleAlanları::MakaleAlanları(AnaForm *anaPencere, double istemciGenişliği, double istemciYüksekliği)
-    : QDialog(anaPencere, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+MakaleAlanları::MakaleAlanları(AnaPencereArayüzü *anaPencere, double istemciGenişliği, double istemciYüksekliği)
+    : QDialog(anaPencere ? anaPencere->Pencere() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       anaPencere_(anaPencere)
 {
     setFixedSize(Ölçüler::TwiptenPiksele(this, istemciGenişliği), Ölçüler::TwiptenPiksele(this, istemciYüksekliği));
@@ -125,7 +126,7 @@ void MakaleAlanları::AlanlarıYükle()
         Etiket[i]->setText(Dizge(etiketler[i]));
         Etiket[i]->adjustSize();
     }
-    if (Veritabanı *vt = OrtakDeğişkenlerModülü::Veritabanı_) {
+    if (MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_) {
         const QStringList yazarlar = vt->YazarlarSırasız();
         if (!yazarlar.isEmpty()) {
             const QString yazılan = YazarAdıListesi->currentText();

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-class AnaForm;
+class AnaPencereArayüzü;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ class ZenginMetinKutusu;
 // loading the body from a file and pasting it.
 class MakaleAlanları : public QDialog {
 public:
-    MakaleAlanları(AnaForm *anaPencere, double istemciGenişliği, double istemciYüksekliği);
+    MakaleAlanları(AnaPencereArayüzü *anaPencere, double istemciGenişliği, double istemciYüksekliği);
     ~MakaleAlanları() override;
 
     std::array<QLabel *, 5> Etiket{};
@@ -52,7 +52,7 @@ protected:
     // that tried to leave it has no effect.
     bool TarihReddedildi() const { return tarihReddedildi_; }
 
-    AnaForm *anaPencere_;
+    AnaPencereArayüzü *anaPencere_;
 
 private:
     void Ayrıldı(QWidget *alan);

@@ -1,18 +1,19 @@
 #include "articles/SilFormu.h"
 
-#include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/GirişModülü.h"
+#include "controls/AnaPencereArayüzü.h"
+#include "base/DizgeTablosu.h"
+#include "base/Süreç.h"
+#include "controls/KarakterKümesi.h"
 #include "controls/ListeKutusu.h"
 #include "controls/Listeler.h"
-#include "startup/MesajKutusu.h"
+#include "base/MesajKutusu.h"
 #include "controls/OdakDavranışı.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/TuşKuralları.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
-#include "store/TürkçeMetin.h"
-#include "store/Veritabanı.h"
+#include "text/TürkçeMetin.h"
+#include "store/MakaleDeposu.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -21,8 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-SilFormu::SilFormu(AnaForm *anaPencere)
-    : QDialog(anaPencere, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+SilFormu::SilFormu(AnaPencereArayüzü *anaPencere)
+    : QDialog(anaPencere ? anaPencere->Pencere() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       anaPencere_(anaPencere)
 {
     setObjectName(QStringLiteral("SilFormu"));
@@ -250,8 +251,7 @@ void SilFormu::SilButonu_Click()
     SayıyıGöster();
     if (anaPencere_) {
         HatayıGeç([&] { anaPencere_->YazarListesiYükle(); });
-        anaPencere_->MakaleListesi->clear();
-        anaPencere_->MakaleMetniKutusu->TextAyarla(QString());
+        anaPencere_->MakaleleriBoşalt();
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <QDialog>
-#include "store/Veritabanı.h"
+#include "store/MakaleDeposu.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-class AnaForm;
+class AnaPencereArayüzü;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -18,7 +18,7 @@ class ZenginMetinKutusu;
 // confirmation; the last article is never deleted.
 class SilFormu : public QDialog {
 public:
-    explicit SilFormu(AnaForm *anaPencere);
+    explicit SilFormu(AnaPencereArayüzü *anaPencere);
 
     // Selects the entry with this title, as the main window's delete
     // command does; with an author, the first entry of that author.
@@ -57,6 +57,6 @@ private:
     // The first entry with the title (and the author, when given); -1 when none.
     int EşitBaşlıkBul(const QString &başlık, const QString &yazar) const;
     int BaşıylaBul(const QString &baş) const;
-    AnaForm *anaPencere_;
+    AnaPencereArayüzü *anaPencere_;
     std::vector<qint64> kimlikler_;
 };

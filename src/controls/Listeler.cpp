@@ -1,7 +1,7 @@
 #include "controls/Listeler.h"
 
 #include "controls/ListeKutusu.h"
-#include "store/TürkçeMetin.h"
+#include "text/TürkçeMetin.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>

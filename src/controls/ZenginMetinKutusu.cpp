@@ -1,6 +1,6 @@
 #include "controls/ZenginMetinKutusu.h"
 
-#include "startup/Hata.h"
+#include "base/Hata.h"
 #include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyası.h"
 #include "controls/Renkler.h"

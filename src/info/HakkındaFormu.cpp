@@ -2,11 +2,13 @@
 
 #include "info/AdresAçıcı.h"
 #include "info/WebEtiketi.h"
-#include "resources/DizgeTablosu.h"
-#include "resources/Resimler.h"
-#include "startup/GirişModülü.h"
+#include "base/DizgeTablosu.h"
+#include "controls/Resimler.h"
+#include "base/Süreç.h"
+#include "base/Ürün.h"
+#include "controls/KarakterKümesi.h"
 #include "controls/Renkler.h"
-#include "Sürüm.h"
+#include "base/Sürüm.h"
 #include "controls/Ölçüler.h"
 
 #include <QGroupBox>

@@ -2,9 +2,10 @@
 
 #include "info/AdresAçıcı.h"
 #include "info/WebEtiketi.h"
-#include "resources/DizgeTablosu.h"
-#include "resources/Resimler.h"
-#include "startup/GirişModülü.h"
+#include "base/DizgeTablosu.h"
+#include "controls/Resimler.h"
+#include "base/Süreç.h"
+#include "controls/KarakterKümesi.h"
 #include "controls/Renkler.h"
 #include "controls/Ölçüler.h"
 

@@ -1,7 +1,7 @@
 #include "info/KarşılamaFormu.h"
 
-#include "resources/DizgeTablosu.h"
-#include "startup/GirişModülü.h"
+#include "base/DizgeTablosu.h"
+#include "base/Ürün.h"
 #include "controls/Renkler.h"
 #include "controls/Ölçüler.h"
 

@@ -1,4 +1,5 @@
 #include "mainwindow/AnaForm.h"
+#include "mainwindow/AktarımModülü.h"
 #include "mainwindow/AramaModülü.h"
 #include "controls/ListeKutusu.h"
 
@@ -11,30 +12,28 @@
 #include "output/ReferansFormu.h"
 #include "output/YazıcıKoleksiyonu.h"
 #include "output/YazıcıSeçmeFormu.h"
-#include "resources/DizgeTablosu.h"
-#include "resources/Resimler.h"
+#include "base/DizgeTablosu.h"
+#include "controls/Resimler.h"
 #include "settings/AyarlarFormu.h"
-#include "startup/GirişModülü.h"
+#include "base/Süreç.h"
+#include "controls/KarakterKümesi.h"
 #include "controls/Listeler.h"
-#include "startup/MesajKutusu.h"
+#include "base/MesajKutusu.h"
 #include "controls/OdakDavranışı.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/Renkler.h"
 #include "controls/Ölçüler.h"
 #include "controls/TuşKuralları.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "startup/DosyaİletişimKutusu.h"
-#include "store/Aktarım.h"
+#include "base/DosyaİletişimKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/GörünümAyarları.h"
-#include "store/TürkçeMetin.h"
-#include "store/Veritabanı.h"
+#include "text/TürkçeMetin.h"
+#include "store/MakaleDeposu.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QProgressDialog>
-#include <QScopeGuard>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -348,7 +347,7 @@ void AnaForm::ÖneGetir()
 
 void AnaForm::YazarListesiYükle()
 {
-    Veritabanı *vt = OrtakDeğişkenlerModülü::Veritabanı_;
+    MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_;
     if (!vt)
         return;
     const QSignalBlocker sessiz(YazarListesi);
@@ -433,85 +432,19 @@ void AnaForm::MakaleListesi_Click()
     }
 }
 
-namespace {
-
-// A window's title from a menu caption: no access key, no ellipsis.
-QString PencereBaşlığı(int dizge)
-{
-    QString s = Dizge(dizge);
-    s.remove(QLatin1Char('&'));
-    if (s.endsWith(QStringLiteral("...")))
-        s.chop(3);
-    return s;
-}
-
-// Long work with a progress window that can stop it (the window shows
-// only when the work takes a while) and a busy pointer; then its closing
-// message, or a failure's (a stop is told as it is), in a box.
-void AktarımıYürüt(QWidget *sahip, const QString &başlık, int etiket, int hataDizgesi,
-                   const std::function<QString(const Aktarım::İlerleme &)> &iş)
-{
-    QString sonuç;
-    int biçim = MesajBiçimi::Bilgi;
-    try {
-        QProgressDialog pencere(Dizge(etiket), Dizge(377), 0, 1000, sahip);
-        pencere.setWindowTitle(başlık);
-        pencere.setWindowModality(Qt::WindowModal);
-        pencere.setMinimumDuration(400);
-        pencere.setAutoClose(false);
-        pencere.setAutoReset(false);
-        pencere.setValue(0);
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-        const auto bitti = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        sonuç = iş([&pencere](qint64 yapılan, qint64 toplam) {
-            pencere.setValue(toplam > 0 ? int(std::min<qint64>(1000, yapılan * 1000 / toplam)) : 0);
-            QCoreApplication::processEvents();
-            return !pencere.wasCanceled();
-        });
-    } catch (const Hata &h) {
-        const bool durduruldu = h.Numara() == HataNumarası::KullanıcıKesti;
-        sonuç = durduruldu ? h.Açıklama() : QString(Dizge(hataDizgesi)).arg(h.Açıklama());
-        biçim = durduruldu ? MesajBiçimi::Bilgi : MesajBiçimi::Ünlem;
-    }
-    MesajKutusunuOrtala();
-    MesajKutusu::Göster(sonuç, biçim);
-}
-
-} // namespace
-
 void AnaForm::İçeAktarMenüsü_Click()
 {
-    DosyaİletişimKutusu::İstek istek;
-    istek.sahip = this;
-    istek.başlık = PencereBaşlığı(116);
-    istek.başlangıç = QDir::homePath();
-    istek.süzgeçler = QStringList{Dizge(118), Dizge(119), Dizge(121), Dizge(122), Dizge(123)};
-    const QString dosya = DosyaİletişimKutusu::AçılacakDosya(istek);
-    if (dosya.isEmpty())
-        return;
     const YazarVeBaşlık seçili{AramaSonucuKipi() ? SeçiliYazar() : SeçiliMetin(YazarListesi), SeçiliMetin(MakaleListesi)};
     // The lists show what came in before the closing message does.
-    AktarımıYürüt(this, istek.başlık, 124, 128, [&](const Aktarım::İlerleme &ilerleme) {
-        const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(*OrtakDeğişkenlerModülü::Veritabanı_, dosya, {}, ilerleme);
+    AktarımModülü::İçeAktar(this, *OrtakDeğişkenlerModülü::Veritabanı_, [&] {
         YazarListesiYükle();
         GörünümüYenile(seçili);
-        return QString(Dizge(127)).arg(Aktarım::Özet(sonuç));
     });
 }
 
 void AnaForm::DışaAktarMenüsü_Click()
 {
-    DosyaİletişimKutusu::İstek istek;
-    istek.sahip = this;
-    istek.başlık = PencereBaşlığı(117);
-    istek.başlangıç = QDir::home().filePath(QStringLiteral("Makaleler.csv"));
-    istek.süzgeçler = QStringList{Dizge(121), Dizge(122), Dizge(123)};
-    const QString dosya = DosyaİletişimKutusu::KaydedilecekDosya(istek);
-    if (dosya.isEmpty())
-        return;
-    AktarımıYürüt(this, istek.başlık, 126, 129, [&](const Aktarım::İlerleme &ilerleme) {
-        return Aktarım::DışaAktarmaÖzeti(Aktarım::DışaAktar(*OrtakDeğişkenlerModülü::Veritabanı_, dosya, ilerleme), dosya);
-    });
+    AktarımModülü::DışaAktar(this, *OrtakDeğişkenlerModülü::Veritabanı_);
 }
 
 void AnaForm::Bildir(int mesaj, QWidget *odak)
@@ -590,18 +523,9 @@ void AnaForm::BulButonu_Click()
             Bildir(206, BulKutusu);
             return;
         }
-        // Whole words: at each side the text's end or a character that is
-        // neither a letter nor a digit. A space before the word is painted
-        // with it, as it always was.
         const QString metin = görünüm->Text();
         const AramaModülü::Yerler yerler = AramaModülü::SözcükYerleri(metin, sözcük);
-        AramaModülü::Yerler boyanacak;
-        boyanacak.reserve(yerler.size());
-        for (const auto &[baş, boy] : yerler) {
-            const bool boşluk = baş > 0 && metin[baş - 1] == QLatin1Char(' ');
-            boyanacak.emplace_back(baş - boşluk, boy + boşluk);
-        }
-        görünüm->Boya(boyanacak, Kırmızı, true);
+        görünüm->Boya(AramaModülü::BoyanacakYerler(metin, yerler), Kırmızı, true);
         sonBulunan_ = 0;
         const bool bulundu = !yerler.empty();
         // The caret stands before the last occurrence, which comes into view.
@@ -687,6 +611,17 @@ QString AnaForm::SeçiliYazar() const
 {
     const auto seçili = MakaleListesi->selectedItems();
     return seçili.isEmpty() ? QString() : seçili.first()->data(Qt::UserRole).toString();
+}
+
+QString AnaForm::SeçiliBaşlık() const
+{
+    return Listeler::SeçiliMetin(MakaleListesi);
+}
+
+void AnaForm::MakaleleriBoşalt()
+{
+    MakaleListesi->clear();
+    MakaleMetniKutusu->TextAyarla(QString());
 }
 
 void AnaForm::GörünümüYenile(const YazarVeBaşlık &seçilecek)

@@ -3,7 +3,8 @@
 #include <QPointer>
 #include <array>
 
-#include "store/Veritabanı.h"
+#include "controls/AnaPencereArayüzü.h"
+#include "store/MakaleDeposu.h"
 
 class QAction;
 class QFrame;
@@ -18,7 +19,7 @@ class ZenginMetinKutusu;
 
 // The main window. It lives from the end of start-up until the closing
 // sequence ends the program.
-class AnaForm : public QMainWindow {
+class AnaForm : public QMainWindow, public AnaPencereArayüzü {
 public:
     // Why the window is closing; the closing sequence asks only below 3.
     enum KapanmaKipi { KapatmaKutusu = 0, Program = 1, OturumSonu = 2, GörevYöneticisi = 3 };
@@ -38,7 +39,7 @@ public:
     // False when the user chose to stay.
     bool OturumBitiyor(bool sorulabilir);
 
-    void YazarListesiYükle();
+    void YazarListesiYükle() override;
     void YazarListesi_Click();
     void MakaleListesi_Click();
     void YazarBulKutusu_Change();
@@ -76,7 +77,11 @@ public:
     // The search-results mode is on exactly while the author panel is disabled.
     bool AramaSonucuKipi() const;
     // The author of the article selected in the article list; empty when none.
-    QString SeçiliYazar() const;
+    QString SeçiliYazar() const override;
+    QString SeçiliBaşlık() const override;
+    QWidget *Pencere() override { return this; }
+    ZenginMetinKutusu *MakaleGörünümü() override { return MakaleMetniKutusu; }
+    void MakaleleriBoşalt() override;
 
     // Menus; what their entries do is wired where those windows are opened.
     QMenu *MakaleMenüsü = nullptr;

@@ -1,7 +1,7 @@
 #include "mainwindow/AramaModülü.h"
 
-#include "store/JetBenzeri.h"
-#include "store/TürkçeMetin.h"
+#include "search/JetBenzeri.h"
+#include "text/TürkçeMetin.h"
 
 #include <QString>
 
@@ -33,6 +33,17 @@ AramaModülü::Yerler AramaModülü::SözcükYerleri(QStringView metin, QStringV
         }
     }
     return yerler;
+}
+
+AramaModülü::Yerler AramaModülü::BoyanacakYerler(QStringView metin, const Yerler &yerler)
+{
+    Yerler boyanacak;
+    boyanacak.reserve(yerler.size());
+    for (const auto &[baş, boy] : yerler) {
+        const bool boşluk = baş > 0 && metin[baş - 1] == QLatin1Char(' ');
+        boyanacak.emplace_back(baş - boşluk, boy + boşluk);
+    }
+    return boyanacak;
 }
 
 AramaModülü::Yerler AramaModülü::DesenYerleri(QStringView metin, QStringView desen)

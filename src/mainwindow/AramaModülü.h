@@ -11,6 +11,9 @@ using Yerler = std::vector<std::pair<qsizetype, qsizetype>>;
 // that is neither a letter nor a digit. Case and the apostrophe's forms
 // are ignored.
 Yerler SözcükYerleri(QStringView metin, QStringView sözcük);
+// What is painted of those places: a space before the word goes with it,
+// as it always did.
+Yerler BoyanacakYerler(QStringView metin, const Yerler &yerler);
 // What the search in all articles matched: the word read as Jet's LIKE.
 Yerler DesenYerleri(QStringView metin, QStringView desen);
 }

@@ -1,10 +1,9 @@
 #include "output/KelimeİşlemciModülü.h"
 
-#include "resources/DizgeTablosu.h"
-#include "startup/GirişModülü.h"
-#include "startup/MesajKutusu.h"
+#include "base/DizgeTablosu.h"
+#include "base/MesajKutusu.h"
 #include "store/AyarDeposu.h"
-#include "store/Dosyaİşlemleri.h"
+#include "base/Dosyaİşlemleri.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,13 +1,15 @@
 #include "output/ReferansFormu.h"
 
 #include "output/KelimeİşlemciModülü.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/GirişModülü.h"
-#include "startup/Hata.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/DizgeTablosu.h"
+#include "base/Süreç.h"
+#include "controls/KarakterKümesi.h"
+#include "text/İlkHarfleriBüyüt.h"
+#include "base/Hata.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
-#include "store/Veritabanı.h"
+#include "store/MakaleDeposu.h"
 
 #include <QApplication>
 #include <QClipboard>

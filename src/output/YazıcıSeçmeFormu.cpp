@@ -1,7 +1,7 @@
 #include "output/YazıcıSeçmeFormu.h"
 
-#include "startup/GirişModülü.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/Süreç.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/Ölçüler.h"
 
 #include <QComboBox>

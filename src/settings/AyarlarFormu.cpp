@@ -1,11 +1,11 @@
 #include "settings/AyarlarFormu.h"
 
-#include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
+#include "controls/AnaPencereArayüzü.h"
+#include "base/DizgeTablosu.h"
 #include "settings/YazıTipleriModülü.h"
-#include "startup/GirişModülü.h"
+#include "controls/KarakterKümesi.h"
 #include "controls/Listeler.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/Renkler.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
@@ -19,8 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-AyarlarFormu::AyarlarFormu(AnaForm *anaPencere)
-    : QDialog(anaPencere, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+AyarlarFormu::AyarlarFormu(AnaPencereArayüzü *anaPencere)
+    : QDialog(anaPencere ? anaPencere->Pencere() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       anaPencere_(anaPencere)
 {
     using Ölçüler::Yerleştir;
@@ -138,7 +138,7 @@ void AyarlarFormu::TamamButonu_Click()
     YazıBoyutuSırası = qint16(YazıTipiBoyutuListesi->currentIndex());
     ZeminRengiSırası = qint16(ZeminRengiListesi->currentIndex());
     if (anaPencere_) {
-        ZenginMetinKutusu *görünüm = anaPencere_->MakaleMetniKutusu;
+        ZenginMetinKutusu *görünüm = anaPencere_->MakaleGörünümü();
         görünüm->YazıTipiAdıAyarla(YazıTipiAdı);
         try {
             görünüm->YazıBoyutuAyarla(YazıBoyutuDeğeri(YazıBoyutuSırası));

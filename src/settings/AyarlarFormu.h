@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-class AnaForm;
+class AnaPencereArayüzü;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -14,7 +14,7 @@ class QPushButton;
 // list has been touched, applies the choice to the view and stores it.
 class AyarlarFormu : public QDialog {
 public:
-    explicit AyarlarFormu(AnaForm *anaPencere);
+    explicit AyarlarFormu(AnaPencereArayüzü *anaPencere);
 
     QGroupBox *Çerçeve = nullptr;
     QFrame *Altlık = nullptr;
@@ -34,5 +34,5 @@ public:
     void TamamButonu_Click();
 
 private:
-    AnaForm *anaPencere_;
+    AnaPencereArayüzü *anaPencere_;
 };

@@ -1,11 +1,12 @@
 #include "startup/GirişModülü.h"
 
-#include "Sürüm.h"
+#include "base/Dosyaİşlemleri.h"
+#include "base/Ürün.h"
 #include "info/KarşılamaFormu.h"
 #include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/MesajKutusu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/DizgeTablosu.h"
+#include "base/MesajKutusu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "startup/SonlandırmaSinyali.h"
 #include "startup/TekKopya.h"
 #include "startup/XPModülü.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-std::function<void(int)> bitirici_;
 // How long a second start waits for the first copy to answer.
 constexpr int BaşkaKopyaBeklemeMs = 10000;
 std::unique_ptr<TekKopya> tekKopya_;
@@ -90,93 +90,18 @@ void KarşılamayıBoya(QWidget *karşılama)
 
 } // namespace
 
-QString SürümMetni(int büyük, int küçük, int düzeltme)
-{
-    return QString::number(büyük) + QLatin1Char('.') + QString::number(küçük) + QString::number(düzeltme);
-}
 
-QString SürümMetni()
-{
-    return SürümMetni(Sürüm::Büyük, Sürüm::Küçük, Sürüm::Düzeltme);
-}
 
-QString SürümYazısı()
-{
-    return QStringLiteral("Sürüm ") + SürümMetni();
-}
 
-QString ÜrünSatırı()
-{
-    return Dizge(5) + QStringLiteral(" Programı");
-}
 
-QString AnaPencereBaşlığınıOluştur()
-{
-    return QStringLiteral("Zey Yazılım - ") + Dizge(5) + QLatin1Char(' ') + SürümMetni();
-}
 
-void MesajKutusunuOrtala()
-{
-    QWidget *etkin = QApplication::activeWindow();
-    OrtakDeğişkenlerModülü::OrtalamaSahibi = etkin;
-    QRect alan;
-    if (etkin) {
-        alan = etkin->frameGeometry();
-    } else if (QScreen *ekran = QGuiApplication::primaryScreen()) {
-        alan = ekran->geometry();
-    }
-    MesajKutusu::SonrakiniOrtala(alan);
-}
 
-void SüreçBitiriciKur(std::function<void(int)> bitirici)
-{
-    bitirici_ = std::move(bitirici);
-}
 
-void SüreciBitir(int kod)
-{
-    if (bitirici_)
-        bitirici_(kod);
-    std::_Exit(kod);
-}
 
-void BeklenmeyenHataBildir(const Hata &hata)
-{
-    MesajKutusunuOrtala();
-    const QString metin = Dizge(10) + QStringLiteral("\n\n") + Dizge(15) + QLatin1Char(' ')
-        + QString::number(hata.Numara()) + QStringLiteral("\n\n") + Dizge(20) + QLatin1Char(' ') + hata.Açıklama();
-    MesajKutusu::Göster(metin, MesajBiçimi::Dur | MesajBiçimi::Tamam);
-    SüreciBitir(1);
-}
 
-void BeklenmeyenHataBildir(const std::exception &hata)
-{
-    if (const auto *h = dynamic_cast<const Hata *>(&hata))
-        BeklenmeyenHataBildir(*h);
-    if (dynamic_cast<const std::bad_alloc *>(&hata))
-        BeklenmeyenHataBildir(Hata(HataNumarası::BellekYetersiz, QStringLiteral("Bellek yetersiz.")));
-    BeklenmeyenHataBildir(Hata(HataNumarası::İçHata, QString::fromLocal8Bit(hata.what())));
-}
 
-void TürkçeKarakterKümesiUygula(QWidget *pencere)
-{
-    // Fonts carry no character set here; the Turkish locale is what decides
-    // case mapping and input for each control.
-    const QLocale türkçe(QLocale::Turkish, QLocale::Turkey);
-    const auto denetimler = pencere->findChildren<QWidget *>();
-    for (QWidget *denetim : denetimler)
-        denetim->setLocale(türkçe);
-}
 
-bool DosyaVarMı(const QString &yol)
-{
-    return !yol.isEmpty() && QFileInfo::exists(yol);
-}
 
-QString KlasörYoluTamamla(const QString &yol)
-{
-    return yol.endsWith(QLatin1Char('/')) ? yol : yol + QLatin1Char('/');
-}
 
 std::optional<SürümBilgisi> PlatformSürümünüSor()
 {

@@ -9,8 +9,6 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,47 +27,26 @@ bool AynıKullanıcı(qintptr tanıtıcı)
     return kimlik.uid == getuid();
 }
 
-QString KanonikKlasör(const QString &klasör)
-{
-    const QString kanonik = QFileInfo(klasör).canonicalFilePath();
-    return kanonik.isEmpty() ? QDir(klasör).absolutePath() : kanonik;
-}
-
 // In the abstract namespace: no file in a folder that a start's
 // environment chooses, and gone with the process that listens.
 QString SoketYolu(const QString &klasör)
 {
-    const QByteArray anahtar = QFile::encodeName(KanonikKlasör(klasör)) + '\0' + QByteArray::number(getuid());
+    const QByteArray anahtar = QFile::encodeName(KoleksiyonKilidi::KanonikKlasör(klasör)) + '\0' + QByteArray::number(getuid());
     const QString özet = QString::fromLatin1(QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256).toHex().left(24));
     return QStringLiteral("dervana-%1-%2").arg(getuid()).arg(özet);
 }
 
 } // namespace
 
-TekKopya::TekKopya(const QString &klasör, QObject *üst)
-    : QObject(üst), ad_(SoketYolu(klasör)), klasör_(KanonikKlasör(klasör))
+TekKopya::TekKopya(const QString &klasör, QObject *üst) : QObject(üst), ad_(SoketYolu(klasör)), kilit_(klasör)
 {
 }
 
-TekKopya::~TekKopya()
-{
-    if (kilit_ >= 0)
-        ::close(kilit_);
-}
+TekKopya::~TekKopya() = default;
 
 bool TekKopya::Kilitle()
 {
-    if (kilit_ >= 0)
-        return true;
-    const int fd = ::open(QFile::encodeName(klasör_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return true;   // nothing to lock: the missing folder is told later
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
-    }
-    kilit_ = fd;
-    return true;
+    return kilit_.Kilitle();
 }
 
 bool TekKopya::BirKezSor()

@@ -1,4 +1,6 @@
 #pragma once
+#include "store/KoleksiyonKilidi.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -6,8 +8,7 @@
 class QLocalServer;
 
 // One running copy per collection. The copy that works on a collection
-// holds an advisory lock on its folder for its whole life, whatever its
-// environment; a later start on the same collection asks it, over a local
+// holds its lock for its whole life; a later start on the same collection asks it, over a local
 // socket that only the same user may reach, to come forward.
 class TekKopya : public QObject {
 public:
@@ -33,8 +34,7 @@ private:
     bool BirKezSor();
 
     QString ad_;
-    QString klasör_;
-    int kilit_ = -1;
+    KoleksiyonKilidi kilit_;
     int açıkBağlantı_ = 0;
     QLocalServer *sunucu_ = nullptr;
     std::function<void()> öneGetir_;

@@ -1,5 +1,5 @@
 #include "store/AyarDeposu.h"
-#include "store/Dosyaİşlemleri.h"
+#include "base/Dosyaİşlemleri.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "store/GörünümAyarları.h"
 
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "store/AyarDeposu.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "store/KoleksiyonDenetimi.h"
 
-#include "resources/DizgeTablosu.h"
+#include "base/DizgeTablosu.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QDir>

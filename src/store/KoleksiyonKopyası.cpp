@@ -1,7 +1,7 @@
 #include "store/KoleksiyonKopyası.h"
 
-#include "store/DepoHataları.h"
-#include "store/Dosyaİşlemleri.h"
+#include "base/DepoHataları.h"
+#include "base/Dosyaİşlemleri.h"
 #include "store/SqliteBağlantısı.h"
 #include "store/Veritabanı.h"
 

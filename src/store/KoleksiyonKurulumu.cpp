@@ -1,8 +1,8 @@
 #include "store/KoleksiyonKurulumu.h"
-#include "store/DepoHataları.h"
+#include "base/DepoHataları.h"
 
-#include "store/Dosyaİşlemleri.h"
-#include "store/TürkçeMetin.h"
+#include "base/Dosyaİşlemleri.h"
+#include "text/TürkçeMetin.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/ÇalışmaAlanı.h"

@@ -1,7 +1,7 @@
 #include "store/SqliteBağlantısı.h"
-#include "store/DepoHataları.h"
+#include "base/DepoHataları.h"
 
-#include "store/TürkçeMetin.h"
+#include "text/TürkçeMetin.h"
 
 #include <QFileInfo>
 #include <cerrno>
@@ -11,6 +11,12 @@ namespace {
 // Long enough to ride out a short read by another program, short enough
 // that a file held for good is reported soon.
 constexpr int BeklemeSüresiMs = 1000;
+
+// The collation that the schema's columns declare by this name.
+int TürkçeKarşılaştır(void *, int aUzunluk, const void *a, int bUzunluk, const void *b)
+{
+    return TürkçeMetin::KarşılaştırUtf8(static_cast<const char *>(a), aUzunluk, static_cast<const char *>(b), bUzunluk);
+}
 }
 
 Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya)
@@ -84,7 +90,7 @@ SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, BeklemeSüresiMs);
-    TürkçeMetin::KarşılaştırmayıKaydet(db_);
+    sqlite3_create_collation_v2(db_, "TURKCE", SQLITE_UTF8, nullptr, TürkçeKarşılaştır, nullptr);
     try {
         // Nothing in a file's schema may call a function with side effects.
         Çalıştır("PRAGMA trusted_schema=OFF");

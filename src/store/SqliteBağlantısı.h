@@ -1,6 +1,6 @@
 #pragma once
 #include <initializer_list>
-#include "startup/Hata.h"
+#include "base/Hata.h"
 
 #include <QString>
 #include <QStringList>

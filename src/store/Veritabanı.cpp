@@ -1,9 +1,11 @@
 #include "store/Veritabanı.h"
-#include "store/DepoHataları.h"
+#include "base/DepoHataları.h"
 
-#include "store/JetBenzeri.h"
-#include "store/ParolaÖzeti.h"
-#include "store/TürkçeMetin.h"
+#include "base/İplikler.h"
+#include "search/JetBenzeri.h"
+#include "search/MetinDizini.h"
+#include "accounts/ParolaÖzeti.h"
+#include "text/TürkçeMetin.h"
 
 #include <sqlite3.h>
 
@@ -15,7 +17,6 @@
 #include <thread>
 #include <functional>
 #include <cstring>
-#include <unordered_set>
 
 namespace {
 
@@ -31,79 +32,7 @@ constexpr const char *Şema =
     "CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi);"
     "CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL);";
 
-// An index of the three-letter runs of each body folded under Turkish
-// rules: each distinct run of three letters or digits is one word. It only
-// narrows the candidates; the exact matcher decides. It holds no text of
-// its own (contentless), no positions, and no run that crosses a space or
-// a mark, so it stays small.
-constexpr const char *DizinŞeması =
-    "CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', tokenize='ascii', detail=none)";
-// What earlier versions made: every three characters. Rebuilt as above.
-constexpr const char *EskiDizinŞeması =
-    "CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', tokenize='trigram case_sensitive 1', detail=none)";
 
-// Calls `her` with each run of three letters or digits of a folded text,
-// packed into one number (three code points of 21 bits).
-template <typename F>
-void ÜçlüleriGez(QStringView metin, F &&her)
-{
-    quint64 pencere = 0;
-    int dolu = 0;
-    const qsizetype n = metin.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = metin[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && metin[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(char16_t(c), metin[++i].unicode());
-        if (!QChar::isLetterOrNumber(c)) {
-            dolu = 0;
-            continue;
-        }
-        pencere = ((pencere << 21) | c) & ((quint64(1) << 63) - 1);
-        if (++dolu >= 3)
-            her(pencere);
-    }
-}
-
-void ÜçlüYaz(quint64 üçlü, QByteArray &çıktı)
-{
-    for (int kayma : {42, 21, 0}) {
-        const char32_t c = char32_t((üçlü >> kayma) & 0x1FFFFF);
-        if (c < 0x80) {
-            çıktı += char(c);
-        } else if (c < 0x800) {
-            çıktı += char(0xC0 | (c >> 6));
-            çıktı += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            çıktı += char(0xE0 | (c >> 12));
-            çıktı += char(0x80 | ((c >> 6) & 0x3F));
-            çıktı += char(0x80 | (c & 0x3F));
-        } else {
-            çıktı += char(0xF0 | (c >> 18));
-            çıktı += char(0x80 | ((c >> 12) & 0x3F));
-            çıktı += char(0x80 | ((c >> 6) & 0x3F));
-            çıktı += char(0x80 | (c & 0x3F));
-        }
-    }
-}
-
-// The words the index holds for a body: its distinct runs, in the order
-// first met, so the same body always gives the same words (a contentless
-// index forgets a row only when given them again).
-QByteArray DizinSözcükleri(const QString &gövde)
-{
-    const QString katlanmış = TürkçeMetin::Katla(gövde);
-    QByteArray çıktı;
-    çıktı.reserve(katlanmış.size());
-    std::unordered_set<quint64> görülen;
-    görülen.reserve(size_t(katlanmış.size() / 2));
-    ÜçlüleriGez(katlanmış, [&](quint64 ü) {
-        if (görülen.insert(ü).second) {
-            ÜçlüYaz(ü, çıktı);
-            çıktı += ' ';
-        }
-    });
-    return çıktı;
-}
 
 
 Makale Oku(const SqliteKomutu &k)
@@ -122,7 +51,7 @@ void SatırıVeDizinini(SqliteKomutu &ekle, SqliteKomutu &dizin, const Makale &m
     Bağla(ekle, m);
     ekle.Adım();
     ekle.Sıfırla();
-    const QByteArray sözcükler = DizinSözcükleri(m.MakaleMetni);
+    const QByteArray sözcükler = MetinDizini::Sözcükler(m.MakaleMetni);
     dizin.Bağla(1, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
     dizin.Adım();
     dizin.Sıfırla();
@@ -152,8 +81,8 @@ void Veritabanı::ŞekliniDenetle(SqliteBağlantısı &bağlantı)
 {
     if (!bağlantı.TabloVarMı("Makaleler") || !bağlantı.TabloVarMı("Dogrulayici"))
         throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
-    static const QByteArray dizin = QByteArray("MakaleDizini=") + DizinŞeması;
-    static const QByteArray eskiDizin = QByteArray("MakaleDizini=") + EskiDizinŞeması;
+    static const QByteArray dizin = QByteArray("MakaleDizini=") + MetinDizini::Şema;
+    static const QByteArray eskiDizin = QByteArray("MakaleDizini=") + MetinDizini::EskiŞema;
     bağlantı.YalnızBunlarVar({"Makaleler", "MakalelerYazar", "MakalelerBaslik", "Dogrulayici", dizin.constData(), eskiDizin.constData(),
                               "MakaleDizini_data", "MakaleDizini_idx", "MakaleDizini_docsize", "MakaleDizini_config"});
 }
@@ -177,7 +106,7 @@ void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
     b.Çalıştır(SayfaBoyutuKomutu);
     SqliteİşlemKapsamı işlem(b);
     TablolarıKur(b);
-    b.Çalıştır(DizinŞeması);
+    b.Çalıştır(MetinDizini::Şema);
     auto k = b.Hazırla("INSERT INTO Dogrulayici (ParolaOzeti) VALUES (?1)");
     k.Bağla(1, ParolaÖzeti::Oluştur(parola));
     k.Adım();
@@ -366,20 +295,6 @@ std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 a
     return bulunanlar;
 }
 
-// Runs iş(0) ... iş(n - 1), each on a thread of its own (on this one
-// when there is one), and waits for all.
-void İplikleredeÇalıştır(size_t n, const std::function<void(size_t)> &iş)
-{
-    if (n == 1) {
-        iş(0);
-        return;
-    }
-    std::vector<std::thread> iplikler;
-    for (size_t i = 0; i < n; ++i)
-        iplikler.emplace_back(iş, i);
-    for (std::thread &t : iplikler)
-        t.join();
-}
 
 constexpr size_t EnAzPay = 64;   // rows below which another thread does not pay
 constexpr size_t SıralamaSınırı = 200;   // results above this take the title index's order
@@ -398,24 +313,7 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
 {
     const QString tam = QLatin1Char('*') + desen + QLatin1Char('*');
     const JetDeseni eşleşme(tam);
-    // Every run of three letters in a plain part must stand in a matching
-    // body: the index finds those bodies, the matcher checks them.
-    std::vector<QByteArray> üçlüler;
-    std::unordered_set<quint64> görülen;
-    for (const QString &parça : eşleşme.SabitParçalar())
-        ÜçlüleriGez(parça, [&](quint64 ü) {
-            if (görülen.insert(ü).second) {
-                QByteArray s;
-                ÜçlüYaz(ü, s);
-                üçlüler.push_back(std::move(s));
-            }
-        });
-    QByteArray sorgu;
-    for (const QByteArray &ü : üçlüler) {
-        if (!sorgu.isEmpty())
-            sorgu += " AND ";
-        sorgu += '"' + ü + '"';
-    }
+    const QByteArray sorgu = MetinDizini::Sorgu(eşleşme);
 
     std::vector<qint64> adaylar;
     qint64 alt = 0, üst = -1;
@@ -582,14 +480,14 @@ void Veritabanı::DiziniDenetle()
     {
         auto k = bağlantı_.Hazırla("SELECT sql FROM sqlite_master WHERE type='table' AND name='MakaleDizini'");
         var = k.Adım();
-        eski = var && k.Metin(0) == QLatin1String(EskiDizinŞeması);
+        eski = var && k.Metin(0) == QLatin1String(MetinDizini::EskiŞema);
     }
     if (eski || !var) {
         // Missing, or of an earlier version: made from the bodies, once.
         SqliteİşlemKapsamı işlem(bağlantı_);
         if (eski)
             bağlantı_.Çalıştır("DROP TABLE MakaleDizini");
-        bağlantı_.Çalıştır(DizinŞeması);
+        bağlantı_.Çalıştır(MetinDizini::Şema);
         DiziniYenidenKur();
         işlem.Onayla();
         return;
@@ -627,7 +525,7 @@ void Veritabanı::DiziniBaştanKur()
                                   "DROP TABLE IF EXISTS MakaleDizini_content"})
             bağlantı_.Çalıştır(gölge);
     }
-    bağlantı_.Çalıştır(DizinŞeması);
+    bağlantı_.Çalıştır(MetinDizini::Şema);
     DiziniYenidenKur();
     işlem.Onayla();
     dizinOnarıldı_ = true;
@@ -639,7 +537,7 @@ void Veritabanı::DiziniYenidenKur()
     auto oku = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler");
     auto yaz = bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (?1, ?2)");
     while (oku.Adım()) {
-        const QByteArray sözcükler = DizinSözcükleri(oku.Metin(1));
+        const QByteArray sözcükler = MetinDizini::Sözcükler(oku.Metin(1));
         yaz.Bağla(1, oku.Tamsayı(0)).Bağla(2, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
         yaz.Adım();
         yaz.Sıfırla();
@@ -649,7 +547,7 @@ void Veritabanı::DiziniYenidenKur()
 void Veritabanı::DizineEkle(qint64 kimlik, const QString &metin)
 {
     auto k = bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (?1, ?2)");
-    const QByteArray sözcükler = DizinSözcükleri(metin);
+    const QByteArray sözcükler = MetinDizini::Sözcükler(metin);
     k.Bağla(1, kimlik).Bağla(2, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
     k.Adım();
 }
@@ -658,7 +556,7 @@ void Veritabanı::DizindenSil(qint64 kimlik, const QString &metin)
 {
     // A contentless index forgets a row only when given what it held.
     auto k = bağlantı_.Hazırla("INSERT INTO MakaleDizini(MakaleDizini, rowid, Metin) VALUES ('delete', ?1, ?2)");
-    const QByteArray sözcükler = DizinSözcükleri(metin);
+    const QByteArray sözcükler = MetinDizini::Sözcükler(metin);
     k.Bağla(1, kimlik).Bağla(2, std::string_view(sözcükler.constData(), size_t(sözcükler.size())));
     k.Adım();
 }

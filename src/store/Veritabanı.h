@@ -1,5 +1,5 @@
 #pragma once
-#include "store/Makale.h"
+#include "store/MakaleDeposu.h"
 #include "store/SqliteBağlantısı.h"
 
 #include <QStringList>
@@ -9,16 +9,9 @@
 #include <optional>
 #include <vector>
 
-struct YazarVeBaşlık {
-    QString yazar;
-    QString başlık;
-};
-
-// The article collection, Makale.mde. Articles are found again by title;
-// titles need not be unique, and the first row in table order wins. Where
-// the author is known too, the first row with both wins, so that equal
-// titles of two authors are kept apart.
-class Veritabanı {
+// The article collection in its SQLite file, Makale.mde. The first row
+// in table order is the first stored.
+class Veritabanı : public MakaleDeposu {
 public:
     // Opens an existing collection; a wrong password fails with 3031.
     Veritabanı(const QString &dosya, const QString &parola);
@@ -36,46 +29,37 @@ public:
     static constexpr const char *SayfaBoyutuKomutu = "PRAGMA page_size=65536";
 
     QStringList Yazarlar();              // distinct, in Turkish order
-    // The same, each handed over as stored (UTF-8), with no list built.
-    void YazarlarıGez(const std::function<void(std::string_view)> &her);
-    QStringList YazarlarSırasız();       // distinct, in the store's order
-    QStringList YazarınBaşlıkları(const QString &yazar);
+    void YazarlarıGez(const std::function<void(std::string_view)> &her) override;
+    QStringList YazarlarSırasız() override;
+    QStringList YazarınBaşlıkları(const QString &yazar) override;
     std::vector<Makale> YazarınMakaleleri(const QString &yazar);
-    std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString());
+    std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString()) override;
     QStringList Başlıklar();             // all titles, in Turkish order
     std::vector<YazarVeBaşlık> BaşlıklarVeYazarlar();   // the same, each with its author
-    // The rows' numbers in title order (equal titles in row order), and one
-    // row's author and title: for a list too long to hold its titles.
-    std::vector<qint64> BaşlıkSırasındakiKimlikler();
-    std::optional<YazarVeBaşlık> KimliğinBaşlığı(qint64 kimlik);
-    // Titles, in Turkish order, of the articles whose text holds the word
-    // as Jet's LIKE reads it (wildcards keep their meaning), case ignored.
+    std::vector<qint64> BaşlıkSırasındakiKimlikler() override;
+    std::optional<YazarVeBaşlık> KimliğinBaşlığı(qint64 kimlik) override;
+    // The titles alone of what MetniİçerenMakaleler finds.
     QStringList MetniİçerenBaşlıklar(const QString &desen);
-    std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen);
-    // True once after the opening or a search found the index damaged and
-    // rebuilt it.
-    bool DizinOnarıldı();
-    qint64 MakaleSayısı();
+    std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen) override;
+    bool DizinOnarıldı() override;
+    qint64 MakaleSayısı() override;
 
-    void Ekle(const Makale &makale);
+    void Ekle(const Makale &makale) override;
     void TopluEkle(const std::vector<Makale> &makaleler);   // one transaction
-    // Adds rows in one transaction, each skipped when a stored row equals
-    // it in all five fields; nothing stays unless it is committed.
-    class Ekleyici {
+    class Ekleyici : public TopluEkleyici {
     public:
         explicit Ekleyici(Veritabanı &vt);
-        bool Ekle(const Makale &m);   // false: an equal one is stored
-        void Onayla();
+        bool Ekle(const Makale &m) override;
+        void Onayla() override;
 
     private:
         SqliteİşlemKapsamı işlem_;
         SqliteKomutu eşi_, ekle_, dizin_;
     };
-    // Every article, in the order they were added.
-    void HepsiniGez(const std::function<void(const Makale &)> &her);
-    // Change or remove the first row with that title; false when none has it.
-    bool BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar = QString());
-    bool BaşlığaGöreSil(const QString &başlık, const QString &yazar = QString());
+    std::unique_ptr<TopluEkleyici> TopluEkleyiciAç() override { return std::make_unique<Ekleyici>(*this); }
+    void HepsiniGez(const std::function<void(const Makale &)> &her) override;
+    bool BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar = QString()) override;
+    bool BaşlığaGöreSil(const QString &başlık, const QString &yazar = QString()) override;
 
     SqliteBağlantısı &Bağlantı() { return bağlantı_; }
 

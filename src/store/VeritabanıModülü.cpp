@@ -1,7 +1,7 @@
 #include "store/VeritabanıModülü.h"
 
-#include "startup/OrtakDeğişkenlerModülü.h"
-#include "store/Dosyaİşlemleri.h"
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/Dosyaİşlemleri.h"
 #include "store/KoleksiyonKopyası.h"
 #include "store/SqliteBağlantısı.h"
 #include "store/Veritabanı.h"
@@ -226,6 +226,12 @@ void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlik
     Veritabanı_ = &vt;
 }
 
+Veritabanı *VeritabanıModülü::AçıkVeritabanı()
+{
+    using namespace OrtakDeğişkenlerModülü;
+    return ÇalışmaAlanı_ ? ÇalışmaAlanı_->AçıkVeritabanı() : nullptr;
+}
+
 void VeritabanıModülü::VeritabanınıKapat()
 {
     using namespace OrtakDeğişkenlerModülü;
@@ -233,10 +239,10 @@ void VeritabanıModülü::VeritabanınıKapat()
     // Only a run that changed something, or a file of small pages, may
     // have left room worth a rewrite.
     bool değişti = false;
-    if (Veritabanı_) {
+    if (Veritabanı *vt = AçıkVeritabanı()) {
         try {
-            auto k = Veritabanı_->Bağlantı().Hazırla("PRAGMA page_size");
-            değişti = sqlite3_total_changes64(Veritabanı_->Bağlantı().Tanıtıcı()) > 0 || (k.Adım() && k.Tamsayı(0) != Veritabanı::SayfaBoyutu);
+            auto k = vt->Bağlantı().Hazırla("PRAGMA page_size");
+            değişti = sqlite3_total_changes64(vt->Bağlantı().Tanıtıcı()) > 0 || (k.Adım() && k.Tamsayı(0) != Veritabanı::SayfaBoyutu);
         } catch (...) {
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
-#include "store/Kimlikler.h"
+#include "accounts/Kimlikler.h"
 
 #include <QString>
 #include <functional>
+
+class Veritabanı;
 
 // Opening, compacting and closing the collection in the program folder.
 namespace VeritabanıModülü {
@@ -42,6 +44,9 @@ void KopyayıDurdur();
 // Each step's failure is ignored, as the closing sequence wants. A copy
 // under way is stopped; then the file is compacted when that pays.
 void VeritabanınıKapat();
+// The open collection as its SQLite file, for what only that file has;
+// null while none is open.
+Veritabanı *AçıkVeritabanı();
 // Credentials in force since the last opening.
 const Kimlikler &GeçerliKimlikler();
 }

@@ -1,8 +1,8 @@
 #include "store/Yedekler.h"
 
-#include "startup/TekKopya.h"
-#include "store/DepoHataları.h"
-#include "store/Dosyaİşlemleri.h"
+#include "store/KoleksiyonKilidi.h"
+#include "base/DepoHataları.h"
+#include "base/Dosyaİşlemleri.h"
 #include "store/KoleksiyonKopyası.h"
 #include "store/SqliteBağlantısı.h"
 #include "store/Veritabanı.h"
@@ -150,7 +150,7 @@ qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const 
     const QDir k(klasör);
     const QString vt = k.filePath(VeritabanıModülü::VeritabanıDosyası);
     // Held to the end, so the program cannot start on the collection meanwhile.
-    TekKopya kilit(klasör);
+    KoleksiyonKilidi kilit(klasör);
     if (!kilit.Kilitle())
         throw Hata(HataNumarası::DosyaKullanımda,
                    QStringLiteral("Dervana bu koleksiyonla çalışıyor; yedek geri yüklenmedi. Önce programı kapatın."));

@@ -1,5 +1,5 @@
 #pragma once
-#include "store/Kimlikler.h"
+#include "accounts/Kimlikler.h"
 
 #include <QDate>
 #include <QString>

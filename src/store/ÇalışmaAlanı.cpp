@@ -1,7 +1,7 @@
 #include "store/ÇalışmaAlanı.h"
-#include "store/DepoHataları.h"
+#include "base/DepoHataları.h"
 
-#include "store/ParolaÖzeti.h"
+#include "accounts/ParolaÖzeti.h"
 #include "store/Veritabanı.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "startup/Hata.h"
+#include "base/Hata.h"
 #include "text/KodSayfası.h"
 
 #include <QFile>

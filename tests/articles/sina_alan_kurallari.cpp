@@ -5,11 +5,11 @@
 #include "SinaYardimcilari.h"
 
 #include "articles/EkleFormu.h"
-#include "articles/TarihTanıma.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/GirişModülü.h"
+#include "text/TarihTanıma.h"
+#include "base/DizgeTablosu.h"
+#include "text/İlkHarfleriBüyüt.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 

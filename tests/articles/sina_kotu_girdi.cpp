@@ -6,9 +6,9 @@
 
 #include "articles/EkleFormu.h"
 #include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/DosyaİletişimKutusu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/DizgeTablosu.h"
+#include "base/DosyaİletişimKutusu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
@@ -31,7 +31,7 @@ std::unique_ptr<AnaForm> ana;
 
 Veritabanı &Vt()
 {
-    return *OrtakDeğişkenlerModülü::Veritabanı_;
+    return *VeritabanıModülü::AçıkVeritabanı();
 }
 
 struct Alanlar {

@@ -7,13 +7,13 @@
 #include "articles/DeğiştirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
-#include "store/TürkçeMetin.h"
+#include "text/TürkçeMetin.h"
 #include "controls/Listeler.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/DosyaİletişimKutusu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/DizgeTablosu.h"
+#include "base/DosyaİletişimKutusu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
@@ -37,7 +37,7 @@ std::unique_ptr<AnaForm> ana;
 
 Veritabanı &Vt()
 {
-    return *OrtakDeğişkenlerModülü::Veritabanı_;
+    return *VeritabanıModülü::AçıkVeritabanı();
 }
 
 void AnaFormdaSec(const QString &yazar, const QString &baslik)

@@ -4,11 +4,11 @@
 
 #include "SinaYardimcilari.h"
 
-#include "store/TürkçeMetin.h"
+#include "text/TürkçeMetin.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/ÇalışmaAlanı.h"
-#include "store/Kimlikler.h"
+#include "accounts/Kimlikler.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Any bytes as a CSV, BibTeX or RIS file (the first byte chooses): the
 // readers return or refuse with a Hata. A CSV record read back from what
 // the writer makes of it is the same article.
-#include "startup/Hata.h"
-#include "store/AktarımBiçimleri.h"
+#include "base/Hata.h"
+#include "exchange/AktarımBiçimleri.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Title case on any text: one character for one once the spaces are off
 // both ends, no space left at either end, and a second pass changes nothing.
-#include "startup/GirişModülü.h"
+#include "text/İlkHarfleriBüyüt.h"
 
 #include <cstdint>
 #include <cstdlib>

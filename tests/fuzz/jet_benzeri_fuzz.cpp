@@ -1,7 +1,7 @@
 // A pattern and a text: the program's matcher, on UTF-16 and on UTF-8,
 // must agree with the plain reference matcher.
 #include "BasitJetEslesmesi.h"
-#include "store/JetBenzeri.h"
+#include "search/JetBenzeri.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Any text: the date check returns, and it does not depend on case or on
 // spaces around the text, which the date field's rules change before it runs.
-#include "articles/TarihTanıma.h"
-#include "store/TürkçeMetin.h"
+#include "text/TarihTanıma.h"
+#include "text/TürkçeMetin.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -8,8 +8,8 @@
 #include "info/HataBildirmeFormu.h"
 #include "info/KarşılamaFormu.h"
 #include "info/WebEtiketi.h"
-#include "resources/Resimler.h"
-#include "startup/GirişModülü.h"
+#include "controls/Resimler.h"
+#include "base/Ürün.h"
 #include "controls/Renkler.h"
 #include "store/AyarDeposu.h"
 

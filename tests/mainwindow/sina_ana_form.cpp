@@ -4,8 +4,8 @@
 #include "SinaYardimcilari.h"
 
 #include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/DizgeTablosu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"

@@ -15,7 +15,7 @@
 #include "output/ReferansFormu.h"
 #include "output/YazıcıSeçmeFormu.h"
 #include "settings/AyarlarFormu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/Ölçüler.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"

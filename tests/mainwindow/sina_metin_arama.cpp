@@ -6,8 +6,8 @@
 
 #include "articles/DeğiştirFormu.h"
 #include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/DizgeTablosu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/AnaForm.h"
 #include "output/YazıcıKoleksiyonu.h"
 #include "output/YazıcıSeçmeFormu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"

@@ -6,7 +6,7 @@
 #include "mainwindow/AnaForm.h"
 #include "settings/AyarlarFormu.h"
 #include "settings/YazıTipleriModülü.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"

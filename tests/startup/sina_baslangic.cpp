@@ -3,10 +3,10 @@
 
 #include "SinaYardimcilari.h"
 
-#include "resources/DizgeTablosu.h"
+#include "base/DizgeTablosu.h"
 #include "startup/DervanaUygulaması.h"
 #include "startup/GirişModülü.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "store/Veritabanı.h"
 #include "store/KoleksiyonKopyası.h"
 #include "store/VeritabanıModülü.h"

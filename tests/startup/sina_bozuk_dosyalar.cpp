@@ -6,11 +6,11 @@
 
 #include "articles/EkleFormu.h"
 #include "mainwindow/AnaForm.h"
-#include "resources/DizgeTablosu.h"
+#include "base/DizgeTablosu.h"
 #include "startup/DervanaUygulaması.h"
 #include "startup/GirişModülü.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "store/AyarDeposu.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
@@ -492,7 +492,7 @@ void SinaBozukDosyalar::okurHesabiSilinir()
         sahip.Kapat();
     }
     // The open collection goes on working, and closing does not fail.
-    Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
+    Veritabanı &vt = *VeritabanıModülü::AçıkVeritabanı();
     vt.Ekle(Makale{QStringLiteral("Yeni"), QStringLiteral("HESAPSIZ"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
     QVERIFY(vt.BaşlığaGöre(QStringLiteral("HESAPSIZ")));
     VeritabanıModülü::VeritabanınıKapat();

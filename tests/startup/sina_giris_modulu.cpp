@@ -4,10 +4,14 @@
 
 #include "SinaYardimcilari.h"
 
-#include "resources/DizgeTablosu.h"
+#include "base/DizgeTablosu.h"
 #include "startup/DervanaUygulaması.h"
+#include "base/Süreç.h"
+#include "base/Ürün.h"
+#include "base/MesajKutusu.h"
+#include "base/Dosyaİşlemleri.h"
 #include "startup/GirişModülü.h"
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -7,8 +7,8 @@
 // what it stores, "-" for a delete) and "T" once the store has returned.
 #include "CarpismaOrnekleri.h"
 
-#include "startup/OrtakDeğişkenlerModülü.h"
-#include "store/Kimlikler.h"
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "accounts/Kimlikler.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 
@@ -33,7 +33,7 @@ int main(int argc, char **argv)
                 VeritabanıModülü::KapanıştaSıkıştır(klasor);
             return 0;
         }
-        Veritabanı &vt = *OrtakDeğişkenlerModülü::Veritabanı_;
+        Veritabanı &vt = *VeritabanıModülü::AçıkVeritabanı();
         quint64 durum = arg.value(2).toULongLong() * 2654435761ULL + 1;
         auto rastgele = [&](quint64 n) {
             durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;

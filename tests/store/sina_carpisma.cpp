@@ -6,7 +6,7 @@
 #include "CarpismaOrnekleri.h"
 #include "SinaYardimcilari.h"
 
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "store/KoleksiyonKopyası.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
@@ -64,7 +64,7 @@ Durum AcVeOku(const SinaOrtami &o, QString &hata)
     Durum d;
     try {
         VeritabanıModülü::VeritabanınıAç(o.Klasor(), Kimlikler{});
-        SqliteBağlantısı &b = OrtakDeğişkenlerModülü::Veritabanı_->Bağlantı();
+        SqliteBağlantısı &b = VeritabanıModülü::AçıkVeritabanı()->Bağlantı();
         {
             auto k = b.Hazırla("PRAGMA quick_check");
             if (!k.Adım() || k.Metin(0) != QLatin1String("ok"))

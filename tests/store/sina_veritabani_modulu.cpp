@@ -3,7 +3,7 @@
 
 #include "SinaYardimcilari.h"
 
-#include "startup/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "store/KoleksiyonKopyası.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
@@ -17,7 +17,7 @@
 #include <QTest>
 #include <unistd.h>
 #include <QTemporaryDir>
-#include "store/Dosyaİşlemleri.h"
+#include "base/Dosyaİşlemleri.h"
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -221,7 +221,7 @@ void SinaVeritabaniModulu::artikSikistirmaDosyasiYenilenir()
     artik.write("eski bir denemeden kalan çöp");
     artik.close();
     VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
-    const QByteArray once = Parmakizi(*OrtakDeğişkenlerModülü::Veritabanı_);
+    const QByteArray once = Parmakizi(*VeritabanıModülü::AçıkVeritabanı());
     VeritabanıModülü::KopyayıBaşlat();
     VeritabanıModülü::KopyayıBekle();
     VeritabanıModülü::VeritabanınıKapat();
@@ -365,7 +365,7 @@ void SinaVeritabaniModulu::yarimKalanSikistirma()
     VeritabanıModülü::SıkıştırmaKancasıKur({});
     // The next start opens a whole collection.
     QCOMPARE(AcmaHatasi(o, {}), 0);
-    QCOMPARE(Parmakizi(*OrtakDeğişkenlerModülü::Veritabanı_), once);
+    QCOMPARE(Parmakizi(*VeritabanıModülü::AçıkVeritabanı()), once);
 }
 
 void SinaVeritabaniModulu::baskaSurecTutarkenSikistirma()

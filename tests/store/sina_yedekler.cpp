@@ -6,7 +6,7 @@
 
 #include "startup/TekKopya.h"
 #include "store/KoleksiyonKopyası.h"
-#include "store/KurulumAracı.h"
+#include "dervana-kur/KurulumAracı.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/Yedekler.h"

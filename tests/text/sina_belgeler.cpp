@@ -7,9 +7,9 @@
 
 #include "articles/EkleFormu.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "resources/DizgeTablosu.h"
-#include "startup/DosyaİletişimKutusu.h"
-#include "startup/Hata.h"
+#include "base/DizgeTablosu.h"
+#include "base/DosyaİletişimKutusu.h"
+#include "base/Hata.h"
 #include "text/BelgeOkuyucu.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // Text files in the encodings the two platforms write.
 #include "sina_metin_dosyasi.h"
 
-#include "startup/Hata.h"
+#include "base/Hata.h"
 #include "text/KodSayfası.h"
 #include "text/MetinDosyası.h"
 

@@ -1,4 +1,4 @@
-#include "store/KurulumAracı.h"
+#include "dervana-kur/KurulumAracı.h"
 
 #include <QCoreApplication>
 #include <cstdio>

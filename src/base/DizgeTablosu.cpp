@@ -1,0 +1,171 @@
+#include "base/DizgeTablosu.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct Kayıt {
+    int numara;
+    const char16_t *metin;
+};
+
+// Sorted by number; looked up by binary search.
+constexpr Kayıt Tablo[] = {
+    {5, u"Dervana"},
+    {10, u"Aşağıdaki hata nedeniyle program devam edemiyor!"},
+    {15, u"Hata Kodu:"},
+    {20, u"Hata Mesajı:"},
+    {25, u"Windows'un sürüm bilgisi öğrenilirken bir hata oluştuğu için program devam edemiyor."},
+    {30, u"Programın çalışabilmesi için bilgisayarınızda NT 4.0 ile \"Servis Pack 3\" veya daha yüksek bir sürümün yüklü olması gerekiyor."},
+    // Ours: the collection is held by a copy that does not answer.
+    {36, u"Bu koleksiyon başka bir Dervana tarafından kullanılıyor, ama o program yanıt vermiyor:\n%1\n\nİkinci bir kopya koleksiyonu bozabileceği için program başlamıyor. Diğer kopyayı kapatıp tekrar deneyin."},
+    {40, u"Veritabanı dosyanıza ulaşılamadığı için program başlayamıyor. Lütfen, kontrol edip tekrar deneyin."},
+    {45, u"Program için gerekli bir dosyaya ulaşılamadığı için program başlayamıyor. Lütfen, kontrol edip tekrar deneyin."},
+    // Ours: a collection's place that is not safe or cannot be written.
+    {46, u"Koleksiyonun klasörüne başka kullanıcılar da yazabiliyor:\n%1\n\nBu güvenli olmadığı için program bu koleksiyonu açmıyor. Klasörün izinlerini düzeltip (örneğin \"chmod go-w\") tekrar deneyin."},
+    {47, u"Koleksiyonun bir dosyası başka bir kullanıcıya ait:\n%1\n\nBu güvenli olmadığı için program bu koleksiyonu açmıyor."},
+    {48, u"Koleksiyonun bir dosyası sıradan bir dosya değil (örneğin bir sembolik bağlantı):\n%1\n\nBu güvenli olmadığı için program bu koleksiyonu açmıyor."},
+    {49, u"Koleksiyona yazılamıyor (salt okunur):\n%1\n\nKaydedilen makaleler kaybolacağı için program bu koleksiyonu açmıyor. Yazma iznini verip tekrar deneyin."},
+    {50, u"Ayarlarınız kaydedilemeyecek: %1 klasörüne yazılamıyor (HOME tanımlı değil ya da klasör yazılamıyor). Program ayarları kaydetmeden çalışacak."},
+    {65, u"&Makale"},
+    {70, u"Listeye Makale &Ekle..."},
+    {72, u"Seçili Makaleyi &Değiştir"},
+    {75, u"Listeden Makale &Sil..."},
+    {85, u"Tümünü Seç"},
+    {90, u"Kopyala"},
+    {95, u"Yazdır"},
+    {100, u"&Word'e Yapıştır"},
+    {110, u"&Referans Bilgisi Oluştur..."},
+    {115, u"&Yazı Tipi Ayarları..."},
+    {116, u"İçe &Aktar..."},
+    {117, u"Dışa Ak&tar..."},
+    {118, u"Okunabilen Bütün Dosyalar (*.mdb *.mde *.csv *.bib *.ris)"},
+    {119, u"Jet Veritabanları (*.mdb *.mde)"},
+    {120, u"Yardım"},
+    {121, u"CSV Dosyaları (*.csv)"},
+    {122, u"BibTeX Dosyaları (*.bib)"},
+    {123, u"RIS Dosyaları (*.ris)"},
+    {124, u"Makaleler okunuyor..."},
+    {125, u"İç&indekiler..."},
+    {126, u"Makaleler yazılıyor..."},
+    {127, u"İçe aktarma bitti.\n\n%1"},
+    {128, u"İçe aktarılamadı:\n%1\n\nKoleksiyon değişmedi."},
+    {129, u"Dışa aktarılamadı:\n%1"},
+    {130, u"&Dizin..."},
+    {135, u"Hataları &Bildirin..."},
+    {140, u"&Hakkında"},
+    {145, u"&Yazarlar"},
+    {150, u"Toplam:"},
+    {155, u"Yazar B&ul"},
+    {160, u"Ma&kaleler"},
+    {165, u"Makale Bu&l"},
+    {170, u"Makale Met&ni"},
+    {175, u"Bulunacak Söz&cük"},
+    {180, u"&Bul"},
+    {185, u"Temi&zle"},
+    {190, u"&Tüm Makalelerde Bul"},
+    {195, u"Çıkış (Esc)"},
+    {200, u"Programdan çıkmak istediğinizden emin misiniz?"},
+    {205, u"Lütfen listeden bir makale seçiniz!"},
+    {206, u"Aranacak sözcük en az iki karakter olmalıdır!"},
+    {210, u"Aradığınız sözcük metin içinde bulunamadı!"},
+    {215, u"makale bulundu!"},
+    {220, u"makale bulunamadı!"},
+    // Ours: a damaged search index is rebuilt from the bodies, not fatal.
+    {223, u"Arama dizini bozuk bulundu ve makale metinlerinden yeniden kuruldu. Arama sonuçları yeni dizinden alındı."},
+    {230, u"Bilgisayarınızda \"Microsoft Word\" kurulu olmadığı için işlem yapılamıyor!"},
+    {235, u"Aşağıdaki hata nedeniyle Word başlatılamadı!"},
+    {240, u"Yazı Tipi Ayarları..."},
+    {245, u"Yazı &Tipleri"},
+    {250, u"Yazı Tipi &Boyutu"},
+    {255, u"Zemin &Rengi"},
+    {260, u"Eğer \"Tamam\" düğmesine basarsanız makale metni buradaki gibi görünecektir."},
+    {270, u"İlk Ayarlar"},
+    {275, u"Tamam"},
+    {280, u"İptal"},
+    {285, u"En Küçük"},
+    {290, u"Küçük"},
+    {295, u"Orta"},
+    {300, u"Büyük"},
+    {305, u"En Büyük"},
+    {310, u"Beyaz"},
+    {315, u"Turuncu"},
+    {320, u"Turkuaz"},
+    {325, u"Yeşil"},
+    {330, u"Sarı"},
+    {335, u"Gri"},
+    {340, u"Listeye Makale Ekle..."},
+    {342, u"Makaleyi Değiştir..."},
+    {345, u"Yazar &Adı"},
+    {350, u"Makale &Başlığı"},
+    {355, u"&Yayım Yeri"},
+    {360, u"Yayım &Tarihi"},
+    {370, u"Makale &Ekle"},
+    {375, u"Kapat"},
+    {377, u"Vazgeç"},
+    {380, u"&Panodan Yapıştır"},
+    {385, u"D&osyadan Yükle"},
+    {390, u"Yazar adı, boş bırakılamaz."},
+    {393, u"Yazar adı, tek sözcük olamaz!"},
+    {395, u"Makale başlığı, boş bırakılamaz."},
+    {400, u"Yayım yeri, boş bırakılamaz."},
+    {405, u"Makale metni, boş bırakılamaz."},
+    {410, u"Kayd&et"},
+    // Ours: every kind the body can be loaded from, and each of the new kinds.
+    {414, u"Okunabilen Bütün Belgeler (*.txt *.rtf *.pdf *.html *.htm *.docx *.doc *.odt)"},
+    {415, u"Metin Dosyaları (*.txt)"},
+    {416, u"PDF Belgeleri (*.pdf)"},
+    {417, u"Web Sayfaları (*.html *.htm)"},
+    {418, u"Word ve OpenDocument Belgeleri (*.docx *.doc *.odt)"},
+    {420, u"Zengin Metin Biçimi (*.rtf)"},
+    {425, u"Dosya Aç..."},
+    // Ours: the design leaves a file that is neither text nor RTF open.
+    {427, u"Seçilen dosya okunabilen bir belge değil (metin, RTF, PDF, web sayfası, Word ya da OpenDocument). Makale metni değiştirilmedi."},
+    // Ours: the view cannot hold a body near 2 GB; the limit is told before reading.
+    {428, u"Seçilen dosya makale metni için çok büyük: en çok 256 MB olabilir. Makale metni değiştirilmedi."},
+    // Ours: office documents are read through LibreOffice.
+    {429, u"Bu tür bir belgeyi okumak için LibreOffice gerekiyor, ama bilgisayarda bulunamadı. Makale metni değiştirilmedi."},
+    {430, u"Lütfen, tarihi doğru biçimde giriniz. Örneğin, \"Şubat 2003\" veya \"01 Şubat 2003\" gibi… \n"
+          u"Eğer girdiğiniz biçimi korumak istiyorsanız lütfen, \"Evet\"i tıklayınız!"},
+    {431, u"Belge LibreOffice ile metne dönüştürülemedi:\n%1\n\nMakale metni değiştirilmedi."},
+    // Ours: a failed save leaves the article in its window.
+    {433, u"Makale kaydedilemedi:\n%1\n\nYazdıklarınız pencerede duruyor; sorunu giderip (örneğin diskte yer açıp) yeniden kaydedebilirsiniz."},
+    {435, u"Listeden Makale Sil..."},
+    {440, u"Yazar Adı"},
+    {445, u"Yayım Yeri"},
+    {450, u"Yayım Tarihi"},
+    {455, u"Seçili Makaleyi &Sil"},
+    {460, u"Lütfen, silmek istediğiniz makaleyi listeden seçiniz!"},
+    {465, u"Listede en az (1) makale kalması gerekiyor!"},
+    {470, u"Silme işlemi geri alınamaz! Seçtiğiniz makaleyi silmek istediğinizden emin misiniz?"},
+    {505, u"Referans Bilgisi Oluşturma..."},
+    {510, u"Hataları Bildirin!"},
+    {515, u"Lütfen, programda gördüğünüz hataları aşağıdaki yollardan biri ile bize iletiniz. İlginiz için şimdiden teşekkürler..."},
+    {520, u"Hataları Bildireceğiniz Adresler"},
+    {530, u"Hakkında"},
+    {550, u"Lütfen, değişikilik yapmak istediğiniz makaleyi listeden seçeniz!"},
+};
+
+// The lookup is a binary search: a number out of order would be lost.
+static_assert(std::is_sorted(std::begin(Tablo), std::end(Tablo), [](const Kayıt &a, const Kayıt &b) { return a.numara < b.numara; }));
+
+const Kayıt *Bul(int numara)
+{
+    auto it = std::lower_bound(std::begin(Tablo), std::end(Tablo), numara,
+                               [](const Kayıt &k, int n) { return k.numara < n; });
+    return (it != std::end(Tablo) && it->numara == numara) ? it : nullptr;
+}
+
+} // namespace
+
+QString Dizge(int numara)
+{
+    const Kayıt *k = Bul(numara);
+    return k ? QString::fromUtf16(k->metin) : QString();
+}
+
+bool DizgeVarMı(int numara)
+{
+    return Bul(numara) != nullptr;
+}

@@ -1,0 +1,296 @@
+#include "base/Dosyaİşlemleri.h"
+#include "base/DepoHataları.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Yerel(const QString &yol)
+{
+    return QFile::encodeName(yol);
+}
+
+class Tanıtıcı {
+public:
+    explicit Tanıtıcı(int fd) : fd_(fd) {}
+    ~Tanıtıcı()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int fd() const { return fd_; }
+    int Bırak()
+    {
+        int f = fd_;
+        fd_ = -1;
+        return ::close(f);
+    }
+
+private:
+    int fd_;
+};
+
+void HepsiniYaz(int fd, const char *veri, qint64 uzunluk, const QString &yol)
+{
+    while (uzunluk > 0) {
+        const ssize_t n = ::write(fd, veri, size_t(uzunluk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Dosyaİşlemleri::SistemHatası(errno, yol);
+        }
+        veri += n;
+        uzunluk -= n;
+    }
+}
+
+void Eşitle(int fd, const QString &yol)
+{
+    if (::fsync(fd) != 0)
+        throw Dosyaİşlemleri::SistemHatası(errno, yol);
+}
+
+// The kernel copies without a trip through our memory where it can.
+void İçeriğiAktar(int giriş, int çıkış, const QString &kaynak, const QString &hedef)
+{
+    bool çekirdekte = true;
+    for (;;) {
+        if (çekirdekte) {
+            const ssize_t n = ::copy_file_range(giriş, nullptr, çıkış, nullptr, size_t(1) << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return;
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                throw Dosyaİşlemleri::SistemHatası(errno, hedef);
+            çekirdekte = false;
+        }
+        QByteArray tampon(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t n = ::read(giriş, tampon.data(), size_t(tampon.size()));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw Dosyaİşlemleri::SistemHatası(errno, kaynak);
+            }
+            if (n == 0)
+                return;
+            HepsiniYaz(çıkış, tampon.constData(), n, hedef);
+        }
+    }
+}
+
+} // namespace
+
+Hata Dosyaİşlemleri::SistemHatası(int hataNo, const QString &dosya)
+{
+    if (hataNo == ENOSPC || hataNo == EDQUOT)
+        return DepoHataları::DiskteYerYok();
+    if (hataNo == ENOENT)
+        return DepoHataları::DosyaBulunamadı(dosya);
+    if (hataNo == EEXIST)
+        return DepoHataları::DosyaZatenVar(dosya);
+    return Hata(75, DepoHataları::ÖzgünüyleBirlikte(
+                        QStringLiteral("'%1' dosyasına erişilemedi: %2.").arg(dosya, DepoHataları::SistemHatasıAçıklaması(hataNo)),
+                        QString::fromLocal8Bit(std::strerror(hataNo))));
+}
+
+void Dosyaİşlemleri::TümünüYaz(int fd, const char *veri, qint64 uzunluk, const QString &yol)
+{
+    HepsiniYaz(fd, veri, uzunluk, yol);
+}
+
+void Dosyaİşlemleri::KlasörüDiskeYaz(const QString &klasör)
+{
+    Tanıtıcı fd(::open(Yerel(klasör).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.fd() < 0)
+        throw SistemHatası(errno, klasör);
+    Eşitle(fd.fd(), klasör);
+}
+
+void Dosyaİşlemleri::BoşDosyaOluştur(const QString &yol)
+{
+    Tanıtıcı fd(::open(Yerel(yol).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.fd() < 0)
+        throw SistemHatası(errno, yol);
+}
+
+void Dosyaİşlemleri::YeniDosyaYaz(const QString &yol, const QByteArray &veri)
+{
+    {
+        Tanıtıcı fd(::open(Yerel(yol).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (fd.fd() < 0)
+            throw SistemHatası(errno, yol);
+        try {
+            HepsiniYaz(fd.fd(), veri.constData(), veri.size(), yol);
+            Eşitle(fd.fd(), yol);
+        } catch (...) {
+            ::unlink(Yerel(yol).constData());
+            throw;
+        }
+    }
+    KlasörüDiskeYaz(QFileInfo(yol).absolutePath());
+}
+
+QString Dosyaİşlemleri::GeçiciAdKalıbı(const QString &hedef)
+{
+    const QFileInfo bilgi(hedef);
+    return QDir(bilgi.absolutePath()).filePath(QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".XXXXXX"));
+}
+
+void Dosyaİşlemleri::ArtıklarıTemizle(const QString &hedef)
+{
+    const QFileInfo bilgi(hedef);
+    QDir klasör(bilgi.absolutePath());
+    // A temporary database leaves its journal beside it too.
+    const QString kalıp = QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".??????");
+    const QStringList artıklar = klasör.entryList({kalıp, kalıp + QStringLiteral("-journal")}, QDir::Files | QDir::Hidden);
+    for (const QString &ad : artıklar)
+        ::unlink(Yerel(klasör.filePath(ad)).constData());
+}
+
+Dosyaİşlemleri::GeçiciDosya::GeçiciDosya(const QString &hedef) : hedef_(hedef)
+{
+    QByteArray kalıp = Yerel(GeçiciAdKalıbı(hedef));
+    fd_ = ::mkostemp(kalıp.data(), O_CLOEXEC);   // mode 0600
+    if (fd_ < 0)
+        throw SistemHatası(errno, hedef);
+    yol_ = QFile::decodeName(kalıp);
+}
+
+Dosyaİşlemleri::GeçiciDosya::~GeçiciDosya()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!yerleşti_)
+        ::unlink(Yerel(yol_).constData());
+}
+
+void Dosyaİşlemleri::GeçiciDosya::Yaz(const char *veri, qint64 uzunluk)
+{
+    HepsiniYaz(fd_, veri, uzunluk, yol_);
+}
+
+void Dosyaİşlemleri::GeçiciDosya::Yerleştir(const struct timespec *mtime, Kip kip)
+{
+    // Owner and group are given where the process may.
+    struct stat eski {};
+    const bool varOlan = ::lstat(Yerel(hedef_).constData(), &eski) == 0 && S_ISREG(eski.st_mode);
+    if (kip != YalnızSahibin && varOlan) {
+        if (::fchown(fd_, eski.st_uid, eski.st_gid) != 0 && errno != EPERM)
+            throw SistemHatası(errno, yol_);
+        if (::fchmod(fd_, eski.st_mode & 07777) != 0)
+            throw SistemHatası(errno, yol_);
+    } else if (kip == Olağan) {
+        const mode_t maske = ::umask(077);
+        ::umask(maske);
+        if (::fchmod(fd_, 0666 & ~maske) != 0)
+            throw SistemHatası(errno, yol_);
+    }
+    Eşitle(fd_, yol_);
+    if (mtime) {
+        const struct timespec zamanlar[2] = {{0, UTIME_OMIT}, *mtime};
+        if (::futimens(fd_, zamanlar) != 0)
+            throw SistemHatası(errno, yol_);
+    }
+    const int f = fd_;
+    fd_ = -1;
+    if (::close(f) != 0)
+        throw SistemHatası(errno, yol_);
+    if (::rename(Yerel(yol_).constData(), Yerel(hedef_).constData()) != 0)
+        throw SistemHatası(errno, hedef_);
+    yerleşti_ = true;
+    KlasörüDiskeYaz(QFileInfo(hedef_).absolutePath());
+}
+
+void Dosyaİşlemleri::YerineKopyala(const QString &kaynak, const QString &hedef)
+{
+    Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC));
+    if (giriş.fd() < 0)
+        throw SistemHatası(errno, kaynak);
+    GeçiciDosya geçici(hedef);
+    İçeriğiAktar(giriş.fd(), geçici.fd(), kaynak, geçici.Yol());
+    geçici.Yerleştir();
+}
+
+void Dosyaİşlemleri::İkinciAdVer(const QString &kaynak, const QString &hedef)
+{
+    struct stat k {};
+    if (::stat(Yerel(kaynak).constData(), &k) != 0)
+        throw SistemHatası(errno, kaynak);
+    QByteArray geçici = Yerel(GeçiciAdKalıbı(hedef));
+    const int fd = ::mkostemp(geçici.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw SistemHatası(errno, hedef);
+    ::close(fd);
+    ::unlink(geçici.constData());
+    if (::link(Yerel(kaynak).constData(), geçici.constData()) == 0) {
+        if (::rename(geçici.constData(), Yerel(hedef).constData()) != 0) {
+            const int hata = errno;
+            ::unlink(geçici.constData());
+            throw SistemHatası(hata, hedef);
+        }
+        KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
+        return;
+    }
+    // Another file system, or one without links: a flushed copy, with the
+    // time of the original.
+    Tanıtıcı giriş(::open(Yerel(kaynak).constData(), O_RDONLY | O_CLOEXEC));
+    if (giriş.fd() < 0)
+        throw SistemHatası(errno, kaynak);
+    GeçiciDosya kopya(hedef);
+    İçeriğiAktar(giriş.fd(), kopya.fd(), kaynak, kopya.Yol());
+    kopya.Yerleştir(&k.st_mtim, GeçiciDosya::YalnızSahibin);
+}
+
+void Dosyaİşlemleri::YeniAdVer(const QString &geçici, const QString &hedef)
+{
+    // link() refuses an existing name, which rename() would replace.
+    if (::link(Yerel(geçici).constData(), Yerel(hedef).constData()) != 0)
+        throw SistemHatası(errno, hedef);
+    ::unlink(Yerel(geçici).constData());
+    KlasörüDiskeYaz(QFileInfo(hedef).absolutePath());
+}
+
+QString Dosyaİşlemleri::SahibineÖzelKlasör(const QString &yol)
+{
+    constexpr QFile::Permissions başkaları = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                            | QFile::WriteOther | QFile::ExeOther;
+    QDir().mkpath(yol);
+    if (QFileInfo::exists(yol) && (QFile::permissions(yol) & başkaları))
+        QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return yol;
+}
+
+QString Dosyaİşlemleri::ÇalışmaKlasörü(const QString &ad)
+{
+    QString kök = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (kök.isEmpty())
+        kök = QDir::tempPath();
+    return SahibineÖzelKlasör(kök + QLatin1Char('/') + ad);
+}
+
+void Dosyaİşlemleri::DosyaSil(const QString &yol)
+{
+    if (::unlink(Yerel(yol).constData()) != 0 && errno != ENOENT)
+        throw SistemHatası(errno, yol);
+}
+
+bool DosyaVarMı(const QString &yol)
+{
+    return !yol.isEmpty() && QFileInfo::exists(yol);
+}
+
+QString KlasörYoluTamamla(const QString &yol)
+{
+    return yol.endsWith(QLatin1Char('/')) ? yol : yol + QLatin1Char('/');
+}

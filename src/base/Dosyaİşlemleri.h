@@ -1,0 +1,67 @@
+#pragma once
+#include "base/Hata.h"
+
+#include <QByteArray>
+#include <QString>
+#include <ctime>
+
+// File steps that must survive a crash or a power loss: new files are
+// owner-only, and data is on disk before a name points at it.
+namespace Dosyaİşlemleri {
+Hata SistemHatası(int hataNo, const QString &dosya);
+
+// Writes all of it to the descriptor, through interruptions.
+void TümünüYaz(int fd, const char *veri, qint64 uzunluk, const QString &yol);
+// Creates the file (never replacing one), writes and flushes it.
+void YeniDosyaYaz(const QString &yol, const QByteArray &veri);
+// Creates an empty owner-only file; fails if the name exists.
+void BoşDosyaOluştur(const QString &yol);
+// Copies into a temporary file beside the target, flushes it, renames it
+// over the target and flushes the folder. The target is whole at every
+// moment, and keeps its mode, owner and group.
+void YerineKopyala(const QString &kaynak, const QString &hedef);
+// Makes `hedef` a second name of the finished file `kaynak`, replacing what
+// was there, whole at every moment; a flushed copy with the same time
+// where the folder cannot hold a second name.
+void İkinciAdVer(const QString &kaynak, const QString &hedef);
+// Gives a finished temporary file its name, never replacing an existing one.
+void YeniAdVer(const QString &geçici, const QString &hedef);
+void DosyaSil(const QString &yol);   // a missing file is not an error
+void KlasörüDiskeYaz(const QString &klasör);
+// Temporary files that a crash left behind for this target.
+void ArtıklarıTemizle(const QString &hedef);
+QString GeçiciAdKalıbı(const QString &hedef);
+
+// A new owner-only file under a temporary name beside `hedef` (one that
+// ArtıklarıTemizle knows), removed again unless it takes that name.
+class GeçiciDosya {
+public:
+    explicit GeçiciDosya(const QString &hedef);
+    ~GeçiciDosya();
+    GeçiciDosya(const GeçiciDosya &) = delete;
+    GeçiciDosya &operator=(const GeçiciDosya &) = delete;
+    int fd() const { return fd_; }
+    const QString &Yol() const { return yol_; }
+    void Yaz(const char *veri, qint64 uzunluk);
+    // Flushes it, gives it `mtime` when set, and renames it over the target;
+    // then flushes the folder. What replaces a file keeps its mode, owner
+    // and group, unless the file is to stay the user's alone. A new file
+    // is the user's alone, or, when it is an ordinary document, as the
+    // user's umask has it.
+    enum Kip { EskisiGibi, YalnızSahibin, Olağan };
+    void Yerleştir(const struct timespec *mtime = nullptr, Kip kip = EskisiGibi);
+
+private:
+    QString hedef_, yol_;
+    int fd_ = -1;
+    bool yerleşti_ = false;
+};
+// One of the program's own folders: made when missing, and kept the
+// user's alone (0700). Returns the path.
+QString SahibineÖzelKlasör(const QString &yol);
+// Such a folder in the user's runtime folder (the temporary one without it).
+QString ÇalışmaKlasörü(const QString &ad);
+}
+
+bool DosyaVarMı(const QString &yol);
+QString KlasörYoluTamamla(const QString &yol);

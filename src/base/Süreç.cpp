@@ -1,0 +1,41 @@
+#include "base/Süreç.h"
+
+#include "base/DizgeTablosu.h"
+#include "base/MesajKutusu.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::function<void(int)> bitirici_;
+}
+
+void SüreçBitiriciKur(std::function<void(int)> bitirici)
+{
+    bitirici_ = std::move(bitirici);
+}
+
+void SüreciBitir(int kod)
+{
+    if (bitirici_)
+        bitirici_(kod);
+    std::_Exit(kod);
+}
+
+void BeklenmeyenHataBildir(const Hata &hata)
+{
+    MesajKutusunuOrtala();
+    const QString metin = Dizge(10) + QStringLiteral("\n\n") + Dizge(15) + QLatin1Char(' ')
+        + QString::number(hata.Numara()) + QStringLiteral("\n\n") + Dizge(20) + QLatin1Char(' ') + hata.Açıklama();
+    MesajKutusu::Göster(metin, MesajBiçimi::Dur | MesajBiçimi::Tamam);
+    SüreciBitir(1);
+}
+
+void BeklenmeyenHataBildir(const std::exception &hata)
+{
+    if (const auto *h = dynamic_cast<const Hata *>(&hata))
+        BeklenmeyenHataBildir(*h);
+    if (dynamic_cast<const std::bad_alloc *>(&hata))
+        BeklenmeyenHataBildir(Hata(HataNumarası::BellekYetersiz, QStringLiteral("Bellek yetersiz.")));
+    BeklenmeyenHataBildir(Hata(HataNumarası::İçHata, QString::fromLocal8Bit(hata.what())));
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "exchange/AktarımBiçimleri.h"
+
+#include <QMap>
+#include <QString>
+
+// Rows of a table in a Jet 3 or Jet 4 file (.mdb, .mde), read with
+// mdbtools' libmdb. Text of Jet 3 files is in a code page; Jet 4 keeps
+// Unicode. Date and time columns become "d.m.yyyy", with the time when it
+// is not midnight.
+namespace JetOkuyucu {
+inline const QString VarsayılanTablo = QStringLiteral("Makaleler");
+// The columns of the collection's own layout, by field name.
+QString VarsayılanSütun(const QString &alan);
+// `alanlar` maps field names to the table's column names; fields not in
+// it are read from the usual columns. Throws a Hata naming the file when
+// it cannot be read, or the table or a column is not there.
+void Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
+         const AktarımBiçimleri::Alıcı &al);
+// A Jet date value (days since 30.12.1899, the time as the fraction).
+QString TarihMetni(double değer);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class JetDeseni;
+
+// The search index of the bodies: what it holds of each body, and what it
+// is asked for a pattern.
+namespace MetinDizini {
+// An index of the three-letter runs of each body folded under Turkish
+// rules: each distinct run of three letters or digits is one word. It only
+// narrows the candidates; the exact matcher decides. It holds no text of
+// its own (contentless), no positions, and no run that crosses a space or
+// a mark, so it stays small.
+inline constexpr const char *Şema =
+    "CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', tokenize='ascii', detail=none)";
+// What earlier versions made: every three characters. Rebuilt as above.
+inline constexpr const char *EskiŞema =
+    "CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', tokenize='trigram case_sensitive 1', detail=none)";
+
+// The words the index holds for a body: its distinct runs, in the order
+// first met, so the same body always gives the same words (a contentless
+// index forgets a row only when given them again).
+QByteArray Sözcükler(const QString &gövde);
+// Every run of three letters in a plain part of the pattern must stand in
+// a matching body: the index's query for those bodies, empty when the
+// pattern has no such run (every body is then a candidate).
+QByteArray Sorgu(const JetDeseni &desen);
+}

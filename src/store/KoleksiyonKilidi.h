@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// An advisory lock on a collection's folder, whatever the environment of
+// the process that holds it: the running program holds it for its whole
+// life, and a restore while it tries.
+class KoleksiyonKilidi {
+public:
+    explicit KoleksiyonKilidi(const QString &klasör);
+    ~KoleksiyonKilidi();
+    KoleksiyonKilidi(const KoleksiyonKilidi &) = delete;
+    KoleksiyonKilidi &operator=(const KoleksiyonKilidi &) = delete;
+
+    // False while another process holds it.
+    bool Kilitle();
+
+    static QString KanonikKlasör(const QString &klasör);
+
+private:
+    QString klasör_;
+    int fd_ = -1;
+};

@@ -1,0 +1,199 @@
+// The setup tool: new collections, the sample, generated articles, and refusals.
+#include "sina_kurulum_araci.h"
+
+#include "SinaYardimcilari.h"
+
+#include "store/KoleksiyonKurulumu.h"
+#include "dervana-kur/KurulumAracı.h"
+#include "text/TürkçeMetin.h"
+#include "store/Veritabanı.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+
+QByteArray Ozet(const QString &yol)
+{
+    QFile f(yol);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+void SinaKurulumAraci::yeniKoleksiyonVeUzerineYazmama()
+{
+    SinaOrtami o;
+    QCOMPARE(KurulumAracıyla({o.Klasor()}), 0);
+    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(vt.MakaleSayısı(), 0);
+    QVERIFY(vt.Yazarlar().isEmpty());
+    const QByteArray once = Ozet(o.Yol(QStringLiteral("Makale.zey")));
+    QString hata;
+    QCOMPARE(KurulumAracıyla({o.Klasor()}, nullptr, &hata), 1);
+    QVERIFY(hata.contains(QStringLiteral("zaten var")));
+    QCOMPARE(Ozet(o.Yol(QStringLiteral("Makale.zey"))), once);
+
+    // Half a collection is not completed either.
+    SinaOrtami yarim;
+    QFile f(yarim.Yol(QStringLiteral("Makale.zey")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QCOMPARE(KurulumAracıyla({yarim.Klasor(), QStringLiteral("--ornek")}), 1);
+    QVERIFY(!QFile::exists(yarim.Yol(QStringLiteral("Makale.mde"))));
+    QCOMPARE(QFileInfo(f.fileName()).size(), 0);
+}
+
+void SinaKurulumAraci::ornekKoleksiyon()
+{
+    SinaOrtami o;
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek"), o.Klasor()}), 0);
+    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    QVERIFY(vt.MakaleSayısı() >= 20);
+    const QStringList yazarlar = vt.Yazarlar();
+    QVERIFY(yazarlar.size() >= 8);
+    const QString hepsi = yazarlar.join(QLatin1Char(' '));
+    // Each letter, as a capital or (for Ğ, which starts no name) as a small one.
+    const QString buyukler = QStringLiteral("ÇĞIİÖŞÜ"), kucukler = QStringLiteral("çğıiöşü");
+    for (int i = 0; i < buyukler.size(); ++i)
+        QVERIFY2(hepsi.contains(buyukler[i]) || hepsi.contains(kucukler[i]), qPrintable(QString(buyukler[i])));
+    QVERIFY(hepsi.contains(QStringLiteral("Ç")) && hepsi.contains(QStringLiteral("Işıl")) && hepsi.contains(QStringLiteral("İlknur")));
+    // Two authors differ only in case and so form one entry.
+    const QStringList sirasiz = [&] {
+        QStringList l;
+        for (const Makale &m : KoleksiyonKurulumu::ÖrnekMakaleler())
+            if (!l.contains(m.YazarAdi))
+                l.append(m.YazarAdi);
+        return l;
+    }();
+    QCOMPARE(sirasiz.size(), yazarlar.size() + 1);
+    int bosTarih = 0, uzun = 0;
+    for (const Makale &m : KoleksiyonKurulumu::ÖrnekMakaleler()) {
+        QVERIFY(!m.MakaleBasligi.isEmpty() && !m.YayimYeri.isEmpty() && !m.MakaleMetni.isEmpty());
+        bosTarih += m.YayimTarihi.isEmpty();
+        uzun += m.MakaleMetni.count(QStringLiteral("\n\n")) >= 2;
+    }
+    QVERIFY(bosTarih > 0);
+    QVERIFY(uzun > 0);
+    // Adding to the collection that is there now.
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--yapay"), QStringLiteral("5"), o.Klasor()}), 0);
+}
+
+void SinaKurulumAraci::yapayMakalelerHepAyni()
+{
+    SinaOrtami a, b;
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--yapay"), QStringLiteral("3000"), a.Klasor()}), 0);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--yapay"), QStringLiteral("3000"), b.Klasor()}), 0);
+    Veritabanı va(a.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    Veritabanı vb(b.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(va.MakaleSayısı(), 3000);
+    QCOMPARE(va.Başlıklar(), vb.Başlıklar());
+    const QStringList yazarlar = va.Yazarlar();
+    QCOMPARE(yazarlar.size(), 1500);
+    // The first author has a tenth of the articles; nobody has more.
+    int enCok = 0;
+    for (const QString &y : yazarlar)
+        enCok = std::max(enCok, int(va.YazarınBaşlıkları(y).size()));
+    QCOMPARE(enCok, 300);
+    const auto ornek = KoleksiyonKurulumu::YapayMakaleler(3000, 1, 100);
+    QCOMPARE(*va.BaşlığaGöre(ornek[5].MakaleBasligi), ornek[5]);
+    qint64 toplam = 0;
+    for (const auto &m : ornek)
+        toplam += m.MakaleMetni.size();
+    QVERIFY(toplam / qint64(ornek.size()) > 1500);
+}
+
+void SinaKurulumAraci::rastgeleParolalar()
+{
+    SinaOrtami o;
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--rastgele-parolalar"), QStringLiteral("--ornek"), o.Klasor()}), 0);
+    const QString dosya = o.Yol(Kimlikler::DosyaAdı());
+    QCOMPARE(QFile::permissions(dosya) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+             QFile::Permissions());
+    const Kimlikler k = Kimlikler::Yükle(o.Klasor());
+    QVERIFY(k.VeritabanıParolası != Kimlikler{}.VeritabanıParolası);
+    QVERIFY(k.SahipParolası != k.VeritabanıParolası);
+    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), k.VeritabanıParolası);
+    QVERIFY(vt.MakaleSayısı() >= 20);
+    int numara = 0;
+    try {
+        Veritabanı varsayilan(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    } catch (const Hata &h) {
+        numara = h.Numara();
+    }
+    QCOMPARE(numara, 3031);
+}
+
+// The credentials file is read line by line, each value as written:
+// separators, quotes and spaces that an INI reader would take are kept.
+void SinaKurulumAraci::kimlikDosyasiHarfiHarfine_data()
+{
+    QTest::addColumn<QString>("parola");
+    QTest::newRow("virgul") << QStringLiteral("ab,cd");
+    QTest::newRow("noktali virgul") << QStringLiteral("ab;cd");
+    QTest::newRow("tirnak ve esit") << QStringLiteral("\"a=b\"");
+    QTest::newRow("bosluklar ve ters egik") << QStringLiteral(" a\\b ");
+    QTest::newRow("turkce") << QStringLiteral("şifreĞİ");
+}
+
+void SinaKurulumAraci::kimlikDosyasiHarfiHarfine()
+{
+    QFETCH(QString, parola);
+    SinaOrtami o;
+    Kimlikler k;
+    k.VeritabanıParolası = parola;
+    k.SahipParolası = parola + QStringLiteral("#sahip");
+    k.Kaydet(o.Klasor());
+    const Kimlikler okunan = Kimlikler::Yükle(o.Klasor());
+    QCOMPARE(okunan.VeritabanıParolası, parola);
+    QCOMPARE(okunan.SahipParolası, parola + QStringLiteral("#sahip"));
+    QCOMPARE(okunan.KullanıcıParolası, Kimlikler{}.KullanıcıParolası);
+}
+
+// Without a folder the tool works on the place the program uses when no
+// collection lies beside it: the user's data folder, owner-only.
+void SinaKurulumAraci::varsayilanKlasor()
+{
+    SinaOrtami o;
+    QTemporaryDir veri;
+    const QByteArray eski = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(veri.path()));
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek")}), 0);
+    qputenv("XDG_DATA_HOME", eski);
+    const QString klasor = veri.filePath(QStringLiteral("Dervana"));
+    QVERIFY(QFile::exists(klasor + QStringLiteral("/Makale.mde")));
+    QVERIFY(QFile::exists(klasor + QStringLiteral("/Makale.zey")));
+    QCOMPARE(QFile::permissions(klasor) & 0x0077, QFile::Permissions());
+    Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
+    QVERIFY(vt.MakaleSayısı() >= 20);
+}
+
+void SinaKurulumAraci::komutSatiri_data()
+{
+    QTest::addColumn<QStringList>("arg");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("yardim") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Kullanım:");
+    QTest::newRow("bilinmeyen") << QStringList{QStringLiteral("--sil"), QStringLiteral("/tmp")} << 2 << QStringLiteral("bilinmeyen seçenek");
+    QTest::newRow("sayi degil") << QStringList{QStringLiteral("--yapay"), QStringLiteral("çok"), QStringLiteral("/tmp")} << 2 << QStringLiteral("geçerli bir sayı");
+    QTest::newRow("klasor yok") << QStringList{QStringLiteral("/yok/böyle/bir/yer")} << 1 << QStringLiteral("klasörü bulunamadı");
+}
+
+void SinaKurulumAraci::komutSatiri()
+{
+    QFETCH(QStringList, arg);
+    QFETCH(int, kod);
+    QFETCH(QString, metin);
+    QString c, h;
+    QCOMPARE(KurulumAracıyla(arg, &c, &h), kod);
+    const QString hepsi = c + h;
+    QVERIFY2(hepsi.contains(metin), qPrintable(hepsi));
+}
+
+QTEST_GUILESS_MAIN(SinaKurulumAraci)

@@ -1,0 +1,769 @@
+// Articles in and out: CSV, BibTeX, RIS and Jet files, the field rules,
+// the one transaction, and the tools that must read what is written.
+#include "sina_aktarim.h"
+
+#include "SinaYardimcilari.h"
+
+#include "text/TarihTanıma.h"
+#include "exchange/Aktarım.h"
+#include "exchange/AktarımBiçimleri.h"
+#include "exchange/JetOkuyucu.h"
+#include "dervana-kur/KurulumAracı.h"
+#include "store/Veritabanı.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSet>
+#include <QUrl>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString JetÖrnekleri = QStringLiteral(DERVANA_JET_ORNEKLERI);
+
+// The Jet files live beside the project, not in it; a checkout without
+// them cannot run these cases.
+#define JET_ORNEKLERI_GEREKIR()                                                                                          \
+    if (!QFileInfo::exists(JetÖrnekleri + QStringLiteral("/nwind.mdb")))                                               \
+        QSKIP(qPrintable(QStringLiteral("Jet örnekleri yok: %1 (DERVANA_JET_ORNEKLERI)").arg(JetÖrnekleri)));
+
+std::vector<Makale> ZorMakaleler()
+{
+    return {
+        {QStringLiteral("AHMET YILMAZ"), QStringLiteral("VİRGÜL, \"TIRNAK\" VE ; AYRAÇ"),
+         QStringLiteral("İlk satır\nİkinci, \"tırnaklı\" satır\n\nÜçüncü paragraf: ğüşıöç ĞÜŞİÖÇ"), QStringLiteral("İstanbul"),
+         QStringLiteral("01 Şubat 2003")},
+        {QStringLiteral("ÇAĞRI ÖZTÜRK"), QStringLiteral("{SÜSLÜ} \\ TERS % YÜZDE $ & # _ ^ ~"),
+         QStringLiteral("Metin {iç içe {ayraç}} \\textbf{x} 50% $5 & #1 a_b x^2 ~ @article{y,"), QStringLiteral("Ankara"),
+         QStringLiteral("Bahar 2003")},
+        {QStringLiteral("JOHN AND JANE"), QStringLiteral("Tek"), QStringLiteral("TY  - JOUR\nER  - \n  AU  - girintili\nson satır\n"),
+         QStringLiteral("Rize"), QString()},
+        {QStringLiteral("TEKSÖZCÜK"), QStringLiteral("Başlık"), QStringLiteral("Gövde"), QStringLiteral("Yer, Virgüllü"),
+         QStringLiteral("2003")},
+        {QStringLiteral("GÜL ŞEN"), QStringLiteral("=1+2"), QStringLiteral("@ başta, ´ ve ' ve ’"), QStringLiteral("İzmir"),
+         QStringLiteral("Mart 2004")},
+    };
+}
+
+
+std::unique_ptr<Veritabanı> Aç(const SinaOrtami &o)
+{
+    return std::make_unique<Veritabanı>(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+}
+
+std::vector<Makale> Hepsi(Veritabanı &vt)
+{
+    std::vector<Makale> l;
+    vt.HepsiniGez([&](const Makale &m) { l.push_back(m); });
+    return l;
+}
+
+void Ekle(Veritabanı &vt, const std::vector<Makale> &l)
+{
+    vt.TopluEkle(l);
+}
+
+// The sample with the hard cases after it.
+std::unique_ptr<Veritabanı> ZorKoleksiyon(SinaOrtami &o)
+{
+    o.OrnekKoleksiyonKur();
+    auto vt = Aç(o);
+    Ekle(*vt, ZorMakaleler());
+    return vt;
+}
+
+void Yaz(const QString &yol, const QByteArray &veri)
+{
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(veri);
+}
+
+QByteArray Oku(const QString &yol)
+{
+    QFile f(yol);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QString Yazdır(const Makale &m)
+{
+    return QStringLiteral("[%1|%2|%3|%4|%5]").arg(m.YazarAdi, m.MakaleBasligi, m.MakaleMetni.left(60), m.YayimYeri, m.YayimTarihi);
+}
+
+// The same articles, where a recognised date may come back in another
+// spelling of the same day.
+void AynıMakaleler(const std::vector<Makale> &gelen, const std::vector<Makale> &beklenen, bool tarihDeğerce)
+{
+    QCOMPARE(gelen.size(), beklenen.size());
+    for (size_t i = 0; i < gelen.size(); ++i) {
+        Makale g = gelen[i], b = beklenen[i];
+        if (tarihDeğerce) {
+            const auto tg = TarihTanıma::Çözümle(g.YayimTarihi), tb = TarihTanıma::Çözümle(b.YayimTarihi);
+            if (tb) {
+                QVERIFY2(tg && *tg == *tb, qPrintable(g.YayimTarihi + QStringLiteral(" / ") + b.YayimTarihi));
+                g.YayimTarihi = b.YayimTarihi;
+            }
+        }
+        QVERIFY2(g == b, qPrintable(Yazdır(g) + QStringLiteral("\n   ") + Yazdır(b)));
+    }
+}
+
+QString ProgramYolu(const char *ad)
+{
+    const QString yol = QStandardPaths::findExecutable(QString::fromLatin1(ad));
+    if (yol.isEmpty())
+        qWarning("%s bulunamadı", ad);
+    return yol;
+}
+
+QString Çalıştır(const QString &program, const QStringList &arg, const QString &klasör, QString *hata = nullptr,
+                 const QProcessEnvironment &ortam = QProcessEnvironment::systemEnvironment(), int süre = 180000)
+{
+    QProcess p;
+    p.setWorkingDirectory(klasör);
+    p.setProcessEnvironment(ortam);
+    p.start(program, arg);
+    const bool bitti = p.waitForFinished(süre);
+    const QByteArray çıktı = p.readAllStandardOutput(), hataÇıktısı = p.readAllStandardError();
+    const bool oldu = bitti && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!oldu)
+        qWarning("%s: %d\n%s\n%s", qPrintable(program), p.exitCode(), çıktı.right(3000).constData(), hataÇıktısı.constData());
+    if (hata)
+        *hata = QString::fromUtf8(hataÇıktısı);
+    return oldu ? QString::fromUtf8(çıktı) : QStringLiteral("\x01HATA");
+}
+
+// A plain CSV reading, independent of the program's, for the tools' output.
+std::vector<QStringList> CsvSatırları(const QString &metin)
+{
+    std::vector<QStringList> satırlar;
+    QStringList satır;
+    QString alan;
+    bool tırnak = false, alanVar = false;
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin[i];
+        if (tırnak) {
+            if (c == u'"' && i + 1 < metin.size() && metin[i + 1] == u'"') {
+                alan += c;
+                ++i;
+            } else if (c == u'"') {
+                tırnak = false;
+            } else {
+                alan += c;
+            }
+        } else if (c == u'"') {
+            tırnak = alanVar = true;
+        } else if (c == u',') {
+            satır << alan;
+            alan.clear();
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < metin.size() && metin[i + 1] == u'\n')
+                ++i;
+            satır << alan;
+            satırlar.push_back(satır);
+            satır.clear();
+            alan.clear();
+            alanVar = false;
+        } else {
+            alan += c;
+            alanVar = true;
+        }
+    }
+    if (alanVar || !satır.isEmpty()) {
+        satır << alan;
+        satırlar.push_back(satır);
+    }
+    return satırlar;
+}
+
+} // namespace
+
+void SinaAktarim::gidisDonus_data()
+{
+    QTest::addColumn<QString>("uzanti");
+    QTest::addColumn<bool>("tarihDegerce");
+    QTest::newRow("csv") << QStringLiteral("csv") << false;
+    QTest::newRow("bib") << QStringLiteral("bib") << true;
+    QTest::newRow("ris") << QStringLiteral("ris") << true;
+}
+
+// The sample and some hard cases go out and come back as they were
+// (BibTeX and RIS carry a recognised date as a date).
+void SinaAktarim::gidisDonus()
+{
+    QFETCH(QString, uzanti);
+    QFETCH(bool, tarihDegerce);
+    SinaOrtami o;
+    auto vt = ZorKoleksiyon(o);
+    const auto önce = Hepsi(*vt);
+    const QString dosya = o.Yol(QStringLiteral("dışarı.") + uzanti);
+    QCOMPARE(Aktarım::DışaAktar(*vt, dosya), qint64(önce.size()));
+
+    SinaOrtami boş;
+    boş.KoleksiyonKur();
+    auto hedef = Aç(boş);
+    const auto sonuç = Aktarım::İçeAktar(*hedef, dosya, {});
+    QCOMPARE(sonuç.eklenen, qint64(önce.size()));
+    QCOMPARE(sonuç.alınmayan, 0);
+    AynıMakaleler(Hepsi(*hedef), önce, tarihDegerce);
+    // Once more: every one of them is there already.
+    const auto ikinci = Aktarım::İçeAktar(*hedef, dosya, {});
+    QCOMPARE(ikinci.eklenen, 0);
+    QCOMPARE(ikinci.atlanan, qint64(önce.size()));
+    // And the search index took them in.
+    QVERIFY(!hedef->MetniİçerenBaşlıklar(QStringLiteral("tırnaklı")).isEmpty());
+}
+
+void SinaAktarim::csvCalcIleAcilir()
+{
+    const QString soffice = ProgramYolu("soffice");
+    QVERIFY(!soffice.isEmpty());
+    SinaOrtami o;
+    auto vt = ZorKoleksiyon(o);
+    const auto makaleler = Hepsi(*vt);
+    Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("m.csv")));
+    QDir().mkpath(o.Yol(QStringLiteral("calc")));
+    // Calc reads the file as a spreadsheet and writes its cells out again.
+    const QString profil = QUrl::fromLocalFile(o.Yol(QStringLiteral("profil"))).toString();
+    const QString çıktı = Çalıştır(soffice,
+                                   {QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
+                                    // Formulas are not evaluated: a title may begin with "=".
+                                    QStringLiteral("--infilter=CSV:44,34,76,1,,0,false,false,false,false,false,-1,false"),
+                                    QStringLiteral("--convert-to"),
+                                    QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),
+                                    QStringLiteral("--outdir"), o.Yol(QStringLiteral("calc")), o.Yol(QStringLiteral("m.csv"))},
+                                   o.Klasor());
+    QVERIFY(!çıktı.startsWith(QChar(1)));
+    const QStringList çıkanlar = QDir(o.Yol(QStringLiteral("calc"))).entryList({QStringLiteral("*.csv")});
+    QCOMPARE(çıkanlar.size(), 1);
+    QString metin = QString::fromUtf8(Oku(o.Yol(QStringLiteral("calc/")) + çıkanlar.first()));
+    if (metin.startsWith(QChar(0xFEFF)))
+        metin.remove(0, 1);
+    const auto satırlar = CsvSatırları(metin);
+    QCOMPARE(satırlar.size(), makaleler.size() + 1);
+    QCOMPARE(satırlar[0], (QStringList{QStringLiteral("YazarAdi"), QStringLiteral("MakaleBasligi"), QStringLiteral("MakaleMetni"),
+                                       QStringLiteral("YayimYeri"), QStringLiteral("YayimTarihi")}));
+    for (size_t i = 0; i < makaleler.size(); ++i) {
+        const Makale &m = makaleler[i];
+        QCOMPARE(satırlar[i + 1], (QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}));
+    }
+}
+
+void SinaAktarim::bibPandocVeBiberIleOkunur()
+{
+    const QString pandoc = ProgramYolu("pandoc"), biber = ProgramYolu("biber");
+    QVERIFY(!pandoc.isEmpty() && !biber.isEmpty());
+    SinaOrtami o;
+    auto vt = ZorKoleksiyon(o);
+    // Two articles of one author in one year need two keys.
+    Ekle(*vt, {{QStringLiteral("AHMET YILMAZ"), QStringLiteral("İKİNCİ"), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2003")}});
+    const qint64 sayı = vt->MakaleSayısı();
+    Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("m.bib")));
+    const QString bib = QString::fromUtf8(Oku(o.Yol(QStringLiteral("m.bib"))));
+    QRegularExpression anahtar(QStringLiteral("@article\\{([^,]+),"));
+    QSet<QString> anahtarlar;
+    for (auto it = anahtar.globalMatch(bib); it.hasNext();)
+        anahtarlar.insert(it.next().captured(1));
+    QCOMPARE(anahtarlar.size(), sayı);
+
+    Yaz(o.Yol(QStringLiteral("hepsi.md")), "---\nnocite: '@*'\n---\n");
+    QString hata;
+    const QString kaynakça = Çalıştır(pandoc,
+                                      {QStringLiteral("--citeproc"), QStringLiteral("--bibliography=m.bib"), QStringLiteral("-t"),
+                                       QStringLiteral("plain"), QStringLiteral("--wrap=none"), QStringLiteral("hepsi.md")},
+                                      o.Klasor(), &hata);
+    QVERIFY2(!kaynakça.startsWith(QChar(1)), qPrintable(hata));
+    QVERIFY2(hata.trimmed().isEmpty(), qPrintable(hata));
+    const QStringList girdiler = kaynakça.trimmed().split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    QCOMPARE(girdiler.size(), sayı);
+    QVERIFY(kaynakça.contains(QStringLiteral("Öztürk")));
+
+    const QString biberÇıktısı = Çalıştır(biber, {QStringLiteral("--tool"), QStringLiteral("--output-file=biber.bib"), QStringLiteral("m.bib")},
+                                          o.Klasor(), &hata);
+    QVERIFY(!biberÇıktısı.startsWith(QChar(1)));
+    QVERIFY2(!biberÇıktısı.contains(QStringLiteral("ERROR")), qPrintable(biberÇıktısı));
+    QCOMPARE(QString::fromUtf8(Oku(o.Yol(QStringLiteral("biber.bib")))).count(QStringLiteral("@article{"), Qt::CaseInsensitive), sayı);
+}
+
+void SinaAktarim::risRis2xmlIleOkunur()
+{
+    const QString ris2xml = ProgramYolu("ris2xml");
+    QVERIFY(!ris2xml.isEmpty());
+    SinaOrtami o;
+    auto vt = ZorKoleksiyon(o);
+    const auto makaleler = Hepsi(*vt);
+    Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("m.ris")));
+    const QString xml = Çalıştır(ris2xml, {QStringLiteral("m.ris")}, o.Klasor());
+    QVERIFY(!xml.startsWith(QChar(1)));
+
+    // Each record's title, author parts, journal and date, as bibutils read them.
+    struct Okunan {
+        QString başlık, soyadı, adlar, dergi, tarih;
+    };
+    std::vector<Okunan> okunanlar;
+    QXmlStreamReader r(xml);
+    QStringList yol;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            yol << r.name().toString();
+            if (r.name() == u"mods" && yol.size() == 2)
+                okunanlar.push_back({});
+            if (okunanlar.empty())
+                continue;
+            Okunan &o = okunanlar.back();
+            const QString yer = yol.join(QLatin1Char('/'));
+            if (yer.endsWith(u"mods/titleInfo/title"))
+                o.başlık = r.readElementText();
+            else if (yer.endsWith(u"mods/name/namePart") && r.attributes().value(QStringLiteral("type")).isEmpty())
+                o.soyadı = r.readElementText();   // a name of one word, untyped
+            else if (yer.endsWith(u"mods/name/namePart") && r.attributes().value(QStringLiteral("type")) == u"family")
+                o.soyadı = r.readElementText();
+            else if (yer.endsWith(u"mods/name/namePart") && r.attributes().value(QStringLiteral("type")) == u"given")
+                o.adlar += (o.adlar.isEmpty() ? QString() : QStringLiteral(" ")) + r.readElementText();
+            else if (yer.endsWith(u"mods/relatedItem/titleInfo/title"))
+                o.dergi = r.readElementText();
+            else if (yer.endsWith(u"mods/originInfo/dateIssued"))
+                o.tarih = r.readElementText();
+            else
+                continue;
+            yol.removeLast();
+        } else if (r.isEndElement()) {
+            yol.removeLast();
+        }
+    }
+    QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+    QCOMPARE(okunanlar.size(), makaleler.size());
+    for (size_t i = 0; i < makaleler.size(); ++i) {
+        const Makale &m = makaleler[i];
+        const Okunan &k = okunanlar[i];
+        const AdlarVeSoyadı ad = YazarAdınıBöl(m.YazarAdi);
+        QCOMPARE(k.başlık, m.MakaleBasligi);
+        QCOMPARE(k.soyadı, ad.soyadı);
+        // bibutils takes the word "and" in a name for a separator and drops it.
+        QCOMPARE(k.adlar, QString(ad.adlar).remove(QRegularExpression(QStringLiteral("\\s*\\bAND\\b"))));
+        QCOMPARE(k.dergi, m.YayimYeri);
+        if (const auto t = TarihTanıma::Çözümle(m.YayimTarihi))
+            QCOMPARE(k.tarih, t->Iso());
+        else
+            QVERIFY2(k.tarih.contains(m.YayimTarihi), qPrintable(k.tarih));
+    }
+}
+
+void SinaAktarim::alanKurallari_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<bool>("zorla");
+    QTest::addColumn<QList<qint64>>("sayilar");   // added, skipped, left out, cut
+    QTest::addColumn<QStringList>("bildirimler");
+    QTest::addColumn<QStringList>("basliklar");   // stored titles, in order
+
+    const QByteArray baş = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n";
+    const QByteArray uzun = QByteArray(255, 'a') + "ş";   // 256 characters
+    QTest::newRow("bos alanlar") << baş + ",B1,m,y,\r\nA Y,B2,m,,\r\nA Y,,,y,\r\nA Y,B4,m,y,\r\n" << false
+                                 << QList<qint64>{1, 0, 3, 0}
+                                 << QStringList{QStringLiteral("2. satır alınmadı: yazar adı boş."),
+                                                QStringLiteral("3. satır alınmadı: yayım yeri boş."),
+                                                QStringLiteral("4. satır alınmadı: makale başlığı, makale metni boş.")}
+                                 << QStringList{QStringLiteral("B4")};
+    QTest::newRow("uzun baslik") << baş + "A Y," + uzun + ",m,y,\r\n" << false << QList<qint64>{0, 0, 1, 0}
+                                 << QStringList{QStringLiteral("2. satır alınmadı: makale başlığı 256 karakter (en çok 255).")}
+                                 << QStringList{};
+    QTest::newRow("uzun zorla") << baş + "A Y," + uzun + ",m," + QByteArray(51, 'y') + "," + QByteArray(21, '1') + "\r\n" << true
+                                << QList<qint64>{1, 0, 0, 1}
+                                << QStringList{QStringLiteral("2. satır kesildi: makale başlığı 256 karakter (en çok 255), "
+                                                              "yayım yeri 51 karakter (en çok 50), yayım tarihi 21 karakter (en çok 20).")}
+                                << QStringList{QString(255, QLatin1Char('a'))};
+    // Characters, not bytes or UTF-16 units, count.
+    const QByteArray sınırda = QString(254, QChar(0x015F)).toUtf8() + "\xF0\x9F\x93\x9A";
+    QTest::newRow("sinirda") << baş + "A Y," + sınırda + ",m," + QString(50, QChar(0x011F)).toUtf8() + ",\r\n" << false
+                             << QList<qint64>{1, 0, 0, 0} << QStringList{} << QStringList{QString::fromUtf8(sınırda)};
+    QTest::newRow("esler") << baş + "A Y,ZATEN,m,y,t\r\nA Y,YENI,m,y,\r\nA Y,YENI,m,y,\r\nA Y,zaten,m,y,t\r\n" << false
+                           << QList<qint64>{2, 2, 0, 0} << QStringList{}
+                           << QStringList{QStringLiteral("ZATEN"), QStringLiteral("YENI"), QStringLiteral("zaten")};
+    QTest::newRow("alan sayisi") << baş + "A Y,B,m,y\r\nA Y,C,m,y,t,fazla\r\nA Y,D,m,y,t\r\n" << true
+                                 << QList<qint64>{1, 0, 2, 0}
+                                 << QStringList{QStringLiteral("2. satır alınmadı: 4 alan var, başlıkta 5 sütun var."),
+                                                QStringLiteral("3. satır alınmadı: 6 alan var, başlıkta 5 sütun var.")}
+                                 << QStringList{QStringLiteral("D")};
+}
+
+void SinaAktarim::alanKurallari()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(bool, zorla);
+    QFETCH(QList<qint64>, sayilar);
+    QFETCH(QStringList, bildirimler);
+    QFETCH(QStringList, basliklar);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    auto vt = Aç(o);
+    if (QByteArray(QTest::currentDataTag()) == "esler")
+        Ekle(*vt, {{QStringLiteral("A Y"), QStringLiteral("ZATEN"), QStringLiteral("m"), QStringLiteral("y"), QStringLiteral("t")}});
+    Yaz(o.Yol(QStringLiteral("g.csv")), csv);
+    Aktarım::Seçenekler s;
+    s.zorla = zorla;
+    const auto sonuç = Aktarım::İçeAktar(*vt, o.Yol(QStringLiteral("g.csv")), s);
+    QCOMPARE((QList<qint64>{sonuç.eklenen, sonuç.atlanan, sonuç.alınmayan, sonuç.kesilen}), sayilar);
+    QCOMPARE(sonuç.bildirimler, bildirimler);
+    QStringList başlıklar;
+    for (const Makale &m : Hepsi(*vt))
+        başlıklar << m.MakaleBasligi;
+    QCOMPARE(başlıklar, basliklar);
+}
+
+void SinaAktarim::dosyaHatalari_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QByteArray>("icerik");
+    QTest::addColumn<int>("numara");
+    QTest::addColumn<QString>("ne");
+    const QByteArray baş = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri\r\n";
+    QTest::newRow("bos csv") << "a.csv" << QByteArray() << HataNumarası::BiçimYanlış << "dosya boş";
+    QTest::newRow("kapanmayan tirnak") << "a.csv" << baş + "A Y,\"B,m,y\r\n" << HataNumarası::BiçimYanlış << "kapanmayan bir tırnak";
+    QTest::newRow("eksik sutun") << "a.csv" << QByteArray("YazarAdi;MakaleBasligi;MakaleMetni\r\nA;B;C\r\n") << HataNumarası::AlanYok
+                                 << "yayım yeri sütunu";
+    QTest::newRow("bib girdisiz") << "a.bib" << QByteArray("% yalnızca bir açıklama\n") << HataNumarası::BiçimYanlış
+                                  << "hiç BibTeX girdisi";
+    QTest::newRow("bib esittirsiz") << "a.bib" << QByteArray("@article{k,\n  title {X}\n}\n") << HataNumarası::BiçimYanlış
+                                    << "2. satırda 'title' alanından sonra '=' yok";
+    QTest::newRow("bib kapanmayan") << "a.bib" << QByteArray("@article{k, title = {X {iç}\n") << HataNumarası::BiçimYanlış
+                                    << "kapanmayan";
+    QTest::newRow("ris tysiz") << "a.ris" << QByteArray("AU  - X\nER  - \n") << HataNumarası::BiçimYanlış << "TY ile başlamayan";
+    QTest::newRow("ris ersiz") << "a.ris" << QByteArray("TY  - JOUR\nTI  - X\n") << HataNumarası::BiçimYanlış << "ER ile bitmiyor";
+    QTest::newRow("ris degil") << "a.ris" << QByteArray("düz bir metin\n") << HataNumarası::BiçimYanlış << "bir RIS etiketi değil";
+    QTest::newRow("bilinmeyen uzanti") << "a.txt" << QByteArray("x") << HataNumarası::BiçimYanlış << "yalnızca .mdb";
+    QTest::newRow("jet degil") << "a.mdb" << QByteArray(4096, 'x') << HataNumarası::BiçimYanlış << "Jet veritabanı olarak okunamadı";
+    QTest::newRow("yok") << "" << QByteArray() << HataNumarası::DosyaBulunamadı << "bulunamadı";
+}
+
+// A file that is not what its name says: a Turkish message that names it,
+// and the collection as it was.
+void SinaAktarim::dosyaHatalari()
+{
+    QFETCH(QString, ad);
+    QFETCH(QByteArray, icerik);
+    QFETCH(int, numara);
+    QFETCH(QString, ne);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    auto vt = Aç(o);
+    const qint64 önce = vt->MakaleSayısı();
+    const QString dosya = o.Yol(ad.isEmpty() ? QStringLiteral("olmayan.csv") : ad);
+    if (!ad.isEmpty())
+        Yaz(dosya, icerik);
+    try {
+        Aktarım::İçeAktar(*vt, dosya, {});
+        QFAIL("hata beklendi");
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), numara);
+        QVERIFY2(h.Açıklama().contains(ne), qPrintable(h.Açıklama()));
+        QVERIFY2(h.Açıklama().contains(dosya), qPrintable(h.Açıklama()));
+    }
+    QCOMPARE(vt->MakaleSayısı(), önce);
+}
+
+// A failure late in the file, or a stop, leaves nothing of the import.
+void SinaAktarim::tekIslem()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    auto vt = Aç(o);
+    const qint64 önce = vt->MakaleSayısı();
+    QByteArray csv = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n";
+    for (int i = 0; i < 500; ++i)
+        csv += "A Y,B" + QByteArray::number(i) + ",m,y,\r\n";
+    Yaz(o.Yol(QStringLiteral("bozuk.csv")), csv + "A Y,\"son");
+    QVERIFY_THROWS_EXCEPTION(Hata, Aktarım::İçeAktar(*vt, o.Yol(QStringLiteral("bozuk.csv")), {}));
+    QCOMPARE(vt->MakaleSayısı(), önce);
+
+    Yaz(o.Yol(QStringLiteral("iyi.csv")), csv);
+    int çağrı = 0;
+    try {
+        Aktarım::İçeAktar(*vt, o.Yol(QStringLiteral("iyi.csv")), {}, [&](qint64 yapılan, qint64 toplam) -> bool {
+            if (yapılan > toplam)
+                qWarning("ilerleme toplamı aştı");
+            return ++çağrı < 3;
+        });
+        QFAIL("durdurulmalıydı");
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), HataNumarası::KullanıcıKesti);
+    }
+    QCOMPARE(çağrı, 3);
+    QCOMPARE(vt->MakaleSayısı(), önce);
+    // The collection is usable at once after it.
+    QCOMPARE(Aktarım::İçeAktar(*vt, o.Yol(QStringLiteral("iyi.csv")), {}).eklenen, 500);
+
+    // An export that is stopped leaves no file, nor an old one changed.
+    Yaz(o.Yol(QStringLiteral("eski.ris")), "eski");
+    QVERIFY_THROWS_EXCEPTION(Hata, Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("eski.ris")), [](qint64, qint64) { return false; }));
+    QCOMPARE(Oku(o.Yol(QStringLiteral("eski.ris"))), QByteArray("eski"));
+    QCOMPARE(QDir(o.Klasor()).entryList({QStringLiteral(".eski.ris*")}, QDir::Hidden | QDir::Files), QStringList{});
+}
+
+void SinaAktarim::baskaYerlerdenGelenler_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QByteArray>("icerik");
+    QTest::addColumn<QStringList>("beklenen");   // one "author|title|body|place|date" each
+
+    QByteArray cp1254 = "Yazar Ad\xFD;Ba\xFEl\xFDk;Metin;Yay\xFDm Yeri;Tarih\r\n"
+                        "\xDE\xDDR\xDDN \xC7" "ET\xDDN;\"Tek; iki\";\"sat\xFDr 1\r\nsat\xFDr 2\";\xDDzmir;2001\r\n";
+    QTest::newRow("csv cp1254 noktali virgul")
+        << "a.csv" << cp1254 << QStringList{QStringLiteral("ŞİRİN ÇETİN|Tek; iki|satır 1\nsatır 2|İzmir|2001")};
+    // Every CR of a run before an LF goes, as a second reading would take it.
+    QTest::newRow("csv satir sonlari")
+        << "a.csv" << QByteArray("YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri\r\nA B,T,\"a\r\r\nb\rc\r\nd\",Y\r\n")
+        << QStringList{QStringLiteral("A B|T|a\nb\rc\nd|Y|")};
+    QTest::newRow("csv sutun sirasi ve bom")
+        << "a.csv"
+        << QByteArray("\xEF\xBB\xBFYayimTarihi,YayimYeri,MakaleMetni,MakaleBasligi,YazarAdi,Fazla\n,Van,g\xC3\xB6vde,BA\xC5\x9ELIK,AY\xC5\x9E"
+                      "E KARA,x\n\n")
+        << QStringList{QStringLiteral("AYŞE KARA|BAŞLIK|gövde|Van|")};
+    QTest::newRow("bib baska yazilimdan")
+        << "a.bib"
+        << QByteArray("@comment{JabRef'in notu}\n"
+                      "@string{dergi = \"Kitap-l\\i k\"}\n"
+                      "% bir açıklama @ ile\n"
+                      "@Article{m1,\n  Author = {G{\\\"u}ne{\\c{s}}, Ay{\\c s}e and Do\\u{g}an, Mehmet},\n"
+                      "  Title = \"{Ba\\c{s}l\\i{}k} Burada\",\n  Journal = dergi # { Yay\\i nlar\\i},\n"
+                      "  year = 1999, month = feb,\n  abstract = {\\textit{Metin} \\% 5}\n}\n"
+                      "@book(m2, title={K}, author={Tek}, date={2004-07-05}, publisher={Yer}, abstract={a})\n")
+        << QStringList{QStringLiteral("Ayşe Güneş, Mehmet Doğan|Başlık Burada|Metin % 5|Kitap-lık Yayınları|Şubat 1999"),
+                       QStringLiteral("Tek|K|a|Yer|5 Temmuz 2004")};
+    QTest::newRow("ris baska yazilimdan")
+        << "a.ris"
+        << QByteArray("\xEF\xBB\xBFTY  - JOUR\r\nA1  - Kaya, Ali\r\nA1  - Uz, Can\r\nT1  - Ba\xC5\x9Fl\xC4\xB1k\r\nJF  - Dergi\r\n"
+                      "Y1  - 1987///\r\nN2  - ilk\r\nikinci\r\nER  - \r\n\r\n"
+                      "TY  - JOUR\r\nAU  - Tek\r\nTI  - T\r\nT2  - Y\r\nDA  - 2010/03/\r\nAB  - g\r\nER  -\r\n")
+        << QStringList{QStringLiteral("Ali Kaya, Can Uz|Başlık|ilk\nikinci|Dergi|1987"), QStringLiteral("Tek|T|g|Y|Mart 2010")};
+}
+
+void SinaAktarim::baskaYerlerdenGelenler()
+{
+    QFETCH(QString, ad);
+    QFETCH(QByteArray, icerik);
+    QFETCH(QStringList, beklenen);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    auto vt = Aç(o);
+    Yaz(o.Yol(ad), icerik);
+    const auto sonuç = Aktarım::İçeAktar(*vt, o.Yol(ad), {});
+    QVERIFY2(sonuç.bildirimler.isEmpty(), qPrintable(sonuç.bildirimler.join(QLatin1Char('\n'))));
+    QStringList gelen;
+    for (const Makale &m : Hepsi(*vt))
+        gelen << QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}.join(QLatin1Char('|'));
+    QCOMPARE(gelen, beklenen);
+}
+
+void SinaAktarim::jetDosyalari_data()
+{
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<QString>("tablo");
+    QTest::addColumn<QStringList>("sutunlar");   // author, title, body, place, date
+    QTest::addColumn<int>("kodSayfasi");
+    const QString nwind = JetÖrnekleri + QStringLiteral("/nwind.mdb"), tarih = JetÖrnekleri + QStringLiteral("/DateTestDatabase.mdb");
+    QTest::newRow("jet3 calisanlar") << nwind << QStringLiteral("Employees")
+                                     << QStringList{QStringLiteral("LastName"), QStringLiteral("Title"), QStringLiteral("Notes"),
+                                                    QStringLiteral("City"), QStringLiteral("BirthDate")}
+                                     << 1254;
+    // Another code page than the Turkish one reads the accented names otherwise.
+    QTest::newRow("jet3 umsatze") << nwind << QStringLiteral("Umsätze")
+                                  << QStringList{QStringLiteral("ShipName"), QStringLiteral("CustomerID"), QStringLiteral("ShipAddress"),
+                                                 QStringLiteral("ShipCity"), QStringLiteral("ShippedDate")}
+                                  << 1254;
+    QTest::newRow("jet3 musteriler 437") << nwind << QStringLiteral("Customers")
+                                         << QStringList{QStringLiteral("ContactName"), QStringLiteral("CompanyName"),
+                                                        QStringLiteral("Address"), QStringLiteral("City"), QString()}
+                                         << 437;
+    QTest::newRow("jet4 tarihler") << tarih << QStringLiteral("DateTest")
+                                   << QStringList{QStringLiteral("ShortTextCol"), QStringLiteral("IDCol"), QStringLiteral("LongTextCol"),
+                                                  QStringLiteral("ShortTextCol"), QStringLiteral("DateTimeCol")}
+                                   << 1254;
+}
+
+// Every field as mdb-export prints it for the same rows; dates that
+// mdb-export cannot print (before 1900, the year 9999) as the rows say.
+void SinaAktarim::jetDosyalari()
+{
+    QFETCH(QString, dosya);
+    QFETCH(QString, tablo);
+    QFETCH(QStringList, sutunlar);
+    QFETCH(int, kodSayfasi);
+    JET_ORNEKLERI_GEREKIR();
+    const QString mdbExport = ProgramYolu("mdb-export");
+    QVERIFY(!mdbExport.isEmpty());
+
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    QString alanlar = QStringLiteral("yazar=%1,baslik=%2,metin=%3,yer=%4").arg(sutunlar[0], sutunlar[1], sutunlar[2], sutunlar[3]);
+    if (!sutunlar[4].isEmpty())
+        alanlar += QStringLiteral(",tarih=") + sutunlar[4];
+    QString çıktı, hata;
+    const int kod = KurulumAracıyla({QStringLiteral("--ice-aktar"), dosya, QStringLiteral("--tablo"), tablo, QStringLiteral("--alanlar"), alanlar,
+                          QStringLiteral("--kod-sayfasi"), QString::number(kodSayfasi), o.Klasor()},
+                         &çıktı, &hata);
+    QVERIFY2(kod == 0 || kod == 3, qPrintable(hata));
+
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("MDB_JET3_CHARSET"), QStringLiteral("CP%1").arg(kodSayfasi));
+    const QString biçim = QStringLiteral("%d.%m.%Y %H:%M:%S");
+    const QString metin = Çalıştır(mdbExport, {QStringLiteral("-D"), biçim, QStringLiteral("-T"), biçim, dosya, tablo}, o.Klasor(),
+                                   nullptr, ortam);
+    QVERIFY(!metin.startsWith(QChar(1)));
+    const auto satırlar = CsvSatırları(metin);
+    QVERIFY(satırlar.size() > 1);
+    std::vector<int> sıra;
+    for (const QString &s : sutunlar)
+        sıra.push_back(s.isEmpty() ? -1 : int(satırlar[0].indexOf(s)));
+    std::vector<Makale> beklenen;
+    int alınmayan = 0;
+    for (size_t i = 1; i < satırlar.size(); ++i) {
+        Makale m;
+        for (int a = 0; a < 5; ++a)
+            AktarımBiçimleri::Alan(m, AktarımBiçimleri::AlanAdları[a]) = satırlar[i].value(sıra[size_t(a)]);
+        const QDateTime t = QDateTime::fromString(m.YayimTarihi, QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        if (t.isValid() && t.date().year() > 1900) {
+            m.YayimTarihi = QStringLiteral("%1.%2.%3").arg(t.date().day()).arg(t.date().month()).arg(t.date().year());
+            if (t.time() != QTime(0, 0))
+                m.YayimTarihi += QLatin1Char(' ') + t.time().toString(t.time().second() ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
+        } else if (!m.YayimTarihi.isEmpty()) {
+            m.YayimTarihi = QStringLiteral("?");   // checked below, by what the row says
+        }
+        if (m.YazarAdi.isEmpty() || m.MakaleBasligi.isEmpty() || m.MakaleMetni.isEmpty() || m.YayimYeri.isEmpty()) {
+            ++alınmayan;
+            continue;
+        }
+        beklenen.push_back(m);
+    }
+    auto vt = Aç(o);
+    auto gelen = Hepsi(*vt);
+    // Equal rows were skipped as one.
+    std::vector<Makale> tekler;
+    for (const Makale &m : beklenen) {
+        const bool eşVar = std::any_of(tekler.begin(), tekler.end(), [&](const Makale &t) {
+            return t.YazarAdi == m.YazarAdi && t.MakaleBasligi == m.MakaleBasligi && t.MakaleMetni == m.MakaleMetni
+                   && t.YayimYeri == m.YayimYeri && (t.YayimTarihi == m.YayimTarihi && m.YayimTarihi != u"?");
+        });
+        if (!eşVar)
+            tekler.push_back(m);
+    }
+    QCOMPARE(gelen.size(), tekler.size());
+    for (size_t i = 0; i < gelen.size(); ++i) {
+        if (tekler[i].YayimTarihi == u"?") {
+            const int yıl = gelen[i].YayimTarihi.section(QLatin1Char('.'), 2, 2).section(QLatin1Char(' '), 0, 0).toInt();
+            const QString ne = gelen[i].MakaleMetni;
+            QVERIFY2(ne.contains(u"9999") ? yıl == 9999 : ne.contains(u"1000") ? yıl > 0 && yıl < 1000 : yıl > 1000 && yıl < 1900,
+                     qPrintable(ne + QStringLiteral(": ") + gelen[i].YayimTarihi));
+            tekler[i].YayimTarihi = gelen[i].YayimTarihi;
+        }
+        QVERIFY2(gelen[i] == tekler[i], qPrintable(Yazdır(gelen[i]) + QStringLiteral("\n   ") + Yazdır(tekler[i])));
+    }
+    QVERIFY(çıktı.contains(QStringLiteral("%1 kayıt kurallara uymadığı").arg(alınmayan)) || alınmayan == 0);
+}
+
+void SinaAktarim::jetTarihleri_data()
+{
+    QTest::addColumn<double>("deger");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("sifir") << 0.0 << "30.12.1899";
+    QTest::newRow("ogle") << 2.5 << "1.1.1900 12:00";
+    QTest::newRow("1900 oncesi saatli") << -1.25 << "29.12.1899 6:00";
+    QTest::newRow("jetin en eskisi") << -657434.0 << "1.1.100";
+    QTest::newRow("9999") << 2958465.0 << "31.12.9999";
+    QTest::newRow("bir saniye") << 36526.0 + 1.0 / 86400 << "1.1.2000 0:00:01";
+    QTest::newRow("gece yarisina yuvarlanan") << 36526.9999999 << "2.1.2000";
+    QTest::newRow("anlamsiz") << 1e300 << "";
+}
+
+// Jet's day numbers, also those that mdb-export cannot print.
+void SinaAktarim::jetTarihleri()
+{
+    QFETCH(double, deger);
+    QFETCH(QString, metin);
+    QCOMPARE(JetOkuyucu::TarihMetni(deger), metin);
+}
+
+void SinaAktarim::jetHatalari_data()
+{
+    QTest::addColumn<QStringList>("secenekler");
+    QTest::addColumn<QString>("ne");
+    const QString nwind = JetÖrnekleri + QStringLiteral("/nwind.mdb");
+    QTest::newRow("varsayilan tablo yok") << QStringList{nwind}
+                                          << "'Makaleler' adlı bir tablo yok. Tablolar: Order Details, Orders, Products, Shippers, "
+                                             "Categories, Customers, Employees, Suppliers, Umsätze.";
+    QTest::newRow("sutun yok") << QStringList{nwind, QStringLiteral("--tablo"), QStringLiteral("Employees")}
+                               << "'Employees' tablosunda 'YazarAdi' adlı bir sütun yok. Sütunlar: EmployeeID, LastName,";
+    QTest::newRow("kod sayfasi") << QStringList{nwind, QStringLiteral("--kod-sayfasi"), QStringLiteral("99999")}
+                                 << "99999 numaralı kod sayfası bilinmiyor.";
+    QTest::newRow("sqlite dosyasi") << QStringList{QStringLiteral("KOLEKSIYON")} << "bir Jet veritabanı olarak okunamadı";
+    // The beginning of a real file: its catalog points past the end.
+    QTest::newRow("yarim dosya") << QStringList{QStringLiteral("KES:1024000"), QStringLiteral("--tablo"), QStringLiteral("Employees")}
+                                 << "bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (offset";
+    QTest::newRow("sayfa ortasinda") << QStringList{QStringLiteral("KES:300000")}
+                                     << "bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (dosyanın boyu sayfa boyunun katı değil)";
+}
+
+void SinaAktarim::jetHatalari()
+{
+    QFETCH(QStringList, secenekler);
+    QFETCH(QString, ne);
+    if (secenekler.first() != u"KOLEKSIYON")
+        JET_ORNEKLERI_GEREKIR();
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    if (secenekler.first() == u"KOLEKSIYON") {
+        QVERIFY(QFile::copy(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("kopya.mde"))));
+        secenekler[0] = o.Yol(QStringLiteral("kopya.mde"));
+    } else if (secenekler.first().startsWith(u"KES:")) {
+        QFile asil(JetÖrnekleri + QStringLiteral("/nwind.mdb"));
+        QVERIFY(asil.open(QIODevice::ReadOnly));
+        Yaz(o.Yol(QStringLiteral("kesik.mdb")), asil.read(secenekler.first().mid(4).toLongLong()));
+        secenekler[0] = o.Yol(QStringLiteral("kesik.mdb"));
+    }
+    const qint64 önce = Aç(o)->MakaleSayısı();
+    QString hata;
+    QCOMPARE(KurulumAracıyla(QStringList{QStringLiteral("--ice-aktar")} + secenekler + QStringList{o.Klasor()}, nullptr, &hata), 1);
+    QVERIFY2(hata.contains(ne), qPrintable(hata));
+    QCOMPARE(Aç(o)->MakaleSayısı(), önce);
+}
+
+void SinaAktarim::komutSatiri()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString csv = o.Yol(QStringLiteral("g.csv"));
+    Yaz(csv, "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\nA Y,B,m,y,\r\nA Y,C,m," + QByteArray(60, 'y') + ",\r\n");
+    struct Durum {
+        QStringList arg;
+        int kod;
+        const char *ne;
+    } durumlar[] = {
+        {{QStringLiteral("--tablo"), QStringLiteral("X")}, 2, "yalnızca --ice-aktar ile"},
+        {{QStringLiteral("--ice-aktar"), csv, QStringLiteral("--alanlar"), QStringLiteral("kimse=X")}, 2, "--alanlar anlaşılmadı: 'kimse=X'"},
+        {{QStringLiteral("--ice-aktar"), csv, QStringLiteral("--disa-aktar"), csv}, 2, "birlikte verilemez"},
+        {{QStringLiteral("--ice-aktar"), csv, QStringLiteral("--ornek")}, 2, "birlikte verilemez"},
+        {{QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("x.txt"))}, 1, "dışa aktarma .csv, .bib ya da .ris"},
+        {{QStringLiteral("--ice-aktar"), csv}, 3, "1 makale eklendi"},
+        {{QStringLiteral("--ice-aktar"), csv, QStringLiteral("--zorla")}, 0, "1 makale eklendi, 1 makale koleksiyonda zaten"},
+    };
+    for (const Durum &d : durumlar) {
+        QString çıktı, hata;
+        const QStringList arg = d.arg + QStringList{o.Klasor()};
+        QVERIFY2(KurulumAracıyla(arg, &çıktı, &hata) == d.kod, qPrintable(arg.join(u' ') + QStringLiteral(": ") + çıktı + hata));
+        QVERIFY2(QString(çıktı + hata).contains(QString::fromUtf8(d.ne)), qPrintable(arg.join(u' ') + QStringLiteral(": ") + çıktı + hata));
+    }
+    QString hata;
+    QCOMPARE(KurulumAracıyla({o.Klasor(), QStringLiteral("--ice-aktar")}, nullptr, &hata), 2);
+    QVERIFY(hata.contains(QStringLiteral("--ice-aktar bir değer ister")));
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("x.csv")), o.Yol(QStringLiteral("yok"))}, nullptr, &hata), 1);
+    QVERIFY(hata.contains(QStringLiteral("içinde bir koleksiyon yok")));
+}
+
+QTEST_MAIN(SinaAktarim)

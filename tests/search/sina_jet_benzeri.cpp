@@ -1,0 +1,283 @@
+// Jet's LIKE with Turkish case rules, and the store's search in all bodies.
+#include "sina_jet_benzeri.h"
+
+#include "SinaYardimcilari.h"
+#include "BasitJetEslesmesi.h"
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "search/JetBenzeri.h"
+#include "accounts/Kimlikler.h"
+#include "text/TürkçeMetin.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QProcess>
+#include <QTest>
+
+void SinaJetBenzeri::eslesme_data()
+{
+    QTest::addColumn<QString>("desen");
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("eslesir");
+    auto s = [](const char *d, const char *m, bool e) {
+        QTest::addRow("%s ~ %s", d, m) << QString::fromUtf8(d) << QString::fromUtf8(m) << e;
+    };
+    s("*kitap*", "Eski KİTAPLAR", true);
+    s("*ışık*", "IŞIK yine", true);
+    s("*istanbul*", "ISTANBUL", false);        // that is ıstanbul
+    s("*ISTANBUL*", "ıstanbul", true);
+    s("*İstanbul*", "istanbul", true);
+    s("k?tap*lar", "kitaplar", true);
+    s("k?tap*lar", "kutaplarlar", true);
+    s("k?tap*lar", "ktaplar", false);
+    s("*k#tap*", "bir k1tap", true);
+    s("*k#tap*", "bir kitap", false);
+    s("[a-c]*", "Balık", true);
+    s("[a-c]*", "deniz", false);
+    s("[!a-c]*", "deniz", true);
+    s("[!a-c]*", "Cam", false);
+    s("*[*]*", "yıldız * burada", true);
+    s("*[?]*", "soru yok", false);
+    s("*[[]*", "a [ b", true);
+    s("*[köşeli*", "Deniz [köşeli] 50%", true);   // a lone "[" is itself
+    s("[", "[", true);
+    s("*[*", "köşesiz", false);
+    s("*50%*", "Deniz 50% yüzde", true);         // % and _ are plain in Jet
+    s("*_alt*", "yüzde_alt", true);
+    s("*_alt*", "yüzdexalt", false);
+    s("*'tırnak'*", "'tırnak' \"çift\"", true);
+    s("*", "", true);
+    s("?", "", false);
+    s("a*b*c", "aXbYbZc", true);
+    s("a*b*c", "aXbYbZ", false);
+    s("*ab", "aab", true);
+    s("*ğü?*", "sözlüğün içi", true);
+    s("a?b", "a\xF0\x9F\x98\x80" "b", false);   // a character beyond the BMP is two units
+    s("*\xF0\x9F\x98\x80*", "gülen \xF0\x9F\x98\x80 yüz", true);
+    // The search box turns ' into ´; bodies keep ' or curly quotes.
+    s("*Türkiye´nin*", "Türkiye'nin sınırı", true);
+    s("*Türkiye´nin*", "Türkiye’nin sınırı", true);
+    s("*Türkiye'nin*", "Türkiye‘nin", true);
+    s("*Türkiye´nin*", "Türkiye\"nin", false);
+}
+
+void SinaJetBenzeri::eslesme()
+{
+    QFETCH(QString, desen);
+    QFETCH(QString, metin);
+    QFETCH(bool, eslesir);
+    QCOMPARE(JetDeseni(desen).Eşleşir(metin), eslesir);
+    const QByteArray utf8 = metin.toUtf8();
+    QCOMPARE(JetDeseni(desen).Eşleşir(utf8.constData(), utf8.size()), eslesir);
+}
+
+// Folding keeps positions: one character for one.
+void SinaJetBenzeri::katlama_data()
+{
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<int>("yer");
+    QTest::newRow("İ ve i") << QStringLiteral("BÜYÜK İSTANBUL") << QStringLiteral("istanbul") << 6;
+    QTest::newRow("I ve ı") << QStringLiteral("aydınlık IŞIK") << QStringLiteral("ışık") << 9;
+    QTest::newRow("I ile i olmaz") << QStringLiteral("ISTANBUL") << QStringLiteral("istanbul") << -1;
+    QTest::newRow("satir sonundan sonra") << QStringLiteral("a\nb\nÇiçek") << QStringLiteral("ÇİÇEK") << 4;
+}
+
+void SinaJetBenzeri::katlama()
+{
+    QFETCH(QString, metin);
+    QFETCH(QString, aranan);
+    QFETCH(int, yer);
+    QCOMPARE(TürkçeMetin::Katla(metin).size(), metin.size());
+    QCOMPARE(int(TürkçeMetin::KatlayarakBul(metin, aranan)), yer);
+}
+
+void SinaJetBenzeri::tumundeAra_data()
+{
+    QTest::addColumn<QString>("sozcuk");
+    QTest::addColumn<QStringList>("basliklar");
+    QTest::newRow("kitap, buyuk harf ve uzun sozcuk") << QStringLiteral("kitap")
+        << QStringList{QStringLiteral("Dağ Yolu"), QStringLiteral("Işık Üzerine"), QStringLiteral("Ünal'ın Günlüğü"),
+                       QStringLiteral("Zaman")};
+    QTest::newRow("joker") << QStringLiteral("k?tap*lar") << QStringList{QStringLiteral("Işık Üzerine"), QStringLiteral("Zaman")};
+    QTest::newRow("rakam") << QStringLiteral("k#tap") << QStringList{QStringLiteral("Zaman")};
+    QTest::newRow("ışık") << QStringLiteral("ışık") << QStringList{QStringLiteral("Kış Notları")};
+    QTest::newRow("istanbul ISTANBUL degil") << QStringLiteral("istanbul") << QStringList{};
+    QTest::newRow("yalniz koseli ayrac") << QStringLiteral("[köşeli") << QStringList{QStringLiteral("Deniz")};
+    QTest::newRow("SQL gibi") << QStringLiteral("DROP TABLE Makaleler; --") << QStringList{QStringLiteral("Deniz")};
+    QTest::newRow("tirnaklar") << QStringLiteral("'tırnak' \"çift\" ´") << QStringList{QStringLiteral("Deniz")};
+    QTest::newRow("yuzde yalniz kendisi") << QStringLiteral("0%") << QStringList{QStringLiteral("Deniz")};
+    QTest::newRow("yok") << QStringLiteral("bulunmaz") << QStringList{};
+}
+
+void SinaJetBenzeri::tumundeAra()
+{
+    QFETCH(QString, sozcuk);
+    QFETCH(QStringList, basliklar);
+    SinaOrtami o;
+    o.KucukKoleksiyonuAc();
+    QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(sozcuk), basliklar);
+    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), qint64(7));
+    VeritabanıModülü::VeritabanınıKapat();
+}
+
+// The index only narrows the candidates: over random texts and patterns
+// the store gives exactly what the matcher gives over every row.
+void SinaJetBenzeri::dizinliAramaFarksiz()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    quint64 durum = 12345;
+    auto rastgele = [&](int n) {
+        durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((durum >> 33) % quint64(n));
+    };
+    // Kelvin sign folds to k; the emoji is two UTF-16 units.
+    QStringList harfler;
+    const QString tumu = QStringLiteral("aaıiIİkkKttpplrsşŞçÇ\u212A\U0001F600 '´’");
+    for (qsizetype i = 0; i < tumu.size(); ++i)
+        harfler << (tumu[i].isHighSurrogate() ? tumu.mid(i++, 2) : QString(tumu[i]));
+    const QString desenHarfleri = QStringLiteral("aıiIİktplrsşŞçÇ ?*#[]!-'´");
+    std::vector<Makale> makaleler;
+    for (int i = 0; i < 400; ++i) {
+        QString metin;
+        const int boy = 5 + rastgele(60);
+        for (int j = 0; j < boy; ++j)
+            metin += rastgele(10) == 0 ? QString(QChar(u'0' + rastgele(10))) : harfler[rastgele(int(harfler.size()))];
+        makaleler.push_back(Makale{QStringLiteral("Yazar Ad"), QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')), metin,
+                                   QStringLiteral("Yer"), {}});
+    }
+    vt.TopluEkle(makaleler);
+    // Gaps in the row numbers, and two rows with one title, which keep
+    // their row order among equal titles.
+    for (int i = 0; i < 400; i += 7)
+        QVERIFY(vt.BaşlığaGöreSil(makaleler[size_t(i)].MakaleBasligi));
+    std::erase_if(makaleler, [i = 0](const Makale &) mutable { return i++ % 7 == 0; });
+    makaleler.push_back(Makale{QStringLiteral("Yazar Ad"), makaleler[5].MakaleBasligi, QStringLiteral("aa kk tt"), QStringLiteral("Yer"), {}});
+    vt.Ekle(makaleler.back());
+    std::stable_sort(makaleler.begin(), makaleler.end(), [](const Makale &a, const Makale &b) {
+        return a.MakaleBasligi < b.MakaleBasligi;
+    });
+    int cok = 0, az = 0;
+    for (int d = 0; d < 400; ++d) {
+        QString desen;
+        const int boy = 1 + rastgele(7);
+        for (int j = 0; j < boy; ++j)
+            desen += rastgele(3) == 0 ? QString(desenHarfleri[rastgele(int(desenHarfleri.size()))]) : harfler[rastgele(int(harfler.size()) - 1)];
+        const QString yildizli = QLatin1Char('*') + desen + QLatin1Char('*');
+        const JetDeseni tam(yildizli);
+        QStringList beklenen;
+        for (const Makale &m : makaleler) {
+            const bool e = BasitJet::Eslesir(yildizli, m.MakaleMetni);
+            QCOMPARE(tam.Eşleşir(m.MakaleMetni), e);
+            const QByteArray u = m.MakaleMetni.toUtf8();
+            QCOMPARE(tam.Eşleşir(u.constData(), u.size()), e);
+            if (e)
+                beklenen << m.MakaleBasligi;
+        }
+        QCOMPARE(vt.MetniİçerenBaşlıklar(desen), beklenen);
+        (beklenen.size() > 200 ? cok : az) += beklenen.size() > 0;
+    }
+    // Both ways of ordering the results were taken.
+    QVERIFY(cok > 0 && az > 0);
+}
+
+// The index follows adds, edits, deletes and compaction, and is rebuilt
+// when it is stale or missing.
+// Long bodies are read a piece at a time for a plain word: a word across
+// the pieces' border, or found only in another case far in, still counts.
+void SinaJetBenzeri::parcaSinirindaSozcuk()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    const QString dolgu(2046, QLatin1Char('x'));
+    const std::pair<QString, bool> satirlar[] = {
+        {dolgu + QStringLiteral("kitap"), true},                          // across 2048
+        {QString(2043, QLatin1Char('x')) + QStringLiteral("kitap"), true},   // ends on it
+        {dolgu + dolgu + dolgu + QStringLiteral(" KİTAP"), true},          // the matcher's case rules
+        {dolgu + dolgu + QStringLiteral("kitaP"), true},
+        {dolgu + dolgu + QStringLiteral("kita p kitap"), true},
+        {dolgu + QStringLiteral("kitaptan"), true},
+        {dolgu + QStringLiteral("ki tap tapki"), false},
+    };
+    QStringList beklenen;
+    std::vector<Makale> m;
+    for (size_t i = 0; i < std::size(satirlar); ++i) {
+        const QString baslik = QStringLiteral("U%1").arg(i);
+        m.push_back(Makale{QStringLiteral("Yazar"), baslik, satirlar[i].first, QStringLiteral("Yer"), {}});
+        if (satirlar[i].second)
+            beklenen << baslik;
+    }
+    vt.TopluEkle(m);
+    // Few candidates, each looked up; then so many that every row is read.
+    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+    std::vector<Makale> dolu;
+    for (int i = 0; i < 300; ++i) {
+        dolu.push_back(Makale{QStringLiteral("Yazar"), QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0')),
+                              dolgu + QStringLiteral(" bir kitap"), QStringLiteral("Yer"), {}});
+        beklenen << dolu.back().MakaleBasligi;
+    }
+    vt.TopluEkle(dolu);
+    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+}
+
+void SinaJetBenzeri::dizinBakimi()
+{
+    SinaOrtami o;
+    o.KucukKoleksiyonuAc();
+    Veritabanı *vt = VeritabanıModülü::AçıkVeritabanı();
+    vt->Ekle(Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"), QStringLiteral("zümrüt gibi"), QStringLiteral("Yer"), {}});
+    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("ZÜMRÜT")), QStringList{QStringLiteral("YENİ")});
+    vt->BaşlığaGöreGüncelle(QStringLiteral("YENİ"), Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"),
+                                                            QStringLiteral("yakut gibi"), QStringLiteral("Yer"), {}});
+    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("zümrüt")), QStringList{});
+    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("yakut")), QStringList{QStringLiteral("YENİ")});
+    vt->BaşlığaGöreSil(QStringLiteral("YENİ"));
+    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("yakut")), QStringList{});
+    const QStringList kitap = vt->MetniİçerenBaşlıklar(QStringLiteral("kitap"));
+    QCOMPARE(kitap.size(), 4);
+    VeritabanıModülü::VeritabanınıKapat();
+    // Compaction at the next start keeps it.
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
+    // Emptied or dropped behind the program's back, or of an earlier
+    // version (every three characters): made again at the next start.
+    for (const char *bozma : {"INSERT INTO MakaleDizini(MakaleDizini) VALUES('delete-all')", "DROP TABLE MakaleDizini",
+                              "DROP TABLE MakaleDizini; CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', "
+                              "tokenize='trigram case_sensitive 1', detail=none)"}) {
+        VeritabanıModülü::AçıkVeritabanı()->Bağlantı().Çalıştır(bozma);
+        VeritabanıModülü::VeritabanınıKapat();
+        VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+        QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
+        QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("IŞIK")), QStringList{QStringLiteral("Kış Notları")});
+        auto k = VeritabanıModülü::AçıkVeritabanı()->Bağlantı().Hazırla("SELECT sql FROM sqlite_master WHERE name = 'MakaleDizini'");
+        QVERIFY(k.Adım());
+        QVERIFY2(k.Metin(0).contains(QLatin1String("tokenize='ascii'")), qPrintable(k.Metin(0)));
+    }
+    VeritabanıModülü::VeritabanınıKapat();
+}
+
+
+// A damaged search index is rebuilt from the bodies and the search still
+// answers; the store says so once.
+void SinaJetBenzeri::bozukDizinYenidenKurulur()
+{
+    SinaOrtami o;
+    o.KucukKoleksiyonuAc();
+    VeritabanıModülü::VeritabanınıKapat();
+    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {mde, QStringLiteral("UPDATE MakaleDizini_data SET block = randomblob(40) WHERE id > 1;")}), 0);
+    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    const QStringList beklenen{QStringLiteral("Dağ Yolu"), QStringLiteral("Işık Üzerine"), QStringLiteral("Ünal'ın Günlüğü"),
+                               QStringLiteral("Zaman")};
+    // Found damaged at the opening, or else by the search.
+    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+    QVERIFY(vt.DizinOnarıldı());
+    QVERIFY(!vt.DizinOnarıldı());
+    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+    QVERIFY(!vt.DizinOnarıldı());
+    QCOMPARE(vt.Bağlantı().Hazırla("INSERT INTO MakaleDizini(MakaleDizini) VALUES('integrity-check')").Adım(), false);
+}
+
+QTEST_GUILESS_MAIN(SinaJetBenzeri)

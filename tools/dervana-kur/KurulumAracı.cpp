@@ -1,0 +1,286 @@
+#include "dervana-kur/KurulumAracı.h"
+
+#include "exchange/Aktarım.h"
+#include "store/KoleksiyonKurulumu.h"
+#include "accounts/ParolaÖzeti.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+#include "store/Yedekler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+const QString Yardım = QStringLiteral(
+    "Kullanım: dervana-kur [SEÇENEKLER] [KLASÖR]\n"
+    "\n"
+    "KLASÖR içinde boş bir Dervana makale koleksiyonu (Makale.mde ve Makale.zey) oluşturur.\n"
+    "KLASÖR verilmezse programın da kullandığı kullanıcı klasörü kullanılır\n"
+    "($XDG_DATA_HOME/Dervana, çoğunlukla ~/.local/share/Dervana).\n"
+    "Var olan hiçbir dosyanın üzerine yazmaz. Koleksiyon zaten varsa ve --ornek ya da\n"
+    "--yapay verilmişse makaleler var olan koleksiyona eklenir.\n"
+    "\n"
+    "Seçenekler:\n"
+    "  --ornek                 örnek makaleleri ekler\n"
+    "  --yapay N               N yapay makale ekler (her seferinde aynı makaleler)\n"
+    "  --tohum S               yapay makalelerin tohumu (varsayılan 1)\n"
+    "  --rastgele-parolalar    yeni koleksiyona rastgele parolalar verir ve bunları\n"
+    "                          yalnızca sahibinin okuyabileceği Makale.kimlik dosyasına yazar\n"
+    "\n"
+    "Var olan bir koleksiyonla:\n"
+    "  --ice-aktar DOSYA       makaleleri bir Jet veritabanından (.mdb, .mde) ya da bir .csv,\n"
+    "                          .bib veya .ris dosyasından ekler; hepsi tek işlemde eklenir\n"
+    "  --tablo AD              Jet veritabanında okunacak tablo (varsayılan Makaleler)\n"
+    "  --alanlar yazar=A,baslik=B,metin=C,yer=D,tarih=E\n"
+    "                          alanların okunacağı sütunlar (Jet ve CSV)\n"
+    "  --kod-sayfasi N         Jet 3 dosyalarındaki metnin kod sayfası (varsayılan 1254)\n"
+    "  --zorla                 sınırı aşan başlık, yer ve tarihleri keserek alır\n"
+    "  --disa-aktar DOSYA      bütün makaleleri .csv, .bib ya da .ris dosyasına yazar\n"
+    "  --yedekler              Yedekler klasöründeki yedekleri listeler\n"
+    "  --geri-yukle YEDEK      koleksiyonu bir yedekten (dosya, ad, YYYY-AA-GG ya da\n"
+    "                          YYYY-AA-GG-2) geri yükler; önce koleksiyonun o anki hâlini yedekler\n"
+    "  --help                  bu yardımı gösterir\n"
+    "\n"
+    "Çıkış kodu: 0 başarı, 1 hata, 2 yanlış kullanım, 3 içe aktarmada kurallara uymayan\n"
+    "kayıtlar alınmadı.\n");
+
+// Work on an existing collection: the command and its argument.
+struct Komut {
+    QString ad, değer;
+};
+
+QString Boyut(qint64 bayt)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    if (bayt < 1024 * 1024)
+        return tr.toString(double(bayt) / 1024.0, 'f', 1) + QStringLiteral(" KB");
+    return tr.toString(double(bayt) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktarım::Seçenekler &seçenekler, QTextStream &çıktı,
+                      QTextStream &hata)
+{
+    const QDir k(klasör);
+    const QString vtDosyası = k.filePath(VeritabanıModülü::VeritabanıDosyası);
+    // Backups are listed and restored also when the collection file is gone.
+    const bool yedekle = komut.ad == u"--yedekler" || komut.ad == u"--geri-yukle";
+    if (!QFileInfo::exists(vtDosyası) && !(yedekle && QFileInfo::exists(k.filePath(Yedekler::KlasörAdı)))) {
+        hata << QStringLiteral("dervana-kur: '%1' içinde bir koleksiyon yok.\n").arg(klasör);
+        return 1;
+    }
+    const Kimlikler kimlikler = Kimlikler::Yükle(klasör);
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    if (komut.ad == u"--yedekler") {
+        const auto yedekler = Yedekler::Liste(klasör);
+        if (yedekler.empty()) {
+            çıktı << QStringLiteral("'%1' için yedek yok.\n").arg(klasör);
+            return 0;
+        }
+        çıktı << QStringLiteral("Tarih       Makale        Boyut  Dosya\n");
+        for (const auto &y : yedekler) {
+            QString sayı = y.makaleSayısı ? tr.toString(qulonglong(*y.makaleSayısı)) : QStringLiteral("?");
+            çıktı << y.tarih.toString(QStringLiteral("yyyy-MM-dd")) << QStringLiteral("  ") << sayı.rightJustified(10)
+                  << QStringLiteral("  ") << Boyut(y.boy).rightJustified(10) << QStringLiteral("  ") << y.yol << '\n';
+        }
+        return 0;
+    }
+    if (komut.ad == u"--geri-yukle") {
+        const QString yedek = Yedekler::YedeğiBul(klasör, komut.değer);
+        QString bozuk;
+        const qint64 sayı = Yedekler::GeriYükle(klasör, yedek, kimlikler, QDate::currentDate(), &bozuk);
+        if (!bozuk.isEmpty())
+            çıktı << QStringLiteral("Koleksiyon okunamayacak kadar bozuktu; olduğu gibi '%1' adıyla saklandı.\n").arg(bozuk);
+        çıktı << QStringLiteral("Koleksiyon '%1' yedeğinden geri yüklendi: %2 makale.\n").arg(yedek, tr.toString(sayı));
+        return 0;
+    }
+    Veritabanı vt(vtDosyası, kimlikler.VeritabanıParolası);
+    // Progress goes to a terminal only, on one line.
+    const bool uçbirim = ::isatty(2);
+    int sonYüzde = -1;
+    const Aktarım::İlerleme ilerleme = [&](qint64 yapılan, qint64 toplam) {
+        const int yüzde = toplam > 0 ? int(yapılan * 100 / toplam) : 0;
+        if (uçbirim && yüzde != sonYüzde) {
+            sonYüzde = yüzde;
+            hata << QStringLiteral("\r%%1").arg(yüzde) << Qt::flush;
+        }
+        return true;
+    };
+    if (komut.ad == u"--disa-aktar") {
+        const qint64 sayı = Aktarım::DışaAktar(vt, komut.değer, ilerleme);
+        if (uçbirim)
+            hata << '\r';
+        çıktı << Aktarım::DışaAktarmaÖzeti(sayı, komut.değer) << '\n';
+        return 0;
+    }
+    const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(vt, komut.değer, seçenekler, ilerleme);
+    if (uçbirim)
+        hata << '\r';
+    çıktı << Aktarım::Özet(sonuç, 1000) << '\n';
+    if (sonuç.alınmayan && !seçenekler.zorla)
+        çıktı << QStringLiteral("Sınırı aşan metinler --zorla ile kesilerek alınabilir.\n");
+    return sonuç.alınmayan ? 3 : 0;
+}
+
+} // namespace
+
+int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata)
+{
+    bool örnek = false, rastgele = false;
+    qint64 yapay = 0;
+    quint64 tohum = 1;
+    QString klasör;
+    Komut komut;
+    Aktarım::Seçenekler seçenekler;
+    bool aktarımSeçeneği = false;
+    auto değer = [&](int &i) -> std::optional<QString> {
+        if (i + 1 >= argümanlar.size() || argümanlar[i + 1].isEmpty()) {
+            hata << QStringLiteral("dervana-kur: %1 bir değer ister.\n").arg(argümanlar[i]);
+            return std::nullopt;
+        }
+        return argümanlar[++i];
+    };
+    for (int i = 0; i < argümanlar.size(); ++i) {
+        const QString &a = argümanlar[i];
+        if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
+            çıktı << Yardım;
+            return 0;
+        } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler") {
+            if (!komut.ad.isEmpty()) {
+                hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(komut.ad, a);
+                return 2;
+            }
+            komut.ad = a;
+            if (a != u"--yedekler") {
+                const auto d = değer(i);
+                if (!d)
+                    return 2;
+                komut.değer = *d;
+            }
+        } else if (a == u"--tablo" || a == u"--alanlar" || a == u"--kod-sayfasi") {
+            const auto d = değer(i);
+            if (!d)
+                return 2;
+            aktarımSeçeneği = true;
+            if (a == u"--tablo") {
+                seçenekler.tablo = *d;
+            } else if (a == u"--alanlar") {
+                try {
+                    seçenekler.alanlar = Aktarım::AlanlarıÇözümle(*d);
+                } catch (const Hata &h) {
+                    hata << QStringLiteral("dervana-kur: %1\n").arg(h.Açıklama());
+                    return 2;
+                }
+            } else {
+                bool tamam = false;
+                seçenekler.kodSayfası = d->toInt(&tamam);
+                if (!tamam || seçenekler.kodSayfası <= 0) {
+                    hata << QStringLiteral("dervana-kur: --kod-sayfasi için bir kod sayfası numarası verilmeli (örneğin 1254).\n");
+                    return 2;
+                }
+            }
+        } else if (a == u"--zorla") {
+            seçenekler.zorla = true;
+            aktarımSeçeneği = true;
+        } else if (a == QStringLiteral("--ornek")) {
+            örnek = true;
+        } else if (a == QStringLiteral("--rastgele-parolalar")) {
+            rastgele = true;
+        } else if (a == QStringLiteral("--yapay") || a == QStringLiteral("--tohum")) {
+            bool tamam = false;
+            const qint64 n = (i + 1 < argümanlar.size()) ? argümanlar[i + 1].toLongLong(&tamam) : 0;
+            if (!tamam || n < 0 || (a == QStringLiteral("--yapay") && n > 10'000'000)) {
+                hata << QStringLiteral("dervana-kur: %1 için geçerli bir sayı verilmeli.\n").arg(a);
+                return 2;
+            }
+            if (a == QStringLiteral("--yapay"))
+                yapay = n;
+            else
+                tohum = quint64(n);
+            ++i;
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            hata << QStringLiteral("dervana-kur: bilinmeyen seçenek: %1\n'dervana-kur --help' yardımı gösterir.\n").arg(a);
+            return 2;
+        } else if (klasör.isEmpty()) {
+            klasör = a;
+        } else {
+            hata << QStringLiteral("dervana-kur: yalnızca bir klasör verilebilir.\n");
+            return 2;
+        }
+    }
+    if (aktarımSeçeneği && komut.ad != u"--ice-aktar") {
+        hata << QStringLiteral("dervana-kur: --tablo, --alanlar, --kod-sayfasi ve --zorla yalnızca --ice-aktar ile kullanılır.\n");
+        return 2;
+    }
+    if (!komut.ad.isEmpty() && (örnek || yapay > 0 || rastgele)) {
+        hata << QStringLiteral("dervana-kur: %1 koleksiyon oluşturan seçeneklerle birlikte verilemez.\n").arg(komut.ad);
+        return 2;
+    }
+    if (klasör.isEmpty())
+        klasör = VeritabanıModülü::KullanıcınınKlasörünüHazırla();
+    if (!komut.ad.isEmpty()) {
+        try {
+            return KoleksiyonlaÇalış(komut, klasör, seçenekler, çıktı, hata);
+        } catch (const Hata &h) {
+            // A progress line on a terminal is ended first.
+            hata << (::isatty(2) ? QStringLiteral("\n") : QString()) << QStringLiteral("dervana-kur: %1\n").arg(h.Açıklama());
+            return 1;
+        }
+    }
+
+    try {
+        const QDir k(klasör);
+        const bool vtVar = QFileInfo::exists(k.filePath(VeritabanıModülü::VeritabanıDosyası));
+        const bool hesapVar = QFileInfo::exists(k.filePath(VeritabanıModülü::HesapDosyası));
+        Kimlikler kimlikler;
+        if (vtVar || hesapVar) {
+            if (!(vtVar && hesapVar) || (!örnek && yapay == 0)) {
+                hata << QStringLiteral("dervana-kur: '%1' içinde koleksiyon dosyaları zaten var; "
+                                       "hiçbir dosyanın üzerine yazılmadı.\n").arg(klasör);
+                return 1;
+            }
+            if (rastgele) {
+                hata << QStringLiteral("dervana-kur: --rastgele-parolalar yalnızca yeni bir koleksiyon için geçerlidir.\n");
+                return 1;
+            }
+            kimlikler = Kimlikler::Yükle(klasör);
+        } else {
+            if (rastgele) {
+                if (QFileInfo::exists(k.filePath(Kimlikler::DosyaAdı()))) {
+                    hata << QStringLiteral("dervana-kur: '%1' zaten var; üzerine yazılmadı.\n")
+                                .arg(k.filePath(Kimlikler::DosyaAdı()));
+                    return 1;
+                }
+                kimlikler.SahipParolası = ParolaÖzeti::Rastgele();
+                kimlikler.VeritabanıParolası = ParolaÖzeti::Rastgele();
+                kimlikler.KullanıcıKimliği = ParolaÖzeti::Rastgele(12);
+                kimlikler.KullanıcıParolası = ParolaÖzeti::Rastgele();
+                kimlikler.Kaydet(klasör);
+            } else {
+                kimlikler = Kimlikler::Yükle(klasör);
+            }
+            KoleksiyonKurulumu::BoşKoleksiyonOluştur(klasör, kimlikler);
+            çıktı << QStringLiteral("'%1' içinde boş bir koleksiyon oluşturuldu.\n").arg(klasör);
+        }
+        if (örnek || yapay > 0) {
+            Veritabanı vt(k.filePath(VeritabanıModülü::VeritabanıDosyası), kimlikler.VeritabanıParolası);
+            if (örnek) {
+                const auto makaleler = KoleksiyonKurulumu::ÖrnekMakaleler();
+                vt.TopluEkle(makaleler);
+                çıktı << QStringLiteral("%1 örnek makale eklendi.\n").arg(makaleler.size());
+            }
+            if (yapay > 0) {
+                KoleksiyonKurulumu::YapayMakaleleriEkle(vt, int(yapay), tohum);
+                çıktı << QStringLiteral("%1 yapay makale eklendi.\n").arg(yapay);
+            }
+        }
+    } catch (const Hata &h) {
+        hata << QStringLiteral("dervana-kur: hata %1: %2\n").arg(h.Numara()).arg(h.Açıklama());
+        return 1;
+    }
+    return 0;
+}
