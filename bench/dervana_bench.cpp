@@ -15,21 +15,21 @@
 //   dervana-bench --aktarim N               import and export of N articles beside
 //                                           `dervana-kur --yapay N`, and a backup and its restore
 #include "articles/SilFormu.h"
+#include "accounts/Kimlikler.h"
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/ListeKutusu.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "mainwindow/AramaModülü.h"
+#include "startup/DervanaUygulaması.h"
+#include "store/AyarDeposu.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+#include "store/Yedekler.h"
 #include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyası.h"
 #include "text/RtfOkuyucu.h"
 #include "text/RtfYazıcı.h"
-#include "startup/DervanaUygulaması.h"
-#include "controls/ListeKutusu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "controls/ZenginMetinKutusu.h"
-#include "store/AyarDeposu.h"
-#include "accounts/Kimlikler.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
-#include "store/Yedekler.h"
 
 #include <QDate>
 #include <QDir>

@@ -2,10 +2,10 @@
 #include <QProcess>
 // Shared helpers of the tests: throw-away folders and settings, recorded
 // message boxes, and a process ending that can be caught.
-#include "base/Hata.h"
-#include "controls/ListeKutusu.h"
-#include "base/MesajKutusu.h"
 #include "accounts/Kimlikler.h"
+#include "base/Hata.h"
+#include "base/MesajKutusu.h"
+#include "controls/ListeKutusu.h"
 #include "store/Makale.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "accounts/Kimlikler.h"
 
-#include "base/Hata.h"
 #include "base/Dosyaİşlemleri.h"
+#include "base/Hata.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "articles/EkleFormu.h"
 
-#include "controls/AnaPencereArayüzü.h"
 #include "base/DizgeTablosu.h"
-#include "base/Süreç.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "base/Süreç.h"
+#include "controls/AnaPencereArayüzü.h"
 #include "controls/Renkler.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"

@@ -2,21 +2,21 @@
 #include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyası.h"
 
-#include "text/TarihTanıma.h"
-#include "controls/AnaPencereArayüzü.h"
 #include "base/DizgeTablosu.h"
 #include "base/DosyaİletişimKutusu.h"
-#include "controls/KarakterKümesi.h"
-#include "text/İlkHarfleriBüyüt.h"
 #include "base/Hata.h"
 #include "base/MesajKutusu.h"
-#include "controls/OdakDavranışı.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/AnaPencereArayüzü.h"
+#include "controls/KarakterKümesi.h"
+#include "controls/OdakDavranışı.h"
 #include "controls/TuşKuralları.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
 #include "store/AyarDeposu.h"
 #include "store/MakaleDeposu.h"
+#include "text/İlkHarfleriBüyüt.h"
+#include "text/TarihTanıma.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,19 +1,19 @@
 #include "articles/SilFormu.h"
 
-#include "controls/AnaPencereArayüzü.h"
 #include "base/DizgeTablosu.h"
+#include "base/MesajKutusu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "base/Süreç.h"
+#include "controls/AnaPencereArayüzü.h"
 #include "controls/KarakterKümesi.h"
 #include "controls/ListeKutusu.h"
 #include "controls/Listeler.h"
-#include "base/MesajKutusu.h"
 #include "controls/OdakDavranışı.h"
-#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/TuşKuralları.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
-#include "text/TürkçeMetin.h"
 #include "store/MakaleDeposu.h"
+#include "text/TürkçeMetin.h"
 
 #include <QFrame>
 #include <QKeyEvent>

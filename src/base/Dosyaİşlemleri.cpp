@@ -1,5 +1,5 @@
 #include "base/Dosyaİşlemleri.h"
-#include "base/DepoHataları.h"
+#include "base/Hata.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,13 +94,13 @@ void İçeriğiAktar(int giriş, int çıkış, const QString &kaynak, const QSt
 Hata Dosyaİşlemleri::SistemHatası(int hataNo, const QString &dosya)
 {
     if (hataNo == ENOSPC || hataNo == EDQUOT)
-        return DepoHataları::DiskteYerYok();
+        return Hatalar::DiskteYerYok();
     if (hataNo == ENOENT)
-        return DepoHataları::DosyaBulunamadı(dosya);
+        return Hatalar::DosyaBulunamadı(dosya);
     if (hataNo == EEXIST)
-        return DepoHataları::DosyaZatenVar(dosya);
-    return Hata(75, DepoHataları::ÖzgünüyleBirlikte(
-                        QStringLiteral("'%1' dosyasına erişilemedi: %2.").arg(dosya, DepoHataları::SistemHatasıAçıklaması(hataNo)),
+        return Hatalar::DosyaZatenVar(dosya);
+    return Hata(75, Hatalar::ÖzgünüyleBirlikte(
+                        QStringLiteral("'%1' dosyasına erişilemedi: %2.").arg(dosya, Hatalar::SistemHatasıAçıklaması(hataNo)),
                         QString::fromLocal8Bit(std::strerror(hataNo))));
 }
 

@@ -1,9 +1,9 @@
 #include "controls/ZenginMetinKutusu.h"
 
 #include "base/Hata.h"
+#include "controls/Renkler.h"
 #include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyası.h"
-#include "controls/Renkler.h"
 #include "text/RtfOkuyucu.h"
 #include "text/RtfYazıcı.h"
 

@@ -1,7 +1,7 @@
 #include "exchange/Aktarım.h"
 
-#include "exchange/AktarımBiçimleri.h"
 #include "base/Dosyaİşlemleri.h"
+#include "exchange/AktarımBiçimleri.h"
 #include "exchange/JetOkuyucu.h"
 #include "store/MakaleDeposu.h"
 

@@ -1,9 +1,9 @@
 #include "exchange/AktarımBiçimleri.h"
 #include "exchange/BiçimOrtakları.h"
 
-#include "text/TarihTanıma.h"
 #include "base/Hata.h"
 #include "text/KodSayfası.h"
+#include "text/TarihTanıma.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "info/BilgiPenceresi.h"
 
-#include "info/WebEtiketi.h"
 #include "controls/Ölçüler.h"
+#include "info/WebEtiketi.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,15 +1,15 @@
 #include "info/HakkındaFormu.h"
 
-#include "info/AdresAçıcı.h"
-#include "info/WebEtiketi.h"
 #include "base/DizgeTablosu.h"
-#include "controls/Resimler.h"
 #include "base/Süreç.h"
+#include "base/Sürüm.h"
 #include "base/Ürün.h"
 #include "controls/KarakterKümesi.h"
 #include "controls/Renkler.h"
-#include "base/Sürüm.h"
+#include "controls/Resimler.h"
 #include "controls/Ölçüler.h"
+#include "info/AdresAçıcı.h"
+#include "info/WebEtiketi.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "info/HataBildirmeFormu.h"
 
-#include "info/AdresAçıcı.h"
-#include "info/WebEtiketi.h"
 #include "base/DizgeTablosu.h"
-#include "controls/Resimler.h"
 #include "base/Süreç.h"
 #include "controls/KarakterKümesi.h"
 #include "controls/Renkler.h"
+#include "controls/Resimler.h"
 #include "controls/Ölçüler.h"
+#include "info/AdresAçıcı.h"
+#include "info/WebEtiketi.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "info/WebEtiketi.h"
 
-#include "info/AdresAçıcı.h"
 #include "controls/Renkler.h"
 #include "controls/Ölçüler.h"
+#include "info/AdresAçıcı.h"
 
 #include <QLabel>
 #include <QMouseEvent>

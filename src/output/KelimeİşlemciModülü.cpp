@@ -1,9 +1,9 @@
 #include "output/KelimeİşlemciModülü.h"
 
 #include "base/DizgeTablosu.h"
+#include "base/Dosyaİşlemleri.h"
 #include "base/MesajKutusu.h"
 #include "store/AyarDeposu.h"
-#include "base/Dosyaİşlemleri.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,15 +1,15 @@
 #include "output/ReferansFormu.h"
 
-#include "output/KelimeİşlemciModülü.h"
 #include "base/DizgeTablosu.h"
-#include "base/Süreç.h"
-#include "controls/KarakterKümesi.h"
-#include "text/İlkHarfleriBüyüt.h"
 #include "base/Hata.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "base/Süreç.h"
+#include "controls/KarakterKümesi.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
+#include "output/KelimeİşlemciModülü.h"
 #include "store/MakaleDeposu.h"
+#include "text/İlkHarfleriBüyüt.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "output/YazıcıSeçmeFormu.h"
 
-#include "base/Süreç.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "base/Süreç.h"
 #include "controls/Ölçüler.h"
 
 #include <QComboBox>

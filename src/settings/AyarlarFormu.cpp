@@ -1,14 +1,14 @@
 #include "settings/AyarlarFormu.h"
 
-#include "controls/AnaPencereArayüzü.h"
 #include "base/DizgeTablosu.h"
-#include "settings/YazıTipleriModülü.h"
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/AnaPencereArayüzü.h"
 #include "controls/KarakterKümesi.h"
 #include "controls/Listeler.h"
-#include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/Renkler.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
+#include "settings/YazıTipleriModülü.h"
 #include "store/AyarDeposu.h"
 #include "store/GörünümAyarları.h"
 

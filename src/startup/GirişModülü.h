@@ -6,8 +6,6 @@
 #include <functional>
 #include <optional>
 
-class QWidget;
-
 // The platform's version record, as the start-up check reads it.
 struct SürümBilgisi {
     enum Platform : int { Win32s = 0, Windows = 1, NT = 2, Diğer = 3 };

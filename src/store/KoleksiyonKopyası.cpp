@@ -1,6 +1,6 @@
 #include "store/KoleksiyonKopyası.h"
 
-#include "base/DepoHataları.h"
+#include "base/Hata.h"
 #include "base/Dosyaİşlemleri.h"
 #include "store/SqliteBağlantısı.h"
 #include "store/Veritabanı.h"
@@ -58,7 +58,7 @@ Durum DurumOku(const QString &dosya)
     const bool oldu = ::fstat(fd, &s) == 0 && ::pread(fd, baş, 4, 24) == 4;
     ::close(fd);
     if (!oldu)
-        throw DepoHataları::BozukVeritabanı(dosya);
+        throw Hatalar::BozukVeritabanı(dosya);
     d.boy = s.st_size;
     d.zaman = s.st_mtim;
     d.sayaç = quint32(baş[0]) << 24 | quint32(baş[1]) << 16 | quint32(baş[2]) << 8 | baş[3];
@@ -241,13 +241,13 @@ void KoleksiyonKopyası::Aç(const QString &kopya, int çıkış, const QString 
                 ZSTD_outBuffer çb{ç.data(), ç.size(), 0};
                 son = ZSTD_decompressStream(z.d, &çb, &gb);
                 if (ZSTD_isError(son))
-                    throw DepoHataları::BozukVeritabanı(kopya);
+                    throw Hatalar::BozukVeritabanı(kopya);
                 Dosyaİşlemleri::TümünüYaz(çıkış, ç.data(), qint64(çb.pos), hedef);
             }
         }
         // A copy cut short ends inside its frame.
         if (!herhangi || son != 0)
-            throw DepoHataları::BozukVeritabanı(kopya);
+            throw Hatalar::BozukVeritabanı(kopya);
         if (::fsync(çıkış) != 0)
             throw Dosyaİşlemleri::SistemHatası(errno, hedef);
     } catch (...) {

@@ -1,11 +1,11 @@
 #include "store/KoleksiyonKurulumu.h"
-#include "base/DepoHataları.h"
+#include "base/Hata.h"
 
 #include "base/Dosyaİşlemleri.h"
-#include "text/TürkçeMetin.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/ÇalışmaAlanı.h"
+#include "text/TürkçeMetin.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,7 +157,7 @@ void KoleksiyonKurulumu::BoşKoleksiyonOluştur(const QString &klasör, const Ki
     const QString hesap = k.filePath(VeritabanıModülü::HesapDosyası);
     for (const QString &yol : {vt, hesap})
         if (QFileInfo::exists(yol))
-            throw DepoHataları::DosyaZatenVar(yol);
+            throw Hatalar::DosyaZatenVar(yol);
 
     // Both files are written under temporary names and only then named,
     // so a failure leaves no half-made collection behind.

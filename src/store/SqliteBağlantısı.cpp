@@ -1,5 +1,5 @@
 #include "store/SqliteBağlantısı.h"
-#include "base/DepoHataları.h"
+#include "base/Hata.h"
 
 #include "text/TürkçeMetin.h"
 
@@ -27,19 +27,19 @@ Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya)
     switch (birincil) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return DepoHataları::BozukVeritabanı(dosya);
+        return Hatalar::BozukVeritabanı(dosya);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return DepoHataları::DosyaKullanımda(dosya);
+        return Hatalar::DosyaKullanımda(dosya);
     case SQLITE_FULL:
-        return DepoHataları::DiskteYerYok();
+        return Hatalar::DiskteYerYok();
     case SQLITE_CANTOPEN:
         if (!QFileInfo::exists(dosya))
-            return DepoHataları::DosyaBulunamadı(dosya);
+            return Hatalar::DosyaBulunamadı(dosya);
         break;
     case SQLITE_IOERR:
         if (sistemHatası == ENOSPC)
-            return DepoHataları::DiskteYerYok();
+            return Hatalar::DiskteYerYok();
         break;
     default:
         break;
@@ -70,8 +70,8 @@ Hata SqliteHatası(sqlite3 *bağlantı, int kod, const QString &dosya)
         break;
     }
     if (sistemHatası != 0)
-        türkçe += QLatin1Char(' ') + DepoHataları::SistemHatasıAçıklaması(sistemHatası) + QLatin1Char('.');
-    return Hata(genişletilmiş, DepoHataları::ÖzgünüyleBirlikte(türkçe.arg(dosya), ileti));
+        türkçe += QLatin1Char(' ') + Hatalar::SistemHatasıAçıklaması(sistemHatası) + QLatin1Char('.');
+    return Hata(genişletilmiş, Hatalar::ÖzgünüyleBirlikte(türkçe.arg(dosya), ileti));
 }
 
 SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_(dosya)
@@ -80,7 +80,7 @@ SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_
     if (kip == Kip::Oluştur)
         bayraklar |= SQLITE_OPEN_CREATE;
     else if (!QFileInfo::exists(dosya))
-        throw DepoHataları::DosyaBulunamadı(dosya);
+        throw Hatalar::DosyaBulunamadı(dosya);
     const int kod = sqlite3_open_v2(dosya.toUtf8().constData(), &db_, bayraklar, nullptr);
     if (kod != SQLITE_OK) {
         Hata h = SqliteHatası(db_, kod, dosya);

@@ -1,10 +1,10 @@
 #include "store/Veritabanı.h"
-#include "base/DepoHataları.h"
+#include "base/Hata.h"
 
+#include "accounts/ParolaÖzeti.h"
 #include "base/İplikler.h"
 #include "search/JetBenzeri.h"
 #include "search/MetinDizini.h"
-#include "accounts/ParolaÖzeti.h"
 #include "text/TürkçeMetin.h"
 
 #include <sqlite3.h>
@@ -72,15 +72,15 @@ void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QStrin
     ŞekliniDenetle(bağlantı);
     auto k = bağlantı.Hazırla("SELECT ParolaOzeti FROM Dogrulayici LIMIT 1");
     if (!k.Adım())
-        throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
+        throw Hatalar::BozukVeritabanı(bağlantı.Dosya());
     if (!ParolaÖzeti::Doğrula(k.Metin(0), parola))
-        throw DepoHataları::GeçersizParola();
+        throw Hatalar::GeçersizParola();
 }
 
 void Veritabanı::ŞekliniDenetle(SqliteBağlantısı &bağlantı)
 {
     if (!bağlantı.TabloVarMı("Makaleler") || !bağlantı.TabloVarMı("Dogrulayici"))
-        throw DepoHataları::BozukVeritabanı(bağlantı.Dosya());
+        throw Hatalar::BozukVeritabanı(bağlantı.Dosya());
     static const QByteArray dizin = QByteArray("MakaleDizini=") + MetinDizini::Şema;
     static const QByteArray eskiDizin = QByteArray("MakaleDizini=") + MetinDizini::EskiŞema;
     bağlantı.YalnızBunlarVar({"Makaleler", "MakalelerYazar", "MakalelerBaslik", "Dogrulayici", dizin.constData(), eskiDizin.constData(),
@@ -101,7 +101,7 @@ void Veritabanı::TablolarıKur(SqliteBağlantısı &bağlantı)
 void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
 {
     if (QFileInfo::exists(dosya))
-        throw DepoHataları::DosyaZatenVar(dosya);
+        throw Hatalar::DosyaZatenVar(dosya);
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
     b.Çalıştır(SayfaBoyutuKomutu);
     SqliteİşlemKapsamı işlem(b);

@@ -1,7 +1,7 @@
 #include "store/VeritabanıModülü.h"
 
-#include "base/OrtakDeğişkenlerModülü.h"
 #include "base/Dosyaİşlemleri.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "store/KoleksiyonKopyası.h"
 #include "store/SqliteBağlantısı.h"
 #include "store/Veritabanı.h"

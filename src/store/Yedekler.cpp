@@ -1,8 +1,8 @@
 #include "store/Yedekler.h"
 
-#include "store/KoleksiyonKilidi.h"
-#include "base/DepoHataları.h"
+#include "base/Hata.h"
 #include "base/Dosyaİşlemleri.h"
+#include "store/KoleksiyonKilidi.h"
 #include "store/KoleksiyonKopyası.h"
 #include "store/SqliteBağlantısı.h"
 #include "store/Veritabanı.h"

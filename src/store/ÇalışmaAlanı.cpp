@@ -1,5 +1,5 @@
 #include "store/ÇalışmaAlanı.h"
-#include "base/DepoHataları.h"
+#include "base/Hata.h"
 
 #include "accounts/ParolaÖzeti.h"
 #include "store/Veritabanı.h"
@@ -9,7 +9,7 @@
 void ÇalışmaAlanı::HesapDosyasıOluştur(const QString &dosya, const QString &sahipParolası)
 {
     if (QFileInfo::exists(dosya))
-        throw DepoHataları::DosyaZatenVar(dosya);
+        throw Hatalar::DosyaZatenVar(dosya);
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
     SqliteİşlemKapsamı işlem(b);
     b.Çalıştır("CREATE TABLE Hesaplar (Ad TEXT PRIMARY KEY COLLATE BINARY, ParolaOzeti TEXT NOT NULL,"
@@ -24,12 +24,12 @@ void ÇalışmaAlanı::HesapDosyasıOluştur(const QString &dosya, const QString
     : hesaplar_(std::make_unique<SqliteBağlantısı>(hesapDosyası)), kullanıcı_(kullanıcı)
 {
     if (!hesaplar_->TabloVarMı("Hesaplar"))
-        throw DepoHataları::BozukVeritabanı(hesapDosyası);
+        throw Hatalar::BozukVeritabanı(hesapDosyası);
     hesaplar_->YalnızBunlarVar({"Hesaplar"});
     auto k = hesaplar_->Hazırla("SELECT ParolaOzeti FROM Hesaplar WHERE Ad = ?1");
     k.Bağla(1, kullanıcı);
     if (!k.Adım() || !ParolaÖzeti::Doğrula(k.Metin(0), parola))
-        throw DepoHataları::GeçersizHesap();
+        throw Hatalar::GeçersizHesap();
 }
 
 ÇalışmaAlanı::~ÇalışmaAlanı() = default;

@@ -1,8 +1,8 @@
 #include "text/BelgeOkuyucu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/Hata.h"
 #include "base/Dosyaİşlemleri.h"
+#include "base/Hata.h"
 #include "text/KodSayfası.h"
 #include "text/MetinDosyası.h"
 

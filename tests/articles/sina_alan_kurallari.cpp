@@ -5,13 +5,13 @@
 #include "SinaYardimcilari.h"
 
 #include "articles/EkleFormu.h"
-#include "text/TarihTanıma.h"
 #include "base/DizgeTablosu.h"
-#include "text/İlkHarfleriBüyüt.h"
-#include "controls/ZenginMetinKutusu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
+#include "text/İlkHarfleriBüyüt.h"
+#include "text/TarihTanıma.h"
 
 #include <QApplication>
 #include <QClipboard>

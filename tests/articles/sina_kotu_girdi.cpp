@@ -5,11 +5,11 @@
 #include "SinaYardimcilari.h"
 
 #include "articles/EkleFormu.h"
-#include "mainwindow/AnaForm.h"
 #include "base/DizgeTablosu.h"
 #include "base/DosyaİletişimKutusu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"

@@ -7,17 +7,17 @@
 #include "articles/DeğiştirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
-#include "text/TürkçeMetin.h"
-#include "controls/Listeler.h"
-#include "store/KoleksiyonKurulumu.h"
-#include "mainwindow/AnaForm.h"
 #include "base/DizgeTablosu.h"
 #include "base/DosyaİletişimKutusu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/Listeler.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
+#include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
+#include "text/TürkçeMetin.h"
 
 #include <QApplication>
 #include <QClipboard>

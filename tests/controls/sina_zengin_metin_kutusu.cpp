@@ -2,11 +2,11 @@
 // out, files, typed-character rules, events and printing.
 #include "sina_zengin_metin_kutusu.h"
 
-#include "SinaYardimcilari.h"
 #include "controls/Renkler.h"
-#include "text/RtfOkuyucu.h"
 #include "controls/TuşKuralları.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "SinaYardimcilari.h"
+#include "text/RtfOkuyucu.h"
 
 #include <QApplication>
 #include <QClipboard>

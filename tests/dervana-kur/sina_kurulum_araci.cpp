@@ -3,10 +3,10 @@
 
 #include "SinaYardimcilari.h"
 
-#include "store/KoleksiyonKurulumu.h"
 #include "dervana-kur/KurulumAracı.h"
-#include "text/TürkçeMetin.h"
+#include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
+#include "text/TürkçeMetin.h"
 
 #include <QCryptographicHash>
 #include <QFile>

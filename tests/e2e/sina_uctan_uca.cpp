@@ -4,11 +4,11 @@
 
 #include "SinaYardimcilari.h"
 
-#include "text/TürkçeMetin.h"
+#include "accounts/Kimlikler.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/ÇalışmaAlanı.h"
-#include "accounts/Kimlikler.h"
+#include "text/TürkçeMetin.h"
 
 #include <QDir>
 #include <algorithm>

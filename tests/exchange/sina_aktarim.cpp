@@ -4,12 +4,12 @@
 
 #include "SinaYardimcilari.h"
 
-#include "text/TarihTanıma.h"
+#include "dervana-kur/KurulumAracı.h"
 #include "exchange/Aktarım.h"
 #include "exchange/AktarımBiçimleri.h"
 #include "exchange/JetOkuyucu.h"
-#include "dervana-kur/KurulumAracı.h"
 #include "store/Veritabanı.h"
+#include "text/TarihTanıma.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,14 +3,14 @@
 
 #include "SinaYardimcilari.h"
 
+#include "base/Ürün.h"
+#include "controls/Renkler.h"
+#include "controls/Resimler.h"
 #include "info/AdresAçıcı.h"
 #include "info/HakkındaFormu.h"
 #include "info/HataBildirmeFormu.h"
 #include "info/KarşılamaFormu.h"
 #include "info/WebEtiketi.h"
-#include "controls/Resimler.h"
-#include "base/Ürün.h"
-#include "controls/Renkler.h"
 #include "store/AyarDeposu.h"
 
 #include <QApplication>

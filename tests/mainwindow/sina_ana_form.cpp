@@ -3,9 +3,9 @@
 
 #include "SinaYardimcilari.h"
 
-#include "mainwindow/AnaForm.h"
 #include "base/DizgeTablosu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"

@@ -8,6 +8,8 @@
 #include "articles/DeğiştirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/Ölçüler.h"
 #include "info/HakkındaFormu.h"
 #include "info/HataBildirmeFormu.h"
 #include "info/KarşılamaFormu.h"
@@ -15,8 +17,6 @@
 #include "output/ReferansFormu.h"
 #include "output/YazıcıSeçmeFormu.h"
 #include "settings/AyarlarFormu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "controls/Ölçüler.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 

@@ -4,10 +4,10 @@
 
 #include "SinaYardimcilari.h"
 
-#include "mainwindow/AnaForm.h"
 #include "base/DizgeTablosu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"

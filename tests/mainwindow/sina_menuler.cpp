@@ -5,11 +5,11 @@
 
 #include "articles/DeğiştirFormu.h"
 #include "articles/SilFormu.h"
-#include "mainwindow/AnaForm.h"
 #include "base/DizgeTablosu.h"
+#include "base/DosyaİletişimKutusu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "base/DosyaİletişimKutusu.h"
+#include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"

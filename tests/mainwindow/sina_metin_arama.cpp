@@ -5,10 +5,10 @@
 #include "SinaYardimcilari.h"
 
 #include "articles/DeğiştirFormu.h"
-#include "mainwindow/AnaForm.h"
 #include "base/DizgeTablosu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 

@@ -5,9 +5,9 @@
 
 #include "SinaYardimcilari.h"
 
-#include "mainwindow/AnaForm.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 

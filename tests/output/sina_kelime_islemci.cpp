@@ -4,12 +4,12 @@
 
 #include "SinaYardimcilari.h"
 
-#include "mainwindow/AnaForm.h"
-#include "output/KelimeİşlemciModülü.h"
-#include "output/ReferansFormu.h"
 #include "base/DizgeTablosu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "mainwindow/AnaForm.h"
+#include "output/KelimeİşlemciModülü.h"
+#include "output/ReferansFormu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 

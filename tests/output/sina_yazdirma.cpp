@@ -5,11 +5,11 @@
 #include "OzelCups.h"
 #include "SinaYardimcilari.h"
 
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "output/YazıcıKoleksiyonu.h"
 #include "output/YazıcıSeçmeFormu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 

@@ -1,14 +1,14 @@
 // Jet's LIKE with Turkish case rules, and the store's search in all bodies.
 #include "sina_jet_benzeri.h"
 
-#include "SinaYardimcilari.h"
-#include "BasitJetEslesmesi.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "search/JetBenzeri.h"
 #include "accounts/Kimlikler.h"
-#include "text/TürkçeMetin.h"
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "BasitJetEslesmesi.h"
+#include "search/JetBenzeri.h"
+#include "SinaYardimcilari.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
+#include "text/TürkçeMetin.h"
 
 #include <QProcess>
 #include <QTest>

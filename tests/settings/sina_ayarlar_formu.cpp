@@ -3,11 +3,11 @@
 
 #include "SinaYardimcilari.h"
 
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "settings/AyarlarFormu.h"
 #include "settings/YazıTipleriModülü.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "controls/ZenginMetinKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 

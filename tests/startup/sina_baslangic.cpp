@@ -4,11 +4,11 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "startup/DervanaUygulaması.h"
 #include "startup/GirişModülü.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "store/Veritabanı.h"
 #include "store/KoleksiyonKopyası.h"
+#include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/Yedekler.h"
 

@@ -5,13 +5,13 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "startup/DervanaUygulaması.h"
+#include "base/Dosyaİşlemleri.h"
+#include "base/MesajKutusu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "base/Süreç.h"
 #include "base/Ürün.h"
-#include "base/MesajKutusu.h"
-#include "base/Dosyaİşlemleri.h"
+#include "startup/DervanaUygulaması.h"
 #include "startup/GirişModülü.h"
-#include "base/OrtakDeğişkenlerModülü.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -7,8 +7,8 @@
 // what it stores, "-" for a delete) and "T" once the store has returned.
 #include "CarpismaOrnekleri.h"
 
-#include "base/OrtakDeğişkenlerModülü.h"
 #include "accounts/Kimlikler.h"
+#include "base/OrtakDeğişkenlerModülü.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 

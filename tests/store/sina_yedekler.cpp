@@ -4,9 +4,9 @@
 
 #include "SinaYardimcilari.h"
 
+#include "dervana-kur/KurulumAracı.h"
 #include "startup/TekKopya.h"
 #include "store/KoleksiyonKopyası.h"
-#include "dervana-kur/KurulumAracı.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/Yedekler.h"

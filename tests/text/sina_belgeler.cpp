@@ -6,10 +6,10 @@
 #include "SinaYardimcilari.h"
 
 #include "articles/EkleFormu.h"
-#include "controls/ZenginMetinKutusu.h"
 #include "base/DizgeTablosu.h"
 #include "base/DosyaİletişimKutusu.h"
 #include "base/Hata.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "text/BelgeOkuyucu.h"
 
 #include <QDir>

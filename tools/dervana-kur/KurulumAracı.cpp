@@ -1,8 +1,8 @@
 #include "dervana-kur/KurulumAracı.h"
 
+#include "accounts/ParolaÖzeti.h"
 #include "exchange/Aktarım.h"
 #include "store/KoleksiyonKurulumu.h"
-#include "accounts/ParolaÖzeti.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/Yedekler.h"

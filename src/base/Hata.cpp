@@ -1,8 +1,8 @@
-#include "base/DepoHataları.h"
+#include "base/Hata.h"
 
 #include <cerrno>
 
-namespace DepoHataları {
+namespace Hatalar {
 
 Hata DosyaBulunamadı(const QString &dosya)
 {
@@ -69,4 +69,4 @@ QString ÖzgünüyleBirlikte(const QString &türkçe, const QString &özgün)
     return özgün.isEmpty() ? türkçe : türkçe + QStringLiteral("\n(Özgün ileti: ") + özgün + QLatin1Char(')');
 }
 
-} // namespace DepoHataları
+} // namespace Hatalar
