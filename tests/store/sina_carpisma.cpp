@@ -94,13 +94,17 @@ qint64 SonunaKadarCalistir(const QStringList &arg)
 
 // Starts the child, kills it after `gecikme` microseconds; true when it
 // was still running then.
-bool CalistirVeOldur(const QStringList &arg, qint64 gecikme, QByteArray &cikti)
+// With `yazinca`, the delay runs from the child's first report, so that
+// the kill lands among its writes however long its opening takes.
+bool CalistirVeOldur(const QStringList &arg, qint64 gecikme, QByteArray &cikti, bool yazinca = false)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.start(QStringLiteral(CARPISMA_COCUGU), arg);
     if (!p.waitForStarted())
         return false;
+    if (yazinca)
+        p.waitForReadyRead(60000);
     QThread::usleep(quint64(gecikme));
     const bool calisiyordu = p.state() == QProcess::Running && ::kill(pid_t(p.processId()), SIGKILL) == 0;
     p.waitForFinished(-1);
@@ -294,7 +298,7 @@ void SinaCarpisma::yazarkenOldurme()
     for (int deneme = 0; olduruldu < OldurmeSayisi && deneme < 4 * OldurmeSayisi; ++deneme) {
         QByteArray cikti;
         const bool oldu = CalistirVeOldur({QStringLiteral("yaz"), o.Klasor(), QString::number(deneme)},
-                                          20000 + rastgele.bounded(250000), cikti);
+                                          rastgele.bounded(250000), cikti, true);
         // Every finished step must be there; the one under way either is
         // wholly there or not at all.
         QString yarim;
