@@ -21,6 +21,7 @@ SinaOrtami::SinaOrtami()
     // The user's data folder, where a start without a collection beside
     // the program makes one, is the test's too.
     qputenv("XDG_DATA_HOME", QFile::encodeName(ayarlar_.filePath(QStringLiteral("veri"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(ayarlar_.filePath(QStringLiteral("durum"))));   // import reports
     const QString calisma = ayarlar_.filePath(QStringLiteral("run"));
     QDir().mkpath(calisma);
     QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

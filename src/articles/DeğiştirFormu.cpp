@@ -62,6 +62,7 @@ DeğiştirFormu::DeğiştirFormu(AnaPencereArayüzü *anaPencere) : MakaleAlanla
         if (!makale->YayimTarihi.isEmpty())
             YayımTarihiKutusu->setText(makale->YayimTarihi);
         MakaleMetniKutusu->TextAyarla(makale->MakaleMetni);
+        metinsizOlabilir_ = makale->MakaleMetni.isEmpty();
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }

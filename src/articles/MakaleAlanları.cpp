@@ -182,7 +182,7 @@ bool MakaleAlanları::KayıtDenetimleri()
         {!yazar.contains(QLatin1Char(' ')), {393, YazarAdıListesi}},
         {MakaleBaşlığıKutusu->text().isEmpty(), {395, MakaleBaşlığıKutusu}},
         {YayımYeriKutusu->text().isEmpty(), {400, YayımYeriKutusu}},
-        {MakaleMetniKutusu->Text().isEmpty(), {405, MakaleMetniKutusu}},
+        {MakaleMetniKutusu->Text().isEmpty() && !metinsizOlabilir_, {405, MakaleMetniKutusu}},
     };
     for (const auto &[durdurur, sonuç] : denetimler) {
         if (!durdurur)

@@ -53,6 +53,8 @@ protected:
     bool TarihReddedildi() const { return tarihReddedildi_; }
 
     AnaPencereArayüzü *anaPencere_;
+    // An article that came without a body (from a bibliography) may stay so.
+    bool metinsizOlabilir_ = false;
 
 private:
     void Ayrıldı(QWidget *alan);

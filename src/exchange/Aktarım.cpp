@@ -5,6 +5,8 @@
 #include "exchange/JetOkuyucu.h"
 #include "store/MakaleDeposu.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -49,7 +51,7 @@ struct Sınır {
 const Sınır Sınırlar[] = {
     {&Makale::YazarAdi, 0, false, "yazar adı"},
     {&Makale::MakaleBasligi, MakaleSınırları::Başlık, false, "makale başlığı"},
-    {&Makale::MakaleMetni, 0, false, "makale metni"},
+    {&Makale::MakaleMetni, 0, true, "makale metni"},
     {&Makale::YayimYeri, MakaleSınırları::Yer, false, "yayım yeri"},
     {&Makale::YayimTarihi, MakaleSınırları::Tarih, true, "yayım tarihi"},
 };
@@ -86,9 +88,9 @@ QString SıraAdı(Aktarım::Biçim b, qint64 sıra)
 std::optional<Aktarım::Biçim> Aktarım::Uzantıdan(const QString &dosya)
 {
     const QString u = QFileInfo(dosya).suffix().toLower();
-    if (u == u"mdb" || u == u"mde")
+    if (u == u"mdb" || u == u"mde" || u == u"accdb")
         return Biçim::Jet;
-    if (u == u"csv")
+    if (u == u"csv" || u == u"tsv" || u == u"tab")
         return Biçim::Csv;
     if (u == u"bib")
         return Biçim::BibTeX;
@@ -117,7 +119,7 @@ Aktarım::Sonuç Aktarım::İçeAktar(MakaleDeposu &depo, const QString &dosya, 
     const auto biçim = Uzantıdan(dosya);
     if (!biçim)
         throw Hata(HataNumarası::BiçimYanlış,
-                   QStringLiteral("'%1' içe aktarılamaz: yalnızca .mdb, .mde, .csv, .bib ve .ris dosyaları okunur.").arg(dosya));
+                   QStringLiteral("'%1' içe aktarılamaz: yalnızca .mdb, .mde, .accdb, .csv, .tsv, .bib ve .ris dosyaları okunur.").arg(dosya));
     Sonuç sonuç;
     const std::unique_ptr<MakaleDeposu::TopluEkleyici> ekleyici = depo.TopluEkleyiciAç();
     qint64 toplam = 0;
@@ -127,42 +129,48 @@ Aktarım::Sonuç Aktarım::İçeAktar(MakaleDeposu &depo, const QString &dosya, 
         toplam = std::max(toplam, k.toplam);
         if (ilerleme && ++sayaç % 64 == 0 && !ilerleme(k.konum, toplam))
             throw Kesildi();
-        const QString yer = SıraAdı(*biçim, k.sıra);
-        if (!k.sorun.isEmpty()) {
+        const QString yer = k.ad.isEmpty() ? SıraAdı(*biçim, k.sıra) : k.ad;
+        auto alınmadı = [&](const QString &neden, const QString &grup) {
             ++sonuç.alınmayan;
-            sonuç.bildirimler << QStringLiteral("%1 alınmadı: %2.").arg(yer, k.sorun);
+            sonuç.bildirimler.push_back({yer, QStringLiteral("alınmadı"), neden, grup});
+        };
+        if (!k.sorun.isEmpty())
+            return alınmadı(k.sorun, k.sorunGrubu.isEmpty() ? k.sorun : k.sorunGrubu);
+        if (!k.tür.isEmpty() && seçenekler.yalnızMakaleler) {
+            ++sonuç.alınmayanTürler[k.tür];
             return;
         }
         Makale m = k.makale;
         QStringList boşlar, uzunlar;
         for (const Sınır &s : Sınırlar) {
             const QString &d = m.*(s.alan);
-            if (!s.boşOlabilir && d.isEmpty())
+            if ((!s.boşOlabilir || (s.alan == &Makale::MakaleMetni && seçenekler.yalnızMetinli)) && d.isEmpty())
                 boşlar << QString::fromUtf8(s.ad);
             else if (s.enÇok && KarakterSayısı(d) > s.enÇok)
                 uzunlar << QStringLiteral("%1 %2 karakter (en çok %3)").arg(QString::fromUtf8(s.ad)).arg(KarakterSayısı(d)).arg(s.enÇok);
         }
         if (!boşlar.isEmpty()) {
-            ++sonuç.alınmayan;
-            sonuç.bildirimler << QStringLiteral("%1 alınmadı: %2 boş.").arg(yer, boşlar.join(QStringLiteral(", ")));
-            return;
+            const QString neden = boşlar.join(QStringLiteral(", ")) + QStringLiteral(" boş");
+            return alınmadı(neden, neden);
         }
         if (!uzunlar.isEmpty()) {
-            if (!seçenekler.zorla) {
-                ++sonuç.alınmayan;
-                sonuç.bildirimler << QStringLiteral("%1 alınmadı: %2.").arg(yer, uzunlar.join(QStringLiteral(", ")));
-                return;
-            }
+            if (!seçenekler.zorla)
+                return alınmadı(uzunlar.join(QStringLiteral(", ")), QStringLiteral("sınırdan uzun alan (--zorla ile kesilerek alınır)"));
             for (const Sınır &s : Sınırlar)
                 if (s.enÇok)
                     m.*(s.alan) = İlkKarakterler(m.*(s.alan), s.enÇok);
             ++sonuç.kesilen;
-            sonuç.bildirimler << QStringLiteral("%1 kesildi: %2.").arg(yer, uzunlar.join(QStringLiteral(", ")));
+            sonuç.bildirimler.push_back({yer, QStringLiteral("kesildi"), uzunlar.join(QStringLiteral(", ")),
+                                         QStringLiteral("sınırdan uzun alan")});
         }
-        if (ekleyici->Ekle(m))
+        if (ekleyici->Ekle(m)) {
             ++sonuç.eklenen;
-        else
+            sonuç.metinsiz += m.MakaleMetni.isEmpty();
+            if (!k.tür.isEmpty())
+                ++sonuç.türler[k.tür];
+        } else {
             ++sonuç.atlanan;
+        }
     };
 
     if (*biçim == Biçim::Jet) {
@@ -186,7 +194,7 @@ Aktarım::Sonuç Aktarım::İçeAktar(MakaleDeposu &depo, const QString &dosya, 
 qint64 Aktarım::DışaAktar(MakaleDeposu &depo, const QString &dosya, const İlerleme &ilerleme)
 {
     const auto biçim = Uzantıdan(dosya);
-    if (!biçim || *biçim == Biçim::Jet)
+    if (!biçim || *biçim == Biçim::Jet || (*biçim == Biçim::Csv && QFileInfo(dosya).suffix().toLower() != u"csv"))
         throw Hata(HataNumarası::BiçimYanlış,
                    QStringLiteral("'%1' yazılamaz: dışa aktarma .csv, .bib ya da .ris dosyasına yapılır.").arg(dosya));
     const qint64 toplam = depo.MakaleSayısı();
@@ -214,7 +222,20 @@ qint64 Aktarım::DışaAktar(MakaleDeposu &depo, const QString &dosya, const İl
     return toplam;
 }
 
-QString Aktarım::Özet(const Sonuç &s, int satır)
+QString Aktarım::Bildirim::Satır() const
+{
+    return yer + QLatin1Char(' ') + olay + QStringLiteral(": ") + neden + QLatin1Char('.');
+}
+
+QStringList Aktarım::Sonuç::Satırlar() const
+{
+    QStringList satırlar;
+    for (const Bildirim &b : bildirimler)
+        satırlar << b.Satır();
+    return satırlar;
+}
+
+QString Aktarım::Özet(const Sonuç &s, int örnek)
 {
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     QString metin = QStringLiteral("%1 makale eklendi").arg(tr.toString(s.eklenen));
@@ -224,11 +245,57 @@ QString Aktarım::Özet(const Sonuç &s, int satır)
     if (s.kesilen)
         metin += QStringLiteral(", %1 kayıt sığacak biçimde kesildi").arg(tr.toString(s.kesilen));
     metin += QLatin1Char('.');
-    for (qsizetype i = 0; i < s.bildirimler.size() && i < satır; ++i)
-        metin += QLatin1Char('\n') + s.bildirimler[i];
-    if (s.bildirimler.size() > satır)
-        metin += QStringLiteral("\n… ve %1 satır daha.").arg(tr.toString(s.bildirimler.size() - satır));
+    if (s.metinsiz)
+        metin += QStringLiteral("\n%1 makalenin metni yok.").arg(tr.toString(s.metinsiz));
+    for (const auto &[türler, olay] : {std::pair{&s.türler, QStringLiteral("da eklendi")},
+                                         std::pair{&s.alınmayanTürler, QStringLiteral("alınmadı")}}) {
+        QStringList sayılar;
+        for (const auto &[tür, sayı] : *türler)
+            sayılar << tr.toString(sayı) + QLatin1Char(' ') + tür;
+        if (!sayılar.isEmpty())
+            metin += QStringLiteral("\nMakale olmayan kayıtlar %1: %2.").arg(olay, sayılar.join(QStringLiteral(", ")));
+    }
+    // Each cause once, in the order first met, with a few of its records.
+    std::vector<std::pair<QString, std::vector<const Bildirim *>>> gruplar;
+    for (const Bildirim &b : s.bildirimler) {
+        const QString anahtar = b.olay + QLatin1Char(':') + b.grup;
+        auto it = std::find_if(gruplar.begin(), gruplar.end(), [&](const auto &g) { return g.first == anahtar; });
+        if (it == gruplar.end()) {
+            gruplar.push_back({anahtar, {}});
+            it = gruplar.end() - 1;
+        }
+        it->second.push_back(&b);
+    }
+    for (const auto &[anahtar, üyeler] : gruplar) {
+        QStringList örnekler;
+        for (size_t i = 0; i < üyeler.size() && int(i) < örnek; ++i)
+            örnekler << (üyeler.size() == 1 && üyeler[i]->neden != üyeler[i]->grup
+                             ? üyeler[i]->yer + QStringLiteral(" (") + üyeler[i]->neden + QLatin1Char(')')
+                             : üyeler[i]->yer);
+        QString satır = QStringLiteral("%1 kayıt %2: %3 — %4").arg(tr.toString(qint64(üyeler.size())), üyeler.front()->olay,
+                                                                  üyeler.front()->grup, örnekler.join(QStringLiteral(", ")));
+        if (int(üyeler.size()) > örnek)
+            satır += QStringLiteral(" ve %1 kayıt daha").arg(tr.toString(qint64(üyeler.size()) - örnek));
+        metin += QLatin1Char('\n') + satır + QLatin1Char('.');
+    }
     return metin;
+}
+
+QString Aktarım::RaporuYaz(const Sonuç &sonuç)
+{
+    if (sonuç.bildirimler.empty())
+        return QString();
+    QString durum = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!QDir::isAbsolutePath(durum))
+        durum = QDir::homePath() + QStringLiteral("/.local/state");
+    const QString klasör = Dosyaİşlemleri::SahibineÖzelKlasör(durum + QStringLiteral("/Dervana"));
+    const QString kök = klasör + QStringLiteral("/ice-aktarma-")
+                        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString yol = kök + QStringLiteral(".txt");
+    for (int i = 2; QFileInfo::exists(yol); ++i)
+        yol = kök + QStringLiteral("-%1.txt").arg(i);
+    Dosyaİşlemleri::YeniDosyaYaz(yol, (sonuç.Satırlar().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return yol;
 }
 
 QString Aktarım::DışaAktarmaÖzeti(qint64 sayı, const QString &dosya)

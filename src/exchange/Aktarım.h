@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 class MakaleDeposu;
 
@@ -19,17 +21,33 @@ struct Seçenekler {
     QMap<QString, QString> alanlar;  // field name -> column name
     int kodSayfası = 1254;           // Jet 3 text
     bool zorla = false;              // over-long texts cut to fit, not left out
+    bool yalnızMetinli = false;      // records without a body left out
+    bool yalnızMakaleler = false;    // books, papers and the like left out
 };
 // "yazar=A,baslik=B,..." as a column map; throws on an unknown field.
 QMap<QString, QString> AlanlarıÇözümle(const QString &metin);
 
+// One record left out or cut: where, what happened, why. Records are
+// told of in groups of the same cause.
+struct Bildirim {
+    QString yer;     // "12. satır", "'knuth84' girdisi (40. satır)"
+    QString olay;    // "alınmadı", "kesildi"
+    QString neden;   // this record's cause, with its figures
+    QString grup;    // the cause that records share
+    QString Satır() const;   // "12. satır alınmadı: yazar adı boş."
+};
 struct Sonuç {
     qint64 okunan = 0;
     qint64 eklenen = 0;
     qint64 atlanan = 0;      // equal in all five fields to a stored one
     qint64 alınmayan = 0;    // broke a field rule
     qint64 kesilen = 0;      // cut to fit, with zorla
-    QStringList bildirimler; // one line per record left out or cut
+    qint64 metinsiz = 0;     // taken with an empty body
+    // Records other than articles by kind ("kitap", "bildiri"): taken, and
+    // left out by yalnızMakaleler.
+    std::map<QString, qint64> türler, alınmayanTürler;
+    std::vector<Bildirim> bildirimler;
+    QStringList Satırlar() const;
 };
 // Called now and then with the work done and the whole; false stops the
 // work, which then changes nothing and throws (KullanıcıKesti).
@@ -39,8 +57,11 @@ using İlerleme = std::function<bool(qint64 yapılan, qint64 toplam)>;
 Sonuç İçeAktar(MakaleDeposu &depo, const QString &dosya, const Seçenekler &seçenekler, const İlerleme &ilerleme = {});
 // Writes every article, in the collection's order; returns how many.
 qint64 DışaAktar(MakaleDeposu &depo, const QString &dosya, const İlerleme &ilerleme = {});
-// The closing report of an import, in Turkish, at most `satır` lines of
-// the rows' notes.
-QString Özet(const Sonuç &sonuç, int satır = 20);
+// The closing report of an import, in Turkish: the counts, then each cause
+// with how many records it kept out and at most `örnek` of them.
+QString Özet(const Sonuç &sonuç, int örnek = 3);
+// Every record told of, a line each, in a new file in the user's state
+// folder ($XDG_STATE_HOME/Dervana); its path, or empty when there is none.
+QString RaporuYaz(const Sonuç &sonuç);
 QString DışaAktarmaÖzeti(qint64 sayı, const QString &dosya);
 }

@@ -37,6 +37,9 @@ struct Kayıt {
     qint64 konum = 0;
     qint64 toplam = 0;   // where konum ends: the file's size, or the rows
     QString sorun;   // why the record cannot be taken at all, when it cannot
+    QString sorunGrubu;   // the cause shared with others like it; else the sorun
+    QString ad;      // how the report names it, when not by its number: a key
+    QString tür;     // what it is when not an article: "kitap", "bildiri"
 };
 using Alıcı = std::function<void(const Kayıt &)>;
 

@@ -4,9 +4,12 @@
 #include "base/Hata.h"
 #include "text/KodSayfası.h"
 #include "text/TarihTanıma.h"
+#include "text/YazarAdları.h"
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -36,6 +39,10 @@ QString LatexKaçır(const QString &s)
         case '_': yerine = "\\_"; break;
         case '^': yerine = "\\^{}"; break;
         case '~': yerine = "\\~{}"; break;
+        case '`': yerine = "\\textasciigrave{}"; break;
+        // Runs that the reader takes for a dash or a closing quote.
+        case '-': if (i + 1 < s.size() && s[i + 1] == u'-') { yerine = "-{}"; break; } continue;
+        case '\'': if (i + 1 < s.size() && s[i + 1] == u'\'') { yerine = "'{}"; break; } continue;
         default: continue;
         }
         if (o.isEmpty())
@@ -87,22 +94,47 @@ QChar Aksan(QChar komut)
     case 'v': return QChar(0x030C);
     case 'H': return QChar(0x030B);
     case 'k': return QChar(0x0328);
+    case 'r': return QChar(0x030A);
+    case 'd': return QChar(0x0323);
+    case 'b': return QChar(0x0331);
+    case 't': return QChar(0x0361);
     default: return QChar();
     }
 }
 
-// LaTeX text to plain text: braces go, escaped characters, accents and a
-// few named letters come back as characters.
+// LaTeX text to plain text, as pandoc reads it: braces go; escaped
+// characters, accents, named letters and symbols, dashes, ties and double
+// quotes become characters; math keeps its text without the dollars. A
+// single ' stays as typed: Turkish writes suffixes with it.
 QString LatexÇöz(const QString &s)
 {
-    static const QMap<QString, QString> adlı = {
+    static const QHash<QString, QString> adlı = {
         {QStringLiteral("textbackslash"), QStringLiteral("\\")}, {QStringLiteral("i"), QStringLiteral("ı")},
+        {QStringLiteral("j"), QStringLiteral("ȷ")},
         {QStringLiteral("textbraceleft"), QStringLiteral("{")}, {QStringLiteral("textbraceright"), QStringLiteral("}")},
         {QStringLiteral("ss"), QStringLiteral("ß")}, {QStringLiteral("o"), QStringLiteral("ø")},
         {QStringLiteral("O"), QStringLiteral("Ø")}, {QStringLiteral("ae"), QStringLiteral("æ")},
         {QStringLiteral("AE"), QStringLiteral("Æ")}, {QStringLiteral("l"), QStringLiteral("ł")},
-        {QStringLiteral("L"), QStringLiteral("Ł")}, {QStringLiteral("textendash"), QStringLiteral("–")},
-        {QStringLiteral("textemdash"), QStringLiteral("—")}};
+        {QStringLiteral("L"), QStringLiteral("Ł")}, {QStringLiteral("aa"), QStringLiteral("å")},
+        {QStringLiteral("AA"), QStringLiteral("Å")}, {QStringLiteral("oe"), QStringLiteral("œ")},
+        {QStringLiteral("OE"), QStringLiteral("Œ")}, {QStringLiteral("textendash"), QStringLiteral("–")},
+        {QStringLiteral("textemdash"), QStringLiteral("—")}, {QStringLiteral("TeX"), QStringLiteral("TeX")},
+        {QStringLiteral("LaTeX"), QStringLiteral("LaTeX")}, {QStringLiteral("LaTeXe"), QStringLiteral("LaTeX2ε")},
+        {QStringLiteral("BibTeX"), QStringLiteral("BibTeX")},
+        {QStringLiteral("ldots"), QStringLiteral("…")}, {QStringLiteral("dots"), QStringLiteral("…")},
+        {QStringLiteral("textellipsis"), QStringLiteral("…")}, {QStringLiteral("textquoteleft"), QStringLiteral("‘")},
+        {QStringLiteral("textquoteright"), QStringLiteral("’")}, {QStringLiteral("textquotedblleft"), QStringLiteral("“")},
+        {QStringLiteral("textquotedblright"), QStringLiteral("”")}, {QStringLiteral("guillemotleft"), QStringLiteral("«")},
+        {QStringLiteral("guillemotright"), QStringLiteral("»")}, {QStringLiteral("textasciitilde"), QStringLiteral("~")},
+        {QStringLiteral("textasciicircum"), QStringLiteral("^")}, {QStringLiteral("textasciigrave"), QStringLiteral("`")},
+        {QStringLiteral("textquotesingle"), QStringLiteral("'")}, {QStringLiteral("textunderscore"), QStringLiteral("_")},
+        {QStringLiteral("textbar"), QStringLiteral("|")}, {QStringLiteral("textless"), QStringLiteral("<")},
+        {QStringLiteral("textgreater"), QStringLiteral(">")}, {QStringLiteral("S"), QStringLiteral("§")},
+        {QStringLiteral("P"), QStringLiteral("¶")}, {QStringLiteral("copyright"), QStringLiteral("©")},
+        {QStringLiteral("textcopyright"), QStringLiteral("©")}, {QStringLiteral("pounds"), QStringLiteral("£")},
+        {QStringLiteral("dag"), QStringLiteral("†")}, {QStringLiteral("ddag"), QStringLiteral("‡")},
+        {QStringLiteral("textdegree"), QStringLiteral("°")}, {QStringLiteral("euro"), QStringLiteral("€")},
+        {QStringLiteral("quad"), QStringLiteral(" ")}, {QStringLiteral("qquad"), QStringLiteral(" ")}};
     QString o;
     o.reserve(s.size());
     const qsizetype n = s.size();
@@ -118,10 +150,12 @@ QString LatexÇöz(const QString &s)
         if (p >= n || s[p] == u'}')
             return false;
         QString harf = s.mid(p, 1);
-        if (harf == QStringLiteral("\\") && p + 1 < n && s[p + 1] == u'i') {
-            harf = QStringLiteral("i");
+        if (harf == QStringLiteral("\\") && p + 1 < n && (s[p + 1] == u'i' || s[p + 1] == u'j')) {
+            harf = s[p + 1] == u'i' ? QStringLiteral("i") : QStringLiteral("j");
             ++p;
         }
+        if (!harf[0].isLetter())
+            return false;
         o += QString(harf + işaret).normalized(QString::NormalizationForm_C);
         i = p;
         if (ayraçlı && i + 1 < n && s[i + 1] == u'}')
@@ -130,19 +164,55 @@ QString LatexÇöz(const QString &s)
     };
     for (; i < n; ++i) {
         const QChar c = s[i];
-        if (c == u'{' || c == u'}')
+        switch (c.unicode()) {
+        case '{':
+        case '}':
+        case '$':   // math: its text stays
             continue;
+        case '~':
+            o += QChar(0x00A0);
+            continue;
+        case '-':
+            if (s.mid(i, 3) == u"---") {
+                o += QChar(0x2014);
+                i += 2;
+            } else if (s.mid(i, 2) == u"--") {
+                o += QChar(0x2013);
+                ++i;
+            } else {
+                o += c;
+            }
+            continue;
+        case '`':
+            if (s.mid(i, 2) == u"``") {
+                o += QChar(0x201C);
+                ++i;
+            } else {
+                o += QChar(0x2018);
+            }
+            continue;
+        case '\'':
+            if (s.mid(i, 2) == u"''") {
+                o += QChar(0x201D);
+                ++i;
+            } else {
+                o += c;
+            }
+            continue;
+        default:
+            break;
+        }
         if (c != u'\\' || i + 1 >= n) {
             o += c;
             continue;
         }
         const QChar k = s[i + 1];
-        if (k.isLetter()) {
+        if (k.isLetter() && k.unicode() < 128) {
             qsizetype j = i + 1;
             while (j < n && s[j].isLetter() && s[j].unicode() < 128)
                 ++j;
             const QString ad = s.mid(i + 1, j - i - 1);
-            // \c{c}, \c c, \v{s}: the accented letter follows.
+            // \c{c}, \c c, \v{s}, \r{a}: the accented letter follows.
             if (ad.size() == 1 && !Aksan(k).isNull() && aksanlı(j, Aksan(k), true))
                 continue;
             o += adlı.value(ad);   // other commands go, their text stays
@@ -161,53 +231,68 @@ QString LatexÇöz(const QString &s)
         }
         if (!Aksan(k).isNull() && aksanlı(i + 2, Aksan(k), false))
             continue;
-        o += k;   // \{ \} \% \$ \& \# \_ and the like
+        if (k == u',')
+            o += QChar(0x2006);   // a thin space, as pandoc gives it
+        else if (k == u'\\')
+            o += QLatin1Char('\n');
+        else if (k != u'@' && k != u'/')
+            o += k;   // \{ \} \% \$ \& \# \_ \  and the like
         ++i;
     }
     return o;
 }
 
-// Splits at a separator outside braces.
-QStringList DüzeydeBöl(const QString &s, const QRegularExpression &ayraç)
+// Runs of spaces, tabs and line breaks as one space, none at the ends: a
+// value written over several lines. A tie or a thin space stays.
+QString TekSatır(const QString &s)
 {
-    QStringList parçalar;
-    int derinlik = 0;
-    qsizetype baş = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == u'{')
-            ++derinlik;
-        else if (s[i] == u'}')
-            --derinlik;
-        else if (derinlik == 0) {
-            const auto m = ayraç.match(s, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-            if (m.hasMatch()) {
-                parçalar << s.mid(baş, i - baş);
-                i = m.capturedEnd() - 1;
-                baş = m.capturedEnd();
-            }
+    QString o;
+    o.reserve(s.size());
+    bool boşluk = false;
+    for (const QChar c : s) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
+            boşluk = !o.isEmpty();
+            continue;
         }
+        if (boşluk)
+            o += QLatin1Char(' ');
+        boşluk = false;
+        o += c;
     }
-    parçalar << s.mid(baş);
-    return parçalar;
+    return o;
 }
 
+// BibTeX's names, "Soyad, Ad" or "Ad Soyad" joined by "and", as the author
+// field keeps them. A name wholly in braces is a literal name; "and
+// others" is no one.
 QString BibYazarı(const QString &değer)
 {
     static const QRegularExpression ve(QStringLiteral("\\s+and\\s+"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression virgül(QStringLiteral(","));
-    QStringList adlar;
-    for (const QString &kişi : DüzeydeBöl(değer.trimmed(), ve)) {
-        const QStringList p = DüzeydeBöl(kişi.trimmed(), virgül);
+    static const QRegularExpression boşluk(QStringLiteral("\\s+"));
+    std::vector<YazarAdları::Kişi> kişiler;
+    for (const QString &ham : YazarAdları::AyraçDışındaBöl(değer.simplified(), ve)) {
+        const QString kişi = ham.trimmed();
+        if (kişi.isEmpty() || kişi == u"others")
+            continue;
+        const QStringList p = YazarAdları::AyraçDışındaBöl(kişi, virgül);
         if (p.size() >= 2) {
             // "Soyad, Ad" or "Soyad, Jr, Ad"
-            const QString ad = LatexÇöz(p.last().trimmed());
-            const QString soyad = LatexÇöz(p.first().trimmed());
-            adlar << (ad.isEmpty() ? soyad : ad + QLatin1Char(' ') + soyad);
-        } else {
-            adlar << LatexÇöz(kişi.trimmed());
+            kişiler.push_back({TekSatır(LatexÇöz(p.last())), TekSatır(LatexÇöz(p.first()))});
+            if (kişiler.back().soyadı.isEmpty())
+                kişiler.back() = {QString(), kişiler.back().adlar};
+            continue;
         }
+        const QStringList sözler = YazarAdları::AyraçDışındaBöl(kişi, boşluk);
+        if (sözler.size() == 1 && kişi.startsWith(u'{') && kişi.endsWith(u'}')) {
+            kişiler.push_back({QString(), TekSatır(LatexÇöz(kişi)), true});
+            continue;
+        }
+        QStringList adlar = sözler;
+        const QString soyadı = TekSatır(LatexÇöz(adlar.takeLast()));
+        kişiler.push_back({TekSatır(LatexÇöz(adlar.join(u' '))), soyadı});
     }
-    return adlar.join(QStringLiteral(", "));
+    return YazarAdları::Yaz(kişiler);
 }
 
 // biblatex's date (2003, 2003-02, 2003-02-01) as the Turkish text that
@@ -240,9 +325,9 @@ QString AySayısı(const QString &ay)
 
 QByteArray AktarımBiçimleri::BibKaydı(const Makale &m, std::set<QString> &kullanılan)
 {
-    const AdlarVeSoyadı ad = YazarAdınıBöl(m.YazarAdi);
+    const std::vector<YazarAdları::Kişi> kişiler = YazarAdları::Çözümle(m.YazarAdi);
     const auto tarih = TarihTanıma::Çözümle(m.YayimTarihi);
-    QString anahtar = AnahtarParçası(ad.soyadı);
+    QString anahtar = kişiler.empty() ? QString() : AnahtarParçası(kişiler.front().soyadı);
     if (anahtar.isEmpty())
         anahtar = QStringLiteral("makale");
     if (tarih)
@@ -252,33 +337,108 @@ QByteArray AktarımBiçimleri::BibKaydı(const Makale &m, std::set<QString> &kul
         aday = i < 26 ? QString(anahtar + QChar(u'a' + i)) : QString(anahtar + QLatin1Char('-') + QString::number(i - 25));
     kullanılan.insert(aday);
 
-    QString s = QStringLiteral("@article{") + aday + QStringLiteral(",\n  author = {")
-                + (ad.adlar.isEmpty() ? AdParçası(ad.soyadı) : AdParçası(ad.soyadı) + QStringLiteral(", ") + AdParçası(ad.adlar))
+    // "Soyad, Ad" each, joined by "and"; a literal name in braces.
+    QStringList adlar;
+    for (const YazarAdları::Kişi &k : kişiler)
+        adlar << (k.tüzel              ? QLatin1Char('{') + LatexKaçır(k.soyadı) + QLatin1Char('}')
+                  : k.adlar.isEmpty() ? AdParçası(k.soyadı)
+                                      : AdParçası(k.soyadı) + QStringLiteral(", ") + AdParçası(k.adlar));
+    QString s = QStringLiteral("@article{") + aday + QStringLiteral(",\n  author = {") + adlar.join(QStringLiteral(" and "))
                 + QStringLiteral("},\n  title = {") + LatexKaçır(m.MakaleBasligi) + QStringLiteral("},\n  journaltitle = {")
                 + LatexKaçır(m.YayimYeri) + QStringLiteral("},\n");
     if (tarih)
         s += QStringLiteral("  date = {") + tarih->Iso() + QStringLiteral("},\n");
     else if (!m.YayimTarihi.isEmpty())
-        s += QStringLiteral("  note = {") + LatexKaçır(m.YayimTarihi) + QStringLiteral("},\n");
+        s += QStringLiteral("  issue = {") + LatexKaçır(m.YayimTarihi) + QStringLiteral("},\n");
     s += QStringLiteral("  abstract = {") + LatexKaçır(m.MakaleMetni) + QStringLiteral("},\n}\n\n");
     return Utf8(s);
 }
 
+namespace {
+
+// One entry as read, before crossref and xdata are resolved.
+struct Girdi {
+    QString tür, anahtar;
+    qint64 satır = 0, konum = 0;
+    QMap<QString, QString> alanlar;
+};
+
+// What a record is when not an article, in the report's words.
+QString TürAdı(const QString &tür)
+{
+    static const QMap<QString, QString> adlar = {
+        {QStringLiteral("book"), QStringLiteral("kitap")},          {QStringLiteral("mvbook"), QStringLiteral("kitap")},
+        {QStringLiteral("bookinbook"), QStringLiteral("kitap")},    {QStringLiteral("collection"), QStringLiteral("kitap")},
+        {QStringLiteral("mvcollection"), QStringLiteral("kitap")},  {QStringLiteral("reference"), QStringLiteral("kitap")},
+        {QStringLiteral("inbook"), QStringLiteral("kitap bölümü")}, {QStringLiteral("incollection"), QStringLiteral("kitap bölümü")},
+        {QStringLiteral("suppbook"), QStringLiteral("kitap bölümü")}, {QStringLiteral("inreference"), QStringLiteral("kitap bölümü")},
+        {QStringLiteral("inproceedings"), QStringLiteral("bildiri")}, {QStringLiteral("conference"), QStringLiteral("bildiri")},
+        {QStringLiteral("proceedings"), QStringLiteral("bildiri kitabı")}, {QStringLiteral("mvproceedings"), QStringLiteral("bildiri kitabı")},
+        {QStringLiteral("thesis"), QStringLiteral("tez")},           {QStringLiteral("phdthesis"), QStringLiteral("tez")},
+        {QStringLiteral("mastersthesis"), QStringLiteral("tez")},   {QStringLiteral("report"), QStringLiteral("rapor")},
+        {QStringLiteral("techreport"), QStringLiteral("rapor")},    {QStringLiteral("online"), QStringLiteral("web sayfası")},
+        {QStringLiteral("electronic"), QStringLiteral("web sayfası")}, {QStringLiteral("www"), QStringLiteral("web sayfası")},
+        {QStringLiteral("patent"), QStringLiteral("patent")},       {QStringLiteral("manual"), QStringLiteral("kılavuz")},
+        {QStringLiteral("booklet"), QStringLiteral("kitapçık")},
+    };
+    if (tür == u"article" || tür == u"periodical" || tür == u"suppperiodical")
+        return QString();
+    return adlar.value(tür, QStringLiteral("başka tür"));
+}
+
+// biblatex's inheritance: what a child takes from its crossref parent
+// under another name; every other field it lacks comes as it is.
+void Miras(const Girdi &ata, Girdi &çocuk)
+{
+    const bool kitap = ata.tür.contains(u"book") || ata.tür.contains(u"collection") || ata.tür.contains(u"proceedings")
+                       || ata.tür == u"reference";
+    for (auto it = ata.alanlar.cbegin(); it != ata.alanlar.cend(); ++it) {
+        QString ad = it.key();
+        if (ad == u"crossref" || ad == u"xdata" || ad == u"ids" || ad == u"abstract" || ad == u"annotation" || ad == u"annote")
+            continue;
+        if (kitap && (ad == u"title" || ad == u"subtitle"))
+            ad = QStringLiteral("book") + ad;
+        if (!çocuk.alanlar.contains(ad))
+            çocuk.alanlar.insert(ad, it.value());
+    }
+}
+
+} // namespace
+
 void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, const Alıcı &al)
 {
-    const std::string_view v = BOMsuz(veri);
+    std::string utf16;
+    const std::string_view v = Utf8Metin(veri, utf16);
     const Çözücü çöz{GeçerliUtf8(v)};
     const QString metin = çöz(v);
-    const qint64 başı = qint64(veri.size() - v.size());
     const qsizetype n = metin.size();
     QMap<QString, QString> dizgeler;   // @string macros
-    qint64 sıra = 0;
-    bool girdiVar = false;
     qsizetype i = 0;
 
+    // Line numbers, counted forward from the last one asked for.
+    qsizetype sayılanYer = 0;
+    qint64 sayılanSatır = 1;
+    auto satırı = [&](qsizetype yer) {
+        if (yer < sayılanYer) {
+            sayılanYer = 0;
+            sayılanSatır = 1;
+        }
+        sayılanSatır += QStringView(metin).mid(sayılanYer, yer - sayılanYer).count(QLatin1Char('\n'));
+        sayılanYer = yer;
+        return sayılanSatır;
+    };
+    // Spaces, and % comments to the end of their line, as biber skips them.
     auto boşlukAtla = [&] {
-        while (i < n && metin[i].isSpace())
-            ++i;
+        while (i < n) {
+            if (metin[i].isSpace()) {
+                ++i;
+            } else if (metin[i] == u'%') {
+                while (i < n && metin[i] != u'\n')
+                    ++i;
+            } else {
+                break;
+            }
+        }
     };
     auto ad = [&] {
         const qsizetype b = i;
@@ -287,8 +447,7 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
         return metin.mid(b, i - b);
     };
     auto hata = [&](const QString &ne) {
-        const qsizetype satır = metin.left(i).count(QLatin1Char('\n')) + 1;
-        return BiçimHatası(dosya, QStringLiteral("%1. satırda %2").arg(satır).arg(ne));
+        return BiçimHatası(dosya, QStringLiteral("%1. satırda %2").arg(satırı(i)).arg(ne));
     };
     // A value: {...}, "..." or a number or macro, joined by #.
     auto değer = [&] {
@@ -310,8 +469,10 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
                         ++derinlik;
                     else if (c == u'}')
                         --derinlik;
+                    if (derinlik < 0)
+                        break;
                 }
-                if (i >= n)
+                if (i >= n || derinlik < 0)
                     throw hata(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
                 o += metin.mid(b, i - b);
                 ++i;
@@ -330,6 +491,9 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
         }
     };
 
+    std::vector<Girdi> girdiler;
+    std::vector<std::pair<Girdi, QString>> bozuklar;   // with what was wrong
+    bool girdiVar = false;
     while (i < n) {
         const qsizetype at = metin.indexOf(QLatin1Char('@'), i);
         if (at < 0)
@@ -337,7 +501,7 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
         i = at + 1;
         const QString tür = ad().toLower();
         boşlukAtla();
-        if (i >= n || (metin[i] != u'{' && metin[i] != u'('))
+        if (tür.isEmpty() || i >= n || (metin[i] != u'{' && metin[i] != u'('))
             continue;   // an @ in a comment between entries
         const QChar kapanış = metin[i] == u'{' ? u'}' : u')';
         ++i;
@@ -347,61 +511,144 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
                 derinlik += metin[i] == u'{' || metin[i] == u'(' ? 1 : metin[i] == u'}' || metin[i] == u')' ? -1 : 0;
             continue;
         }
-        QMap<QString, QString> alanlar;
-        if (tür != u"string") {
-            boşlukAtla();
-            ad();   // the key
-            boşlukAtla();
-            if (i < n && metin[i] == u',')
-                ++i;
-        }
-        for (;;) {
-            boşlukAtla();
-            if (i < n && metin[i] == kapanış) {
-                ++i;
-                break;
+        Girdi g;
+        g.tür = tür;
+        g.satır = satırı(at);
+        try {
+            if (tür != u"string") {
+                // A key is anything up to its comma, as biber takes it.
+                boşlukAtla();
+                const qsizetype b = i;
+                while (i < n && metin[i] != u',' && metin[i] != kapanış && !metin[i].isSpace())
+                    ++i;
+                g.anahtar = metin.mid(b, i - b);
+                boşlukAtla();
+                if (i < n && metin[i] == u',')
+                    ++i;
             }
-            const QString alan = ad().toLower();
-            if (alan.isEmpty())
-                throw hata(QStringLiteral("bir alan adı beklenirken '%1' var.").arg(i < n ? QString(metin[i]) : QString()));
-            boşlukAtla();
-            if (i >= n || metin[i] != u'=')
-                throw hata(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
-            ++i;
-            alanlar[alan] = değer();
-            boşlukAtla();
-            if (i < n && metin[i] == u',')
+            for (;;) {
+                boşlukAtla();
+                if (i < n && metin[i] == kapanış) {
+                    ++i;
+                    break;
+                }
+                const QString alan = ad().toLower();
+                if (alan.isEmpty())
+                    throw hata(QStringLiteral("bir alan adı beklenirken '%1' var.").arg(i < n ? QString(metin[i]) : QString()));
+                boşlukAtla();
+                if (i >= n || metin[i] != u'=')
+                    throw hata(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
                 ++i;
-            else if (!(i < n && metin[i] == kapanış))
-                throw hata(QStringLiteral("alanlar arasında virgül yok."));
+                g.alanlar[alan] = değer();
+                boşlukAtla();
+                if (i < n && metin[i] == u',')
+                    ++i;
+                else if (!(i < n && metin[i] == kapanış))
+                    throw hata(QStringLiteral("alanlar arasında virgül yok."));
+            }
+        } catch (const Hata &h) {
+            // The entry is skipped and told of; reading goes on at the next
+            // line that begins an entry.
+            if (tür != u"string") {
+                girdiVar = true;
+                g.konum = qint64(double(i) / double(std::max<qsizetype>(n, 1)) * double(veri.size()));
+                const QString açıklama = h.Açıklama();
+                bozuklar.push_back({g, açıklama.mid(açıklama.indexOf(QStringLiteral(": ")) + 2)});
+            }
+            qsizetype sonraki = at + 1;
+            while ((sonraki = metin.indexOf(QLatin1Char('@'), sonraki)) >= 0) {
+                qsizetype b = sonraki;
+                while (b > 0 && (metin[b - 1] == u' ' || metin[b - 1] == u'\t'))
+                    --b;
+                if (b == 0 || metin[b - 1] == u'\n')
+                    break;
+                ++sonraki;
+            }
+            i = sonraki < 0 ? n : sonraki;
+            continue;
         }
         if (tür == u"string") {
-            for (auto it = alanlar.cbegin(); it != alanlar.cend(); ++it)
+            for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it)
                 dizgeler[it.key()] = it.value();
             continue;
         }
-        girdiVar = true;
-        Kayıt k;
-        k.sıra = ++sıra;
-        k.konum = qint64(double(i) / double(n) * double(veri.size()));
-        k.toplam = qint64(veri.size());
-        k.makale.YazarAdi = BibYazarı(alanlar.value(QStringLiteral("author"), alanlar.value(QStringLiteral("editor"))));
-        k.makale.MakaleBasligi = LatexÇöz(alanlar.value(QStringLiteral("title")));
-        for (const char *yer : {"journaltitle", "journal", "booktitle", "publisher"})
-            if (k.makale.YayimYeri.isEmpty())
-                k.makale.YayimYeri = LatexÇöz(alanlar.value(QString::fromLatin1(yer)));
-        if (alanlar.contains(QStringLiteral("date")))
-            k.makale.YayimTarihi = TarihMetni(LatexÇöz(alanlar[QStringLiteral("date")]));
-        else if (alanlar.contains(QStringLiteral("year"))) {
-            const QString yıl = LatexÇöz(alanlar[QStringLiteral("year")]).trimmed();
-            const QString ay = AySayısı(LatexÇöz(alanlar.value(QStringLiteral("month"))));
-            k.makale.YayimTarihi = TarihMetni(ay.isEmpty() ? yıl : yıl + QLatin1Char('-') + ay);
+        if (tür == u"xdata") {
+            girdiler.push_back(std::move(g));
+            continue;
         }
-        else
-            k.makale.YayimTarihi = LatexÇöz(alanlar.value(QStringLiteral("note")));
-        k.makale.MakaleMetni = LatexÇöz(alanlar.value(QStringLiteral("abstract")));
-        al(k);
+        girdiVar = true;
+        g.konum = qint64(double(i) / double(n) * double(veri.size()));
+        girdiler.push_back(std::move(g));
     }
     if (!girdiVar)
         throw BiçimHatası(dosya, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
+
+    QHash<QString, const Girdi *> anahtarlar;
+    for (const Girdi &g : girdiler)
+        anahtarlar.insert(g.anahtar.toLower(), &g);
+    auto girdiAdı = [](const Girdi &g) {
+        return g.anahtar.isEmpty() ? QStringLiteral("%1. satırdaki girdi").arg(g.satır)
+                                   : QStringLiteral("'%1' girdisi (%2. satır)").arg(g.anahtar).arg(g.satır);
+    };
+    qint64 sıra = 0;
+    for (const auto &[g, neden] : bozuklar) {
+        Kayıt k;
+        k.sıra = ++sıra;
+        k.ad = girdiAdı(g);
+        k.sorun = neden;
+        k.sorunGrubu = QStringLiteral("BibTeX yazımı bozuk");
+        k.konum = g.konum;
+        k.toplam = qint64(veri.size());
+        al(k);
+    }
+    for (const Girdi &özgün : girdiler) {
+        if (özgün.tür == u"xdata")
+            continue;
+        Girdi g = özgün;
+        // xdata first, then the crossref parent (and its own parent).
+        for (const QString &x : g.alanlar.value(QStringLiteral("xdata")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const Girdi *veri = anahtarlar.value(x.trimmed().toLower()))
+                for (auto it = veri->alanlar.cbegin(); it != veri->alanlar.cend(); ++it)
+                    if (!g.alanlar.contains(it.key()))
+                        g.alanlar.insert(it.key(), it.value());
+        QSet<const Girdi *> görülen;
+        for (const Girdi *ata = anahtarlar.value(g.alanlar.value(QStringLiteral("crossref")).trimmed().toLower());
+             ata && !görülen.contains(ata); ata = anahtarlar.value(ata->alanlar.value(QStringLiteral("crossref")).trimmed().toLower())) {
+            görülen.insert(ata);
+            Miras(*ata, g);
+        }
+        auto alan = [&](const char *ad) { return g.alanlar.value(QString::fromLatin1(ad)); };
+        auto düz = [&](const char *ad) { return TekSatır(LatexÇöz(alan(ad))); };
+        Kayıt k;
+        k.sıra = ++sıra;
+        k.ad = girdiAdı(g);
+        k.tür = TürAdı(g.tür);
+        k.konum = g.konum;
+        k.toplam = qint64(veri.size());
+        k.makale.YazarAdi = BibYazarı(g.alanlar.contains(QStringLiteral("author")) ? alan("author") : alan("editor"));
+        k.makale.MakaleBasligi = düz("title");
+        if (const QString alt = düz("subtitle"); !alt.isEmpty())
+            k.makale.MakaleBasligi += QStringLiteral(": ") + alt;
+        for (const char *yer : {"journaltitle", "journal", "booktitle", "publisher", "institution", "school", "organization"})
+            if (k.makale.YayimYeri.isEmpty())
+                k.makale.YayimYeri = düz(yer);
+        // The body: the abstract, else an annotation, else a note.
+        const char *gövdeAlanı = nullptr;
+        for (const char *ad : {"abstract", "annotation", "annote", "note"})
+            if (!gövdeAlanı && !alan(ad).trimmed().isEmpty())
+                gövdeAlanı = ad;
+        if (gövdeAlanı)
+            k.makale.MakaleMetni = LatexÇöz(alan(gövdeAlanı));
+        if (g.alanlar.contains(QStringLiteral("date"))) {
+            k.makale.YayimTarihi = TarihMetni(düz("date"));
+        } else if (g.alanlar.contains(QStringLiteral("year"))) {
+            const QString ay = AySayısı(düz("month"));
+            k.makale.YayimTarihi = TarihMetni(ay.isEmpty() ? düz("year") : düz("year") + QLatin1Char('-') + ay);
+        } else {
+            // A journal's issue named, not numbered ("Bahar 2003"): how a date
+            // that is not a day, month or year is written.
+            k.makale.YayimTarihi = düz("issue");
+        }
+        al(k);
+    }
 }

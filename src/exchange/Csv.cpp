@@ -4,6 +4,7 @@
 #include "base/Hata.h"
 #include "text/KodSayfası.h"
 #include "text/TarihTanıma.h"
+#include "text/TürkçeMetin.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -78,21 +79,7 @@ void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&h
                 while (i < n && v[i] != ayraç && v[i] != '\n' && v[i] != '\r')
                     alan += v[i++];
             }
-            // Line breaks inside a field are kept as one LF each: every CR
-            // of a run that ends in an LF goes, so that reading again
-            // changes nothing. One pass from the end.
-            if (alan.find('\r') != std::string::npos) {
-                size_t yaz = alan.size();
-                bool lfÖnünde = false;
-                for (size_t oku = alan.size(); oku-- > 0;) {
-                    const char c = alan[oku];
-                    if (c == '\r' && lfÖnünde)
-                        continue;
-                    lfÖnünde = c == '\n' || (c == '\r' && lfÖnünde);
-                    alan[--yaz] = c;
-                }
-                alan.erase(0, yaz);
-            }
+            // Line breaks inside a quoted field stay as they are, CRLF too.
             alanlar.push_back(alan);
             if (i < n && v[i] == ayraç) {
                 ++i;
@@ -111,9 +98,10 @@ void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&h
     }
 }
 
+// The separator the header uses most: comma, semicolon or tab.
 char Ayraç(std::string_view v)
 {
-    int virgül = 0, noktalıVirgül = 0;
+    int virgül = 0, noktalıVirgül = 0, sekme = 0;
     bool tırnakta = false;
     for (const char c : v) {
         if (c == '"')
@@ -124,8 +112,19 @@ char Ayraç(std::string_view v)
             ++virgül;
         else if (!tırnakta && c == ';')
             ++noktalıVirgül;
+        else if (!tırnakta && c == '\t')
+            ++sekme;
     }
+    if (sekme > virgül && sekme > noktalıVirgül)
+        return '\t';
     return noktalıVirgül > virgül ? ';' : ',';
+}
+
+// A column's name as the header may spell it: case ignored both the
+// Turkish way (BAŞLIK, METİN) and the English way (YAZARADI).
+bool AynıSütun(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0 || TürkçeMetin::Katla(a) == TürkçeMetin::Katla(b);
 }
 
 } // namespace
@@ -143,7 +142,8 @@ QByteArray AktarımBiçimleri::CsvKaydı(const Makale &m)
 
 void AktarımBiçimleri::CsvOku(std::string_view veri, const QString &dosya, const QMap<QString, QString> &alanlar, const Alıcı &al)
 {
-    const std::string_view v = BOMsuz(veri);
+    std::string utf16;
+    const std::string_view v = Utf8Metin(veri, utf16);
     const Çözücü çöz{GeçerliUtf8(v)};
     const char ayraç = Ayraç(v);
     std::vector<int> sütunu(AlanAdları.size(), -1);
@@ -162,7 +162,7 @@ void AktarımBiçimleri::CsvOku(std::string_view veri, const QString &dosya, con
                 const QStringList adaylar = alanlar.contains(alan) ? QStringList{alanlar[alan]} : SütunAdları(alan);
                 for (qsizetype s = 0; s < başlık.size() && sütunu[size_t(i)] < 0; ++s)
                     for (const QString &ad : adaylar)
-                        if (başlık[s].compare(ad, Qt::CaseInsensitive) == 0)
+                        if (AynıSütun(başlık[s], ad))
                             sütunu[size_t(i)] = int(s);
                 if (sütunu[size_t(i)] < 0 && (alan != u"tarih" || alanlar.contains(alan)))
                     throw Hata(HataNumarası::AlanYok,

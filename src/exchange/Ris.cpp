@@ -4,9 +4,11 @@
 #include "base/Hata.h"
 #include "text/KodSayfası.h"
 #include "text/TarihTanıma.h"
+#include "text/YazarAdları.h"
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -29,10 +31,9 @@ const QRegularExpression &EtiketeBenzer()
     return k;
 }
 
-QString RisAdı(const QString &ad)
+QString RisAdı(const YazarAdları::Kişi &k)
 {
-    const AdlarVeSoyadı p = YazarAdınıBöl(ad);
-    return p.adlar.isEmpty() ? p.soyadı : p.soyadı + QStringLiteral(", ") + p.adlar;
+    return k.adlar.isEmpty() ? k.soyadı : k.soyadı + QStringLiteral(", ") + k.adlar;
 }
 
 } // namespace
@@ -46,8 +47,10 @@ QByteArray AktarımBiçimleri::RisKaydı(const Makale &m)
             o += (EtiketeBenzer().match(parçalar[i]).hasMatch() ? QStringLiteral(" ") : QString()) + parçalar[i] + QLatin1Char('\n');
         return o;
     };
-    QString s = QStringLiteral("TY  - JOUR\n") + satırlar(QStringLiteral("AU"), RisAdı(m.YazarAdi))
-                + satırlar(QStringLiteral("TI"), m.MakaleBasligi) + satırlar(QStringLiteral("JO"), m.YayimYeri);
+    QString s = QStringLiteral("TY  - JOUR\n");
+    for (const YazarAdları::Kişi &k : YazarAdları::Çözümle(m.YazarAdi))
+        s += satırlar(QStringLiteral("AU"), RisAdı(k));
+    s += satırlar(QStringLiteral("TI"), m.MakaleBasligi) + satırlar(QStringLiteral("JO"), m.YayimYeri);
     if (const auto t = TarihTanıma::Çözümle(m.YayimTarihi)) {
         s += QStringLiteral("PY  - %1\n").arg(t->yıl, 4, 10, QLatin1Char('0'));
         s += QStringLiteral("DA  - %1/%2/%3/\n")
@@ -61,13 +64,51 @@ QByteArray AktarımBiçimleri::RisKaydı(const Makale &m)
     return Utf8(s);
 }
 
+namespace {
+
+// What a record is when not an article, in the report's words.
+QString RisTürü(const QString &ty)
+{
+    static const QHash<QString, QString> adlar = {
+        {QStringLiteral("BOOK"), QStringLiteral("kitap")},      {QStringLiteral("EBOOK"), QStringLiteral("kitap")},
+        {QStringLiteral("EDBOOK"), QStringLiteral("kitap")},    {QStringLiteral("CHAP"), QStringLiteral("kitap bölümü")},
+        {QStringLiteral("ECHAP"), QStringLiteral("kitap bölümü")}, {QStringLiteral("CONF"), QStringLiteral("bildiri kitabı")},
+        {QStringLiteral("CPAPER"), QStringLiteral("bildiri")},  {QStringLiteral("THES"), QStringLiteral("tez")},
+        {QStringLiteral("RPRT"), QStringLiteral("rapor")},      {QStringLiteral("ELEC"), QStringLiteral("web sayfası")},
+        {QStringLiteral("WEB"), QStringLiteral("web sayfası")}, {QStringLiteral("BLOG"), QStringLiteral("web sayfası")},
+        {QStringLiteral("PAT"), QStringLiteral("patent")},
+    };
+    const QString t = ty.trimmed().toUpper();
+    if (t == u"JOUR" || t == u"JFULL" || t == u"EJOUR" || t == u"MGZN" || t == u"NEWS" || t == u"ABST" || t == u"INPR")
+        return QString();
+    return adlar.value(t, QStringLiteral("başka tür"));
+}
+
+// A RIS date, "2003/02/01/", "2003/02//", "2003", and how many of year,
+// month and day it gives; 0 when it is not one.
+std::pair<TarihTanıma::Tarih, int> RisTarihi(const QString &ham)
+{
+    static const QRegularExpression risTarihi(QStringLiteral("^(\\d{4})(?:/(\\d{0,2})(?:/(\\d{0,2})(?:/(.*))?)?)?$"));
+    const auto m = risTarihi.match(ham.trimmed());
+    if (!m.hasMatch() || !m.captured(4).trimmed().isEmpty())
+        return {{}, 0};
+    const TarihTanıma::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    if (t.ay > 12 || (t.gün && !t.ay))
+        return {{}, 0};
+    return {t, t.gün ? 3 : t.ay ? 2 : 1};
+}
+
+} // namespace
+
 void AktarımBiçimleri::RisOku(std::string_view veri, const QString &dosya, const Alıcı &al)
 {
-    const std::string_view v = BOMsuz(veri);
+    std::string utf16;
+    const std::string_view v = Utf8Metin(veri, utf16);
     const Çözücü çöz{GeçerliUtf8(v)};
     const qint64 başı = qint64(veri.size() - v.size());
-    qint64 sıra = 0, satırNo = 0;
+    qint64 sıra = 0, satırNo = 0, kayıtSatırı = 0;
     bool kayıtta = false;
+    QString tür;
     QMap<QString, QStringList> etiketler;
     QString *süren = nullptr;   // the value that continuation lines add to
     static const QRegularExpression kaçırılmış(QStringLiteral("^ +[A-Z][A-Z0-9]  -( |$)"));
@@ -75,61 +116,77 @@ void AktarımBiçimleri::RisOku(std::string_view veri, const QString &dosya, con
     auto bitir = [&](qint64 konum) {
         Kayıt k;
         k.sıra = ++sıra;
+        k.ad = QStringLiteral("%1. kayıt (%2. satır)").arg(k.sıra).arg(kayıtSatırı);
+        k.tür = RisTürü(tür);
         k.konum = başı + konum;
         k.toplam = qint64(veri.size());
         auto ilk = [&](std::initializer_list<const char *> adlar) {
             for (const char *a : adlar)
-                if (const auto d = etiketler.value(QString::fromLatin1(a)); !d.isEmpty())
+                if (const auto d = etiketler.value(QString::fromLatin1(a)); !d.isEmpty() && !d.first().trimmed().isEmpty())
                     return d.first();
             return QString();
         };
-        QStringList yazarlar;
+        // One person a line, "Soyad, Ad"; a name without a comma is no
+        // person's (an institution), as RIS writes those.
+        std::vector<YazarAdları::Kişi> yazarlar;
         for (const char *a : {"AU", "A1"})
             for (const QString &y : etiketler.value(QString::fromLatin1(a))) {
                 const qsizetype virgül = y.indexOf(QLatin1Char(','));
-                yazarlar << (virgül < 0 ? y : QString(y.mid(virgül + 1).trimmed() + QLatin1Char(' ') + y.left(virgül).trimmed()).trimmed());
+                if (virgül >= 0)
+                    yazarlar.push_back({y.mid(virgül + 1).simplified(), y.left(virgül).simplified()});
+                else if (const QString ad = y.simplified(); !ad.isEmpty())
+                    yazarlar.push_back({QString(), ad, ad.contains(u' ')});
             }
-        k.makale.YazarAdi = yazarlar.join(QStringLiteral(", "));
-        k.makale.MakaleBasligi = ilk({"TI", "T1"});
-        k.makale.YayimYeri = ilk({"JO", "JF", "T2", "JA", "J2"});
-        const QString da = ilk({"DA"}), py = ilk({"PY", "Y1"});
-        static const QRegularExpression risTarihi(QStringLiteral("^(\\d{4})/(\\d{0,2})/(\\d{0,2})/?(.*)$"));
-        const QString ham = !da.isEmpty() ? da : py;
-        if (const auto m = risTarihi.match(ham); m.hasMatch() && m.captured(4).isEmpty()) {
-            const TarihTanıma::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
-            k.makale.YayimTarihi = t.Türkçe();
-        } else {
-            k.makale.YayimTarihi = ham;
+        if (yazarlar.empty())   // editors, when no author is named
+            for (const char *a : {"A2", "ED", "A3"})
+                for (const QString &y : etiketler.value(QString::fromLatin1(a)))
+                    if (const qsizetype virgül = y.indexOf(QLatin1Char(',')); virgül >= 0)
+                        yazarlar.push_back({y.mid(virgül + 1).simplified(), y.left(virgül).simplified()});
+        k.makale.YazarAdi = YazarAdları::Yaz(yazarlar);
+        k.makale.MakaleBasligi = ilk({"TI", "T1", "CT"}).simplified();
+        k.makale.YayimYeri = ilk({"JO", "JF", "T2", "JA", "J2", "BT", "PB"}).simplified();
+        // The most exact of the dates given: a day over a month over a year.
+        int enİyi = 0;
+        for (const char *a : {"DA", "Y1", "PY"}) {
+            const auto [t, kesinlik] = RisTarihi(ilk({a}).trimmed());
+            if (kesinlik > enİyi) {
+                enİyi = kesinlik;
+                k.makale.YayimTarihi = t.Türkçe();
+            }
         }
-        k.makale.MakaleMetni = ilk({"AB", "N2"});
+        if (!enİyi)
+            k.makale.YayimTarihi = ilk({"DA", "PY", "Y1"}).simplified();
+        k.makale.MakaleMetni = ilk({"AB", "N2", "N1"});
         al(k);
         etiketler.clear();
         süren = nullptr;
         kayıtta = false;
     };
 
+    // Lines end in LF, CRLF or a lone CR, as old Mac programs write them.
     size_t i = 0;
     while (i < v.size()) {
-        size_t son = v.find('\n', i);
+        size_t son = v.find_first_of("\r\n", i);
         if (son == std::string_view::npos)
             son = v.size();
-        std::string_view ham = v.substr(i, son - i);
-        i = son + 1;
+        const std::string_view ham = v.substr(i, son - i);
+        i = son + (son + 1 < v.size() && v[son] == '\r' && v[son + 1] == '\n' ? 2 : 1);
         ++satırNo;
-        if (!ham.empty() && ham.back() == '\r')
-            ham.remove_suffix(1);
         const QString satır = çöz(ham);
         const auto m = RisEtiketi().match(satır);
         if (m.hasMatch()) {
             const QString etiket = m.captured(1);
             if (etiket == u"TY") {
+                // A record that a new one cuts short is taken as it stands.
                 if (kayıtta)
-                    throw BiçimHatası(dosya, QStringLiteral("%1. satırda bir kayıt ER ile bitmeden yenisi başlıyor.").arg(satırNo));
+                    bitir(qint64(i));
                 kayıtta = true;
+                tür = m.captured(2);
+                kayıtSatırı = satırNo;
                 continue;
             }
             if (!kayıtta)
-                throw BiçimHatası(dosya, QStringLiteral("%1. satırda TY ile başlamayan bir kayıt var.").arg(satırNo));
+                continue;   // what a program writes before its first record
             if (etiket == u"ER") {
                 bitir(qint64(std::min(i, v.size())));
                 continue;
@@ -139,16 +196,11 @@ void AktarımBiçimleri::RisOku(std::string_view veri, const QString &dosya, con
             süren = &liste.last();
             continue;
         }
-        if (!kayıtta) {
-            if (satır.trimmed().isEmpty())
-                continue;
-            throw BiçimHatası(dosya, QStringLiteral("%1. satır bir RIS etiketi değil.").arg(satırNo));
-        }
-        if (süren)
+        if (kayıtta && süren)
             *süren += QLatin1Char('\n') + (kaçırılmış.match(satır).hasMatch() ? satır.mid(1) : satır);
     }
     if (kayıtta)
-        throw BiçimHatası(dosya, QStringLiteral("son kayıt ER ile bitmiyor."));
+        bitir(qint64(v.size()));
     if (sıra == 0)
         throw BiçimHatası(dosya, QStringLiteral("içinde hiç RIS kaydı (TY  - ... ER  - ) yok."));
 }

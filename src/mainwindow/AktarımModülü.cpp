@@ -71,7 +71,10 @@ void AktarımModülü::İçeAktar(QWidget *sahip, MakaleDeposu &depo, const std:
     AktarımıYürüt(sahip, istek.başlık, 124, 128, [&](const Aktarım::İlerleme &ilerleme) {
         const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(depo, dosya, {}, ilerleme);
         sonra();
-        return QString(Dizge(127)).arg(Aktarım::Özet(sonuç));
+        QString özet = Aktarım::Özet(sonuç);
+        if (const QString rapor = Aktarım::RaporuYaz(sonuç); !rapor.isEmpty())
+            özet += QStringLiteral("\nBütün liste: %1").arg(rapor);
+        return QString(Dizge(127)).arg(özet);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "controls/Ölçüler.h"
 #include "output/KelimeİşlemciModülü.h"
 #include "store/MakaleDeposu.h"
+#include "text/YazarAdları.h"
 #include "text/İlkHarfleriBüyüt.h"
 
 #include <QApplication>
@@ -64,9 +65,10 @@ ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık, const QStr
 
 QString ReferansFormu::ReferansMetni(const Makale &makale, const QString &başlık)
 {
-    const AdlarVeSoyadı ad = YazarAdınıBöl(makale.YazarAdi);
-    const QString soyadı = İlkHarfleriBüyüt(ad.soyadı);
-    QString satır = (ad.adlar.isEmpty() ? QString() : İlkHarfleriBüyüt(ad.adlar) + QLatin1Char(' ')) + soyadı + QStringLiteral(", \"")
+    QStringList yazarlar;
+    for (const YazarAdları::Kişi &k : YazarAdları::Çözümle(makale.YazarAdi))
+        yazarlar << (k.tüzel ? k.soyadı : İlkHarfleriBüyüt(YazarAdları::Görünen(k)));
+    QString satır = yazarlar.join(QStringLiteral(", ")) + QStringLiteral(", \"")
                     + İlkHarfleriBüyüt(başlık) + QStringLiteral("\", ") + makale.YayimYeri;
     if (!makale.YayimTarihi.isEmpty())
         satır += QStringLiteral(", ") + makale.YayimTarihi;

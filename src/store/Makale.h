@@ -18,17 +18,3 @@ inline constexpr int Başlık = 255;
 inline constexpr int Yer = 50;
 inline constexpr int Tarih = 20;
 }
-
-// An author's name split at its last space into given names and surname;
-// a name without a space (entered by other means) is all surname.
-struct AdlarVeSoyadı {
-    QString adlar;
-    QString soyadı;
-};
-inline AdlarVeSoyadı YazarAdınıBöl(const QString &yazar)
-{
-    const qsizetype boşluk = yazar.lastIndexOf(QLatin1Char(' '));
-    if (boşluk < 0)
-        return {QString(), yazar};
-    return {yazar.left(boşluk), yazar.mid(boşluk + 1)};
-}

@@ -7,6 +7,7 @@
 #include "articles/DeğiştirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
+#include "output/ReferansFormu.h"
 #include "base/DizgeTablosu.h"
 #include "base/DosyaİletişimKutusu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
@@ -266,6 +267,44 @@ void SinaMakalePencereleri::degistirVazgec()
     QVERIFY(o->Mesajlar().empty());
     QVERIFY(Vt().BaşlığaGöre(QStringLiteral("Dağ Yolu")));
     QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("DEĞİŞMEYECEK")));
+}
+
+// An article that came from a bibliography without a body is shown,
+// edited, cited and deleted like any other; the edit window keeps it
+// without a body, and the add window still asks for one.
+void SinaMakalePencereleri::metinsizMakale()
+{
+    Vt().Ekle(Makale{QStringLiteral("Ayşe Yılmaz, Can Uz"), QStringLiteral("Özetsiz"), QString(), QStringLiteral("Dergi"),
+                     QStringLiteral("2019")});
+    ana->YazarListesiYükle();
+    AnaFormdaSec(QStringLiteral("Ayşe Yılmaz, Can Uz"), QStringLiteral("Özetsiz"));
+    QCOMPARE(Secili(ana->MakaleListesi), QStringLiteral("Özetsiz"));
+    QVERIFY(ana->MakaleMetniKutusu->Text().isEmpty());
+    QCOMPARE(ReferansFormu::ReferansMetni(*Vt().BaşlığaGöre(QStringLiteral("Özetsiz")), QStringLiteral("Özetsiz")),
+             QStringLiteral("Ayşe Yılmaz, Can Uz, \"Özetsiz\", Dergi, 2019"));
+    {
+        DeğiştirFormu f(ana.get());
+        QVERIFY(f.MakaleMetniKutusu->Text().isEmpty());
+        f.MakaleBaşlığıKutusu->setText(QStringLiteral("ÖZETSİZ"));
+        f.KaydetDüğmesi->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QVERIFY(o->Mesajlar().empty());
+        QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("ÖZETSİZ"))->MakaleMetni, QString());
+    }
+    {
+        EkleFormu f(ana.get());
+        f.EkleKaydetButonu->click();
+        Doldur(&f, QStringLiteral("Ali Veli"), QStringLiteral("Bir daha"), QString());
+        f.EkleKaydetButonu->click();
+        QCOMPARE(o->Mesajlar().back().metin, Dizge(405));
+        QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("Bir daha")));
+    }
+    o->Yanitla({MesajYanıtı::Evet});
+    SilFormu s(ana.get());
+    s.BaşlığıSeç(QStringLiteral("ÖZETSİZ"));
+    QVERIFY(s.MakaleMetniKutusu->Text().isEmpty());
+    s.SilButonu->click();
+    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("ÖZETSİZ")));
 }
 
 // Two authors share a title: where the author is known, each meets its own

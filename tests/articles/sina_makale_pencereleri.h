@@ -16,6 +16,7 @@ private slots:
     void yapistir();
     void degistirKaydeder();
     void degistirVazgec();
+    void metinsizMakale();
     void ayniBaslik();
     void silDenetimleri();
     void silBulKutusu();

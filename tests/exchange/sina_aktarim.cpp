@@ -10,6 +10,7 @@
 #include "exchange/JetOkuyucu.h"
 #include "store/Veritabanı.h"
 #include "text/TarihTanıma.h"
+#include "text/YazarAdları.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -47,6 +48,13 @@ std::vector<Makale> ZorMakaleler()
          QStringLiteral("2003")},
         {QStringLiteral("GÜL ŞEN"), QStringLiteral("=1+2"), QStringLiteral("@ başta, ´ ve ' ve ’"), QStringLiteral("İzmir"),
          QStringLiteral("Mart 2004")},
+        // Several authors, a literal name and a surname of several words;
+        // what LaTeX would read as dashes and quotes.
+        {QStringLiteral("Sepp Hochreiter, Jürgen Schmidhuber"), QStringLiteral("Long Short-Term Memory"), QString(),
+         QStringLiteral("Neural Computation"), QStringLiteral("1997")},
+        {QStringLiteral("{Türk Tarih Kurumu}, Halil İnalcık, Jean {de la Fontaine}"),
+         QStringLiteral("Osmanlı'da -- Devlet ``ve'' Toplum --- ` '' ~"), QStringLiteral("Gövde -- '' ``"), QStringLiteral("Belleten"),
+         QStringLiteral("Kasım 1999")},
     };
 }
 
@@ -283,11 +291,21 @@ void SinaAktarim::bibPandocVeBiberIleOkunur()
     const QStringList girdiler = kaynakça.trimmed().split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
     QCOMPARE(girdiler.size(), sayı);
     QVERIFY(kaynakça.contains(QStringLiteral("Öztürk")));
+    // Every author apart, the literal name whole.
+    for (const char *ad : {"Hochreiter, Sepp", "Jürgen Schmidhuber", "Türk Tarih Kurumu", "Halil İnalcık", "de la Fontaine"})
+        QVERIFY2(kaynakça.contains(QString::fromUtf8(ad)), qPrintable(kaynakça));
 
-    const QString biberÇıktısı = Çalıştır(biber, {QStringLiteral("--tool"), QStringLiteral("--output-file=biber.bib"), QStringLiteral("m.bib")},
+    const QString biberÇıktısı = Çalıştır(biber, {QStringLiteral("--tool"), QStringLiteral("--validate-datamodel"),
+                                                 QStringLiteral("--output-file=biber.bib"), QStringLiteral("m.bib")},
                                           o.Klasor(), &hata);
     QVERIFY(!biberÇıktısı.startsWith(QChar(1)));
     QVERIFY2(!biberÇıktısı.contains(QStringLiteral("ERROR")), qPrintable(biberÇıktısı));
+    // The data model wants a date; only the articles without a day, month
+    // or year may lack one.
+    for (const QString &satır : biberÇıktısı.split(QLatin1Char('\n')))
+        if (satır.startsWith(u"WARN"))
+            QVERIFY2(satır.contains(QStringLiteral("one of 'date, year' must be defined")), qPrintable(satır));
+    QVERIFY2(!biberÇıktısı.contains(QStringLiteral("Name")), qPrintable(biberÇıktısı));
     QCOMPARE(QString::fromUtf8(Oku(o.Yol(QStringLiteral("biber.bib")))).count(QStringLiteral("@article{"), Qt::CaseInsensitive), sayı);
 }
 
@@ -304,7 +322,8 @@ void SinaAktarim::risRis2xmlIleOkunur()
 
     // Each record's title, author parts, journal and date, as bibutils read them.
     struct Okunan {
-        QString başlık, soyadı, adlar, dergi, tarih;
+        QString başlık, dergi, tarih;
+        std::vector<std::pair<QString, QString>> kişiler;   // surname, given names
     };
     std::vector<Okunan> okunanlar;
     QXmlStreamReader r(xml);
@@ -319,14 +338,18 @@ void SinaAktarim::risRis2xmlIleOkunur()
                 continue;
             Okunan &o = okunanlar.back();
             const QString yer = yol.join(QLatin1Char('/'));
+            if (yer.endsWith(u"mods/name")) {
+                o.kişiler.emplace_back();
+                continue;
+            }
             if (yer.endsWith(u"mods/titleInfo/title"))
                 o.başlık = r.readElementText();
-            else if (yer.endsWith(u"mods/name/namePart") && r.attributes().value(QStringLiteral("type")).isEmpty())
-                o.soyadı = r.readElementText();   // a name of one word, untyped
-            else if (yer.endsWith(u"mods/name/namePart") && r.attributes().value(QStringLiteral("type")) == u"family")
-                o.soyadı = r.readElementText();
-            else if (yer.endsWith(u"mods/name/namePart") && r.attributes().value(QStringLiteral("type")) == u"given")
-                o.adlar += (o.adlar.isEmpty() ? QString() : QStringLiteral(" ")) + r.readElementText();
+            else if (yer.endsWith(u"mods/name/namePart") && r.attributes().value(QStringLiteral("type")) != u"given")
+                o.kişiler.back().first = r.readElementText();   // family, or a name of one word, untyped
+            else if (yer.endsWith(u"mods/name/namePart")) {
+                QString &adlar = o.kişiler.back().second;
+                adlar += (adlar.isEmpty() ? QString() : QStringLiteral(" ")) + r.readElementText();
+            }
             else if (yer.endsWith(u"mods/relatedItem/titleInfo/title"))
                 o.dergi = r.readElementText();
             else if (yer.endsWith(u"mods/originInfo/dateIssued"))
@@ -343,11 +366,21 @@ void SinaAktarim::risRis2xmlIleOkunur()
     for (size_t i = 0; i < makaleler.size(); ++i) {
         const Makale &m = makaleler[i];
         const Okunan &k = okunanlar[i];
-        const AdlarVeSoyadı ad = YazarAdınıBöl(m.YazarAdi);
         QCOMPARE(k.başlık, m.MakaleBasligi);
-        QCOMPARE(k.soyadı, ad.soyadı);
-        // bibutils takes the word "and" in a name for a separator and drops it.
-        QCOMPARE(k.adlar, QString(ad.adlar).remove(QRegularExpression(QStringLiteral("\\s*\\bAND\\b"))));
+        // Every author apart; a literal name is one line too, however
+        // bibutils splits it. bibutils takes the word "and" in a name for a
+        // separator and drops it.
+        const auto kişiler = YazarAdları::Çözümle(m.YazarAdi);
+        QCOMPARE(k.kişiler.size(), kişiler.size());
+        for (size_t j = 0; j < kişiler.size(); ++j) {
+            const QString adlar = QString(kişiler[j].adlar).remove(QRegularExpression(QStringLiteral("\\s*\\bAND\\b")));
+            if (kişiler[j].tüzel) {
+                QCOMPARE(QStringList({k.kişiler[j].second, k.kişiler[j].first}).join(u' ').trimmed(), kişiler[j].soyadı);
+            } else {
+                QCOMPARE(k.kişiler[j].first, kişiler[j].soyadı);
+                QCOMPARE(k.kişiler[j].second, adlar);
+            }
+        }
         QCOMPARE(k.dergi, m.YayimYeri);
         if (const auto t = TarihTanıma::Çözümle(m.YayimTarihi))
             QCOMPARE(k.tarih, t->Iso());
@@ -370,7 +403,7 @@ void SinaAktarim::alanKurallari_data()
                                  << QList<qint64>{1, 0, 3, 0}
                                  << QStringList{QStringLiteral("2. satır alınmadı: yazar adı boş."),
                                                 QStringLiteral("3. satır alınmadı: yayım yeri boş."),
-                                                QStringLiteral("4. satır alınmadı: makale başlığı, makale metni boş.")}
+                                                QStringLiteral("4. satır alınmadı: makale başlığı boş.")}
                                  << QStringList{QStringLiteral("B4")};
     QTest::newRow("uzun baslik") << baş + "A Y," + uzun + ",m,y,\r\n" << false << QList<qint64>{0, 0, 1, 0}
                                  << QStringList{QStringLiteral("2. satır alınmadı: makale başlığı 256 karakter (en çok 255).")}
@@ -411,7 +444,7 @@ void SinaAktarim::alanKurallari()
     s.zorla = zorla;
     const auto sonuç = Aktarım::İçeAktar(*vt, o.Yol(QStringLiteral("g.csv")), s);
     QCOMPARE((QList<qint64>{sonuç.eklenen, sonuç.atlanan, sonuç.alınmayan, sonuç.kesilen}), sayilar);
-    QCOMPARE(sonuç.bildirimler, bildirimler);
+    QCOMPARE(sonuç.Satırlar(), bildirimler);
     QStringList başlıklar;
     for (const Makale &m : Hepsi(*vt))
         başlıklar << m.MakaleBasligi;
@@ -431,13 +464,8 @@ void SinaAktarim::dosyaHatalari_data()
                                  << "yayım yeri sütunu";
     QTest::newRow("bib girdisiz") << "a.bib" << QByteArray("% yalnızca bir açıklama\n") << HataNumarası::BiçimYanlış
                                   << "hiç BibTeX girdisi";
-    QTest::newRow("bib esittirsiz") << "a.bib" << QByteArray("@article{k,\n  title {X}\n}\n") << HataNumarası::BiçimYanlış
-                                    << "2. satırda 'title' alanından sonra '=' yok";
-    QTest::newRow("bib kapanmayan") << "a.bib" << QByteArray("@article{k, title = {X {iç}\n") << HataNumarası::BiçimYanlış
-                                    << "kapanmayan";
-    QTest::newRow("ris tysiz") << "a.ris" << QByteArray("AU  - X\nER  - \n") << HataNumarası::BiçimYanlış << "TY ile başlamayan";
-    QTest::newRow("ris ersiz") << "a.ris" << QByteArray("TY  - JOUR\nTI  - X\n") << HataNumarası::BiçimYanlış << "ER ile bitmiyor";
-    QTest::newRow("ris degil") << "a.ris" << QByteArray("düz bir metin\n") << HataNumarası::BiçimYanlış << "bir RIS etiketi değil";
+    QTest::newRow("ris tysiz") << "a.ris" << QByteArray("AU  - X\nER  - \n") << HataNumarası::BiçimYanlış << "hiç RIS kaydı";
+    QTest::newRow("ris degil") << "a.ris" << QByteArray("düz bir metin\n") << HataNumarası::BiçimYanlış << "hiç RIS kaydı";
     QTest::newRow("bilinmeyen uzanti") << "a.txt" << QByteArray("x") << HataNumarası::BiçimYanlış << "yalnızca .mdb";
     QTest::newRow("jet degil") << "a.mdb" << QByteArray(4096, 'x') << HataNumarası::BiçimYanlış << "Jet veritabanı olarak okunamadı";
     QTest::newRow("yok") << "" << QByteArray() << HataNumarası::DosyaBulunamadı << "bulunamadı";
@@ -516,11 +544,11 @@ void SinaAktarim::baskaYerlerdenGelenler_data()
     QByteArray cp1254 = "Yazar Ad\xFD;Ba\xFEl\xFDk;Metin;Yay\xFDm Yeri;Tarih\r\n"
                         "\xDE\xDDR\xDDN \xC7" "ET\xDDN;\"Tek; iki\";\"sat\xFDr 1\r\nsat\xFDr 2\";\xDDzmir;2001\r\n";
     QTest::newRow("csv cp1254 noktali virgul")
-        << "a.csv" << cp1254 << QStringList{QStringLiteral("ŞİRİN ÇETİN|Tek; iki|satır 1\nsatır 2|İzmir|2001")};
-    // Every CR of a run before an LF goes, as a second reading would take it.
+        << "a.csv" << cp1254 << QStringList{QStringLiteral("ŞİRİN ÇETİN|Tek; iki|satır 1\r\nsatır 2|İzmir|2001")};
+    // Line breaks inside a field stay as they were written, CRLF too.
     QTest::newRow("csv satir sonlari")
         << "a.csv" << QByteArray("YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri\r\nA B,T,\"a\r\r\nb\rc\r\nd\",Y\r\n")
-        << QStringList{QStringLiteral("A B|T|a\nb\rc\nd|Y|")};
+        << QStringList{QStringLiteral("A B|T|a\r\r\nb\rc\r\nd|Y|")};
     QTest::newRow("csv sutun sirasi ve bom")
         << "a.csv"
         << QByteArray("\xEF\xBB\xBFYayimTarihi,YayimYeri,MakaleMetni,MakaleBasligi,YazarAdi,Fazla\n,Van,g\xC3\xB6vde,BA\xC5\x9ELIK,AY\xC5\x9E"
@@ -555,11 +583,123 @@ void SinaAktarim::baskaYerlerdenGelenler()
     auto vt = Aç(o);
     Yaz(o.Yol(ad), icerik);
     const auto sonuç = Aktarım::İçeAktar(*vt, o.Yol(ad), {});
-    QVERIFY2(sonuç.bildirimler.isEmpty(), qPrintable(sonuç.bildirimler.join(QLatin1Char('\n'))));
+    QVERIFY2(sonuç.Satırlar().isEmpty(), qPrintable(sonuç.Satırlar().join(QLatin1Char('\n'))));
     QStringList gelen;
     for (const Makale &m : Hepsi(*vt))
         gelen << QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}.join(QLatin1Char('|'));
     QCOMPARE(gelen, beklenen);
+}
+
+// Bibliographies as other programs and people write them: every entry
+// comes in, with what it lacks told once in the report.
+void SinaAktarim::kaynakcaDosyalari_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QByteArray>("icerik");
+    QTest::addColumn<QStringList>("secenekler");
+    QTest::addColumn<QStringList>("beklenen");   // one "author|title|body|place|date" each
+    QTest::addColumn<QStringList>("ozet");       // what the report says, among the rest
+
+    QTest::newRow("tez kaynakcasi, ozetsiz")
+        << "a.bib"
+        << QByteArray("@phdthesis{yilmaz2019,\n  author = {Y{\\i}lmaz, Ay{\\c{s}}e},\n  title = {Osmanl{\\i} Kentleri},\n"
+                      "  school = {Ankara {\\\"U}niversitesi},\n  year = {2019}\n}\n\n"
+                      "@MastersThesis{kaya2020,\n  author = {Can Kaya and Uz, Deniz},\n  title = {Bir Tez},\n"
+                      "  school = {Ege {\\\"U}niversitesi},\n  year = 2020,\n  month = mar\n}\n")
+        << QStringList{}
+        << QStringList{QStringLiteral("Ayşe Yılmaz|Osmanlı Kentleri||Ankara Üniversitesi|2019"),
+                       QStringLiteral("Can Kaya, Deniz Uz|Bir Tez||Ege Üniversitesi|Mart 2020")}
+        << QStringList{QStringLiteral("2 makale eklendi"), QStringLiteral("2 makalenin metni yok."),
+                       QStringLiteral("Makale olmayan kayıtlar da eklendi: 2 tez.")};
+    QTest::newRow("yorum, anahtar, latex, alt baslik")
+        << "a.bib"
+        << QByteArray("@article{a&b:2001,\n  % JabRef'in bir notu\n  author = {Knuth, Donald E. and {Türk Tarih Kurumu}},\n"
+                      "  title = {The \\TeX{}book and \\LaTeX:\n           {\\aa} {\\oe} \\r{a} \\ldots{} a~b 1--2 x---y ``q''},\n"
+                      "  subtitle = {$x^2$ and x\\,y},\n  journaltitle = {Dergi},\n  date = {2001-05},\n"
+                      "  note = {Bir not.}\n}\n")
+        << QStringList{}
+        << QStringList{QString::fromUtf8("Donald E. Knuth, {Türk Tarih Kurumu}|The TeXbook and LaTeX: å œ å … a\u00A0b 1–2 x—y “q”: "
+                                         "x^2 and x\u2006y|Bir not.|Dergi|Mayıs 2001")}
+        << QStringList{QStringLiteral("1 makale eklendi")};
+    QTest::newRow("crossref ve xdata")
+        << "a.bib"
+        << QByteArray("@xdata{yayinci, publisher = {TTK Yayınları}, location = {Ankara}}\n"
+                      "@inproceedings{bildiri1,\n  author = {Kara, Ali},\n  title = {Bildiri},\n  crossref = {kongre},\n"
+                      "  abstract = {Özet.}\n}\n"
+                      "@proceedings{kongre,\n  editor = {Uz, Can},\n  title = {Türk Tarih Kongresi},\n  year = {1999},\n"
+                      "  xdata = {yayinci}\n}\n"
+                      "@inproceedings{editorlu, title = {Yazarsız}, crossref = {kongre}}\n")
+        << QStringList{}
+        << QStringList{QStringLiteral("Ali Kara|Bildiri|Özet.|Türk Tarih Kongresi|1999"),
+                       QStringLiteral("Can Uz|Türk Tarih Kongresi||TTK Yayınları|1999"),
+                       QStringLiteral("Can Uz|Yazarsız||Türk Tarih Kongresi|1999")}
+        << QStringList{QStringLiteral("3 makale eklendi"), QStringLiteral("Makale olmayan kayıtlar da eklendi: 2 bildiri, 1 bildiri kitabı.")};
+    QTest::newRow("bozuk girdi atlanir")
+        << "a.bib"
+        << QByteArray("@article{iyi1, author = {A B}, title = {Bir}, journal = {J}, year = 2000}\n"
+                      "@article{bozuk, author = {C D} title = {İki}, journal = {J}}\n"
+                      "@article{iyi2, author = {E F}, title = {Üç}, journal = {J}, year = 2001}\n")
+        << QStringList{}
+        << QStringList{QStringLiteral("A B|Bir||J|2000"), QStringLiteral("E F|Üç||J|2001")}
+        << QStringList{QStringLiteral("1 kayıt alınmadı: BibTeX yazımı bozuk — 'bozuk' girdisi (2. satır) (2. satırda alanlar arasında virgül yok.)")};
+    QTest::newRow("yalniz makaleler")
+        << "a.bib"
+        << QByteArray("@book{k1, author = {A B}, title = {Kitap}, publisher = {Yayınevi}, year = 2000}\n"
+                      "@article{m1, author = {C D}, title = {Makale}, journal = {J}, year = 2001}\n")
+        << QStringList{QStringLiteral("yalnizMakaleler")}
+        << QStringList{QStringLiteral("C D|Makale||J|2001")}
+        << QStringList{QStringLiteral("Makale olmayan kayıtlar alınmadı: 1 kitap.")};
+    QTest::newRow("yalniz metinli")
+        << "a.bib"
+        << QByteArray("@article{m1, author = {C D}, title = {Makale}, journal = {J}, year = 2001}\n")
+        << QStringList{QStringLiteral("yalnizMetinli")} << QStringList{}
+        << QStringList{QStringLiteral("1 kayıt alınmadı: makale metni boş — 'm1' girdisi (1. satır).")};
+    QTest::newRow("ris: onsoz, yalniz CR, BT, PB, gun")
+        << "a.ris"
+        << QByteArray("Provider: Bir Veritaban\xC4\xB1\rContent: text/plain\r\r"
+                      "TY  - CONF\rAU  - Kaya, Ali\rAU  - T\xC3\xBCrk Dil Kurumu\rTI  - Bildiri\rBT  - Kongre Kitab\xC4\xB1\r"
+                      "PY  - 2016\rY1  - 2016/10/19\rER  - \r"
+                      "TY  - BOOK\rAU  - Uz, Can\rTI  - Kitap\rPB  - Yay\xC4\xB1nevi\rDA  - 2001//\rN1  - Bir not\rER  - \r")
+        << QStringList{}
+        << QStringList{QStringLiteral("Ali Kaya, {Türk Dil Kurumu}|Bildiri||Kongre Kitabı|19 Ekim 2016"),
+                       QStringLiteral("Can Uz|Kitap|Bir not|Yayınevi|2001")}
+        << QStringList{QStringLiteral("1 makalenin metni yok."),
+                       QStringLiteral("Makale olmayan kayıtlar da eklendi: 1 bildiri kitabı, 1 kitap.")};
+    QTest::newRow("csv: Türkçe büyük harfli başlık")
+        << "a.csv" << QByteArray("YAZAR,BAŞLIK,METİN,YER,TARİH\r\nAli Veli,B,M,Y,2001\r\n") << QStringList{}
+        << QStringList{QStringLiteral("Ali Veli|B|M|Y|2001")} << QStringList{QStringLiteral("1 makale eklendi")};
+    const QString sekmeli = QStringLiteral("Yazar\tBaşlık\tMetin\tYer\r\nŞule Işık\tİlk, ikinci\t\"a\tb\"\tİzmir\r\n");
+    QByteArray utf16(reinterpret_cast<const char *>(sekmeli.utf16()), sekmeli.size() * 2);
+    QTest::newRow("csv: UTF-16 isaretli, sekmeli")
+        << "a.csv" << QByteArray("\xFF\xFE") + utf16 << QStringList{}
+        << QStringList{QStringLiteral("Şule Işık|İlk, ikinci|a\tb|İzmir|")} << QStringList{QStringLiteral("1 makale eklendi")};
+    QTest::newRow("csv: UTF-16 isaretsiz")
+        << "a.tsv" << utf16 << QStringList{} << QStringList{QStringLiteral("Şule Işık|İlk, ikinci|a\tb|İzmir|")}
+        << QStringList{QStringLiteral("1 makale eklendi")};
+}
+
+void SinaAktarim::kaynakcaDosyalari()
+{
+    QFETCH(QString, ad);
+    QFETCH(QByteArray, icerik);
+    QFETCH(QStringList, secenekler);
+    QFETCH(QStringList, beklenen);
+    QFETCH(QStringList, ozet);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    auto vt = Aç(o);
+    Yaz(o.Yol(ad), icerik);
+    Aktarım::Seçenekler s;
+    s.yalnızMetinli = secenekler.contains(QStringLiteral("yalnizMetinli"));
+    s.yalnızMakaleler = secenekler.contains(QStringLiteral("yalnizMakaleler"));
+    const auto sonuç = Aktarım::İçeAktar(*vt, o.Yol(ad), s);
+    QStringList gelen;
+    for (const Makale &m : Hepsi(*vt))
+        gelen << QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}.join(QLatin1Char('|'));
+    QCOMPARE(gelen, beklenen);
+    const QString özet = Aktarım::Özet(sonuç);
+    for (const QString &parça : ozet)
+        QVERIFY2(özet.contains(parça), qPrintable(özet));
 }
 
 void SinaAktarim::jetDosyalari_data()

@@ -17,6 +17,8 @@ private slots:
     void tekIslem();
     void baskaYerlerdenGelenler_data();
     void baskaYerlerdenGelenler();
+    void kaynakcaDosyalari_data();
+    void kaynakcaDosyalari();
     void jetDosyalari_data();
     void jetDosyalari();
     void jetTarihleri_data();

@@ -231,7 +231,7 @@ void SinaMenuler::iceVeDisaAktarma()
     QCOMPARE(istekler.size(), size_t(1));
     QVERIFY(!istekler[0].kaydet);
     QCOMPARE(istekler[0].başlık, QStringLiteral("İçe Aktar"));
-    QCOMPARE(istekler[0].süzgeçler.first(), QStringLiteral("Okunabilen Bütün Dosyalar (*.mdb *.mde *.csv *.bib *.ris)"));
+    QCOMPARE(istekler[0].süzgeçler.first(), QStringLiteral("Okunabilen Bütün Dosyalar (*.mdb *.mde *.accdb *.csv *.tsv *.bib *.ris)"));
     QVERIFY(o->Mesajlar().empty());
 
     yanıt = o->Yol(QStringLiteral("gelen.ris"));
@@ -242,9 +242,15 @@ void SinaMenuler::iceVeDisaAktarma()
     f.close();
     ana->İçeAktarMenüsü->trigger();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QCOMPARE(o->Mesajlar()[0].metin,
-             QStringLiteral("İçe aktarma bitti.\n\n1 makale eklendi, 0 makale koleksiyonda zaten olduğu için atlandı, "
-                            "1 kayıt kurallara uymadığı için alınmadı.\n2. kayıt alınmadı: yayım yeri boş."));
+    // The causes in groups, the whole list in a file that the box names.
+    const QString ileti = o->Mesajlar()[0].metin;
+    QVERIFY2(ileti.startsWith(QStringLiteral("İçe aktarma bitti.\n\n1 makale eklendi, 0 makale koleksiyonda zaten olduğu için "
+                                              "atlandı, 1 kayıt kurallara uymadığı için alınmadı.\n1 kayıt alınmadı: yayım yeri "
+                                              "boş — 2. kayıt (8. satır).\nBütün liste: ")),
+             qPrintable(ileti));
+    QFile liste(ileti.section(QStringLiteral("Bütün liste: "), 1).trimmed());
+    QVERIFY2(liste.open(QIODevice::ReadOnly), qPrintable(liste.fileName()));
+    QCOMPARE(liste.readAll(), QByteArray("2. kayıt (8. satır) alınmadı: yayım yeri boş.\n"));
     QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), önce + 1);
     QVERIFY(Girdiler(ana->YazarListesi).contains(QStringLiteral("Ayşe Yeni")));
     QCOMPARE(ana->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));

@@ -40,6 +40,8 @@ const QString Yardım = QStringLiteral(
     "                          alanların okunacağı sütunlar (Jet ve CSV)\n"
     "  --kod-sayfasi N         Jet 3 dosyalarındaki metnin kod sayfası (varsayılan 1254)\n"
     "  --zorla                 sınırı aşan başlık, yer ve tarihleri keserek alır\n"
+    "  --yalniz-metinli        metni (özeti) olmayan kayıtları almaz\n"
+    "  --yalniz-makaleler      kitap, bildiri gibi makale olmayan kayıtları almaz\n"
     "  --disa-aktar DOSYA      bütün makaleleri .csv, .bib ya da .ris dosyasına yazar\n"
     "  --yedekler              Yedekler klasöründeki yedekleri listeler\n"
     "  --geri-yukle YEDEK      koleksiyonu bir yedekten (dosya, ad, YYYY-AA-GG ya da\n"
@@ -120,9 +122,9 @@ int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktar
     const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(vt, komut.değer, seçenekler, ilerleme);
     if (uçbirim)
         hata << '\r';
-    çıktı << Aktarım::Özet(sonuç, 1000) << '\n';
-    if (sonuç.alınmayan && !seçenekler.zorla)
-        çıktı << QStringLiteral("Sınırı aşan metinler --zorla ile kesilerek alınabilir.\n");
+    çıktı << Aktarım::Özet(sonuç) << '\n';
+    if (const QString rapor = Aktarım::RaporuYaz(sonuç); !rapor.isEmpty())
+        çıktı << QStringLiteral("Bütün liste: %1\n").arg(rapor);
     return sonuç.alınmayan ? 3 : 0;
 }
 
@@ -183,8 +185,8 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
                     return 2;
                 }
             }
-        } else if (a == u"--zorla") {
-            seçenekler.zorla = true;
+        } else if (a == u"--zorla" || a == u"--yalniz-metinli" || a == u"--yalniz-makaleler") {
+            (a == u"--zorla" ? seçenekler.zorla : a == u"--yalniz-metinli" ? seçenekler.yalnızMetinli : seçenekler.yalnızMakaleler) = true;
             aktarımSeçeneği = true;
         } else if (a == QStringLiteral("--ornek")) {
             örnek = true;
@@ -213,7 +215,8 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
         }
     }
     if (aktarımSeçeneği && komut.ad != u"--ice-aktar") {
-        hata << QStringLiteral("dervana-kur: --tablo, --alanlar, --kod-sayfasi ve --zorla yalnızca --ice-aktar ile kullanılır.\n");
+        hata << QStringLiteral("dervana-kur: --tablo, --alanlar, --kod-sayfasi, --zorla, --yalniz-metinli ve --yalniz-makaleler"
+                               " yalnızca --ice-aktar ile kullanılır.\n");
         return 2;
     }
     if (!komut.ad.isEmpty() && (örnek || yapay > 0 || rastgele)) {
