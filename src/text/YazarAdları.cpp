@@ -1,6 +1,5 @@
 #include "text/YazarAdları.h"
 
-
 namespace {
 
 bool Ayraçlı(const QString &s)
