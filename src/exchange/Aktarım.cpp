@@ -114,14 +114,18 @@ QMap<QString, QString> Aktarım::AlanlarıÇözümle(const QString &metin)
     return alanlar;
 }
 
-Aktarım::Sonuç Aktarım::İçeAktar(MakaleDeposu &depo, const QString &dosya, const Seçenekler &seçenekler, const İlerleme &ilerleme)
+namespace {
+
+// The import's rules on every record read, each that keeps them handed to
+// `ekleyici`; `sonuç` is filled as it goes.
+void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Aktarım::Seçenekler &seçenekler,
+         const Aktarım::İlerleme &ilerleme, Aktarım::Sonuç &sonuç)
 {
+    using namespace Aktarım;
     const auto biçim = Uzantıdan(dosya);
     if (!biçim)
         throw Hata(HataNumarası::BiçimYanlış,
                    QStringLiteral("'%1' içe aktarılamaz: yalnızca .mdb, .mde, .accdb, .csv, .tsv, .bib ve .ris dosyaları okunur.").arg(dosya));
-    Sonuç sonuç;
-    const std::unique_ptr<MakaleDeposu::TopluEkleyici> ekleyici = depo.TopluEkleyiciAç();
     qint64 toplam = 0;
     int sayaç = 0;
     const AktarımBiçimleri::Alıcı al = [&](const AktarımBiçimleri::Kayıt &k) {
@@ -187,8 +191,50 @@ Aktarım::Sonuç Aktarım::İçeAktar(MakaleDeposu &depo, const QString &dosya, 
     }
     if (ilerleme && !ilerleme(toplam, toplam))
         throw Kesildi();
+}
+
+// What the preview's reading throws once it has its rows.
+struct Yeter {};
+
+} // namespace
+
+Aktarım::Sonuç Aktarım::İçeAktar(MakaleDeposu &depo, const QString &dosya, const Seçenekler &seçenekler, const İlerleme &ilerleme)
+{
+    Sonuç sonuç;
+    const std::unique_ptr<MakaleDeposu::TopluEkleyici> ekleyici = depo.TopluEkleyiciAç();
+    Oku(ekleyici.get(), dosya, seçenekler, ilerleme, sonuç);
     ekleyici->Onayla();
     return sonuç;
+}
+
+Aktarım::Önizleme Aktarım::Önizle(const QString &dosya, const Seçenekler &seçenekler, int satır)
+{
+    // Every record that keeps the rules, as it would be stored; nothing is
+    // compared with the collection.
+    class Toplayıcı : public MakaleDeposu::TopluEkleyici {
+    public:
+        Toplayıcı(Önizleme &ö, int satır) : ö_(ö), satır_(satır) {}
+        bool Ekle(const Makale &m) override
+        {
+            ö_.makaleler.push_back(m);
+            if (int(ö_.makaleler.size()) >= satır_)
+                throw Yeter();
+            return true;
+        }
+        void Onayla() override {}
+
+    private:
+        Önizleme &ö_;
+        int satır_;
+    };
+    Önizleme ö;
+    Toplayıcı toplayıcı(ö, satır);
+    try {
+        Oku(&toplayıcı, dosya, seçenekler, {}, ö.sonuç);
+        ö.hepsi = true;
+    } catch (const Yeter &) {
+    }
+    return ö;
 }
 
 qint64 Aktarım::DışaAktar(MakaleDeposu &depo, const QString &dosya, const İlerleme &ilerleme)

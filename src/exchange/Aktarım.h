@@ -1,4 +1,6 @@
 #pragma once
+#include "store/Makale.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -55,6 +57,14 @@ using İlerleme = std::function<bool(qint64 yapılan, qint64 toplam)>;
 
 // All of it in one transaction: a failure or a stop adds nothing.
 Sonuç İçeAktar(MakaleDeposu &depo, const QString &dosya, const Seçenekler &seçenekler, const İlerleme &ilerleme = {});
+// The first `satır` records that would be stored, as they would be, and
+// what was told of the records read up to them; nothing is written.
+struct Önizleme {
+    std::vector<Makale> makaleler;
+    Sonuç sonuç;
+    bool hepsi = false;   // the file holds no more
+};
+Önizleme Önizle(const QString &dosya, const Seçenekler &seçenekler, int satır = 20);
 // Writes every article, in the collection's order; returns how many.
 qint64 DışaAktar(MakaleDeposu &depo, const QString &dosya, const İlerleme &ilerleme = {});
 // The closing report of an import, in Turkish: the counts, then each cause

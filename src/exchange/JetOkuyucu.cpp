@@ -166,8 +166,10 @@ QString JetOkuyucu::TarihMetni(double değer)
     return metin;
 }
 
-void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
-                     const AktarımBiçimleri::Alıcı &al)
+namespace {
+
+// Opens the file and reads its catalogue, or throws with what is wrong.
+void Aç(Tanıtıcı &h, const QString &dosya, int kodSayfası)
 {
     const iconv_t dene = ::iconv_open("UTF-8", ("CP" + std::to_string(kodSayfası)).c_str());
     if (dene == iconv_t(-1))
@@ -175,8 +177,6 @@ void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QStr
     ::iconv_close(dene);
     if (!QFile::exists(dosya))
         throw Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
-
-    Tanıtıcı h;
     KitaplıkSesi ses;
     h.mdb = KodSayfasıylaAç(QFile::encodeName(dosya), kodSayfası);
     if (!h.mdb || !mdb_read_catalog(h.mdb, MDB_TABLE))
@@ -188,6 +188,36 @@ void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QStr
         throw Bozuk(dosya, QStringLiteral("dosyanın boyu sayfa boyunun katı değil"));
     if (const QString söylenen = ses.Bitir(); !söylenen.isEmpty())
         throw Bozuk(dosya, söylenen);
+}
+
+} // namespace
+
+std::vector<std::pair<QString, QStringList>> JetOkuyucu::Yapı(const QString &dosya, int kodSayfası)
+{
+    Tanıtıcı h;
+    Aç(h, dosya, kodSayfası);
+    KitaplıkSesi ses;
+    std::vector<std::pair<QString, QStringList>> yapı;
+    for (const QString &ad : Tablolar(h.mdb)) {
+        QByteArray a = ad.toUtf8();
+        Tablo t;
+        t.t = mdb_read_table_by_name(h.mdb, a.data(), MDB_TABLE);
+        QStringList sütunlar;
+        if (t.t && mdb_read_columns(t.t))
+            for (unsigned i = 0; i < t.t->num_cols; ++i)
+                sütunlar << QString::fromUtf8(static_cast<MdbColumn *>(g_ptr_array_index(t.t->columns, i))->name);
+        yapı.emplace_back(ad, sütunlar);
+    }
+    if (const QString söylenen = ses.Bitir(); !söylenen.isEmpty())
+        throw Bozuk(dosya, söylenen);
+    return yapı;
+}
+
+void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
+                     const AktarımBiçimleri::Alıcı &al)
+{
+    Tanıtıcı h;
+    Aç(h, dosya, kodSayfası);
     KitaplıkSesi tabloSesi;
     const QStringList tablolar = Tablolar(h.mdb);
     QByteArray tabloAdı;
@@ -219,6 +249,8 @@ void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QStr
     mdb_set_bind_size(h.mdb, BağlamaBoyu);
     std::vector<std::unique_ptr<Bağ>> bağlar;
     for (const QString &alan : AktarımBiçimleri::AlanAdları) {
+        if (alan == u"tarih" && alanlar.contains(alan) && alanlar.value(alan).isEmpty())
+            continue;   // chosen to have no date
         const QString ad = alanlar.value(alan, VarsayılanSütun(alan));
         const qsizetype s = sütunlar.indexOf(ad, 0);
         qsizetype bulunan = s;

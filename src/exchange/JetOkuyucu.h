@@ -3,6 +3,9 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 // Rows of a table in a Jet 3 or Jet 4 file (.mdb, .mde), read with
 // mdbtools' libmdb. Text of Jet 3 files is in a code page; Jet 4 keeps
@@ -17,6 +20,8 @@ QString VarsayılanSütun(const QString &alan);
 // it cannot be read, or the table or a column is not there.
 void Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
          const AktarımBiçimleri::Alıcı &al);
+// The file's own tables, each with its columns.
+std::vector<std::pair<QString, QStringList>> Yapı(const QString &dosya, int kodSayfası = 1254);
 // A Jet date value (days since 30.12.1899, the time as the fraction).
 QString TarihMetni(double değer);
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/AktarımModülü.h"
+#include "mainwindow/AktarımSeçenekleriFormu.h"
 
 #include "base/DizgeTablosu.h"
 #include "base/DosyaİletişimKutusu.h"
@@ -68,8 +69,15 @@ void AktarımModülü::İçeAktar(QWidget *sahip, MakaleDeposu &depo, const std:
     const QString dosya = DosyaİletişimKutusu::AçılacakDosya(istek);
     if (dosya.isEmpty())
         return;
+    Aktarım::Seçenekler seçenekler;
+    {
+        AktarımSeçenekleriFormu pencere(dosya, sahip);
+        if (pencere.exec() != QDialog::Accepted)
+            return;
+        seçenekler = pencere.Seçenekler();
+    }
     AktarımıYürüt(sahip, istek.başlık, 124, 128, [&](const Aktarım::İlerleme &ilerleme) {
-        const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(depo, dosya, {}, ilerleme);
+        const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(depo, dosya, seçenekler, ilerleme);
         sonra();
         QString özet = Aktarım::Özet(sonuç);
         if (const QString rapor = Aktarım::RaporuYaz(sonuç); !rapor.isEmpty())

@@ -744,6 +744,41 @@ void SinaUctanUca::dosyadanYukleVeGeriAl()
     QCOMPARE(m->MakaleMetni, QStringLiteral("Sayfadan gelen ışık."));
 }
 
+QString SinaUctanUca::IceAktarmaSecenekleri(const QString &dosya)
+{
+    Tus({QStringLiteral("alt+m")});
+    if (AcilirMenu().isEmpty())
+        return {};
+    QTest::qWait(300);
+    Tus({QStringLiteral("a")});   // İçe Aktar...
+    const QString ac = PencereBul(QStringLiteral("^İçe Aktar$"), 10000);
+    if (ac.isEmpty())
+        return {};
+    if (!QTest::qWaitFor([&] { return Etkin() == ac; }, 5000))
+        return {};
+    QTest::qWait(300);
+    Yaz(dosya);
+    Tus({QStringLiteral("Return")});
+    const QString secenekler = PencereBul(QStringLiteral("^İçe Aktarma Seçenekleri$"), 10000);
+    if (secenekler.isEmpty() || !QTest::qWaitFor([&] { return Etkin() == secenekler; }, 5000))
+        return {};
+    QTest::qWait(300);
+    return secenekler;
+}
+
+void SinaUctanUca::IceAktarVeKapat(const QStringList &tuslar, const QString &ana)
+{
+    for (const QString &t : tuslar) {
+        Tus({t});
+        QTest::qWait(200);
+    }
+    const QString bitti = PencereBul(QStringLiteral("^Dervana$"), 20000);
+    QVERIFY2(!bitti.isEmpty(), "no closing message after the import");
+    QTRY_COMPARE(Etkin(), bitti);
+    Tus({QStringLiteral("Return")});
+    QTRY_COMPARE(Etkin(), ana);
+}
+
 // A CSV file taken in through the article menu, its author found at once
 // in the window, and the collection written out through the same menu.
 void SinaUctanUca::iceVeDisaAktar()
@@ -759,21 +794,11 @@ void SinaUctanUca::iceVeDisaAktar()
     QProcess p;
     const QString ana = Baslat(p);
     QVERIFY(!ana.isEmpty());
-    Tus({QStringLiteral("alt+m")});
-    QVERIFY(!AcilirMenu().isEmpty());
-    QTest::qWait(300);
-    Tus({QStringLiteral("a")});   // İçe Aktar...
-    const QString ac = PencereBul(QStringLiteral("^İçe Aktar$"), 10000);
-    QVERIFY2(!ac.isEmpty(), "the import's file dialog did not open");
-    QTRY_COMPARE(Etkin(), ac);
-    QTest::qWait(300);
-    Yaz(gelen);
-    Tus({QStringLiteral("Return")});
-    const QString bitti = PencereBul(QStringLiteral("^Dervana$"), 20000);
-    QVERIFY2(!bitti.isEmpty(), "no closing message after the import");
-    QTRY_COMPARE(Etkin(), bitti);
-    Tus({QStringLiteral("Return")});
-    QTRY_COMPARE(Etkin(), ana);
+    QVERIFY2(!IceAktarmaSecenekleri(gelen).isEmpty(), "the import's options did not open");
+    // Enter takes the file as it is.
+    IceAktarVeKapat({QStringLiteral("Return")}, ana);
+    if (QTest::currentTestFailed())
+        return;
     Tus({QStringLiteral("alt+u")});
     Yaz(QStringLiteral("zek"));
     QTest::qWait(300);
@@ -809,6 +834,35 @@ void SinaUctanUca::iceVeDisaAktar()
     QVERIFY(csv.startsWith("\xEF\xBB\xBFYazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n"));
     QVERIFY(csv.contains("\"Dışarıdan gelen, \"\"tırnaklı\"\" gövde.\nİkinci satır.\""));
     QCOMPARE(qint64(csv.count("\r\n")), vt.MakaleSayısı() + 1);
+}
+
+// A Jet file of another layout through the menu: its table and the five
+// columns chosen by keys in the options window, then imported.
+void SinaUctanUca::jetSutunEslemesi()
+{
+    const QString nwind = QStringLiteral(DERVANA_JET_ORNEKLERI "/nwind.mdb");
+    if (!QFileInfo::exists(nwind))
+        QSKIP("Jet örnekleri yok (DERVANA_JET_ORNEKLERI)");
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    QVERIFY2(!IceAktarmaSecenekleri(nwind).isEmpty(), "the import's options did not open");
+    // Each list by its label's key, an entry by its first letter; then İçe Aktar.
+    IceAktarVeKapat({QStringLiteral("alt+l"), QStringLiteral("E"), QStringLiteral("alt+y"), QStringLiteral("L"),
+                     QStringLiteral("alt+b"), QStringLiteral("T"), QStringLiteral("alt+m"), QStringLiteral("N"),
+                     QStringLiteral("alt+e"), QStringLiteral("C"), QStringLiteral("alt+t"), QStringLiteral("B"),
+                     QStringLiteral("alt+a")},
+                    ana);
+    if (QTest::currentTestFailed())
+        return;
+    p.kill();
+    p.waitForFinished();
+    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    const auto m = vt.BaşlığaGöre(QStringLiteral("Sales Representative"), QStringLiteral("Davolio"));
+    QVERIFY2(m, "Employees did not come in with its columns");
+    QCOMPARE(m->YayimYeri, QStringLiteral("Seattle"));
+    QCOMPARE(m->YayimTarihi, QStringLiteral("8.12.1948"));
+    QVERIFY(m->MakaleMetni.startsWith(QStringLiteral("Education includes")));
 }
 
 // SIGTERM runs the closing sequence without its question.

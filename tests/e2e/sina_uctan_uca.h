@@ -21,6 +21,7 @@ private slots:
     void aramaPaneli();
     void dosyadanYukleVeGeriAl();
     void iceVeDisaAktar();
+    void jetSutunEslemesi();
     void sonlandirmaSinyali();
     void karsilamaBoyanir();
     void ikiKopya();
@@ -42,6 +43,11 @@ private:
     QString Baslat(QProcess &p);
     QString IlkYazariSec();
     int KirmiziNoktalar(const QString &pencere);
+    // The article menu's import as a person reaches it: the file typed in
+    // the file dialog; returns the options window, empty when it did not open.
+    QString IceAktarmaSecenekleri(const QString &dosya);
+    // Takes what the options window asks and waits for the closing message.
+    void IceAktarVeKapat(const QStringList &tuslar, const QString &ana);
 
     QTemporaryDir kok;
     QProcess pencereYoneticisi;

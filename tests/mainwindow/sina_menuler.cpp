@@ -9,6 +9,7 @@
 #include "base/DosyaİletişimKutusu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
+#include "mainwindow/AktarımSeçenekleriFormu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -240,6 +242,16 @@ void SinaMenuler::iceVeDisaAktarma()
     f.write("TY  - JOUR\nAU  - Yeni, Ay\xC5\x9F""e\nTI  - YEN\xC4\xB0 MAKALE\nJO  - Van\nAB  - g\xC3\xB6vde\nER  - \n\n"
             "TY  - JOUR\nAU  - Eksik, Biri\nTI  - YER\xC4\xB0 YOK\nAB  - x\nER  - \n");
     f.close();
+    // The options ask nothing of a RIS file but the rules; the preview
+    // shows the one record to be stored and the one left out.
+    ModaldaYap<AktarımSeçenekleriFormu>([](AktarımSeçenekleriFormu *f) {
+        QVERIFY(!f->TabloListesi);
+        QCOMPARE(f->Önizleme->rowCount(), 1);
+        QCOMPARE(f->Önizleme->item(0, 1)->text(), QStringLiteral("YENİ MAKALE"));
+        QVERIFY2(f->ÖnizlemeNotu->text().contains(QStringLiteral("2. kayıt (8. satır) alınmadı: yayım yeri boş.")),
+                 qPrintable(f->ÖnizlemeNotu->text()));
+        f->İçeAktarDüğmesi->click();
+    });
     ana->İçeAktarMenüsü->trigger();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     // The causes in groups, the whole list in a file that the box names.
@@ -263,6 +275,10 @@ void SinaMenuler::iceVeDisaAktarma()
         QVERIFY(b.open(QIODevice::WriteOnly));
         b.write("YazarAdi,MakaleBasligi\nA B,C\n");
     }
+    ModaldaYap<AktarımSeçenekleriFormu>([](AktarımSeçenekleriFormu *f) {
+        QVERIFY2(f->ÖnizlemeNotu->text().contains(QStringLiteral("sütunu")), qPrintable(f->ÖnizlemeNotu->text()));
+        f->İçeAktarDüğmesi->click();
+    });
     ana->İçeAktarMenüsü->trigger();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QVERIFY2(o->Mesajlar()[0].metin.startsWith(QStringLiteral("İçe aktarılamadı:\n'") + yanıt)
@@ -281,11 +297,14 @@ void SinaMenuler::iceVeDisaAktarma()
             b.write("UZUN LISTE,B" + QByteArray::number(i) + ",m,y,\n");
     }
     bool durduruldu = false;
-    QTimer::singleShot(0, [&] {
-        if (auto *p = ana->findChild<QProgressDialog *>()) {
-            p->cancel();
-            durduruldu = true;
-        }
+    ModaldaYap<AktarımSeçenekleriFormu>([&](AktarımSeçenekleriFormu *f) {
+        f->İçeAktarDüğmesi->click();
+        QTimer::singleShot(0, [&] {
+            if (auto *p = ana->findChild<QProgressDialog *>()) {
+                p->cancel();
+                durduruldu = true;
+            }
+        });
     });
     ana->İçeAktarMenüsü->trigger();
     QVERIFY(durduruldu);

@@ -1,0 +1,90 @@
+// The import's options window: what it offers for a file, what it hands
+// back, and the preview of the records as they will be stored.
+#include "sina_aktarim_secenekleri.h"
+
+#include "SinaYardimcilari.h"
+
+#include "mainwindow/AktarımSeçenekleriFormu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+QStringList Satır(const QTableWidget *t, int r)
+{
+    QStringList s;
+    for (int c = 0; c < t->columnCount(); ++c)
+        s << (t->item(r, c) ? t->item(r, c)->text() : QString());
+    return s;
+}
+} // namespace
+
+void SinaAktarimSecenekleri::jetTablosuVeSutunlari()
+{
+    const QString nwind = QStringLiteral(DERVANA_JET_ORNEKLERI "/nwind.mdb");
+    if (!QFileInfo::exists(nwind))
+        QSKIP("Jet örnekleri yok (DERVANA_JET_ORNEKLERI)");
+    SinaOrtami o;
+    AktarımSeçenekleriFormu f(nwind);
+    QVERIFY(f.TabloListesi);
+    QVERIFY(f.TabloListesi->findText(QStringLiteral("Employees")) >= 0);
+    QVERIFY(f.TabloListesi->findText(QStringLiteral("Umsätze")) >= 0);
+    // No table of the collection's layout: the preview says what is missing.
+    QCOMPARE(f.ÖnizlemeNotu->text(), QStringLiteral("Bu tabloda şunlar için sütun seçin: yazar sütunu, başlık sütunu, "
+                                                     "metin sütunu, yayım yeri sütunu."));
+    QCOMPARE(f.Önizleme->rowCount(), 0);
+    f.TabloListesi->setCurrentText(QStringLiteral("Employees"));
+    QCOMPARE(f.SütunListeleri[4]->currentText(), QStringLiteral("(yok)"));
+    QVERIFY(f.SütunListeleri[0]->findText(QStringLiteral("LastName")) >= 0);
+    const char *sütunlar[] = {"LastName", "Title", "Notes", "City", "BirthDate"};
+    for (size_t i = 0; i < 5; ++i)
+        f.SütunListeleri[i]->setCurrentText(QString::fromLatin1(sütunlar[i]));
+    QCOMPARE(f.Önizleme->rowCount(), 9);
+    const QStringList ilk = Satır(f.Önizleme, 0);
+    QCOMPARE(ilk.mid(0, 4), (QStringList{QStringLiteral("Davolio"), QStringLiteral("Sales Representative"), QStringLiteral("Seattle"),
+                                         QStringLiteral("8.12.1948")}));
+    QVERIFY(ilk[4].startsWith(QStringLiteral("Education includes")));
+    const Aktarım::Seçenekler s = f.Seçenekler();
+    QCOMPARE(s.tablo, QStringLiteral("Employees"));
+    QCOMPARE(s.alanlar.value(QStringLiteral("yazar")), QStringLiteral("LastName"));
+    QCOMPARE(s.alanlar.value(QStringLiteral("tarih")), QStringLiteral("BirthDate"));
+    // No date column: the dates stay empty.
+    f.SütunListeleri[4]->setCurrentText(QStringLiteral("(yok)"));
+    QCOMPARE(f.Seçenekler().alanlar.value(QStringLiteral("tarih"), QStringLiteral("?")), QString());
+    QCOMPARE(Satır(f.Önizleme, 0)[3], QString());
+}
+
+// Each rule of the window changes what the preview shows, and what it
+// hands back.
+void SinaAktarimSecenekleri::kurallarOnizlemede()
+{
+    SinaOrtami o;
+    const QString yol = o.Yol(QStringLiteral("k.bib"));
+    QFile b(yol);
+    QVERIFY(b.open(QIODevice::WriteOnly));
+    b.write("@book{k1, author = {A B}, title = {Kitap}, publisher = {Yay}, year = 2000, abstract = {x}}\n"
+            "@article{m1, author = {C D}, title = {Özetsiz}, journal = {J}, year = 2001}\n"
+            "@article{m2, author = {E F}, title = {" + QByteArray(300, 'u') + "}, journal = {J}, abstract = {y}}\n");
+    b.close();
+    AktarımSeçenekleriFormu f(yol);
+    QVERIFY(!f.TabloListesi);
+    QVERIFY(f.MetinsizlerKutusu->isChecked() && f.TürlerKutusu->isChecked() && !f.ZorlaKutusu->isChecked());
+    QCOMPARE(f.Önizleme->rowCount(), 2);
+    QVERIFY2(f.ÖnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) alınmadı")), qPrintable(f.ÖnizlemeNotu->text()));
+    f.ZorlaKutusu->setChecked(true);
+    QCOMPARE(f.Önizleme->rowCount(), 3);
+    QCOMPARE(Satır(f.Önizleme, 2)[1].size(), 255);
+    f.MetinsizlerKutusu->setChecked(false);
+    f.TürlerKutusu->setChecked(false);
+    QCOMPARE(f.Önizleme->rowCount(), 1);
+    QCOMPARE(Satır(f.Önizleme, 0)[0], QStringLiteral("E F"));
+    const Aktarım::Seçenekler s = f.Seçenekler();
+    QVERIFY(s.zorla && s.yalnızMetinli && s.yalnızMakaleler);
+}
+
+QTEST_MAIN(SinaAktarimSecenekleri)
