@@ -40,6 +40,8 @@ QString LatexKaçır(const QString &s)
         case '^': yerine = "\\^{}"; break;
         case '~': yerine = "\\~{}"; break;
         case '`': yerine = "\\textasciigrave{}"; break;
+        // An @ that begins a line would read as a new entry.
+        case '@': if (i == 0 || s[i - 1] == u'\n') { yerine = "{@}"; break; } continue;
         // Runs that the reader takes for a dash or a closing quote.
         case '-': if (i + 1 < s.size() && s[i + 1] == u'-') { yerine = "-{}"; break; } continue;
         case '\'': if (i + 1 < s.size() && s[i + 1] == u'\'') { yerine = "'{}"; break; } continue;
@@ -461,10 +463,20 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
                 int derinlik = 0;
                 const qsizetype b = ++i;
                 // Braces count whether escaped or not, as BibTeX counts them.
+                // A value still open where a line begins an entry was never
+                // closed: so one broken entry costs its own length, not the
+                // rest of the file's.
                 for (; i < n; ++i) {
                     const QChar c = metin[i];
                     if (c == son && derinlik == 0)
                         break;
+                    if (c == u'\n') {
+                        qsizetype j = i + 1;
+                        while (j < n && (metin[j] == u' ' || metin[j] == u'\t'))
+                            ++j;
+                        if (j < n && metin[j] == u'@')
+                            throw hata(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
+                    }
                     if (c == u'{')
                         ++derinlik;
                     else if (c == u'}')

@@ -40,7 +40,8 @@ std::vector<Makale> ZorMakaleler()
          QStringLiteral("İlk satır\nİkinci, \"tırnaklı\" satır\n\nÜçüncü paragraf: ğüşıöç ĞÜŞİÖÇ"), QStringLiteral("İstanbul"),
          QStringLiteral("01 Şubat 2003")},
         {QStringLiteral("ÇAĞRI ÖZTÜRK"), QStringLiteral("{SÜSLÜ} \\ TERS % YÜZDE $ & # _ ^ ~"),
-         QStringLiteral("Metin {iç içe {ayraç}} \\textbf{x} 50% $5 & #1 a_b x^2 ~ @article{y,"), QStringLiteral("Ankara"),
+         QStringLiteral("Metin {iç içe {ayraç}} \\textbf{x} 50% $5 & #1 a_b x^2 ~ @article{y,\n@article{z, title = {"),
+         QStringLiteral("Ankara"),
          QStringLiteral("Bahar 2003")},
         {QStringLiteral("JOHN AND JANE"), QStringLiteral("Tek"), QStringLiteral("TY  - JOUR\nER  - \n  AU  - girintili\nson satır\n"),
          QStringLiteral("Rize"), QString()},
@@ -642,6 +643,15 @@ void SinaAktarim::kaynakcaDosyalari_data()
         << QStringList{}
         << QStringList{QStringLiteral("A B|Bir||J|2000"), QStringLiteral("E F|Üç||J|2001")}
         << QStringList{QStringLiteral("1 kayıt alınmadı: BibTeX yazımı bozuk — 'bozuk' girdisi (2. satır) (2. satırda alanlar arasında virgül yok.)")};
+    // A value left open ends where a line begins the next entry, which
+    // comes in.
+    QTest::newRow("kapanmayan deger")
+        << "a.bib"
+        << QByteArray("@article{acik, author = {A B}, title = {Bir\n  ikinci satır\n"
+                      "@article{sonraki, author = {C D}, title = {İki}, journal = {J}, year = 2002}\n")
+        << QStringList{}
+        << QStringList{QStringLiteral("C D|İki||J|2002")}
+        << QStringList{QStringLiteral("1 kayıt alınmadı: BibTeX yazımı bozuk — 'acik' girdisi (1. satır)")};
     QTest::newRow("yalniz makaleler")
         << "a.bib"
         << QByteArray("@book{k1, author = {A B}, title = {Kitap}, publisher = {Yayınevi}, year = 2000}\n"
