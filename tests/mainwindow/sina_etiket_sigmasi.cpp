@@ -13,6 +13,7 @@
 #include "info/HakkındaFormu.h"
 #include "info/HataBildirmeFormu.h"
 #include "info/KarşılamaFormu.h"
+#include "mainwindow/AktarımSeçenekleriFormu.h"
 #include "mainwindow/AnaForm.h"
 #include "output/ReferansFormu.h"
 #include "output/YazıcıSeçmeFormu.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QFile>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -75,7 +77,7 @@ void SinaEtiketSigmasi::pencereler_data()
 {
     QTest::addColumn<QString>("ad");
     for (const char *ad : {"AnaForm", "EkleFormu", "DeğiştirFormu", "SilFormu", "ReferansFormu", "AyarlarFormu",
-                           "YazıcıSeçmeFormu", "HakkındaFormu", "HataBildirmeFormu", "KarşılamaFormu"})
+                           "YazıcıSeçmeFormu", "HakkındaFormu", "HataBildirmeFormu", "KarşılamaFormu", "AktarımSeçenekleriFormu"})
         QTest::newRow(ad) << QString::fromUtf8(ad);
 }
 
@@ -103,6 +105,13 @@ void SinaEtiketSigmasi::pencereler()
         {QStringLiteral("HakkındaFormu"), [] { return new HakkındaFormu(ana.get()); }},
         {QStringLiteral("HataBildirmeFormu"), [] { return new HataBildirmeFormu(ana.get()); }},
         {QStringLiteral("KarşılamaFormu"), [] { return new KarşılamaFormu; }},
+        {QStringLiteral("AktarımSeçenekleriFormu"), [] {
+             const QString yol = ortam->Yol(QStringLiteral("gelen.csv"));
+             QFile f(yol);
+             if (f.open(QIODevice::WriteOnly))
+                 f.write("Yazar,Ba\xC5\x9Fl\xC4\xB1k,Metin,Yer\r\nAli Veli,Uzun bir ba\xC5\x9Fl\xC4\xB1k,g\xC3\xB6vde,\xC4\xB0zmir\r\n");
+             return new AktarımSeçenekleriFormu(yol, ana.get());
+         }},
     };
     std::unique_ptr<QWidget> pencere(yapicilar.at(ad)());
     QWidget *w = pencere ? pencere.get() : ana.get();
