@@ -564,8 +564,12 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
             if (tür != u"string") {
                 girdiVar = true;
                 g.konum = qint64(double(i) / double(std::max<qsizetype>(n, 1)) * double(veri.size()));
-                const QString açıklama = h.Açıklama();
-                bozuklar.push_back({g, açıklama.mid(açıklama.indexOf(QStringLiteral(": ")) + 2)});
+                // The reason alone, without the file's name before it.
+                const QString önü = BiçimHatası(dosya, QString()).Açıklama();
+                QString açıklama = h.Açıklama();
+                if (açıklama.startsWith(önü))
+                    açıklama.remove(0, önü.size());
+                bozuklar.push_back({g, açıklama});
             }
             qsizetype sonraki = at + 1;
             while ((sonraki = metin.indexOf(QLatin1Char('@'), sonraki)) >= 0) {
