@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 using namespace AktarımBiçimleri::Ortak;
@@ -412,10 +413,13 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
     std::string utf16;
     const std::string_view v = Utf8Metin(veri, utf16);
     const Çözücü çöz{GeçerliUtf8(v)};
-    const QString metin = çöz(v);
-    const qsizetype n = metin.size();
+    // The file is read an entry at a time: a piece runs from a line that
+    // begins with @ to the next such line, which no value may cross.
+    QString metin;
+    qsizetype n = 0;
     QMap<QString, QString> dizgeler;   // @string macros
     qsizetype i = 0;
+    qint64 satırTabanı = 0;   // the lines before the piece in hand
 
     // Line numbers, counted forward from the last one asked for.
     qsizetype sayılanYer = 0;
@@ -427,7 +431,7 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
         }
         sayılanSatır += QStringView(metin).mid(sayılanYer, yer - sayılanYer).count(QLatin1Char('\n'));
         sayılanYer = yer;
-        return sayılanSatır;
+        return satırTabanı + sayılanSatır;
     };
     // Spaces, and % comments to the end of their line, as biber skips them.
     auto boşlukAtla = [&] {
@@ -503,111 +507,18 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
         }
     };
 
-    std::vector<Girdi> girdiler;
-    std::vector<std::pair<Girdi, QString>> bozuklar;   // with what was wrong
+    // Entries that name a parent wait for the end; every entry is kept,
+    // without its body, as a parent that a later one may name.
+    QHash<QString, Girdi> atalar;
+    std::vector<Girdi> bekleyenler;
+    qint64 sıra = 0;
+    qint64 konum = 0;
     bool girdiVar = false;
-    while (i < n) {
-        const qsizetype at = metin.indexOf(QLatin1Char('@'), i);
-        if (at < 0)
-            break;
-        i = at + 1;
-        const QString tür = ad().toLower();
-        boşlukAtla();
-        if (tür.isEmpty() || i >= n || (metin[i] != u'{' && metin[i] != u'('))
-            continue;   // an @ in a comment between entries
-        const QChar kapanış = metin[i] == u'{' ? u'}' : u')';
-        ++i;
-        if (tür == u"comment" || tür == u"preamble") {
-            int derinlik = 1;
-            for (; i < n && derinlik > 0; ++i)
-                derinlik += metin[i] == u'{' || metin[i] == u'(' ? 1 : metin[i] == u'}' || metin[i] == u')' ? -1 : 0;
-            continue;
-        }
-        Girdi g;
-        g.tür = tür;
-        g.satır = satırı(at);
-        try {
-            if (tür != u"string") {
-                // A key is anything up to its comma, as biber takes it.
-                boşlukAtla();
-                const qsizetype b = i;
-                while (i < n && metin[i] != u',' && metin[i] != kapanış && !metin[i].isSpace())
-                    ++i;
-                g.anahtar = metin.mid(b, i - b);
-                boşlukAtla();
-                if (i < n && metin[i] == u',')
-                    ++i;
-            }
-            for (;;) {
-                boşlukAtla();
-                if (i < n && metin[i] == kapanış) {
-                    ++i;
-                    break;
-                }
-                const QString alan = ad().toLower();
-                if (alan.isEmpty())
-                    throw hata(QStringLiteral("bir alan adı beklenirken '%1' var.").arg(i < n ? QString(metin[i]) : QString()));
-                boşlukAtla();
-                if (i >= n || metin[i] != u'=')
-                    throw hata(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
-                ++i;
-                g.alanlar[alan] = değer();
-                boşlukAtla();
-                if (i < n && metin[i] == u',')
-                    ++i;
-                else if (!(i < n && metin[i] == kapanış))
-                    throw hata(QStringLiteral("alanlar arasında virgül yok."));
-            }
-        } catch (const Hata &h) {
-            // The entry is skipped and told of; reading goes on at the next
-            // line that begins an entry.
-            if (tür != u"string") {
-                girdiVar = true;
-                g.konum = qint64(double(i) / double(std::max<qsizetype>(n, 1)) * double(veri.size()));
-                // The reason alone, without the file's name before it.
-                const QString önü = BiçimHatası(dosya, QString()).Açıklama();
-                QString açıklama = h.Açıklama();
-                if (açıklama.startsWith(önü))
-                    açıklama.remove(0, önü.size());
-                bozuklar.push_back({g, açıklama});
-            }
-            qsizetype sonraki = at + 1;
-            while ((sonraki = metin.indexOf(QLatin1Char('@'), sonraki)) >= 0) {
-                qsizetype b = sonraki;
-                while (b > 0 && (metin[b - 1] == u' ' || metin[b - 1] == u'\t'))
-                    --b;
-                if (b == 0 || metin[b - 1] == u'\n')
-                    break;
-                ++sonraki;
-            }
-            i = sonraki < 0 ? n : sonraki;
-            continue;
-        }
-        if (tür == u"string") {
-            for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it)
-                dizgeler[it.key()] = it.value();
-            continue;
-        }
-        if (tür == u"xdata") {
-            girdiler.push_back(std::move(g));
-            continue;
-        }
-        girdiVar = true;
-        g.konum = qint64(double(i) / double(n) * double(veri.size()));
-        girdiler.push_back(std::move(g));
-    }
-    if (!girdiVar)
-        throw BiçimHatası(dosya, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
-
-    QHash<QString, const Girdi *> anahtarlar;
-    for (const Girdi &g : girdiler)
-        anahtarlar.insert(g.anahtar.toLower(), &g);
     auto girdiAdı = [](const Girdi &g) {
         return g.anahtar.isEmpty() ? QStringLiteral("%1. satırdaki girdi").arg(g.satır)
                                    : QStringLiteral("'%1' girdisi (%2. satır)").arg(g.anahtar).arg(g.satır);
     };
-    qint64 sıra = 0;
-    for (const auto &[g, neden] : bozuklar) {
+    auto bozukBildir = [&](const Girdi &g, const QString &neden) {
         Kayıt k;
         k.sıra = ++sıra;
         k.ad = girdiAdı(g);
@@ -616,23 +527,8 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
         k.konum = g.konum;
         k.toplam = qint64(veri.size());
         al(k);
-    }
-    for (const Girdi &özgün : girdiler) {
-        if (özgün.tür == u"xdata")
-            continue;
-        Girdi g = özgün;
-        // xdata first, then the crossref parent (and its own parent).
-        for (const QString &x : g.alanlar.value(QStringLiteral("xdata")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            if (const Girdi *veri = anahtarlar.value(x.trimmed().toLower()))
-                for (auto it = veri->alanlar.cbegin(); it != veri->alanlar.cend(); ++it)
-                    if (!g.alanlar.contains(it.key()))
-                        g.alanlar.insert(it.key(), it.value());
-        QSet<const Girdi *> görülen;
-        for (const Girdi *ata = anahtarlar.value(g.alanlar.value(QStringLiteral("crossref")).trimmed().toLower());
-             ata && !görülen.contains(ata); ata = anahtarlar.value(ata->alanlar.value(QStringLiteral("crossref")).trimmed().toLower())) {
-            görülen.insert(ata);
-            Miras(*ata, g);
-        }
+    };
+    auto yayınla = [&](Girdi g) {
         auto alan = [&](const char *ad) { return g.alanlar.value(QString::fromLatin1(ad)); };
         auto düz = [&](const char *ad) { return TekSatır(LatexÇöz(alan(ad))); };
         Kayıt k;
@@ -666,5 +562,150 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
             k.makale.YayimTarihi = düz("issue");
         }
         al(k);
+    };
+
+    auto parçayıOku = [&] {
+        while (i < n) {
+            const qsizetype at = metin.indexOf(QLatin1Char('@'), i);
+            if (at < 0)
+                break;
+            i = at + 1;
+            const QString tür = ad().toLower();
+            boşlukAtla();
+            if (tür.isEmpty() || i >= n || (metin[i] != u'{' && metin[i] != u'('))
+                continue;   // an @ in a comment between entries
+            const QChar kapanış = metin[i] == u'{' ? u'}' : u')';
+            ++i;
+            if (tür == u"comment" || tür == u"preamble") {
+                int derinlik = 1;
+                for (; i < n && derinlik > 0; ++i)
+                    derinlik += metin[i] == u'{' || metin[i] == u'(' ? 1 : metin[i] == u'}' || metin[i] == u')' ? -1 : 0;
+                continue;
+            }
+            Girdi g;
+            g.tür = tür;
+            g.satır = satırı(at);
+            try {
+                if (tür != u"string") {
+                    // A key is anything up to its comma, as biber takes it.
+                    boşlukAtla();
+                    const qsizetype b = i;
+                    while (i < n && metin[i] != u',' && metin[i] != kapanış && !metin[i].isSpace())
+                        ++i;
+                    g.anahtar = metin.mid(b, i - b);
+                    boşlukAtla();
+                    if (i < n && metin[i] == u',')
+                        ++i;
+                }
+                for (;;) {
+                    boşlukAtla();
+                    if (i < n && metin[i] == kapanış) {
+                        ++i;
+                        break;
+                    }
+                    const QString alan = ad().toLower();
+                    if (alan.isEmpty())
+                        throw hata(QStringLiteral("bir alan adı beklenirken '%1' var.").arg(i < n ? QString(metin[i]) : QString()));
+                    boşlukAtla();
+                    if (i >= n || metin[i] != u'=')
+                        throw hata(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
+                    ++i;
+                    g.alanlar[alan] = değer();
+                    boşlukAtla();
+                    if (i < n && metin[i] == u',')
+                        ++i;
+                    else if (!(i < n && metin[i] == kapanış))
+                        throw hata(QStringLiteral("alanlar arasında virgül yok."));
+                }
+            } catch (const Hata &h) {
+                // The entry is skipped and told of; reading goes on at the next
+                // line that begins an entry.
+                if (tür != u"string") {
+                    girdiVar = true;
+                    g.konum = konum;
+                    // The reason alone, without the file's name before it.
+                    const QString önü = BiçimHatası(dosya, QString()).Açıklama();
+                    QString açıklama = h.Açıklama();
+                    if (açıklama.startsWith(önü))
+                        açıklama.remove(0, önü.size());
+                    bozukBildir(g, açıklama);
+                }
+                qsizetype sonraki = at + 1;
+                while ((sonraki = metin.indexOf(QLatin1Char('@'), sonraki)) >= 0) {
+                    qsizetype b = sonraki;
+                    while (b > 0 && (metin[b - 1] == u' ' || metin[b - 1] == u'\t'))
+                        --b;
+                    if (b == 0 || metin[b - 1] == u'\n')
+                        break;
+                    ++sonraki;
+                }
+                i = sonraki < 0 ? n : sonraki;
+                continue;
+            }
+            if (tür == u"string") {
+                for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it)
+                    dizgeler[it.key()] = it.value();
+                continue;
+            }
+            g.konum = konum;
+            Girdi ata = g;
+            for (const char *gövde : {"abstract", "annotation", "annote", "note"})
+                ata.alanlar.remove(QString::fromLatin1(gövde));
+            atalar.insert(g.anahtar.toLower(), std::move(ata));
+            if (tür == u"xdata")
+                continue;
+            girdiVar = true;
+            if (g.alanlar.contains(QStringLiteral("crossref")) || g.alanlar.contains(QStringLiteral("xdata")))
+                bekleyenler.push_back(std::move(g));
+            else
+                yayınla(std::move(g));
+        }
+    };
+
+    // A line that begins an entry: an @ after nothing but spaces.
+    auto girdiBaşı = [&](size_t nereden) {
+        for (size_t at = v.find('@', nereden); at != std::string_view::npos; at = v.find('@', at + 1)) {
+            size_t b = at;
+            while (b > 0 && (v[b - 1] == ' ' || v[b - 1] == '\t'))
+                --b;
+            if (b == 0 || v[b - 1] == '\n' || v[b - 1] == '\r')
+                return at;
+        }
+        return v.size();
+    };
+    for (size_t baş = 0; baş < v.size();) {
+        const size_t son = girdiBaşı(baş + 1);
+        const std::string_view parça = v.substr(baş, son - baş);
+        metin = çöz(parça);
+        n = metin.size();
+        i = 0;
+        sayılanYer = 0;
+        sayılanSatır = 1;
+        konum = qint64(double(son) / double(v.size()) * double(veri.size()));
+        parçayıOku();
+        satırTabanı += qint64(std::count(parça.begin(), parça.end(), '\n'));
+        baş = son;
+    }
+    if (!girdiVar)
+        throw BiçimHatası(dosya, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
+
+    for (Girdi &g : bekleyenler) {
+        // xdata first, then the crossref parent (and its own parent).
+        auto bul = [&](const QString &anahtar) {
+            const auto it = atalar.constFind(anahtar.trimmed().toLower());
+            return it == atalar.cend() ? nullptr : &*it;
+        };
+        for (const QString &x : g.alanlar.value(QStringLiteral("xdata")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const Girdi *veri = bul(x))
+                for (auto it = veri->alanlar.cbegin(); it != veri->alanlar.cend(); ++it)
+                    if (!g.alanlar.contains(it.key()))
+                        g.alanlar.insert(it.key(), it.value());
+        QSet<const Girdi *> görülen;
+        for (const Girdi *ata = bul(g.alanlar.value(QStringLiteral("crossref"))); ata && !görülen.contains(ata);
+             ata = bul(ata->alanlar.value(QStringLiteral("crossref")))) {
+            görülen.insert(ata);
+            Miras(*ata, g);
+        }
+        yayınla(std::move(g));
     }
 }
