@@ -545,7 +545,7 @@ void SinaZenginMetinKutusu::uzunParagraf_data()
     for (int i = 0; i < 3000; ++i)
         bosluklu += QStringLiteral("söz%1 ").arg(i);
     QTest::newRow("bosluklu, 20.000 karakterden uzun") << bosluklu;
-    QTest::newRow("bosluksuz") << QString(9000, QLatin1Char('ş'));
+    QTest::newRow("bosluksuz") << QString(9000, QChar(u'ş'));
     QTest::newRow("satirlarla") << (bosluklu.left(5000) + QStringLiteral("\n\n") + bosluklu.left(7000));
 }
 
