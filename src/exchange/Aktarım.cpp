@@ -10,10 +10,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <optional>
+#include <string_view>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,25 +62,137 @@ const Sınır Sınırlar[] = {
     {&Makale::YayimTarihi, MakaleSınırları::Tarih, true, "yayım tarihi"},
 };
 
-// The file, mapped, for the text readers.
-class EşlenmişDosya {
+// A text file for the readers, mapped. Text saved as UTF-16 ("Unicode
+// text") is turned into UTF-8 first, a piece at a time, in a temporary
+// file of ours. Pages already read are given back as the reading goes
+// on, so that a file of any size costs the program little memory.
+class MetinDosyası {
 public:
-    explicit EşlenmişDosya(const QString &yol) : dosya_(yol)
+    explicit MetinDosyası(const QString &yol) : dosya_(yol)
     {
-        errno = 0;
-        if (!dosya_.open(QIODevice::ReadOnly))
-            throw Dosyaİşlemleri::SistemHatası(QFileInfo(yol).isDir() ? EISDIR : errno ? errno : EACCES, yol);
-        if (dosya_.size() == 0)
-            throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' okunamadı: dosya boş.").arg(yol));
-        veri_ = dosya_.map(0, dosya_.size());
-        if (!veri_)
-            throw Dosyaİşlemleri::SistemHatası(errno ? errno : EIO, yol);
+        Eşle(dosya_, yol);
+        if (const auto utf16 = Utf16mı(Veri())) {
+            UTF8eÇevir(*utf16, yol);
+            return;
+        }
+        // Whether it is UTF-8 is decided on the whole file, in pieces cut
+        // where a character begins.
+        const std::string_view v = Veri();
+        constexpr size_t Parça = 16 << 20;
+        for (size_t baş = 0; baş < v.size() && utf8_;) {
+            size_t son = std::min(v.size(), baş + Parça);
+            for (int j = 0; j < 3 && son < v.size() && (static_cast<unsigned char>(v[son]) & 0xC0) == 0x80; ++j)
+                ++son;
+            utf8_ = AktarımBiçimleri::GeçerliUtf8(v.substr(baş, son - baş));
+            Bırak(baş, son);
+            baş = son;
+        }
     }
-    std::string_view Veri() const { return {reinterpret_cast<const char *>(veri_), size_t(dosya_.size())}; }
+
+    AktarımBiçimleri::Baytlar Baytlar()
+    {
+        return {Veri(), utf8_, [this](size_t baş, size_t son) { Bırak(baş, son); }};
+    }
+
+    // The reading has come this far: what lies well before is given back.
+    void Okundu(qint64 konum)
+    {
+        constexpr qint64 Adım = 32 << 20, Pay = 4 << 20;
+        if (konum - Pay - bırakılan_ >= Adım) {
+            Bırak(size_t(bırakılan_), size_t(konum - Pay));
+            bırakılan_ = konum - Pay;
+        }
+    }
 
 private:
+    void Eşle(QFile &dosya, const QString &yol)
+    {
+        errno = 0;
+        if (!dosya.isOpen() && !dosya.open(QIODevice::ReadOnly))
+            throw Dosyaİşlemleri::SistemHatası(QFileInfo(yol).isDir() ? EISDIR : errno ? errno : EACCES, yol);
+        if (dosya.size() == 0)
+            throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' okunamadı: dosya boş.").arg(yol));
+        veri_ = dosya.map(0, dosya.size());
+        if (!veri_)
+            throw Dosyaİşlemleri::SistemHatası(errno ? errno : EIO, yol);
+        boy_ = size_t(dosya.size());
+    }
+
+    std::string_view Veri() const { return {reinterpret_cast<const char *>(veri_), boy_}; }
+
+    void Bırak(size_t baş, size_t son)
+    {
+        static const size_t sayfa = size_t(sysconf(_SC_PAGESIZE));
+        baş = baş / sayfa * sayfa;
+        son = std::min(son, boy_) / sayfa * sayfa;
+        if (son > baş)
+            madvise(veri_ + baş, son - baş, MADV_DONTNEED);
+    }
+
+    // UTF-16 with its mark, or without one where most ASCII characters
+    // leave a NUL on one side.
+    static std::optional<QStringConverter::Encoding> Utf16mı(std::string_view v)
+    {
+        if (v.size() >= 2 && v.substr(0, 2) == "\xFF\xFE")
+            return QStringConverter::Utf16LE;
+        if (v.size() >= 2 && v.substr(0, 2) == "\xFE\xFF")
+            return QStringConverter::Utf16BE;
+        if (v.size() < 4)
+            return std::nullopt;
+        size_t tek = 0, çift = 0;
+        const size_t bak = std::min<size_t>(v.size() & ~size_t(1), 2048);
+        for (size_t i = 0; i < bak; i += 2) {
+            çift += v[i] == 0;
+            tek += v[i + 1] == 0;
+        }
+        if (tek * 3 > bak / 2 && çift == 0)
+            return QStringConverter::Utf16LE;
+        if (çift * 3 > bak / 2 && tek == 0)
+            return QStringConverter::Utf16BE;
+        return std::nullopt;
+    }
+
+    void UTF8eÇevir(QStringConverter::Encoding utf16, const QString &yol)
+    {
+        geçici_.setFileTemplate(QDir::tempPath() + QStringLiteral("/dervana-aktarma-XXXXXX"));
+        if (!geçici_.open())
+            throw Dosyaİşlemleri::SistemHatası(errno ? errno : EIO, geçici_.fileTemplate());
+        QStringDecoder çöz(utf16);   // drops the mark
+        const std::string_view v = Veri();
+        constexpr size_t Parça = 4 << 20;
+        QString bekleyen;   // the first half of a pair cut between two pieces
+        auto yaz = [&](const QString &parça) {
+            const QByteArray utf8 = parça.toUtf8();
+            if (geçici_.write(utf8) != utf8.size())
+                throw Dosyaİşlemleri::SistemHatası(geçici_.error() == QFileDevice::ResourceError ? ENOSPC : EIO, geçici_.fileName());
+        };
+        for (size_t baş = 0; baş < v.size(); baş += Parça) {
+            const size_t boy = std::min(Parça, v.size() - baş);
+            QString parça = bekleyen + QString(çöz(QByteArrayView(v.data() + baş, qsizetype(boy))));
+            bekleyen.clear();
+            if (!parça.isEmpty() && parça.back().isHighSurrogate()) {
+                bekleyen = parça.back();
+                parça.chop(1);
+            }
+            yaz(parça);
+            Bırak(baş, baş + boy);
+        }
+        yaz(bekleyen);
+        if (!geçici_.flush())
+            throw Dosyaİşlemleri::SistemHatası(ENOSPC, geçici_.fileName());
+        dosya_.unmap(veri_);
+        dosya_.close();
+        if (geçici_.size() == 0)
+            throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' okunamadı: dosya boş.").arg(yol));
+        Eşle(geçici_, geçici_.fileName());
+    }
+
     QFile dosya_;
+    QTemporaryFile geçici_;
     uchar *veri_ = nullptr;
+    size_t boy_ = 0;
+    bool utf8_ = true;
+    qint64 bırakılan_ = 0;
 };
 
 QString SıraAdı(Aktarım::Biçim b, qint64 sıra)
@@ -126,11 +244,16 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
     if (!biçim)
         throw Hata(HataNumarası::BiçimYanlış,
                    QStringLiteral("'%1' içe aktarılamaz: yalnızca .mdb, .mde, .accdb, .csv, .tsv, .bib ve .ris dosyaları okunur.").arg(dosya));
+    std::optional<MetinDosyası> metin;
+    if (*biçim != Biçim::Jet)
+        metin.emplace(dosya);
     qint64 toplam = 0;
     int sayaç = 0;
     const AktarımBiçimleri::Alıcı al = [&](const AktarımBiçimleri::Kayıt &k) {
         ++sonuç.okunan;
         toplam = std::max(toplam, k.toplam);
+        if (metin)
+            metin->Okundu(k.konum);
         if (ilerleme && ++sayaç % 64 == 0 && !ilerleme(k.konum, toplam))
             throw Kesildi();
         const QString yer = k.ad.isEmpty() ? SıraAdı(*biçim, k.sıra) : k.ad;
@@ -180,14 +303,12 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
     if (*biçim == Biçim::Jet) {
         JetOkuyucu::Oku(dosya, seçenekler.tablo.isEmpty() ? JetOkuyucu::VarsayılanTablo : seçenekler.tablo, seçenekler.alanlar,
                         seçenekler.kodSayfası, al);
+    } else if (*biçim == Biçim::Csv) {
+        AktarımBiçimleri::CsvOku(metin->Baytlar(), dosya, seçenekler.alanlar, al);
+    } else if (*biçim == Biçim::BibTeX) {
+        AktarımBiçimleri::BibOku(metin->Baytlar(), dosya, al);
     } else {
-        const EşlenmişDosya e(dosya);
-        if (*biçim == Biçim::Csv)
-            AktarımBiçimleri::CsvOku(e.Veri(), dosya, seçenekler.alanlar, al);
-        else if (*biçim == Biçim::BibTeX)
-            AktarımBiçimleri::BibOku(e.Veri(), dosya, al);
-        else
-            AktarımBiçimleri::RisOku(e.Veri(), dosya, al);
+        AktarımBiçimleri::RisOku(metin->Baytlar(), dosya, al);
     }
     if (ilerleme && !ilerleme(toplam, toplam))
         throw Kesildi();
@@ -248,16 +369,33 @@ qint64 Aktarım::DışaAktar(MakaleDeposu &depo, const QString &dosya, const İl
     QByteArray tampon;
     auto boşalt = [&] {
         çıktı.Yaz(tampon.constData(), tampon.size());
-        tampon.clear();
+        tampon.resize(0);   // keeps its room for the next records
     };
+    tampon.reserve(2 << 20);
     if (*biçim == Biçim::Csv)
-        tampon = AktarımBiçimleri::CsvBaşlığı();
-    std::set<QString> anahtarlar;
+        tampon += AktarımBiçimleri::CsvBaşlığı();
+    AktarımBiçimleri::BibAnahtarları anahtarlar;
     qint64 sayı = 0;
-    depo.HepsiniGez([&](const Makale &m) {
-        tampon += *biçim == Biçim::Csv ? AktarımBiçimleri::CsvKaydı(m)
-                  : *biçim == Biçim::BibTeX ? AktarımBiçimleri::BibKaydı(m, anahtarlar)
-                                            : AktarımBiçimleri::RisKaydı(m);
+    QByteArray onarılan[5];
+    depo.HepsiniGez([&](const MakaleBaytları &saklanan) {
+        // A row changed outside the program may hold bytes that are not
+        // UTF-8: they are written as the windows show them, so that the file
+        // reads back as UTF-8.
+        MakaleBaytları m = saklanan;
+        std::string_view *alanlar[] = {&m.YazarAdi, &m.MakaleBasligi, &m.MakaleMetni, &m.YayimYeri, &m.YayimTarihi};
+        for (int i = 0; i < 5; ++i) {
+            const std::string_view v = *alanlar[i];
+            if (!AktarımBiçimleri::GeçerliUtf8(v)) {
+                onarılan[i] = QString::fromUtf8(v.data(), qsizetype(v.size())).toUtf8();
+                *alanlar[i] = std::string_view(onarılan[i].constData(), size_t(onarılan[i].size()));
+            }
+        }
+        if (*biçim == Biçim::Csv)
+            AktarımBiçimleri::CsvKaydı(m, tampon);
+        else if (*biçim == Biçim::BibTeX)
+            AktarımBiçimleri::BibKaydı(m, anahtarlar, tampon);
+        else
+            AktarımBiçimleri::RisKaydı(m, tampon);
         if (tampon.size() > (1 << 20))
             boşalt();
         if (ilerleme && ++sayı % 64 == 0 && !ilerleme(sayı, toplam))

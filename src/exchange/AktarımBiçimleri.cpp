@@ -1,5 +1,10 @@
 #include "exchange/AktarımBiçimleri.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 QString &AktarımBiçimleri::Alan(Makale &m, const QString &ad)
 {
     if (ad == u"yazar")
@@ -13,38 +18,67 @@ QString &AktarımBiçimleri::Alan(Makale &m, const QString &ad)
     return m.YayimTarihi;
 }
 
+namespace {
+
+// The well-formed sequences of the Unicode standard (no overlong forms, no
+// surrogates, nothing above U+10FFFF) as a table of states.
+enum : unsigned char { Tamam, Bozuk, Bir, İki, E0Sonra, EDSonra, F0Sonra, Üç, F4Sonra, DurumSayısı };
+
+// The next state for each state and byte, the states numbered in steps of
+// 256 so that a step is one look-up of state + byte.
+constexpr auto Utf8Geçişi = [] {
+    std::array<std::array<unsigned char, 12>, DurumSayısı> g{};
+    for (auto &satır : g)
+        satır.fill(Bozuk);
+    // Byte classes: ASCII, continuations 80-8F, 90-9F, A0-BF, never used,
+    // leads C2-DF, E0, E1-EC/EE-EF, ED, F0, F1-F3, F4.
+    g[Tamam] = {Tamam, Bozuk, Bozuk, Bozuk, Bozuk, Bir, E0Sonra, İki, EDSonra, F0Sonra, Üç, F4Sonra};
+    g[Bir][1] = g[Bir][2] = g[Bir][3] = Tamam;
+    g[İki][1] = g[İki][2] = g[İki][3] = Bir;
+    g[E0Sonra][3] = Bir;
+    g[EDSonra][1] = g[EDSonra][2] = Bir;
+    g[F0Sonra][2] = g[F0Sonra][3] = İki;
+    g[Üç][1] = g[Üç][2] = g[Üç][3] = İki;
+    g[F4Sonra][1] = İki;
+    std::array<std::uint16_t, DurumSayısı * 256> t{};
+    for (int d = 0; d < DurumSayısı; ++d)
+        for (int b = 0; b < 256; ++b) {
+            const int sınıf = b < 0x80 ? 0 : b < 0x90 ? 1 : b < 0xA0 ? 2 : b < 0xC0 ? 3 : b < 0xC2 ? 4 : b < 0xE0 ? 5
+                              : b == 0xE0 ? 6 : b == 0xED ? 8 : b < 0xF0 ? 7 : b == 0xF0 ? 9 : b < 0xF4 ? 10 : b == 0xF4 ? 11 : 4;
+            t[size_t(d * 256 + b)] = std::uint16_t(g[size_t(d)][size_t(sınıf)] * 256);
+        }
+    return t;
+}();
+
+} // namespace
+
 bool AktarımBiçimleri::GeçerliUtf8(std::string_view v)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(v.data());
     const size_t n = v.size();
-    for (size_t i = 0; i < n;) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int ek = 0;
-        unsigned enAz = 0;
-        unsigned kod = 0;
-        if ((c & 0xE0) == 0xC0) {
-            ek = 1; enAz = 0x80; kod = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            ek = 2; enAz = 0x800; kod = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            ek = 3; enAz = 0x10000; kod = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + size_t(ek) >= n)
-            return false;
-        for (int j = 1; j <= ek; ++j) {
-            if ((p[i + size_t(j)] & 0xC0) != 0x80)
-                return false;
-            kod = kod << 6 | (p[i + size_t(j)] & 0x3F);
-        }
-        if (kod < enAz || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
-            return false;
-        i += size_t(ek) + 1;
+    // Each step waits for the one before: four parts, cut where a character
+    // begins, are walked side by side.
+    constexpr int Parça = 4;
+    std::array<size_t, Parça + 1> sınır{};
+    sınır[Parça] = n;
+    for (int k = 1; k < Parça; ++k) {
+        size_t x = n * size_t(k) / Parça;
+        for (int j = 0; j < 3 && x < n && (p[x] & 0xC0) == 0x80; ++j)
+            ++x;   // four continuations in a row are broken anyway
+        sınır[size_t(k)] = std::max(x, sınır[size_t(k - 1)]);
     }
-    return true;
+    size_t ortak = n;
+    for (int k = 0; k < Parça; ++k)
+        ortak = std::min(ortak, sınır[size_t(k + 1)] - sınır[size_t(k)]);
+    std::array<unsigned, Parça> durum{};
+    for (size_t j = 0; j < ortak; ++j)
+        for (int k = 0; k < Parça; ++k)
+            durum[size_t(k)] = Utf8Geçişi[durum[size_t(k)] + p[sınır[size_t(k)] + j]];
+    unsigned hepsi = 0;
+    for (int k = 0; k < Parça; ++k) {
+        for (size_t j = sınır[size_t(k)] + ortak; j < sınır[size_t(k + 1)]; ++j)
+            durum[size_t(k)] = Utf8Geçişi[durum[size_t(k)] + p[j]];
+        hepsi |= durum[size_t(k)];
+    }
+    return hepsi == Tamam;
 }

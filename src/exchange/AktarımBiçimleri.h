@@ -2,10 +2,11 @@
 #include "store/Makale.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <functional>
-#include <set>
 #include <string_view>
 
 // Articles as CSV, BibTeX (biblatex) and RIS text: one record at a time
@@ -20,13 +21,18 @@ QString &Alan(Makale &m, const QString &ad);
 
 // CSV: RFC 4180, UTF-8 with a BOM, CRLF between records, the column names
 // as the header. Line breaks inside a field stay as they are.
+// Each writer appends one record to `çıktı`.
 QByteArray CsvBaşlığı();
-QByteArray CsvKaydı(const Makale &m);
+void CsvKaydı(const MakaleBaytları &m, QByteArray &çıktı);
 
-// BibTeX: one @article; `kullanılan` keeps the keys unique.
-QByteArray BibKaydı(const Makale &m, std::set<QString> &kullanılan);
+// BibTeX: one @article, under a key not given before in the same file.
+struct BibAnahtarları {
+    QSet<QString> verilen;
+    QHash<QString, int> sonEk;   // per stem, the suffix to try next: equal stems stay cheap
+};
+void BibKaydı(const MakaleBaytları &m, BibAnahtarları &anahtarlar, QByteArray &çıktı);
 // RIS: one JOUR record ending in ER.
-QByteArray RisKaydı(const Makale &m);
+void RisKaydı(const MakaleBaytları &m, QByteArray &çıktı);
 
 // What a reader hands over: the record's number as the user sees it
 // (a spreadsheet's row, or the n-th entry), the article, and how far into
@@ -43,14 +49,28 @@ struct Kayıt {
 };
 using Alıcı = std::function<void(const Kayıt &)>;
 
+// Whether bytes are well-formed UTF-8.
+bool GeçerliUtf8(std::string_view veri);
+
+// A text file's bytes as the readers take them: UTF-8 when `utf8` (a mark
+// at the start is dropped), else the Turkish code page. Text saved as
+// UTF-16 is turned into UTF-8 before it comes here.
+struct Baytlar {
+    std::string_view veri;
+    bool utf8 = true;
+    // A reader that looked ahead through bytes it will not need soon says
+    // so: a mapped file gives their memory back.
+    std::function<void(size_t baş, size_t son)> gerekmiyor;
+};
+inline Baytlar BaytlarıTanı(std::string_view veri)
+{
+    return {veri, GeçerliUtf8(veri), {}};
+}
+
 // The readers throw a Hata naming the file when it is not of the format.
 // `alanlar` maps field names to the CSV's own column names (else the
 // usual names are looked for in the header).
-void CsvOku(std::string_view veri, const QString &dosya, const QMap<QString, QString> &alanlar, const Alıcı &al);
-void BibOku(std::string_view veri, const QString &dosya, const Alıcı &al);
-void RisOku(std::string_view veri, const QString &dosya, const Alıcı &al);
-
-// Text as UTF-8 when it is valid UTF-8 (a BOM is dropped), else as the
-// Turkish code page.
-bool GeçerliUtf8(std::string_view veri);
+void CsvOku(const Baytlar &baytlar, const QString &dosya, const QMap<QString, QString> &alanlar, const Alıcı &al);
+void BibOku(const Baytlar &baytlar, const QString &dosya, const Alıcı &al);
+void RisOku(const Baytlar &baytlar, const QString &dosya, const Alıcı &al);
 }

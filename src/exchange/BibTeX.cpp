@@ -13,6 +13,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 using namespace AktarımBiçimleri::Ortak;
@@ -20,15 +23,30 @@ using namespace AktarımBiçimleri::Ortak;
 namespace {
 
 // Characters that LaTeX gives a meaning, written so that the text comes
-// back as it was.
-QString LatexKaçır(const QString &s)
+// back as it was. All of them are ASCII, so the UTF-8 bytes are looked at
+// one by one.
+void LatexKaçır(std::string_view s, QByteArray &o)
 {
-    QString o;
-    qsizetype baş = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
+    size_t baş = 0;
+    static constexpr auto özel = [] {
+        std::array<bool, 256> a{};
+        for (const char c : std::string_view("\\{}%$&#_^~`@-'"))
+            a[static_cast<unsigned char>(c)] = true;
+        return a;
+    }();
+    const auto *b = reinterpret_cast<const unsigned char *>(s.data());
+    for (size_t i = 0; i < s.size(); ++i) {
+        // Eight bytes with one branch: most texts have none of them.
+        while (i + 8 <= s.size()
+               && !(özel[b[i]] | özel[b[i + 1]] | özel[b[i + 2]] | özel[b[i + 3]] | özel[b[i + 4]] | özel[b[i + 5]]
+                    | özel[b[i + 6]] | özel[b[i + 7]]))
+            i += 8;
+        if (i >= s.size())
+            break;
+        if (!özel[b[i]])
+            continue;
         const char *yerine = nullptr;
-        switch (c) {
+        switch (s[i]) {
         case '\\': yerine = "\\textbackslash{}"; break;
         // BibTeX counts every brace, escaped or not: these have none.
         case '{': yerine = "\\textbraceleft{}"; break;
@@ -42,30 +60,35 @@ QString LatexKaçır(const QString &s)
         case '~': yerine = "\\~{}"; break;
         case '`': yerine = "\\textasciigrave{}"; break;
         // An @ that begins a line would read as a new entry.
-        case '@': if (i == 0 || s[i - 1] == u'\n') { yerine = "{@}"; break; } continue;
+        case '@': if (i == 0 || s[i - 1] == '\n') { yerine = "{@}"; break; } continue;
         // Runs that the reader takes for a dash or a closing quote.
-        case '-': if (i + 1 < s.size() && s[i + 1] == u'-') { yerine = "-{}"; break; } continue;
-        case '\'': if (i + 1 < s.size() && s[i + 1] == u'\'') { yerine = "'{}"; break; } continue;
+        case '-': if (i + 1 < s.size() && s[i + 1] == '-') { yerine = "-{}"; break; } continue;
+        case '\'': if (i + 1 < s.size() && s[i + 1] == '\'') { yerine = "'{}"; break; } continue;
         default: continue;
         }
-        if (o.isEmpty())
-            o.reserve(s.size() + 64);
-        o.append(QStringView(s).mid(baş, i - baş));
-        o.append(QLatin1String(yerine));
+        Ekle(o, s.substr(baş, i - baş));
+        o += yerine;
         baş = i + 1;
     }
-    if (baş == 0)
-        return s;   // most texts have none of them
-    o.append(QStringView(s).mid(baş));
-    return o;
+    Ekle(o, s.substr(baş));
+}
+
+void LatexKaçır(const QString &s, QByteArray &o)
+{
+    const QByteArray b = s.toUtf8();
+    LatexKaçır(std::string_view(b.constData(), size_t(b.size())), o);
 }
 
 // A name part that BibTeX would split (at "and" or a comma) is braced.
-QString AdParçası(const QString &s)
+void AdParçası(const QString &s, QByteArray &o)
 {
     static const QRegularExpression bölen(QStringLiteral("(^|\\s)and(\\s|$)|,"), QRegularExpression::CaseInsensitiveOption);
-    const QString k = LatexKaçır(s);
-    return s.contains(bölen) ? QLatin1Char('{') + k + QLatin1Char('}') : k;
+    const bool kaşlı = s.contains(bölen);
+    if (kaşlı)
+        o += '{';
+    LatexKaçır(s, o);
+    if (kaşlı)
+        o += '}';
 }
 
 QString AnahtarParçası(const QString &s)
@@ -326,35 +349,58 @@ QString AySayısı(const QString &ay)
 
 } // namespace
 
-QByteArray AktarımBiçimleri::BibKaydı(const Makale &m, std::set<QString> &kullanılan)
+void AktarımBiçimleri::BibKaydı(const MakaleBaytları &m, BibAnahtarları &anahtarlar, QByteArray &o)
 {
-    const std::vector<YazarAdları::Kişi> kişiler = YazarAdları::Çözümle(m.YazarAdi);
-    const auto tarih = TarihTanıma::Çözümle(m.YayimTarihi);
+    const std::vector<YazarAdları::Kişi> kişiler = YazarAdları::Çözümle(QString::fromUtf8(m.YazarAdi.data(), qsizetype(m.YazarAdi.size())));
+    const auto tarih = TarihTanıma::Çözümle(QString::fromUtf8(m.YayimTarihi.data(), qsizetype(m.YayimTarihi.size())));
     QString anahtar = kişiler.empty() ? QString() : AnahtarParçası(kişiler.front().soyadı);
     if (anahtar.isEmpty())
         anahtar = QStringLiteral("makale");
     if (tarih)
         anahtar += QString::number(tarih->yıl);
+    int &ek = anahtarlar.sonEk[anahtar];
     QString aday = anahtar;
-    for (int i = 0; kullanılan.count(aday); ++i)
-        aday = i < 26 ? QString(anahtar + QChar(u'a' + i)) : QString(anahtar + QLatin1Char('-') + QString::number(i - 25));
-    kullanılan.insert(aday);
+    auto ekli = [&](int i) { return i < 26 ? QString(anahtar + QChar(u'a' + i)) : QString(anahtar + QLatin1Char('-') + QString::number(i - 25)); };
+    if (ek > 0 || anahtarlar.verilen.contains(aday))
+        for (aday = ekli(ek); anahtarlar.verilen.contains(aday);)
+            aday = ekli(++ek);
+    if (aday != anahtar)
+        ++ek;
+    anahtarlar.verilen.insert(aday);
 
     // "Soyad, Ad" each, joined by "and"; a literal name in braces.
-    QStringList adlar;
-    for (const YazarAdları::Kişi &k : kişiler)
-        adlar << (k.tüzel              ? QLatin1Char('{') + LatexKaçır(k.soyadı) + QLatin1Char('}')
-                  : k.adlar.isEmpty() ? AdParçası(k.soyadı)
-                                      : AdParçası(k.soyadı) + QStringLiteral(", ") + AdParçası(k.adlar));
-    QString s = QStringLiteral("@article{") + aday + QStringLiteral(",\n  author = {") + adlar.join(QStringLiteral(" and "))
-                + QStringLiteral("},\n  title = {") + LatexKaçır(m.MakaleBasligi) + QStringLiteral("},\n  journaltitle = {")
-                + LatexKaçır(m.YayimYeri) + QStringLiteral("},\n");
-    if (tarih)
-        s += QStringLiteral("  date = {") + tarih->Iso() + QStringLiteral("},\n");
-    else if (!m.YayimTarihi.isEmpty())
-        s += QStringLiteral("  issue = {") + LatexKaçır(m.YayimTarihi) + QStringLiteral("},\n");
-    s += QStringLiteral("  abstract = {") + LatexKaçır(m.MakaleMetni) + QStringLiteral("},\n}\n\n");
-    return Utf8(s);
+    o += "@article{" + aday.toUtf8() + ",\n  author = {";
+    for (size_t i = 0; i < kişiler.size(); ++i) {
+        const YazarAdları::Kişi &k = kişiler[i];
+        if (i)
+            o += " and ";
+        if (k.tüzel) {
+            o += '{';
+            LatexKaçır(k.soyadı, o);
+            o += '}';
+            continue;
+        }
+        AdParçası(k.soyadı, o);
+        if (!k.adlar.isEmpty()) {
+            o += ", ";
+            AdParçası(k.adlar, o);
+        }
+    }
+    o += "},\n  title = {";
+    LatexKaçır(m.MakaleBasligi, o);
+    o += "},\n  journaltitle = {";
+    LatexKaçır(m.YayimYeri, o);
+    o += "},\n";
+    if (tarih) {
+        o += "  date = {" + tarih->Iso().toUtf8() + "},\n";
+    } else if (!m.YayimTarihi.empty()) {
+        o += "  issue = {";
+        LatexKaçır(m.YayimTarihi, o);
+        o += "},\n";
+    }
+    o += "  abstract = {";
+    LatexKaçır(m.MakaleMetni, o);
+    o += "},\n}\n\n";
 }
 
 namespace {
@@ -406,13 +452,75 @@ void Miras(const Girdi &ata, Girdi &çocuk)
     }
 }
 
+// The keys that a crossref or xdata field names anywhere in the file, read
+// before the entries so that only those are kept as parents. None when a
+// name is not a plain value (a macro, a joined or commented one): every
+// entry is kept then. A word that only looks like such a field adds a key
+// too many, which costs nothing.
+std::optional<QSet<QString>> AdlananAtalar(std::string_view v, const Çözücü &çöz,
+                                           const std::function<void(size_t, size_t)> &gerekmiyor)
+{
+    const auto küçük = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    const auto boşluk = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    QSet<QString> anahtarlar;
+    // A window at a time, each given back once looked through.
+    constexpr size_t Pencere = 16 << 20;
+    for (size_t pencere = 0; pencere < v.size(); pencere += Pencere) {
+        for (const std::string_view alan : {std::string_view("crossref"), std::string_view("xdata")}) {
+            const std::boyer_moore_horspool_searcher ara(
+                alan.begin(), alan.end(), [&](char c) { return std::hash<char>()(küçük(c)); },
+                [&](char a, char b) { return küçük(a) == küçük(b); });
+            // Every match that begins in this window.
+            const auto ilk = v.begin() + ptrdiff_t(pencere);
+            const auto sınır = v.begin() + ptrdiff_t(std::min(v.size(), pencere + Pencere + alan.size() - 1));
+            for (auto it = std::search(ilk, sınır, ara); it != sınır; it = std::search(it, sınır, ara)) {
+                size_t i = size_t(it - v.begin()) + alan.size();
+                it += ptrdiff_t(alan.size());
+                auto atla = [&] {
+                    while (i < v.size() && boşluk(v[i]))
+                        ++i;
+                    return i < v.size() && v[i] != '%';
+                };
+                if (!atla()) {
+                    if (i < v.size())
+                        return std::nullopt;
+                    continue;
+                }
+                if (v[i] != '=')
+                    continue;
+                ++i;
+                if (!atla() || (v[i] != '{' && v[i] != '"'))
+                    return std::nullopt;
+                const char son = v[i] == '{' ? '}' : '"';
+                const size_t baş = ++i;
+                int derinlik = 0;
+                for (; i < v.size() && !(v[i] == son && derinlik == 0) && derinlik >= 0; ++i)
+                    derinlik += v[i] == '{' ? 1 : v[i] == '}' ? -1 : 0;
+                if (i >= v.size() || derinlik < 0)
+                    continue;   // a broken value, which the reading skips too
+                const QString değer = çöz(v.substr(baş, i - baş));
+                ++i;
+                if (atla() && v[i] == '#')
+                    return std::nullopt;
+                if (i < v.size() && v[i] == '%')
+                    return std::nullopt;
+                for (const QString &a : değer.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    anahtarlar.insert(a.trimmed().toLower());
+            }
+        }
+        if (gerekmiyor)
+            gerekmiyor(pencere, pencere + Pencere);
+    }
+    return anahtarlar;
+}
+
 } // namespace
 
-void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, const Alıcı &al)
+void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, const Alıcı &al)
 {
-    std::string utf16;
-    const std::string_view v = Utf8Metin(veri, utf16);
-    const Çözücü çöz{GeçerliUtf8(v)};
+    const std::string_view veri = baytlar.veri;
+    const std::string_view v = BOMsuz(veri);
+    const Çözücü çöz{baytlar.utf8};
     // The file is read an entry at a time: a piece runs from a line that
     // begins with @ to the next such line, which no value may cross.
     QString metin;
@@ -507,10 +615,21 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
         }
     };
 
-    // Entries that name a parent wait for the end; every entry is kept,
-    // without its body, as a parent that a later one may name.
+    // Entries that name a parent are read again at the end, from the pieces
+    // noted here; the entries that some entry names are kept, without their
+    // bodies, as parents.
+    const std::optional<QSet<QString>> adlanan = AdlananAtalar(v, çöz, [&](size_t baş, size_t son) {
+        if (baytlar.gerekmiyor)
+            baytlar.gerekmiyor(baş + (veri.size() - v.size()), son + (veri.size() - v.size()));
+    });
     QHash<QString, Girdi> atalar;
-    std::vector<Girdi> bekleyenler;
+    struct Parça {
+        size_t baş, son;
+        qint64 satırTabanı;
+    };
+    std::vector<Parça> bekleyenler;
+    size_t parçaBaşı = 0, parçaSonu = 0;
+    bool sonGeçiş = false;   // the reading again of the pieces noted
     qint64 sıra = 0;
     qint64 konum = 0;
     bool girdiVar = false;
@@ -562,6 +681,26 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
             k.makale.YayimTarihi = düz("issue");
         }
         al(k);
+    };
+
+    // xdata first, then the crossref parent (and its own parent).
+    auto atalarıyla = [&](Girdi g) {
+        auto bul = [&](const QString &anahtar) {
+            const auto it = atalar.constFind(anahtar.trimmed().toLower());
+            return it == atalar.cend() ? nullptr : &*it;
+        };
+        for (const QString &x : g.alanlar.value(QStringLiteral("xdata")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const Girdi *veri = bul(x))
+                for (auto it = veri->alanlar.cbegin(); it != veri->alanlar.cend(); ++it)
+                    if (!g.alanlar.contains(it.key()))
+                        g.alanlar.insert(it.key(), it.value());
+        QSet<const Girdi *> görülen;
+        for (const Girdi *ata = bul(g.alanlar.value(QStringLiteral("crossref"))); ata && !görülen.contains(ata);
+             ata = bul(ata->alanlar.value(QStringLiteral("crossref")))) {
+            görülen.insert(ata);
+            Miras(*ata, g);
+        }
+        yayınla(std::move(g));
     };
 
     auto parçayıOku = [&] {
@@ -620,7 +759,7 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
             } catch (const Hata &h) {
                 // The entry is skipped and told of; reading goes on at the next
                 // line that begins an entry.
-                if (tür != u"string") {
+                if (tür != u"string" && !sonGeçiş) {
                     girdiVar = true;
                     g.konum = konum;
                     // The reason alone, without the file's name before it.
@@ -642,23 +781,31 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
                 i = sonraki < 0 ? n : sonraki;
                 continue;
             }
+            const bool bekler = g.alanlar.contains(QStringLiteral("crossref")) || g.alanlar.contains(QStringLiteral("xdata"));
+            if (sonGeçiş) {
+                if (bekler && tür != u"xdata")
+                    atalarıyla(std::move(g));
+                continue;
+            }
             if (tür == u"string") {
                 for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it)
                     dizgeler[it.key()] = it.value();
                 continue;
             }
             g.konum = konum;
-            Girdi ata = g;
-            for (const char *gövde : {"abstract", "annotation", "annote", "note"})
-                ata.alanlar.remove(QString::fromLatin1(gövde));
-            atalar.insert(g.anahtar.toLower(), std::move(ata));
+            if (!adlanan || adlanan->contains(g.anahtar.toLower())) {
+                Girdi ata = g;
+                for (const char *gövde : {"abstract", "annotation", "annote", "note"})
+                    ata.alanlar.remove(QString::fromLatin1(gövde));
+                atalar.insert(g.anahtar.toLower(), std::move(ata));
+            }
             if (tür == u"xdata")
                 continue;
             girdiVar = true;
-            if (g.alanlar.contains(QStringLiteral("crossref")) || g.alanlar.contains(QStringLiteral("xdata")))
-                bekleyenler.push_back(std::move(g));
-            else
+            if (!bekler)
                 yayınla(std::move(g));
+            else if (bekleyenler.empty() || bekleyenler.back().baş != parçaBaşı)
+                bekleyenler.push_back({parçaBaşı, parçaSonu, satırTabanı});
         }
     };
 
@@ -673,39 +820,29 @@ void AktarımBiçimleri::BibOku(std::string_view veri, const QString &dosya, con
         }
         return v.size();
     };
-    for (size_t baş = 0; baş < v.size();) {
-        const size_t son = girdiBaşı(baş + 1);
-        const std::string_view parça = v.substr(baş, son - baş);
-        metin = çöz(parça);
+    auto oku = [&](size_t baş, size_t son) {
+        parçaBaşı = baş;
+        parçaSonu = son;
+        metin = çöz(v.substr(baş, son - baş));
         n = metin.size();
         i = 0;
         sayılanYer = 0;
         sayılanSatır = 1;
         konum = qint64(double(son) / double(v.size()) * double(veri.size()));
         parçayıOku();
-        satırTabanı += qint64(std::count(parça.begin(), parça.end(), '\n'));
+    };
+    for (size_t baş = 0; baş < v.size();) {
+        const size_t son = girdiBaşı(baş + 1);
+        oku(baş, son);
+        satırTabanı += qint64(std::count(v.begin() + ptrdiff_t(baş), v.begin() + ptrdiff_t(son), '\n'));
         baş = son;
     }
     if (!girdiVar)
         throw BiçimHatası(dosya, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
 
-    for (Girdi &g : bekleyenler) {
-        // xdata first, then the crossref parent (and its own parent).
-        auto bul = [&](const QString &anahtar) {
-            const auto it = atalar.constFind(anahtar.trimmed().toLower());
-            return it == atalar.cend() ? nullptr : &*it;
-        };
-        for (const QString &x : g.alanlar.value(QStringLiteral("xdata")).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            if (const Girdi *veri = bul(x))
-                for (auto it = veri->alanlar.cbegin(); it != veri->alanlar.cend(); ++it)
-                    if (!g.alanlar.contains(it.key()))
-                        g.alanlar.insert(it.key(), it.value());
-        QSet<const Girdi *> görülen;
-        for (const Girdi *ata = bul(g.alanlar.value(QStringLiteral("crossref"))); ata && !görülen.contains(ata);
-             ata = bul(ata->alanlar.value(QStringLiteral("crossref")))) {
-            görülen.insert(ata);
-            Miras(*ata, g);
-        }
-        yayınla(std::move(g));
+    sonGeçiş = true;
+    for (const Parça &p : bekleyenler) {
+        satırTabanı = p.satırTabanı;
+        oku(p.baş, p.son);
     }
 }

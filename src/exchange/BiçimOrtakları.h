@@ -4,10 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 #include <string>
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 // What the readers and writers of the formats share.
@@ -36,42 +34,9 @@ struct Çözücü {
     }
 };
 
-// UTF-16 text (as "Unicode text" is saved), with its mark or without,
-// turned into UTF-8 in `tampon`; any other text as it is, without a UTF-8
-// mark.
-inline std::string_view Utf8Metin(std::string_view v, std::string &tampon)
+inline void Ekle(QByteArray &o, std::string_view v)
 {
-    std::optional<QStringConverter::Encoding> utf16;
-    if (v.size() >= 2 && v.substr(0, 2) == "\xFF\xFE")
-        utf16 = QStringConverter::Utf16LE;
-    else if (v.size() >= 2 && v.substr(0, 2) == "\xFE\xFF")
-        utf16 = QStringConverter::Utf16BE;
-    else if (v.size() >= 4) {
-        // Without a mark: most ASCII characters leave a NUL on one side.
-        size_t tek = 0, çift = 0;
-        const size_t bak = std::min<size_t>(v.size() & ~size_t(1), 2048);
-        for (size_t i = 0; i < bak; i += 2) {
-            çift += v[i] == 0;
-            tek += v[i + 1] == 0;
-        }
-        if (tek * 3 > bak / 2 && çift == 0)
-            utf16 = QStringConverter::Utf16LE;
-        else if (çift * 3 > bak / 2 && tek == 0)
-            utf16 = QStringConverter::Utf16BE;
-    }
-    if (!utf16)
-        return BOMsuz(v);
-    QStringDecoder çöz(*utf16);
-    const QString metin = çöz(QByteArrayView(v.data(), qsizetype(v.size())));
-    tampon = metin.toStdString();
-    if (tampon.size() >= 3 && tampon.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        tampon.erase(0, 3);
-    return tampon;
-}
-
-inline QByteArray Utf8(const QString &s)
-{
-    return s.toUtf8();
+    o.append(v.data(), qsizetype(v.size()));
 }
 
 }

@@ -16,11 +16,15 @@ using namespace AktarımBiçimleri::Ortak;
 
 namespace {
 
-QByteArray CsvAlanı(const QString &s)
+void CsvAlanı(std::string_view s, QByteArray &o)
 {
-    QByteArray b = Utf8(s);
-    b.replace("\"", "\"\"");
-    return '"' + b + '"';
+    o += '"';
+    for (size_t tırnak; (tırnak = s.find('"')) != std::string_view::npos; s.remove_prefix(tırnak + 1)) {
+        Ekle(o, s.substr(0, tırnak + 1));
+        o += '"';
+    }
+    Ekle(o, s);
+    o += '"';
 }
 
 const QStringList &SütunAdları(const QString &alan)
@@ -134,17 +138,21 @@ QByteArray AktarımBiçimleri::CsvBaşlığı()
     return QByteArrayLiteral("\xEF\xBB\xBF" "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n");
 }
 
-QByteArray AktarımBiçimleri::CsvKaydı(const Makale &m)
+void AktarımBiçimleri::CsvKaydı(const MakaleBaytları &m, QByteArray &o)
 {
-    return CsvAlanı(m.YazarAdi) + ',' + CsvAlanı(m.MakaleBasligi) + ',' + CsvAlanı(m.MakaleMetni) + ','
-           + CsvAlanı(m.YayimYeri) + ',' + CsvAlanı(m.YayimTarihi) + "\r\n";
+    for (const std::string_view alan : {m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri}) {
+        CsvAlanı(alan, o);
+        o += ',';
+    }
+    CsvAlanı(m.YayimTarihi, o);
+    o += "\r\n";
 }
 
-void AktarımBiçimleri::CsvOku(std::string_view veri, const QString &dosya, const QMap<QString, QString> &alanlar, const Alıcı &al)
+void AktarımBiçimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, const QMap<QString, QString> &alanlar, const Alıcı &al)
 {
-    std::string utf16;
-    const std::string_view v = Utf8Metin(veri, utf16);
-    const Çözücü çöz{GeçerliUtf8(v)};
+    const std::string_view veri = baytlar.veri;
+    const std::string_view v = BOMsuz(veri);
+    const Çözücü çöz{baytlar.utf8};
     const char ayraç = Ayraç(v);
     std::vector<int> sütunu(AlanAdları.size(), -1);
     qint64 sıra = 0;

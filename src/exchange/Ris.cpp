@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 using namespace AktarımBiçimleri::Ortak;
@@ -23,12 +24,39 @@ const QRegularExpression &RisEtiketi()
     return k;
 }
 
-// A body line that would read as a tag gets one more space before it;
-// the reader takes that space off again.
-const QRegularExpression &EtiketeBenzer()
+// Whether a line, after its leading spaces, would read as a tag.
+bool EtiketeBenzer(std::string_view s)
 {
-    static const QRegularExpression k(QStringLiteral("^ *[A-Z][A-Z0-9]  -( |$)"));
-    return k;
+    s.remove_prefix(std::min(s.size(), s.find_first_not_of(' ')));
+    const auto büyük = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return s.size() >= 5 && büyük(s[0]) && (büyük(s[1]) || (s[1] >= '0' && s[1] <= '9')) && s.substr(2, 3) == "  -"
+           && (s.size() == 5 || s[5] == ' ');
+}
+
+// A value a line each; a line that would read as a tag gets one more space
+// before it, which the reader takes off again.
+void Satırlar(std::string_view etiket, std::string_view değer, QByteArray &o)
+{
+    Ekle(o, etiket);
+    o += "  - ";
+    size_t son = değer.find('\n');
+    Ekle(o, değer.substr(0, son));
+    o += '\n';
+    while (son != std::string_view::npos) {
+        değer.remove_prefix(son + 1);
+        son = değer.find('\n');
+        const std::string_view satır = değer.substr(0, son);
+        if (EtiketeBenzer(satır))
+            o += ' ';
+        Ekle(o, satır);
+        o += '\n';
+    }
+}
+
+void Satırlar(std::string_view etiket, const QString &değer, QByteArray &o)
+{
+    const QByteArray b = değer.toUtf8();
+    Satırlar(etiket, std::string_view(b.constData(), size_t(b.size())), o);
 }
 
 QString RisAdı(const YazarAdları::Kişi &k)
@@ -38,30 +66,22 @@ QString RisAdı(const YazarAdları::Kişi &k)
 
 } // namespace
 
-QByteArray AktarımBiçimleri::RisKaydı(const Makale &m)
+void AktarımBiçimleri::RisKaydı(const MakaleBaytları &m, QByteArray &o)
 {
-    auto satırlar = [](const QString &etiket, const QString &değer) {
-        const QStringList parçalar = değer.split(QLatin1Char('\n'));
-        QString o = etiket + QStringLiteral("  - ") + parçalar.first() + QLatin1Char('\n');
-        for (qsizetype i = 1; i < parçalar.size(); ++i)
-            o += (EtiketeBenzer().match(parçalar[i]).hasMatch() ? QStringLiteral(" ") : QString()) + parçalar[i] + QLatin1Char('\n');
-        return o;
-    };
-    QString s = QStringLiteral("TY  - JOUR\n");
-    for (const YazarAdları::Kişi &k : YazarAdları::Çözümle(m.YazarAdi))
-        s += satırlar(QStringLiteral("AU"), RisAdı(k));
-    s += satırlar(QStringLiteral("TI"), m.MakaleBasligi) + satırlar(QStringLiteral("JO"), m.YayimYeri);
-    if (const auto t = TarihTanıma::Çözümle(m.YayimTarihi)) {
-        s += QStringLiteral("PY  - %1\n").arg(t->yıl, 4, 10, QLatin1Char('0'));
-        s += QStringLiteral("DA  - %1/%2/%3/\n")
-                 .arg(t->yıl, 4, 10, QLatin1Char('0'))
-                 .arg(t->ay ? QStringLiteral("%1").arg(t->ay, 2, 10, QLatin1Char('0')) : QString())
-                 .arg(t->gün ? QStringLiteral("%1").arg(t->gün, 2, 10, QLatin1Char('0')) : QString());
-    } else if (!m.YayimTarihi.isEmpty()) {
-        s += satırlar(QStringLiteral("DA"), m.YayimTarihi);
+    o += "TY  - JOUR\n";
+    for (const YazarAdları::Kişi &k : YazarAdları::Çözümle(QString::fromUtf8(m.YazarAdi.data(), qsizetype(m.YazarAdi.size()))))
+        Satırlar("AU", RisAdı(k), o);
+    Satırlar("TI", m.MakaleBasligi, o);
+    Satırlar("JO", m.YayimYeri, o);
+    if (const auto t = TarihTanıma::Çözümle(QString::fromUtf8(m.YayimTarihi.data(), qsizetype(m.YayimTarihi.size())))) {
+        const QString yıl = QStringLiteral("%1").arg(t->yıl, 4, 10, QLatin1Char('0'));
+        const auto iki = [](int n) { return n ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString(); };
+        o += QStringLiteral("PY  - %1\nDA  - %1/%2/%3/\n").arg(yıl, iki(t->ay), iki(t->gün)).toUtf8();
+    } else if (!m.YayimTarihi.empty()) {
+        Satırlar("DA", m.YayimTarihi, o);
     }
-    s += satırlar(QStringLiteral("AB"), m.MakaleMetni) + QStringLiteral("ER  - \n\n");
-    return Utf8(s);
+    Satırlar("AB", m.MakaleMetni, o);
+    o += "ER  - \n\n";
 }
 
 namespace {
@@ -100,11 +120,11 @@ std::pair<TarihTanıma::Tarih, int> RisTarihi(const QString &ham)
 
 } // namespace
 
-void AktarımBiçimleri::RisOku(std::string_view veri, const QString &dosya, const Alıcı &al)
+void AktarımBiçimleri::RisOku(const Baytlar &baytlar, const QString &dosya, const Alıcı &al)
 {
-    std::string utf16;
-    const std::string_view v = Utf8Metin(veri, utf16);
-    const Çözücü çöz{GeçerliUtf8(v)};
+    const std::string_view veri = baytlar.veri;
+    const std::string_view v = BOMsuz(veri);
+    const Çözücü çöz{baytlar.utf8};
     const qint64 başı = qint64(veri.size() - v.size());
     qint64 sıra = 0, satırNo = 0, kayıtSatırı = 0;
     bool kayıtta = false;

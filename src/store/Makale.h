@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <string_view>
 
 // One row of the article table.
 struct Makale {
@@ -10,6 +11,18 @@ struct Makale {
     QString YayimTarihi;   // may be empty
 
     bool operator==(const Makale &) const = default;
+};
+
+// One row as stored, in UTF-8, valid only while it is handed over: what an
+// export writes without turning every body into UTF-16 and back.
+struct MakaleBaytları {
+    std::string_view YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi;
+
+    Makale Metinler() const
+    {
+        auto m = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
+        return {m(YazarAdi), m(MakaleBasligi), m(MakaleMetni), m(YayimYeri), m(YayimTarihi)};
+    }
 };
 
 // The most characters that the title, place and date fields take.

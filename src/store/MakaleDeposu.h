@@ -45,8 +45,8 @@ public:
     // Change or remove the first article with that title; false when none has it.
     virtual bool BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar = QString()) = 0;
     virtual bool BaşlığaGöreSil(const QString &başlık, const QString &yazar = QString()) = 0;
-    // Every article, in the order they were added.
-    virtual void HepsiniGez(const std::function<void(const Makale &)> &her) = 0;
+    // Every article, in the order they were added, as stored.
+    virtual void HepsiniGez(const std::function<void(const MakaleBaytları &)> &her) = 0;
 
     // Adds articles in one transaction, each skipped when a stored one
     // equals it in all five fields; nothing stays unless it is committed.

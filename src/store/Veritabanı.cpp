@@ -600,12 +600,12 @@ void Veritabanı::Ekleyici::Onayla()
     işlem_.Onayla();
 }
 
-void Veritabanı::HepsiniGez(const std::function<void(const Makale &)> &her)
+void Veritabanı::HepsiniGez(const std::function<void(const MakaleBaytları &)> &her)
 {
     auto k = bağlantı_.Hazırla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, ifnull(YayimTarihi, '')"
                                " FROM Makaleler ORDER BY Kimlik");
     while (k.Adım())
-        her(Oku(k));
+        her({k.Baytlar(0), k.Baytlar(1), k.Baytlar(2), k.Baytlar(3), k.Baytlar(4)});
 }
 
 std::optional<std::pair<qint64, QString>> Veritabanı::İlkSatır(const QString &başlık, const QString &yazar)

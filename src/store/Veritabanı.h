@@ -57,7 +57,7 @@ public:
         SqliteKomutu eşi_, ekle_, dizin_;
     };
     std::unique_ptr<TopluEkleyici> TopluEkleyiciAç() override { return std::make_unique<Ekleyici>(*this); }
-    void HepsiniGez(const std::function<void(const Makale &)> &her) override;
+    void HepsiniGez(const std::function<void(const MakaleBaytları &)> &her) override;
     bool BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar = QString()) override;
     bool BaşlığaGöreSil(const QString &başlık, const QString &yazar = QString()) override;
 

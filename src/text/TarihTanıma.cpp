@@ -68,7 +68,8 @@ std::optional<TarihTanıma::Tarih> TarihTanıma::Çözümle(const QString &metin
         return tam(m.captured(4).toInt(), m.captured(3).toInt(), m.captured(1).toInt());
     if (const auto m = yag.match(s); m.hasMatch())
         return tam(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QStringList sözcükler = s.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    static const QRegularExpression ara(QStringLiteral("[\\s,]+"));
+    const QStringList sözcükler = s.split(ara, Qt::SkipEmptyParts);
     if (sözcükler.size() == 1 && sözcükler[0].size() == 4 && Sayı(sözcükler[0], 4, y))
         return sonuç(y, 0, 0);
     if (sözcükler.size() == 2 && (a = Ay(sözcükler[0])) && Sayı(sözcükler[1], 4, y))

@@ -32,8 +32,19 @@ bool AyraçGerekir(const QString &s)
 QStringList YazarAdları::AyraçDışındaBöl(const QString &s, const QRegularExpression &ayraç)
 {
     QStringList parçalar;
-    int derinlik = 0;
     qsizetype baş = 0;
+    if (!s.contains(u'{') && !s.contains(u'}')) {
+        // Without braces every match counts: one pass of the expression
+        // instead of one try at each character.
+        for (auto eşler = ayraç.globalMatch(s); eşler.hasNext();) {
+            const auto m = eşler.next();
+            parçalar << s.mid(baş, m.capturedStart() - baş);
+            baş = m.capturedEnd();
+        }
+        parçalar << s.mid(baş);
+        return parçalar;
+    }
+    int derinlik = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] == u'{')
             ++derinlik;

@@ -8,6 +8,7 @@
 #include "exchange/Aktarım.h"
 #include "exchange/AktarımBiçimleri.h"
 #include "exchange/JetOkuyucu.h"
+#include "store/SqliteBağlantısı.h"
 #include "store/Veritabanı.h"
 #include "text/TarihTanıma.h"
 #include "text/YazarAdları.h"
@@ -68,7 +69,7 @@ std::unique_ptr<Veritabanı> Aç(const SinaOrtami &o)
 std::vector<Makale> Hepsi(Veritabanı &vt)
 {
     std::vector<Makale> l;
-    vt.HepsiniGez([&](const Makale &m) { l.push_back(m); });
+    vt.HepsiniGez([&](const MakaleBaytları &m) { l.push_back(m.Metinler()); });
     return l;
 }
 
@@ -210,9 +211,18 @@ void SinaAktarim::gidisDonus()
     QFETCH(bool, tarihDegerce);
     SinaOrtami o;
     auto vt = ZorKoleksiyon(o);
+    {
+        // A row changed outside the program, with bytes that are not UTF-8:
+        // it goes out as the windows show it, and the file stays UTF-8.
+        SqliteBağlantısı b(o.Yol(QStringLiteral("Makale.mde")));
+        b.Çalıştır("INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
+                   " VALUES ('Ali Veli', CAST(X'42C328' AS TEXT), CAST(X'6BE0A0' AS TEXT), 'Yer', '')");
+    }
     const auto önce = Hepsi(*vt);
     const QString dosya = o.Yol(QStringLiteral("dışarı.") + uzanti);
     QCOMPARE(Aktarım::DışaAktar(*vt, dosya), qint64(önce.size()));
+    const QByteArray yazılan = Oku(dosya);
+    QVERIFY(AktarımBiçimleri::GeçerliUtf8(std::string_view(yazılan.constData(), size_t(yazılan.size()))));
 
     SinaOrtami boş;
     boş.KoleksiyonKur();
@@ -270,8 +280,17 @@ void SinaAktarim::bibPandocVeBiberIleOkunur()
     QVERIFY(!pandoc.isEmpty() && !biber.isEmpty());
     SinaOrtami o;
     auto vt = ZorKoleksiyon(o);
-    // Two articles of one author in one year need two keys.
-    Ekle(*vt, {{QStringLiteral("AHMET YILMAZ"), QStringLiteral("İKİNCİ"), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2003")}});
+    // Two articles of one author in one year need two keys; a key with a
+    // letter after it may be another author's own ("Ab" twice and "Aba"),
+    // and many of one stem run past z.
+    std::vector<Makale> eşAnahtarlı{{QStringLiteral("AHMET YILMAZ"), QStringLiteral("İKİNCİ"), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2003")},
+                                    {QStringLiteral("Can Aba"), QStringLiteral("A1"), QStringLiteral("b"), QStringLiteral("x"), QString()},
+                                    {QStringLiteral("Can Ab"), QStringLiteral("A2"), QStringLiteral("b"), QStringLiteral("x"), QString()},
+                                    {QStringLiteral("Can Ab"), QStringLiteral("A3"), QStringLiteral("b"), QStringLiteral("x"), QString()},
+                                    {QStringLiteral("Can Aba"), QStringLiteral("A4"), QStringLiteral("b"), QStringLiteral("x"), QString()}};
+    for (int i = 0; i < 30; ++i)
+        eşAnahtarlı.push_back({QStringLiteral("Ece Ak"), QStringLiteral("B%1").arg(i), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2010")});
+    Ekle(*vt, eşAnahtarlı);
     const qint64 sayı = vt->MakaleSayısı();
     Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("m.bib")));
     const QString bib = QString::fromUtf8(Oku(o.Yol(QStringLiteral("m.bib"))));
@@ -635,6 +654,18 @@ void SinaAktarim::kaynakcaDosyalari_data()
                        QStringLiteral("Can Uz|Türk Tarih Kongresi||TTK Yayınları|1999"),
                        QStringLiteral("Can Uz|Yazarsız||Türk Tarih Kongresi|1999")}
         << QStringList{QStringLiteral("3 makale eklendi"), QStringLiteral("Makale olmayan kayıtlar da eklendi: 2 bildiri, 1 bildiri kitabı.")};
+    // A parent named through a macro, with a parent of its own; an entry
+    // that waits for its parent on the line of a broken one.
+    QTest::newRow("crossref makroyla, zincir")
+        << "a.bib"
+        << QByteArray("@string{kon = \"kongre\"}\n"
+                      "@inproceedings{b1, author = {Kara, Ali}, title = {B1}, crossref = kon} @article{bozuk, title = {X} author = {Y}}\n"
+                      "@proceedings{kongre, editor = {Ak, Ece}, title = {Kongre}, year = {2001}, crossref = {dizi}, abstract = {Özet}}\n"
+                      "@book{dizi, author = {Uz, Can}, publisher = {Dizi Yayınevi}, title = {Dizi}, year = 1990}\n")
+        << QStringList{}
+        << QStringList{QStringLiteral("Can Uz|Dizi||Dizi Yayınevi|1990"), QStringLiteral("Ali Kara|B1||Kongre|2001"),
+                       QStringLiteral("Can Uz|Kongre|Özet|Dizi|2001")}
+        << QStringList{QStringLiteral("3 makale eklendi"), QStringLiteral("1 kayıt alınmadı: BibTeX yazımı bozuk — 'bozuk' girdisi (2. satır)")};
     QTest::newRow("bozuk girdi atlanir")
         << "a.bib"
         << QByteArray("@article{iyi1, author = {A B}, title = {Bir}, journal = {J}, year = 2000}\n"
@@ -686,6 +717,14 @@ void SinaAktarim::kaynakcaDosyalari_data()
     QTest::newRow("csv: UTF-16 isaretsiz")
         << "a.tsv" << utf16 << QStringList{} << QStringList{QStringLiteral("Şule Işık|İlk, ikinci|a\tb|İzmir|")}
         << QStringList{QStringLiteral("1 makale eklendi")};
+    // Read in pieces of 4 MiB: a character of two UTF-16 units across the
+    // first cut.
+    const QString başlık = QStringLiteral("Yazar\tBaşlık\tMetin\tYer\r\nŞule Işık\tUzun\t");
+    const QString gövde = QString(2 * 1024 * 1024 - 2 - başlık.size(), QChar(u'ş')) + QString::fromUtf16(u"\U0001F600") + QStringLiteral("son");
+    const QString uzun = başlık + gövde + QStringLiteral("\tYer\r\n");
+    QTest::newRow("csv: UTF-16, parçalar arasında bir karakter")
+        << "a.csv" << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(uzun.utf16()), uzun.size() * 2) << QStringList{}
+        << QStringList{QStringLiteral("Şule Işık|Uzun|") + gövde + QStringLiteral("|Yer|")} << QStringList{QStringLiteral("1 makale eklendi")};
 }
 
 void SinaAktarim::kaynakcaDosyalari()
@@ -710,6 +749,37 @@ void SinaAktarim::kaynakcaDosyalari()
     const QString özet = Aktarım::Özet(sonuç);
     for (const QString &parça : ozet)
         QVERIFY2(özet.contains(parça), qPrintable(özet));
+}
+
+void SinaAktarim::utf8Denetimi_data()
+{
+    QTest::addColumn<QByteArray>("dizi");
+    QTest::addColumn<bool>("gecerli");
+    QTest::newRow("turkce") << QByteArray("ğüşıöç İ") << true;
+    QTest::newRow("uc bayt") << QByteArray("\xE0\xA0\x80\xE2\x80\x99\xEF\xBF\xBD") << true;
+    QTest::newRow("dort bayt") << QByteArray("\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF") << true;
+    QTest::newRow("yalniz devam") << QByteArray("a\x80") << false;
+    QTest::newRow("yarim") << QByteArray("a\xC3") << false;
+    QTest::newRow("fazla uzun iki") << QByteArray("\xC0\xAF") << false;
+    QTest::newRow("fazla uzun uc") << QByteArray("\xE0\x9F\xBF") << false;
+    QTest::newRow("vekil") << QByteArray("\xED\xA0\x80") << false;
+    QTest::newRow("10FFFF ustu") << QByteArray("\xF4\x90\x80\x80") << false;
+    QTest::newRow("F5") << QByteArray("\xF5\x80\x80\x80") << false;
+    QTest::newRow("dort devam") << QByteArray("\xF0\x9F\x98\x80\x80") << false;
+}
+
+// Every place in a longer text, so that the text's pieces are cut before,
+// inside and after the sequence.
+void SinaAktarim::utf8Denetimi()
+{
+    QFETCH(QByteArray, dizi);
+    QFETCH(bool, gecerli);
+    for (int önce = 0; önce <= 80; ++önce) {
+        const QByteArray metin = QByteArray(önce, 'a') + dizi + QByteArray(80 - önce, 'b');
+        QVERIFY2(AktarımBiçimleri::GeçerliUtf8(std::string_view(metin.constData(), size_t(metin.size()))) == gecerli,
+                 qPrintable(QString::number(önce)));
+    }
+    QCOMPARE(AktarımBiçimleri::GeçerliUtf8(std::string_view(dizi.constData(), size_t(dizi.size()))), gecerli);
 }
 
 void SinaAktarim::jetDosyalari_data()

@@ -19,6 +19,8 @@ private slots:
     void baskaYerlerdenGelenler();
     void kaynakcaDosyalari_data();
     void kaynakcaDosyalari();
+    void utf8Denetimi_data();
+    void utf8Denetimi();
     void jetDosyalari_data();
     void jetDosyalari();
     void jetTarihleri_data();

@@ -17,10 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
     try {
         switch (veri[0] % 3) {
         case 0:
-            AktarımBiçimleri::CsvOku(girdi, ad, {}, [&](const AktarımBiçimleri::Kayıt &k) {
-                const QByteArray yazılan = AktarımBiçimleri::CsvBaşlığı() + AktarımBiçimleri::CsvKaydı(k.makale);
+            AktarımBiçimleri::CsvOku(AktarımBiçimleri::BaytlarıTanı(girdi), ad, {}, [&](const AktarımBiçimleri::Kayıt &k) {
+                const Makale &a = k.makale;
+                const QByteArray f[] = {a.YazarAdi.toUtf8(), a.MakaleBasligi.toUtf8(), a.MakaleMetni.toUtf8(),
+                                        a.YayimYeri.toUtf8(), a.YayimTarihi.toUtf8()};
+                const auto v = [](const QByteArray &b) { return std::string_view(b.constData(), size_t(b.size())); };
+                QByteArray yazılan = AktarımBiçimleri::CsvBaşlığı();
+                AktarımBiçimleri::CsvKaydı({v(f[0]), v(f[1]), v(f[2]), v(f[3]), v(f[4])}, yazılan);
                 int kayıt = 0;
-                AktarımBiçimleri::CsvOku(std::string_view(yazılan.constData(), size_t(yazılan.size())), ad, {},
+                AktarımBiçimleri::CsvOku(AktarımBiçimleri::BaytlarıTanı(std::string_view(yazılan.constData(), size_t(yazılan.size()))), ad, {},
                                         [&](const AktarımBiçimleri::Kayıt &geri) {
                                             if (++kayıt > 1 || !(geri.makale == k.makale) || !geri.sorun.isEmpty())
                                                 std::abort();
@@ -30,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
             });
             break;
         case 1:
-            AktarımBiçimleri::BibOku(girdi, ad, [](const AktarımBiçimleri::Kayıt &) {});
+            AktarımBiçimleri::BibOku(AktarımBiçimleri::BaytlarıTanı(girdi), ad, [](const AktarımBiçimleri::Kayıt &) {});
             break;
         default:
-            AktarımBiçimleri::RisOku(girdi, ad, [](const AktarımBiçimleri::Kayıt &) {});
+            AktarımBiçimleri::RisOku(AktarımBiçimleri::BaytlarıTanı(girdi), ad, [](const AktarımBiçimleri::Kayıt &) {});
         }
     } catch (const Hata &) {
     }

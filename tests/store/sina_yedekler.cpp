@@ -50,7 +50,7 @@ mode_t Kip(const QString &yol)
 std::vector<Makale> Hepsi(Veritabanı &vt)
 {
     std::vector<Makale> l;
-    vt.HepsiniGez([&](const Makale &m) { l.push_back(m); });
+    vt.HepsiniGez([&](const MakaleBaytları &m) { l.push_back(m.Metinler()); });
     return l;
 }
 
