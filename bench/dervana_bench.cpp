@@ -12,8 +12,8 @@
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
 //   dervana-bench --gorunum [--tekrar R]    the article view: Bul's painting, long lines
 //   dervana-bench --belgeler KLASÖR [--tekrar R]  loading a 100-page body of each kind
-//   dervana-bench --aktarim N               import and export of N articles beside
-//                                           `dervana-kur --yapay N`, and a backup and its restore
+//   dervana-bench --aktarim N               import and export of N articles beside the
+//                                           sqlite3 shell, and a backup and its restore
 #include "articles/SilFormu.h"
 #include "accounts/Kimlikler.h"
 #include "base/OrtakDeğişkenlerModülü.h"
@@ -52,6 +52,12 @@
 #include <cstring>
 #include <functional>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 double Ortanca(std::vector<double> v)
@@ -72,14 +78,44 @@ double Süre(int tekrar, const std::function<void()> &iş)
     return Ortanca(ölçümler);
 }
 
+// One run of a command, its output thrown away: how long it took and its
+// own peak memory (the kernel's account of that child alone).
+struct Koşu {
+    double ms = 0;
+    long kb = 0;
+};
+Koşu KomutKoş(const QString &program, const QStringList &arg)
+{
+    std::vector<QByteArray> baytlar{QFile::encodeName(program)};
+    for (const QString &a : arg)
+        baytlar.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : baytlar)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t eylemler;
+    posix_spawn_file_actions_init(&eylemler);
+    posix_spawn_file_actions_addopen(&eylemler, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer t;
+    t.start();
+    pid_t pid = -1;
+    Koşu k;
+    if (posix_spawnp(&pid, argv[0], &eylemler, nullptr, argv.data(), environ) == 0) {
+        int durum = 0;
+        rusage kullanım{};
+        wait4(pid, &durum, 0, &kullanım);
+        k = {t.nsecsElapsed() / 1e6, kullanım.ru_maxrss};
+    }
+    posix_spawn_file_actions_destroy(&eylemler);
+    return k;
+}
+
 double KomutSüresi(int tekrar, const QString &program, const QStringList &arg)
 {
-    return Süre(tekrar, [&] {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(program, arg);
-        p.waitForFinished(-1);
-    });
+    std::vector<double> süreler;
+    for (int i = 0; i < tekrar; ++i)
+        süreler.push_back(KomutKoş(program, arg).ms);
+    return Ortanca(süreler);
 }
 
 // The process's own high-water mark; unlike ru_maxrss it does not carry
@@ -358,7 +394,10 @@ double DosyaMB(const QString &yol)
     return double(QFileInfo(yol).size()) / (1024.0 * 1024.0);
 }
 
-// Whole commands of the setup tool, each into a new folder, as a user runs them.
+// Whole commands of the setup tool, each into a new folder, as a user runs
+// them, beside the sqlite3 shell on the same rows: its CSV dump for an
+// export, and for an import its .import of the CSV into a new database
+// with an FTS5 trigram index of the bodies.
 int AktarımVeYedek(int adet)
 {
     const int tekrar = adet <= 10000 ? 3 : 1;
@@ -370,33 +409,62 @@ int AktarımVeYedek(int adet)
         QDir().mkpath(k);
         return k;
     };
-    auto çalıştır = [&](const QStringList &arg) {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(kur, arg);
-        p.waitForFinished(-1);
-    };
+    auto çalıştır = [&](const QStringList &arg) { KomutKoş(kur, arg); };
     std::vector<Satır> tablo;
-    QString kaynak;
-    const double yapay = Süre(tekrar, [&] {
-        kaynak = yeniKlasör();
-        çalıştır({QStringLiteral("--yapay"), QString::number(adet), kaynak});
-    });
+    const QString kaynak = yeniKlasör();
+    çalıştır({QStringLiteral("--yapay"), QString::number(adet), kaynak});
     const QString mde = kaynak + VeritabanıModülü::VeritabanıDosyası;
     const double cp = KomutSüresi(tekrar, QStringLiteral("cp"), {mde, geçici.filePath(QStringLiteral("kopya"))});
+    const QString döküm = geçici.filePath(QStringLiteral("sqlite3.csv"));
+    const double sqliteDökümü = KomutSüresi(tekrar, QStringLiteral("sqlite3"),
+                                             {QStringLiteral("-csv"), QStringLiteral("-header"), mde, QStringLiteral(".output ") + döküm,
+                                              QStringLiteral("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler")});
+    const QString eş = geçici.filePath(QStringLiteral("es.db"));
+    const QString csv = geçici.filePath(QStringLiteral("hepsi.csv"));
+    // The collection as a user made it: an empty one, then the import.
+    auto boşKoleksiyon = [&] {
+        const QString hedef = yeniKlasör();
+        çalıştır({hedef});
+        return hedef;
+    };
+    const long boşBellek = KomutKoş(kur, {yeniKlasör()}).kb;
     for (const char *uzantı : {"csv", "bib", "ris"}) {
         const QString dosya = geçici.filePath(QStringLiteral("hepsi.") + QLatin1String(uzantı));
         const double dışa = KomutSüresi(tekrar, kur, {QStringLiteral("--disa-aktar"), dosya, kaynak});
         tablo.push_back({QStringLiteral("dışa aktarma, .%1 (%2 MB)").arg(QLatin1String(uzantı)).arg(DosyaMB(dosya), 0, 'f', 1), dışa,
-                         QStringLiteral("cp"), cp});
-        const double içe = Süre(tekrar, [&] {
-            const QString hedef = yeniKlasör();
-            çalıştır({hedef});
-            çalıştır({QStringLiteral("--ice-aktar"), dosya, hedef});
-        });
-        tablo.push_back({QStringLiteral("içe aktarma, .%1, boş koleksiyona").arg(QLatin1String(uzantı)), içe,
-                         QStringLiteral("dervana-kur --yapay %1").arg(adet), yapay});
+                         QStringLiteral("sqlite3 -csv"), sqliteDökümü});
     }
+    std::vector<double> eşSüreleri;
+    for (int i = 0; i < tekrar; ++i) {
+        QFile::remove(eş);
+        eşSüreleri.push_back(
+            KomutKoş(QStringLiteral("sqlite3"),
+                     {eş, QStringLiteral("CREATE TABLE m(YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"),
+                      QStringLiteral(".import --csv --skip 1 ") + csv + QStringLiteral(" m"),
+                      QStringLiteral("CREATE VIRTUAL TABLE d USING fts5(MakaleMetni, content='m', tokenize='trigram');"
+                                     " INSERT INTO d(d) VALUES('rebuild')")})
+                .ms);
+    }
+    const double eşİçe = Ortanca(eşSüreleri);
+    std::vector<Satır> bellekSatırları;
+    for (const char *uzantı : {"csv", "bib", "ris"}) {
+        const QString dosya = geçici.filePath(QStringLiteral("hepsi.") + QLatin1String(uzantı));
+        std::vector<double> süreler, bellekler;
+        for (int i = 0; i < tekrar; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const QString hedef = boşKoleksiyon();
+            const Koşu k = KomutKoş(kur, {QStringLiteral("--ice-aktar"), dosya, hedef});
+            süreler.push_back(t.nsecsElapsed() / 1e6);
+            bellekler.push_back(double(k.kb));
+        }
+        tablo.push_back({QStringLiteral("içe aktarma, .%1, boş koleksiyona").arg(QLatin1String(uzantı)), Ortanca(süreler),
+                         QStringLiteral("sqlite3 .import + FTS5 trigram"), eşİçe});
+        bellekSatırları.push_back({QStringLiteral("içe aktarmanın en yüksek belleği, .%1 (MB)").arg(QLatin1String(uzantı)),
+                                   Ortanca(bellekler) / 1024.0, QStringLiteral("boş koleksiyon açan dervana-kur (MB)"),
+                                   double(boşBellek) / 1024.0});
+    }
+    tablo.insert(tablo.end(), bellekSatırları.begin(), bellekSatırları.end());
     // A backup when the packed copy is not there yet, and when it is.
     const std::atomic<bool> sürsün{false};
     std::vector<double> ilk, sonraki;

@@ -66,9 +66,9 @@ const Sınır Sınırlar[] = {
 // text") is turned into UTF-8 first, a piece at a time, in a temporary
 // file of ours. Pages already read are given back as the reading goes
 // on, so that a file of any size costs the program little memory.
-class MetinDosyası {
+class OkunanDosya {
 public:
-    explicit MetinDosyası(const QString &yol) : dosya_(yol)
+    explicit OkunanDosya(const QString &yol) : dosya_(yol)
     {
         Eşle(dosya_, yol);
         if (const auto utf16 = Utf16mı(Veri())) {
@@ -244,7 +244,7 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
     if (!biçim)
         throw Hata(HataNumarası::BiçimYanlış,
                    QStringLiteral("'%1' içe aktarılamaz: yalnızca .mdb, .mde, .accdb, .csv, .tsv, .bib ve .ris dosyaları okunur.").arg(dosya));
-    std::optional<MetinDosyası> metin;
+    std::optional<OkunanDosya> metin;
     if (*biçim != Biçim::Jet)
         metin.emplace(dosya);
     qint64 toplam = 0;
