@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -317,13 +318,25 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
 // What the preview's reading throws once it has its rows.
 struct Yeter {};
 
+// Whatever the file held, running out of memory ends the import with
+// nothing written, as any other fault.
+Hata BellekYetmedi(const QString &dosya)
+{
+    return Hata(HataNumarası::BellekYetersiz,
+                QStringLiteral("'%1' okunurken bellek yetmedi; hiçbir makale eklenmedi.").arg(dosya));
+}
+
 } // namespace
 
 Aktarım::Sonuç Aktarım::İçeAktar(MakaleDeposu &depo, const QString &dosya, const Seçenekler &seçenekler, const İlerleme &ilerleme)
 {
     Sonuç sonuç;
     const std::unique_ptr<MakaleDeposu::TopluEkleyici> ekleyici = depo.TopluEkleyiciAç();
-    Oku(ekleyici.get(), dosya, seçenekler, ilerleme, sonuç);
+    try {
+        Oku(ekleyici.get(), dosya, seçenekler, ilerleme, sonuç);
+    } catch (const std::bad_alloc &) {
+        throw BellekYetmedi(dosya);
+    }
     ekleyici->Onayla();
     return sonuç;
 }
@@ -354,6 +367,8 @@ Aktarım::Önizleme Aktarım::Önizle(const QString &dosya, const Seçenekler &s
         Oku(&toplayıcı, dosya, seçenekler, {}, ö.sonuç);
         ö.hepsi = true;
     } catch (const Yeter &) {
+    } catch (const std::bad_alloc &) {
+        throw BellekYetmedi(dosya);
     }
     return ö;
 }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QStringList>
 
@@ -21,6 +22,18 @@
 using namespace AktarımBiçimleri::Ortak;
 
 namespace {
+
+// The fields that may hold an article's text, in the order they are taken.
+constexpr const char *GövdeAlanları[] = {"abstract", "annotation", "annote", "note"};
+
+bool GövdeAlanı(const QString &ad)
+{
+    return std::any_of(std::begin(GövdeAlanları), std::end(GövdeAlanları), [&](const char *g) { return ad == QLatin1String(g); });
+}
+
+// Any other field, and a macro, before its LaTeX is read: far above what
+// a column keeps, so that a long title can still be cut (--zorla).
+constexpr qsizetype AlanSınırı = 65536;
 
 // Characters that LaTeX gives a meaning, written so that the text comes
 // back as it was. All of them are ASCII, so the UTF-8 bytes are looked at
@@ -60,7 +73,7 @@ void LatexKaçır(std::string_view s, QByteArray &o)
         case '~': yerine = "\\~{}"; break;
         case '`': yerine = "\\textasciigrave{}"; break;
         // An @ that begins a line would read as a new entry.
-        case '@': if (i == 0 || s[i - 1] == '\n') { yerine = "{@}"; break; } continue;
+        case '@': if (i == 0 || s[i - 1] == '\n' || s[i - 1] == '\r') { yerine = "{@}"; break; } continue;
         // Runs that the reader takes for a dash or a closing quote.
         case '-': if (i + 1 < s.size() && s[i + 1] == '-') { yerine = "-{}"; break; } continue;
         case '\'': if (i + 1 < s.size() && s[i + 1] == '\'') { yerine = "'{}"; break; } continue;
@@ -526,6 +539,7 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
     QString metin;
     qsizetype n = 0;
     QMap<QString, QString> dizgeler;   // @string macros
+    QSet<QString> bozukDizgeler;   // macros whose definition was refused: a value using one is too
     qsizetype i = 0;
     qint64 satırTabanı = 0;   // the lines before the piece in hand
 
@@ -563,9 +577,15 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
     auto hata = [&](const QString &ne) {
         return BiçimHatası(dosya, QStringLiteral("%1. satırda %2").arg(satırı(i)).arg(ne));
     };
-    // A value: {...}, "..." or a number or macro, joined by #.
-    auto değer = [&] {
+    // A value: {...}, "..." or a number or macro, joined by #; never longer
+    // than its field may be, however its macros grow.
+    auto değer = [&](const QString &alan, qsizetype sınır) {
         QString o;
+        auto ekle = [&](QStringView parça) {
+            if (o.size() + parça.size() > sınır)
+                throw hata(QStringLiteral("'%1' alanı %2 karakterden uzun.").arg(alan, QLocale(QLocale::Turkish).toString(sınır)));
+            o += parça;
+        };
         for (;;) {
             boşlukAtla();
             if (i >= n)
@@ -598,13 +618,15 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
                 }
                 if (i >= n || derinlik < 0)
                     throw hata(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
-                o += metin.mid(b, i - b);
+                ekle(QStringView(metin).mid(b, i - b));
                 ++i;
             } else {
                 const QString a = ad();
                 if (a.isEmpty())
                     throw hata(QStringLiteral("bir alanın değeri beklenirken '%1' var.").arg(metin[i]));
-                o += dizgeler.value(a.toLower(), a);
+                if (bozukDizgeler.contains(a.toLower()))
+                    throw hata(QStringLiteral("'%1' makrosunun tanımı alınmamıştı.").arg(a));
+                ekle(dizgeler.value(a.toLower(), a));
             }
             boşlukAtla();
             if (i < n && metin[i] == u'#') {
@@ -665,7 +687,7 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
                 k.makale.YayimYeri = düz(yer);
         // The body: the abstract, else an annotation, else a note.
         const char *gövdeAlanı = nullptr;
-        for (const char *ad : {"abstract", "annotation", "annote", "note"})
+        for (const char *ad : GövdeAlanları)
             if (!gövdeAlanı && !alan(ad).trimmed().isEmpty())
                 gövdeAlanı = ad;
         if (gövdeAlanı)
@@ -716,9 +738,11 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
             const QChar kapanış = metin[i] == u'{' ? u'}' : u')';
             ++i;
             if (tür == u"comment" || tür == u"preamble") {
+                // Only the kind of bracket it opened with counts, as biber reads it.
+                const QChar açılış = metin[i - 1];
                 int derinlik = 1;
                 for (; i < n && derinlik > 0; ++i)
-                    derinlik += metin[i] == u'{' || metin[i] == u'(' ? 1 : metin[i] == u'}' || metin[i] == u')' ? -1 : 0;
+                    derinlik += metin[i] == açılış ? 1 : metin[i] == kapanış ? -1 : 0;
                 continue;
             }
             Girdi g;
@@ -749,7 +773,9 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
                     if (i >= n || metin[i] != u'=')
                         throw hata(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
                     ++i;
-                    g.alanlar[alan] = değer();
+                    if (tür == u"string" && !sonGeçiş)
+                        bozukDizgeler.insert(alan);   // until its value is read whole
+                    g.alanlar[alan] = değer(alan, tür != u"string" && GövdeAlanı(alan) ? MakaleSınırları::Metin : AlanSınırı);
                     boşlukAtla();
                     if (i < n && metin[i] == u',')
                         ++i;
@@ -759,8 +785,8 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
             } catch (const Hata &h) {
                 // The entry is skipped and told of; reading goes on at the next
                 // line that begins an entry.
-                if (tür != u"string" && !sonGeçiş) {
-                    girdiVar = true;
+                if (!sonGeçiş) {
+                    girdiVar = girdiVar || tür != u"string";
                     g.konum = konum;
                     // The reason alone, without the file's name before it.
                     const QString önü = BiçimHatası(dosya, QString()).Açıklama();
@@ -788,14 +814,16 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
                 continue;
             }
             if (tür == u"string") {
-                for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it)
+                for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it) {
                     dizgeler[it.key()] = it.value();
+                    bozukDizgeler.remove(it.key());
+                }
                 continue;
             }
             g.konum = konum;
             if (!adlanan || adlanan->contains(g.anahtar.toLower())) {
                 Girdi ata = g;
-                for (const char *gövde : {"abstract", "annotation", "annote", "note"})
+                for (const char *gövde : GövdeAlanları)
                     ata.alanlar.remove(QString::fromLatin1(gövde));
                 atalar.insert(g.anahtar.toLower(), std::move(ata));
             }

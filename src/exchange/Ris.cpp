@@ -34,17 +34,20 @@ bool EtiketeBenzer(std::string_view s)
 }
 
 // A value a line each; a line that would read as a tag gets one more space
-// before it, which the reader takes off again.
+// before it, which the reader takes off again. A lone CR breaks a line for
+// readers of RIS too, so it is one more line of the value (it reads back
+// as a line feed).
 void Satırlar(std::string_view etiket, std::string_view değer, QByteArray &o)
 {
+    const auto sonu = [&] { return değer.find_first_of("\r\n"); };
     Ekle(o, etiket);
     o += "  - ";
-    size_t son = değer.find('\n');
+    size_t son = sonu();
     Ekle(o, değer.substr(0, son));
     o += '\n';
     while (son != std::string_view::npos) {
-        değer.remove_prefix(son + 1);
-        son = değer.find('\n');
+        değer.remove_prefix(son + (değer.substr(son, 2) == "\r\n" ? 2 : 1));
+        son = sonu();
         const std::string_view satır = değer.substr(0, son);
         if (EtiketeBenzer(satır))
             o += ' ';

@@ -30,4 +30,5 @@ namespace MakaleSınırları {
 inline constexpr int Başlık = 255;
 inline constexpr int Yer = 50;
 inline constexpr int Tarih = 20;
+inline constexpr qint64 Metin = qint64(256) << 20;   // characters of a body
 }

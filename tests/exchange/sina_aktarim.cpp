@@ -239,6 +239,33 @@ void SinaAktarim::gidisDonus()
     QVERIFY(!hedef->MetniİçerenBaşlıklar(QStringLiteral("tırnaklı")).isEmpty());
 }
 
+// A lone CR breaks a line for the readers of line-based formats: what
+// follows one inside a field must not begin a record of its own.
+void SinaAktarim::satirSonuKayitUydurmaz()
+{
+    const QString ris2xml = ProgramYolu("ris2xml");
+    QVERIFY(!ris2xml.isEmpty());
+    for (const QString &uzantı : {QStringLiteral("csv"), QStringLiteral("bib"), QStringLiteral("ris")}) {
+        SinaOrtami o;
+        o.KoleksiyonKur();
+        auto vt = Aç(o);
+        Ekle(*vt, {{QStringLiteral("Ali Veli"), QStringLiteral("Bir\rTY  - JOUR\rTI  - Sahte"),
+                    QStringLiteral("x\r@article{sahte, title = {X}}\rER  - \rTY  - JOUR\rAU  - Sahte\r"), QStringLiteral("Yer"),
+                    QStringLiteral("2001")}});
+        const QString dosya = o.Yol(QStringLiteral("m.") + uzantı);
+        Aktarım::DışaAktar(*vt, dosya);
+        SinaOrtami boş;
+        boş.KoleksiyonKur();
+        auto hedef = Aç(boş);
+        const auto sonuç = Aktarım::İçeAktar(*hedef, dosya, {});
+        QVERIFY2(sonuç.eklenen == 1 && sonuç.okunan == 1, qPrintable(uzantı));
+        if (uzantı == u"ris") {
+            const QString xml = Çalıştır(ris2xml, {QStringLiteral("m.ris")}, o.Klasor());
+            QCOMPARE(xml.count(QStringLiteral("<mods ")) + xml.count(QStringLiteral("<mods>")), 1);
+        }
+    }
+}
+
 void SinaAktarim::csvCalcIleAcilir()
 {
     const QString soffice = ProgramYolu("soffice");
@@ -666,6 +693,22 @@ void SinaAktarim::kaynakcaDosyalari_data()
         << QStringList{QStringLiteral("Can Uz|Dizi||Dizi Yayınevi|1990"), QStringLiteral("Ali Kara|B1||Kongre|2001"),
                        QStringLiteral("Can Uz|Kongre|Özet|Dizi|2001")}
         << QStringList{QStringLiteral("3 makale eklendi"), QStringLiteral("1 kayıt alınmadı: BibTeX yazımı bozuk — 'bozuk' girdisi (2. satır)")};
+    QTest::newRow("yorumda yalniz ayrac sayilir")
+        << "a.bib"
+        << QByteArray("@comment{not: (taslak} @article{m1, author = {A B}, title = {Bir}, journal = {J}, year = 2000}\n"
+                      "@article{m2, author = {C D}, title = {İki}, journal = {J}, year = 2001}\n")
+        << QStringList{} << QStringList{QStringLiteral("A B|Bir||J|2000"), QStringLiteral("C D|İki||J|2001")}
+        << QStringList{QStringLiteral("2 makale eklendi")};
+    // Each macro twice the one before: the field stops at its bound, told
+    // of with its entry, and the rest comes in.
+    QByteArray katlanan("@string{s0 = \"ab\"}\n");
+    for (int i = 1; i <= 20; ++i)
+        katlanan += QStringLiteral("@string{s%1 = s%2 # s%2}\n").arg(i).arg(i - 1).toUtf8();
+    katlanan += "@article{bomba, author = {A B}, title = s20, journal = {J}}\n"
+                "@article{iyi, author = {C D}, title = {İyi}, journal = {J}, year = 2001}\n";
+    QTest::newRow("katlanan makrolar")
+        << "a.bib" << katlanan << QStringList{} << QStringList{QStringLiteral("C D|İyi||J|2001")}
+        << QStringList{QStringLiteral("1 makale eklendi"), QStringLiteral("6 kayıt alınmadı: BibTeX yazımı bozuk")};
     QTest::newRow("bozuk girdi atlanir")
         << "a.bib"
         << QByteArray("@article{iyi1, author = {A B}, title = {Bir}, journal = {J}, year = 2000}\n"

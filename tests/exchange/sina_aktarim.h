@@ -7,6 +7,7 @@ class SinaAktarim : public QObject {
 private slots:
     void gidisDonus_data();
     void gidisDonus();
+    void satirSonuKayitUydurmaz();
     void csvCalcIleAcilir();
     void bibPandocVeBiberIleOkunur();
     void risRis2xmlIleOkunur();
