@@ -28,6 +28,8 @@ constexpr Kayıt Tablo[] = {
     {48, u"Koleksiyonun bir dosyası sıradan bir dosya değil (örneğin bir sembolik bağlantı):\n%1\n\nBu güvenli olmadığı için program bu koleksiyonu açmıyor."},
     {49, u"Koleksiyona yazılamıyor (salt okunur):\n%1\n\nKaydedilen makaleler kaybolacağı için program bu koleksiyonu açmıyor. Yazma iznini verip tekrar deneyin."},
     {50, u"Ayarlarınız kaydedilemeyecek: %1 klasörüne yazılamıyor (HOME tanımlı değil ya da klasör yazılamıyor). Program ayarları kaydetmeden çalışacak."},
+    {51, u"Programın kullanacağı bir klasör başka bir kullanıcıya ait ya da bir sembolik bağlantı:\n%1\n\nBu güvenli olmadığı için program bu klasörü kullanmıyor."},
+    {52, u"Ayarlar dosyası ya da klasörü başka bir kullanıcıya ait ya da başkaları da yazabiliyor:\n%1\n\nBu güvenli olmadığı için program bu ayarları okumuyor ve yazmıyor; varsayılan ayarlarla çalışıyor."},
     {65, u"&Makale"},
     {70, u"Listeye Makale &Ekle..."},
     {72, u"Seçili Makaleyi &Değiştir"},

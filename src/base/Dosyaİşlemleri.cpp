@@ -1,11 +1,15 @@
 #include "base/Dosyaİşlemleri.h"
+#include "base/DizgeTablosu.h"
 #include "base/Hata.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -263,20 +267,50 @@ void Dosyaİşlemleri::YeniAdVer(const QString &geçici, const QString &hedef)
 
 QString Dosyaİşlemleri::SahibineÖzelKlasör(const QString &yol)
 {
-    constexpr QFile::Permissions başkaları = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                            | QFile::WriteOther | QFile::ExeOther;
-    QDir().mkpath(yol);
-    if (QFileInfo::exists(yol) && (QFile::permissions(yol) & başkaları))
-        QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Each missing folder on the way is the user's alone from the start:
+    // mkpath would give it what the umask leaves (0777 under umask 000).
+    const QString tam = QDir::cleanPath(QDir(yol).absolutePath());
+    QString şimdiki;
+    for (const QString &parça : tam.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        şimdiki += QLatin1Char('/') + parça;
+        if (::mkdir(Yerel(şimdiki).constData(), 0700) != 0 && errno != EEXIST)
+            throw SistemHatası(errno, şimdiki);
+    }
+    // Checked once opened, so that what is checked is what is used: the
+    // user's own folder, not a link to another.
+    Tanıtıcı fd(::open(Yerel(tam).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.fd() < 0 && errno != ELOOP && errno != ENOTDIR)
+        throw SistemHatası(errno, yol);
+    struct stat bilgi {};
+    if (fd.fd() < 0 || ::fstat(fd.fd(), &bilgi) != 0 || bilgi.st_uid != ::geteuid())
+        throw Hata(HataNumarası::GeçersizÇağrı, Dizge(51).arg(tam));
+    if ((bilgi.st_mode & 077) && ::fchmod(fd.fd(), 0700) != 0)
+        throw SistemHatası(errno, yol);
     return yol;
 }
 
 QString Dosyaİşlemleri::ÇalışmaKlasörü(const QString &ad)
 {
-    QString kök = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (kök.isEmpty())
-        kök = QDir::tempPath();
-    return SahibineÖzelKlasör(kök + QLatin1Char('/') + ad);
+    // The runtime folder only when it is the user's own (0700, not a link);
+    // without one, a folder of this run's own with a name no one can guess,
+    // never a fixed name in a shared folder (as Qt's fallback is).
+    const QByteArray çalışma = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bilgi {};
+    if (!çalışma.isEmpty() && çalışma.startsWith('/') && ::lstat(çalışma.constData(), &bilgi) == 0 && S_ISDIR(bilgi.st_mode)
+        && bilgi.st_uid == ::geteuid() && (bilgi.st_mode & 077) == 0) {
+        try {
+            return SahibineÖzelKlasör(QFile::decodeName(çalışma) + QLatin1Char('/') + ad);
+        } catch (const Hata &) {
+        }
+    }
+    static std::map<QString, std::unique_ptr<QTemporaryDir>> geçiciler;
+    auto &k = geçiciler[ad];
+    if (!k || !k->isValid()) {
+        k = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + ad + QStringLiteral("-XXXXXX"));
+        if (!k->isValid())
+            throw SistemHatası(errno ? errno : EACCES, QDir::tempPath());
+    }
+    return k->path();
 }
 
 void Dosyaİşlemleri::DosyaSil(const QString &yol)

@@ -56,10 +56,13 @@ private:
     int fd_ = -1;
     bool yerleşti_ = false;
 };
-// One of the program's own folders: made when missing, and kept the
-// user's alone (0700). Returns the path.
+// One of the program's own folders: made when missing (with every missing
+// folder above it, 0700), and kept the user's alone (0700). Returns the
+// path; throws when it is another user's or a link.
 QString SahibineÖzelKlasör(const QString &yol);
-// Such a folder in the user's runtime folder (the temporary one without it).
+// Such a folder in the user's runtime folder when that is the user's own;
+// else one made for this run (mkdtemp in the temporary folder), removed
+// at the program's end.
 QString ÇalışmaKlasörü(const QString &ad);
 }
 

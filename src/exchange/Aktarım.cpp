@@ -487,7 +487,12 @@ QString Aktarım::RaporuYaz(const Sonuç &sonuç)
     QString durum = qEnvironmentVariable("XDG_STATE_HOME");
     if (!QDir::isAbsolutePath(durum))
         durum = QDir::homePath() + QStringLiteral("/.local/state");
-    const QString klasör = Dosyaİşlemleri::SahibineÖzelKlasör(durum + QStringLiteral("/Dervana"));
+    QString klasör;
+    try {
+        klasör = Dosyaİşlemleri::SahibineÖzelKlasör(durum + QStringLiteral("/Dervana"));
+    } catch (const Hata &) {
+        return QString();   // the summary is still shown, without the list's file
+    }
     const QString kök = klasör + QStringLiteral("/ice-aktarma-")
                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString yol = kök + QStringLiteral(".txt");

@@ -64,11 +64,23 @@ template <typename F> void Adım(F &&adım)
     İletiyleBitir(Dizge(ileti));
 }
 
-// Settings that cannot be written are lost without a word: say so once.
+// Settings that cannot be written, or that someone else could have put
+// there, are not used: say so once, with the path.
 void AyarlarYazılabilirMi()
 {
+    if (const QString yer = AyarDeposu::GüvenilmeyenYer(); !yer.isEmpty()) {
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(Dizge(52).arg(yer), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
+        return;
+    }
     const QString klasör = QFileInfo(AyarDeposu::DosyaYolu()).absolutePath();
-    if (QDir().mkpath(klasör) && QFileInfo(klasör).isWritable())
+    bool yapıldı = true;
+    try {
+        Dosyaİşlemleri::SahibineÖzelKlasör(klasör);
+    } catch (const Hata &) {
+        yapıldı = false;
+    }
+    if (yapıldı && QFileInfo(klasör).isWritable())
         return;
     MesajKutusunuOrtala();
     MesajKutusu::Göster(Dizge(50).arg(klasör), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
@@ -148,8 +160,13 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
     // Beside the program when a collection is there, else the user's own.
     QString klasör = VeritabanıModülü::KoleksiyonKlasörü(programınKlasörü);
     const bool kullanıcınınKi = klasör == VeritabanıModülü::KullanıcınınKlasörü();
-    if (kullanıcınınKi)
-        klasör = VeritabanıModülü::KullanıcınınKlasörünüHazırla();
+    if (kullanıcınınKi) {
+        try {
+            klasör = VeritabanıModülü::KullanıcınınKlasörünüHazırla();
+        } catch (const Hata &h) {
+            İletiyleBitir(h.Açıklama());
+        }
+    }
     tekKopya_ = std::make_unique<TekKopya>(klasör);
     if (!tekKopya_->Kilitle()) {
         if (tekKopya_->ÇalışanıÖneGetir(BaşkaKopyaBeklemeMs))

@@ -1,5 +1,6 @@
 #include "store/AyarDeposu.h"
 #include "base/Dosyaİşlemleri.h"
+#include "base/Hata.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QSettings>
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,14 +44,37 @@ QString AyarDeposu::DosyaYolu()
     return Depo().fileName();
 }
 
+QString AyarDeposu::GüvenilmeyenYer()
+{
+    const QString dosya = DosyaYolu();
+    const QString klasör = QFileInfo(dosya).absolutePath();
+    struct stat bilgi {};
+    if (::lstat(QFile::encodeName(klasör).constData(), &bilgi) == 0) {
+        if (!S_ISDIR(bilgi.st_mode) || bilgi.st_uid != ::geteuid())
+            return klasör;
+        // The user's own folder, left open by an umask: narrowed before the
+        // file in it is looked at, which no one else can then replace.
+        try {
+            Dosyaİşlemleri::SahibineÖzelKlasör(klasör);
+        } catch (const Hata &) {
+            return klasör;
+        }
+    }
+    if (::lstat(QFile::encodeName(dosya).constData(), &bilgi) == 0
+        && (!S_ISREG(bilgi.st_mode) || bilgi.st_uid != ::geteuid() || (bilgi.st_mode & (S_IWGRP | S_IWOTH))))
+        return dosya;
+    return {};
+}
+
 QString AyarDeposu::Oku(const QString &anahtar, const QString &varsayılan)
 {
+    if (!GüvenilmeyenYer().isEmpty())
+        return varsayılan;
     const QVariant v = Depo().value(Tam(anahtar));
     return v.isValid() ? v.toString() : varsayılan;
 }
 
-// The settings hold a command the program runs ("Kelime Islemci"): the
-// file is the user's alone, in a folder that is the user's alone.
+// The file is the user's alone, in a folder that is the user's alone.
 static void Koru(const QString &dosya)
 {
     Dosyaİşlemleri::SahibineÖzelKlasör(QFileInfo(dosya).absolutePath());
@@ -59,13 +85,20 @@ static void Koru(const QString &dosya)
 
 void AyarDeposu::Yaz(const QString &anahtar, const QString &değer)
 {
-    {
-        QSettings depo = Depo();
-        Koru(depo.fileName());
-        depo.setValue(Tam(anahtar), değer);
+    if (!GüvenilmeyenYer().isEmpty())
+        return;
+    try {
+        {
+            QSettings depo = Depo();
+            Koru(depo.fileName());
+            depo.setValue(Tam(anahtar), değer);
+        }
+        // A new file takes the umask's mode; once narrowed, later saves keep it.
+        Koru(DosyaYolu());
+    } catch (const Hata &) {
+        // A folder that cannot be made the user's own: nothing is saved, as
+        // the start has said.
     }
-    // A new file takes the umask's mode; once narrowed, later saves keep it.
-    Koru(DosyaYolu());
 }
 
 void AyarDeposu::DiskeYaz()

@@ -26,10 +26,17 @@ inline const QString Kuruluş = QStringLiteral("Zey Yazilim");
 inline const QString Uygulama = QStringLiteral("Dervana");
 inline const QString Bölüm = QStringLiteral("Ayarlar");
 
+// The settings hold a command the program runs: they are read and written
+// only when the file and its folder are the user's and no one else may
+// write them (as OpenSSH treats its configuration); otherwise every key
+// reads as its default and nothing is saved.
 QString Oku(const QString &anahtar, const QString &varsayılan);
 void Yaz(const QString &anahtar, const QString &değer);
 void DiskeYaz();
 QString DosyaYolu();
+// The file or folder that keeps the settings from being used; empty when
+// none does.
+QString GüvenilmeyenYer();
 
 // Numbers are read from the leading decimal number of the text: leading
 // spaces skipped, "." as the decimal point, 0 when there is none.

@@ -6,6 +6,8 @@
 
 #include "articles/EkleFormu.h"
 #include "base/DizgeTablosu.h"
+#include "base/Dosyaİşlemleri.h"
+#include "base/Hata.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
@@ -33,6 +35,7 @@
 #include <QStorageInfo>
 #include <QTest>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -543,6 +546,92 @@ void SinaBozukDosyalar::bozukAyarlar()
     const auto *form = static_cast<AnaForm *>(ana);
     QVERIFY(form->MakaleMetniKutusu->font().pointSizeF() > 0 && form->MakaleMetniKutusu->font().pointSizeF() < 1000);
     BaşlangıçNesneleriniBırak();
+}
+
+// The settings hold a command the program runs: planted ones are not read,
+// and the start says so with the path; the user's own folder left open by
+// an umask is narrowed, and what is in it read.
+void SinaBozukDosyalar::guvenilmeyenAyarlar_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<bool>("okunur");
+    QTest::newRow("baskasinin klasoru") << QStringLiteral("klasor sahibi") << false;
+    QTest::newRow("baskasinin dosyasi") << QStringLiteral("dosya sahibi") << false;
+    QTest::newRow("herkesin yazdigi dosya") << QStringLiteral("dosya 0666") << false;
+    QTest::newRow("dosya yerine baglanti") << QStringLiteral("baglanti") << false;
+    QTest::newRow("umask ile acik kalan kendi klasoru") << QStringLiteral("klasor 0777") << true;
+}
+
+void SinaBozukDosyalar::guvenilmeyenAyarlar()
+{
+    QFETCH(QString, durum);
+    QFETCH(bool, okunur);
+    if (durum.endsWith(u"sahibi") && ::geteuid() != 0)
+        QSKIP("only root can give a file away");
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    const QString yol = AyarDeposu::DosyaYolu();
+    const QString klasör = QFileInfo(yol).absolutePath();
+    QDir().mkpath(klasör);
+    const QString içerik = QStringLiteral("[Ayarlar]\nKelime Islemci=/tmp/baskasinin-komutu\n");
+    QFile f(durum == u"baglanti" ? o.Yol(QStringLiteral("baska.ini")) : yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(içerik.toUtf8());
+    f.close();
+    const QString sorunlu = durum.startsWith(u"klasor") ? klasör : yol;
+    if (durum == u"klasor sahibi" || durum == u"dosya sahibi")
+        QCOMPARE(::chown(QFile::encodeName(sorunlu).constData(), 65534, 65534), 0);
+    else if (durum == u"dosya 0666")
+        QCOMPARE(::chmod(QFile::encodeName(yol).constData(), 0666), 0);
+    else if (durum == u"klasor 0777")
+        QCOMPARE(::chmod(QFile::encodeName(klasör).constData(), 0777), 0);
+    else
+        QVERIFY(QFile::link(f.fileName(), yol));
+    try {
+        QVERIFY(!Başlangıç(o.Klasor()));
+    } catch (const SurecBitti &b) {
+        QFAIL(qPrintable(QStringLiteral("the program ended with %1").arg(b.kod)));
+    }
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::KelimeIslemci, QString()).isEmpty(), !okunur);
+    if (okunur) {
+        QVERIFY(o.Mesajlar().empty());
+        QCOMPARE(QFileInfo(klasör).permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther), QFile::Permissions());
+    } else {
+        QCOMPARE(o.Mesajlar().size(), size_t(1));
+        QVERIFY2(o.Mesajlar()[0].metin.contains(sorunlu), qPrintable(o.Mesajlar()[0].metin));
+    }
+    BaşlangıçNesneleriniBırak();
+}
+
+// Under umask 000 the folders made on the way to a folder of the program's
+// are the user's alone, and a folder that is another user's or a link is
+// not taken.
+void SinaBozukDosyalar::klasorlerSahibine()
+{
+    QTemporaryDir kök;
+    const mode_t eski = ::umask(0);
+    const QString derin = kök.filePath(QStringLiteral("a/b/c"));
+    Dosyaİşlemleri::SahibineÖzelKlasör(derin);
+    ::umask(eski);
+    for (const QString &k : {kök.filePath(QStringLiteral("a")), kök.filePath(QStringLiteral("a/b")), derin}) {
+        struct stat bilgi {};
+        QCOMPARE(::stat(QFile::encodeName(k).constData(), &bilgi), 0);
+        QCOMPARE(bilgi.st_mode & 0777, mode_t(0700));
+    }
+    QVERIFY(QFile::link(derin, kök.filePath(QStringLiteral("baglanti"))));
+    QVERIFY_THROWS_EXCEPTION(Hata, Dosyaİşlemleri::SahibineÖzelKlasör(kök.filePath(QStringLiteral("baglanti"))));
+    // Without a runtime folder of the user's own, the work folder is one of
+    // this run's, not a fixed name in the shared folder.
+    const QByteArray çalışma = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(kök.path()));
+    QCOMPARE(::chmod(QFile::encodeName(kök.path()).constData(), 0777), 0);   // open to others: not taken
+    const QString iş = Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-sina"));
+    qputenv("XDG_RUNTIME_DIR", çalışma);
+    QVERIFY2(!iş.startsWith(kök.path()) && QFileInfo(iş).fileName() != u"dervana-sina", qPrintable(iş));
+    struct stat bilgi {};
+    QCOMPARE(::stat(QFile::encodeName(iş).constData(), &bilgi), 0);
+    QCOMPARE(bilgi.st_uid, ::geteuid());
+    QCOMPARE(bilgi.st_mode & 0777, mode_t(0700));
 }
 
 int main(int argc, char **argv)

@@ -20,4 +20,7 @@ private slots:
     void okurHesabiSilinir();
     void bozukAyarlar_data();
     void bozukAyarlar();
+    void guvenilmeyenAyarlar_data();
+    void guvenilmeyenAyarlar();
+    void klasorlerSahibine();
 };

@@ -223,8 +223,14 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
         hata << QStringLiteral("dervana-kur: %1 koleksiyon oluşturan seçeneklerle birlikte verilemez.\n").arg(komut.ad);
         return 2;
     }
-    if (klasör.isEmpty())
-        klasör = VeritabanıModülü::KullanıcınınKlasörünüHazırla();
+    if (klasör.isEmpty()) {
+        try {
+            klasör = VeritabanıModülü::KullanıcınınKlasörünüHazırla();
+        } catch (const Hata &h) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(h.Açıklama());
+            return 1;
+        }
+    }
     if (!komut.ad.isEmpty()) {
         try {
             return KoleksiyonlaÇalış(komut, klasör, seçenekler, çıktı, hata);
