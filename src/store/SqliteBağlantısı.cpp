@@ -128,22 +128,23 @@ SqliteKomutu SqliteBağlantısı::Hazırla(const char *sql)
     return SqliteKomutu(*this, komut);
 }
 
-void SqliteBağlantısı::YalnızBunlarVar(std::initializer_list<const char *> adlar)
+void SqliteBağlantısı::YalnızBunlarVar(const std::vector<std::pair<QString, QString>> &tanımlar)
 {
-    auto k = Hazırla("SELECT type, name, sql FROM sqlite_master");
+    // The engine's own tables, as it makes them; its automatic indexes have
+    // no definition.
+    static const std::vector<std::pair<QString, QString>> motorun = {
+        {QStringLiteral("sqlite_sequence"), QStringLiteral("CREATE TABLE sqlite_sequence(name,seq)")},
+        {QStringLiteral("sqlite_stat1"), QStringLiteral("CREATE TABLE sqlite_stat1(tbl,idx,stat)")},
+        {QStringLiteral("sqlite_stat4"), QStringLiteral("CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)")},
+    };
+    auto k = Hazırla("SELECT type, name, ifnull(sql, '') FROM sqlite_master");
     while (k.Adım()) {
-        const QString tür = k.Metin(0), ad = k.Metin(1), sql = k.Metin(2);
-        bool bizim = (tür == QLatin1String("table") || tür == QLatin1String("index"))
-                     && (ad.startsWith(QLatin1String("sqlite_autoindex_")) || ad.startsWith(QLatin1String("sqlite_stat"))
-                         || ad == QLatin1String("sqlite_sequence"));
-        for (const char *izinli : adlar) {
-            const QString tanım = QString::fromUtf8(izinli);
-            const qsizetype eşit = tanım.indexOf(QLatin1Char('='));
-            if (bizim || (tür != QLatin1String("table") && tür != QLatin1String("index")))
-                break;
-            if (eşit < 0 ? tanım == ad : (tanım.left(eşit) == ad && tanım.mid(eşit + 1) == sql))
-                bizim = true;
-        }
+        const QString tür = k.Metin(0), ad = k.Metin(1), sql = k.Metin(2).simplified();
+        const bool tabloYaDaDizin = tür == QLatin1String("table") || tür == QLatin1String("index");
+        bool bizim = tabloYaDaDizin && tür == QLatin1String("index") && ad.startsWith(QLatin1String("sqlite_autoindex_")) && sql.isEmpty();
+        for (const auto *liste : {&tanımlar, &motorun})
+            for (const auto &[izinliAd, tanım] : *liste)
+                bizim = bizim || (tabloYaDaDizin && ad == izinliAd && sql == tanım.simplified());
         if (!bizim) {
             const QString türAdı = tür == QLatin1String("trigger") ? QStringLiteral("tetikleyici")
                                  : tür == QLatin1String("view")    ? QStringLiteral("görünüm")

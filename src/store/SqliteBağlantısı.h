@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,11 +31,12 @@ public:
     void Çalıştır(const char *sql);   // constant statements only
     SqliteKomutu Hazırla(const char *sql);
     bool TabloVarMı(const char *ad);
-    // The file holds only these tables and indexes (and the engine's own):
-    // a trigger, a view or anything else that the program did not make is
-    // refused (3049) before any statement could run it. A name given as
-    // "ad=sql" must also have exactly that definition.
-    void YalnızBunlarVar(std::initializer_list<const char *> adlar);
+    // The file holds only these tables and indexes, each with one of the
+    // definitions given for its name (spaces aside), and the engine's own:
+    // a trigger, a view, a table redefined or anything else that the
+    // program did not make is refused (3049) before any statement could
+    // run it.
+    void YalnızBunlarVar(const std::vector<std::pair<QString, QString>> &tanımlar);
     int DeğişenSatırSayısı() const;
     Hata HataOluştur(int kod) const;
     const QString &Dosya() const { return dosya_; }

@@ -20,20 +20,23 @@
 
 namespace {
 
-constexpr const char *Şema =
-    "CREATE TABLE Makaleler ("
-    " Kimlik INTEGER PRIMARY KEY,"
-    " YazarAdi TEXT NOT NULL COLLATE TURKCE,"
-    " MakaleBasligi TEXT NOT NULL COLLATE TURKCE,"
-    " MakaleMetni TEXT NOT NULL COLLATE TURKCE,"
-    " YayimYeri TEXT NOT NULL COLLATE TURKCE,"
-    " YayimTarihi TEXT COLLATE TURKCE);"
-    "CREATE INDEX MakalelerYazar ON Makaleler(YazarAdi);"
-    "CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi);"
-    "CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL);";
-
-
-
+// Each table and index of a collection, as the program makes it; a file is
+// used only when it holds these definitions and no others.
+const std::vector<std::pair<QString, QString>> &Tanımlar()
+{
+    static const std::vector<std::pair<QString, QString>> t = {
+        {QStringLiteral("Makaleler"), QStringLiteral("CREATE TABLE Makaleler ( Kimlik INTEGER PRIMARY KEY,"
+                                                     " YazarAdi TEXT NOT NULL COLLATE TURKCE,"
+                                                     " MakaleBasligi TEXT NOT NULL COLLATE TURKCE,"
+                                                     " MakaleMetni TEXT NOT NULL COLLATE TURKCE,"
+                                                     " YayimYeri TEXT NOT NULL COLLATE TURKCE,"
+                                                     " YayimTarihi TEXT COLLATE TURKCE)")},
+        {QStringLiteral("MakalelerYazar"), QStringLiteral("CREATE INDEX MakalelerYazar ON Makaleler(YazarAdi)")},
+        {QStringLiteral("MakalelerBaslik"), QStringLiteral("CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi)")},
+        {QStringLiteral("Dogrulayici"), QStringLiteral("CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL)")},
+    };
+    return t;
+}
 
 Makale Oku(const SqliteKomutu &k)
 {
@@ -81,10 +84,19 @@ void Veritabanı::ŞekliniDenetle(SqliteBağlantısı &bağlantı)
 {
     if (!bağlantı.TabloVarMı("Makaleler") || !bağlantı.TabloVarMı("Dogrulayici"))
         throw Hatalar::BozukVeritabanı(bağlantı.Dosya());
-    static const QByteArray dizin = QByteArray("MakaleDizini=") + MetinDizini::Şema;
-    static const QByteArray eskiDizin = QByteArray("MakaleDizini=") + MetinDizini::EskiŞema;
-    bağlantı.YalnızBunlarVar({"Makaleler", "MakalelerYazar", "MakalelerBaslik", "Dogrulayici", dizin.constData(), eskiDizin.constData(),
-                              "MakaleDizini_data", "MakaleDizini_idx", "MakaleDizini_docsize", "MakaleDizini_config"});
+    static const auto izinli = [] {
+        auto t = Tanımlar();
+        // The search index, and the tables that the engine makes for it.
+        t.insert(t.end(), {{QStringLiteral("MakaleDizini"), QString::fromUtf8(MetinDizini::Şema)},
+                           {QStringLiteral("MakaleDizini"), QString::fromUtf8(MetinDizini::EskiŞema)},
+                           {QStringLiteral("MakaleDizini_data"), QStringLiteral("CREATE TABLE 'MakaleDizini_data'(id INTEGER PRIMARY KEY, block BLOB)")},
+                           {QStringLiteral("MakaleDizini_idx"),
+                            QStringLiteral("CREATE TABLE 'MakaleDizini_idx'(segid, term, pgno, PRIMARY KEY(segid, term)) WITHOUT ROWID")},
+                           {QStringLiteral("MakaleDizini_docsize"), QStringLiteral("CREATE TABLE 'MakaleDizini_docsize'(id INTEGER PRIMARY KEY, sz BLOB)")},
+                           {QStringLiteral("MakaleDizini_config"), QStringLiteral("CREATE TABLE 'MakaleDizini_config'(k PRIMARY KEY, v) WITHOUT ROWID")}});
+        return t;
+    }();
+    bağlantı.YalnızBunlarVar(izinli);
 }
 
 Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlantı_(dosya)
@@ -95,7 +107,8 @@ Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlant
 
 void Veritabanı::TablolarıKur(SqliteBağlantısı &bağlantı)
 {
-    bağlantı.Çalıştır(Şema);
+    for (const auto &[ad, tanım] : Tanımlar())
+        bağlantı.Çalıştır(tanım.toUtf8().constData());
 }
 
 void Veritabanı::Oluştur(const QString &dosya, const QString &parola)

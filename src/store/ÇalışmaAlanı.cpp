@@ -6,14 +6,18 @@
 
 #include <QFileInfo>
 
+namespace {
+constexpr const char *HesaplarTanımı =
+    "CREATE TABLE Hesaplar (Ad TEXT PRIMARY KEY COLLATE BINARY, ParolaOzeti TEXT NOT NULL, KimlikOzeti TEXT)";
+}
+
 void ÇalışmaAlanı::HesapDosyasıOluştur(const QString &dosya, const QString &sahipParolası)
 {
     if (QFileInfo::exists(dosya))
         throw Hatalar::DosyaZatenVar(dosya);
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
     SqliteİşlemKapsamı işlem(b);
-    b.Çalıştır("CREATE TABLE Hesaplar (Ad TEXT PRIMARY KEY COLLATE BINARY, ParolaOzeti TEXT NOT NULL,"
-               " KimlikOzeti TEXT)");
+    b.Çalıştır(HesaplarTanımı);
     auto k = b.Hazırla("INSERT INTO Hesaplar (Ad, ParolaOzeti) VALUES ('Sahip', ?1)");
     k.Bağla(1, ParolaÖzeti::Oluştur(sahipParolası));
     k.Adım();
@@ -25,7 +29,7 @@ void ÇalışmaAlanı::HesapDosyasıOluştur(const QString &dosya, const QString
 {
     if (!hesaplar_->TabloVarMı("Hesaplar"))
         throw Hatalar::BozukVeritabanı(hesapDosyası);
-    hesaplar_->YalnızBunlarVar({"Hesaplar"});
+    hesaplar_->YalnızBunlarVar({{QStringLiteral("Hesaplar"), QString::fromUtf8(HesaplarTanımı)}});
     auto k = hesaplar_->Hazırla("SELECT ParolaOzeti FROM Hesaplar WHERE Ad = ?1");
     k.Bağla(1, kullanıcı);
     if (!k.Adım() || !ParolaÖzeti::Doğrula(k.Metin(0), parola))

@@ -225,6 +225,20 @@ void SinaBozukDosyalar::yabanciSema_data()
     QTest::newRow("yabanci tablo") << Mde << QStringLiteral("CREATE TABLE yabanci(a);") << QStringLiteral("yabanci");
     QTest::newRow("baska dizin tanimi") << Mde
         << QStringLiteral("DROP TABLE MakaleDizini; CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin);") << QStringLiteral("MakaleDizini");
+    // The same names, other definitions: a title that replaces its equal,
+    // a check that would run a function of the engine's.
+    const QString yeniden = QStringLiteral("PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = replace(sql, %1) WHERE name = '%2';");
+    QTest::newRow("baslik yerine gecer") << Mde
+        << yeniden.arg(QStringLiteral("'MakaleBasligi TEXT NOT NULL', 'MakaleBasligi TEXT NOT NULL UNIQUE ON CONFLICT REPLACE'"),
+                       QStringLiteral("Makaleler"))
+        << QStringLiteral("Makaleler");
+    QTest::newRow("denetimde islev") << Mde
+        << yeniden.arg(QStringLiteral("'block BLOB)', 'block BLOB CHECK (load_extension(''x'')))'"), QStringLiteral("MakaleDizini_data"))
+        << QStringLiteral("MakaleDizini_data");
+    QTest::newRow("hesaplar yeniden tanimli") << Zey
+        << yeniden.arg(QStringLiteral("'ParolaOzeti TEXT NOT NULL', 'ParolaOzeti TEXT NOT NULL CHECK (load_extension(''x''))'"),
+                       QStringLiteral("Hesaplar"))
+        << QStringLiteral("Hesaplar");
     QTest::newRow("hesaplarda tetikleyici") << Zey
         << QStringLiteral("CREATE TRIGGER t AFTER DELETE ON Hesaplar BEGIN SELECT 1; END;") << QStringLiteral("t");
 }
