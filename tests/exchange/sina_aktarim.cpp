@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <unistd.h>
+
 namespace {
 
 const QString JetÖrnekleri = QStringLiteral(DERVANA_JET_ORNEKLERI);
@@ -580,6 +582,18 @@ void SinaAktarim::tekIslem()
     QVERIFY_THROWS_EXCEPTION(Hata, Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("eski.ris")), [](qint64, qint64) { return false; }));
     QCOMPARE(Oku(o.Yol(QStringLiteral("eski.ris"))), QByteArray("eski"));
     QCOMPARE(QDir(o.Klasor()).entryList({QStringLiteral(".eski.ris*")}, QDir::Hidden | QDir::Files), QStringList{});
+
+    // A target that is a link, or another user's file, is not written
+    // through nor replaced.
+    QVERIFY(QFile::link(o.Yol(QStringLiteral("eski.ris")), o.Yol(QStringLiteral("bag.ris"))));
+    QVERIFY_THROWS_EXCEPTION(Hata, Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("bag.ris"))));
+    QVERIFY(QFileInfo(o.Yol(QStringLiteral("bag.ris"))).isSymLink());
+    QCOMPARE(Oku(o.Yol(QStringLiteral("eski.ris"))), QByteArray("eski"));
+    if (::geteuid() == 0) {
+        QCOMPARE(::chown(QFile::encodeName(o.Yol(QStringLiteral("eski.ris"))).constData(), 65534, 65534), 0);
+        QVERIFY_THROWS_EXCEPTION(Hata, Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("eski.ris"))));
+        QCOMPARE(Oku(o.Yol(QStringLiteral("eski.ris"))), QByteArray("eski"));
+    }
 }
 
 void SinaAktarim::baskaYerlerdenGelenler_data()
