@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -75,20 +76,41 @@ public:
         Eşle(dosya_, yol);
         if (const auto utf16 = Utf16mı(Veri())) {
             UTF8eÇevir(*utf16, yol);
+            kodlama_ = QStringLiteral("UTF-16");
             return;
         }
         // Whether it is UTF-8 is decided on the whole file, in pieces cut
-        // where a character begins.
-        const std::string_view v = Veri();
-        constexpr size_t Parça = 16 << 20;
-        for (size_t baş = 0; baş < v.size() && utf8_;) {
-            size_t son = std::min(v.size(), baş + Parça);
-            for (int j = 0; j < 3 && son < v.size() && (static_cast<unsigned char>(v[son]) & 0xC0) == 0x80; ++j)
-                ++son;
-            utf8_ = AktarımBiçimleri::GeçerliUtf8(v.substr(baş, son - baş));
-            Bırak(baş, son);
-            baş = son;
+        // where a character begins; a file that is not all of it is weighed.
+        bool hepsi = true;
+        Parçalar([&](std::string_view parça) { return hepsi = AktarımBiçimleri::GeçerliUtf8(parça); });
+        if (hepsi)
+            return;
+        AktarımBiçimleri::Utf8Sayımı sayım;
+        Parçalar([&](std::string_view parça) {
+            auto s = AktarımBiçimleri::Utf8Say(parça, sayım.satır, 5 - std::min<size_t>(5, sayım.bozukSatırlar.size()));
+            sayım.çokBaytlı += s.çokBaytlı;
+            sayım.bozuk += s.bozuk;
+            sayım.satır = s.satır;
+            sayım.bozukSatırlar.insert(sayım.bozukSatırlar.end(), s.bozukSatırlar.begin(), s.bozukSatırlar.end());
+            return true;
+        });
+        // A few stray bytes among many letters of UTF-8 are stray bytes; the
+        // Turkish code page's letters are almost never well-formed UTF-8.
+        utf8_ = sayım.çokBaytlı >= 10 * sayım.bozuk;
+        if (utf8_) {
+            bozukBayt_ = sayım.bozuk;
+            bozukSatırlar_ = sayım.bozukSatırlar;
+        } else {
+            kodlama_ = QStringLiteral("Windows-1254");
         }
+    }
+
+    // How the text was read, for the summary.
+    void Bildir(Aktarım::Sonuç &sonuç) const
+    {
+        sonuç.kodlama = kodlama_;
+        sonuç.bozukBayt = bozukBayt_;
+        sonuç.bozukBaytSatırları = bozukSatırlar_;
     }
 
     AktarımBiçimleri::Baytlar Baytlar()
@@ -121,6 +143,24 @@ private:
     }
 
     std::string_view Veri() const { return {reinterpret_cast<const char *>(veri_), boy_}; }
+
+    // The file in pieces cut where a character begins, each given back once
+    // looked at, while `her` says go on.
+    void Parçalar(const std::function<bool(std::string_view)> &her)
+    {
+        const std::string_view v = Veri();
+        constexpr size_t Parça = 16 << 20;
+        for (size_t baş = 0; baş < v.size();) {
+            size_t son = std::min(v.size(), baş + Parça);
+            for (int j = 0; j < 3 && son < v.size() && (static_cast<unsigned char>(v[son]) & 0xC0) == 0x80; ++j)
+                ++son;
+            const bool devam = her(v.substr(baş, son - baş));
+            Bırak(baş, son);
+            if (!devam)
+                return;
+            baş = son;
+        }
+    }
 
     void Bırak(size_t baş, size_t son)
     {
@@ -194,6 +234,9 @@ private:
     uchar *veri_ = nullptr;
     size_t boy_ = 0;
     bool utf8_ = true;
+    QString kodlama_;
+    qint64 bozukBayt_ = 0;
+    std::vector<qint64> bozukSatırlar_;
     qint64 bırakılan_ = 0;
 };
 
@@ -247,8 +290,10 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
         throw Hata(HataNumarası::BiçimYanlış,
                    QStringLiteral("'%1' içe aktarılamaz: yalnızca .mdb, .mde, .accdb, .csv, .tsv, .bib ve .ris dosyaları okunur.").arg(dosya));
     std::optional<OkunanDosya> metin;
-    if (*biçim != Biçim::Jet)
+    if (*biçim != Biçim::Jet) {
         metin.emplace(dosya);
+        metin->Bildir(sonuç);
+    }
     qint64 toplam = 0;
     int sayaç = 0;
     const AktarımBiçimleri::Alıcı al = [&](const AktarımBiçimleri::Kayıt &k) {
@@ -455,6 +500,15 @@ QString Aktarım::Özet(const Sonuç &s, int örnek)
     if (s.kesilen)
         metin += QStringLiteral(", %1 kayıt sığacak biçimde kesildi").arg(tr.toString(s.kesilen));
     metin += QLatin1Char('.');
+    if (!s.kodlama.isEmpty())
+        metin += QStringLiteral("\nDosya %1 olarak okundu.").arg(s.kodlama);
+    if (s.bozukBayt) {
+        QStringList satırlar;
+        for (const qint64 n : s.bozukBaytSatırları)
+            satırlar << tr.toString(n) + QLatin1Char('.');
+        metin += QStringLiteral("\nDosya UTF-8 olarak okundu; UTF-8 olmayan %1 bayt \uFFFD ile değiştirildi, ilkleri şu satırlarda: %2")
+                     .arg(tr.toString(s.bozukBayt), satırlar.join(QStringLiteral(", ")));
+    }
     if (s.metinsiz)
         metin += QStringLiteral("\n%1 makalenin metni yok.").arg(tr.toString(s.metinsiz));
     for (const auto &[türler, olay] : {std::pair{&s.türler, QStringLiteral("da eklendi")},

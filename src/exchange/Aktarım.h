@@ -49,6 +49,12 @@ struct Sonuç {
     // left out by yalnızMakaleler.
     std::map<QString, qint64> türler, alınmayanTürler;
     std::vector<Bildirim> bildirimler;
+    // How the text was read when not as plain UTF-8 ("UTF-16", "Windows-1254"),
+    // and the bytes of a UTF-8 file that were not UTF-8 (each read as U+FFFD),
+    // with the lines of the first few.
+    QString kodlama;
+    qint64 bozukBayt = 0;
+    std::vector<qint64> bozukBaytSatırları;
     QStringList Satırlar() const;
 };
 // Called now and then with the work done and the whole; false stops the

@@ -82,3 +82,38 @@ bool AktarımBiçimleri::GeçerliUtf8(std::string_view v)
     }
     return hepsi == Tamam;
 }
+
+AktarımBiçimleri::Utf8Sayımı AktarımBiçimleri::Utf8Say(std::string_view v, qint64 ilkSatır, size_t örnek)
+{
+    Utf8Sayımı s;
+    s.satır = ilkSatır;
+    const auto bozuk = [&] {
+        ++s.bozuk;
+        if (s.bozukSatırlar.size() < örnek && (s.bozukSatırlar.empty() || s.bozukSatırlar.back() != s.satır))
+            s.bozukSatırlar.push_back(s.satır);
+    };
+    unsigned durum = Tamam;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const auto c = static_cast<unsigned char>(v[i]);
+        if (durum != Tamam) {
+            const unsigned yeni = Utf8Geçişi[durum + c];
+            if (yeni == Bozuk * 256) {
+                bozuk();   // the sequence begun before; this byte starts afresh
+                durum = Tamam;
+            } else {
+                s.çokBaytlı += yeni == Tamam;
+                durum = yeni;
+                continue;
+            }
+        }
+        s.satır += c == '\n';
+        const unsigned yeni = Utf8Geçişi[c];
+        if (yeni == Bozuk * 256)
+            bozuk();
+        else
+            durum = yeni;
+    }
+    if (durum != Tamam)
+        bozuk();
+    return s;
+}

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // Articles as CSV, BibTeX (biblatex) and RIS text: one record at a time
 // to write, and whole files (as bytes) to read.
@@ -51,6 +52,15 @@ using Alıcı = std::function<void(const Kayıt &)>;
 
 // Whether bytes are well-formed UTF-8.
 bool GeçerliUtf8(std::string_view veri);
+// The evidence for and against UTF-8 in bytes that are not all of it: the
+// characters of several bytes that are well-formed, the bytes that are not
+// (a broken sequence counts once), the lines read (the newlines, plus one)
+// and the lines of the first few broken ones.
+struct Utf8Sayımı {
+    qint64 çokBaytlı = 0, bozuk = 0, satır = 1;
+    std::vector<qint64> bozukSatırlar;
+};
+Utf8Sayımı Utf8Say(std::string_view veri, qint64 ilkSatır = 1, size_t örnek = 5);
 
 // A text file's bytes as the readers take them: UTF-8 when `utf8` (a mark
 // at the start is dropped), else the Turkish code page. Text saved as

@@ -773,7 +773,25 @@ void SinaAktarim::kaynakcaDosyalari_data()
         << QStringList{QStringLiteral("Şule Işık|İlk, ikinci|a\tb|İzmir|")} << QStringList{QStringLiteral("1 makale eklendi")};
     QTest::newRow("csv: UTF-16 isaretsiz")
         << "a.tsv" << utf16 << QStringList{} << QStringList{QStringLiteral("Şule Işık|İlk, ikinci|a\tb|İzmir|")}
-        << QStringList{QStringLiteral("1 makale eklendi")};
+        << QStringList{QStringLiteral("1 makale eklendi"), QStringLiteral("Dosya UTF-16 olarak okundu.")};
+    // A stray byte in a UTF-8 file is a stray byte, told of with its line;
+    // a file in the Turkish code page is read as one, and said so.
+    QByteArray başıbozuk = "Yazar,Başlık,Metin,Yer\r\n";
+    QStringList düzgünler;
+    for (int i = 0; i < 4; ++i) {
+        başıbozuk += QStringLiteral("Şule Işık,Öykü %1,çığ,İzmir\r\n").arg(i).toUtf8();
+        düzgünler << QStringLiteral("Şule Işık|Öykü %1|çığ|İzmir|").arg(i);
+    }
+    başıbozuk += "Ali Veli,B\xFF,m,Yer\r\n";
+    düzgünler << QStringLiteral("Ali Veli|B\uFFFD|m|Yer|");
+    QTest::newRow("csv: UTF-8 icinde bir bozuk bayt")
+        << "a.csv" << başıbozuk << QStringList{} << düzgünler
+        << QStringList{QStringLiteral("5 makale eklendi"),
+                       QStringLiteral("Dosya UTF-8 olarak okundu; UTF-8 olmayan 1 bayt \uFFFD ile değiştirildi, ilkleri şu satırlarda: 6.")};
+    QTest::newRow("ris: Windows-1254")
+        << "a.ris" << QByteArray("TY  - JOUR\nAU  - I\xFE\xFDk, \xDEule\nTI  - \xC7" "a\xF0r\xFD\nJO  - Dergi\nAB  - g\xFCz\nER  - \n")
+        << QStringList{} << QStringList{QStringLiteral("Şule Işık|Çağrı|güz|Dergi|")}
+        << QStringList{QStringLiteral("1 makale eklendi"), QStringLiteral("Dosya Windows-1254 olarak okundu.")};
     // Read in pieces of 4 MiB: a character of two UTF-16 units across the
     // first cut.
     const QString başlık = QStringLiteral("Yazar\tBaşlık\tMetin\tYer\r\nŞule Işık\tUzun\t");

@@ -14,6 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
         return 0;
     const std::string_view girdi(reinterpret_cast<const char *>(veri) + 1, boy - 1);
     const QString ad = QStringLiteral("girdi");
+    // The fast check and the weighing walk agree on what is UTF-8.
+    if (AktarımBiçimleri::GeçerliUtf8(girdi) != (AktarımBiçimleri::Utf8Say(girdi).bozuk == 0))
+        std::abort();
     try {
         switch (veri[0] % 3) {
         case 0:
