@@ -13,8 +13,9 @@ Kimlikler Kimlikler::Yükle(const QString &klasör)
     const QString yol = QDir(klasör).filePath(DosyaAdı());
     if (!QFileInfo::exists(yol))
         return k;
-    // Plain "key=value" lines, each value exactly as written: an INI reader
-    // would cut a password at "," or ";" and read quotes and escapes.
+    // Plain "key=value" lines, each value as written but for the spaces
+    // around it ("key = value"): an INI reader would cut a password at ","
+    // or ";" and read quotes and escapes.
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
         return k;
@@ -30,7 +31,7 @@ Kimlikler Kimlikler::Yükle(const QString &klasör)
         const QByteArray anahtar = satır.left(eşit).trimmed();
         for (const auto &[ad, değer] : anahtarlar)
             if (anahtar == ad)
-                *değer = QString::fromUtf8(satır.mid(eşit + 1));
+                *değer = QString::fromUtf8(satır.mid(eşit + 1)).trimmed();
     }
     return k;
 }

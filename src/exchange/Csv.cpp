@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 using namespace AktarımBiçimleri::Ortak;
@@ -62,11 +63,12 @@ void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&h
         for (;;) {
             alan.clear();
             if (i < n && v[i] == '"') {
-                ++i;
+                const size_t açılış = i++;
                 for (;;) {
                     const size_t q = v.find('"', i);
                     if (q == std::string_view::npos)
-                        throw BiçimHatası(dosya, QStringLiteral("kapanmayan bir tırnak var."));
+                        throw BiçimHatası(dosya, QStringLiteral("%1. satırda kapanmayan bir tırnak var.")
+                                                     .arg(std::count(v.begin(), v.begin() + ptrdiff_t(açılış), '\n') + 1));
                     alan.append(v.data() + i, q - i);
                     i = q + 1;
                     if (i < n && v[i] == '"') {

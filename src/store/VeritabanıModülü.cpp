@@ -211,19 +211,29 @@ void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlik
     Dosyaİşlemleri::ArtıklarıTemizle(k.filePath(VeritabanıDosyası));
     Dosyaİşlemleri::ArtıklarıTemizle(k.filePath(SıkıştırılmışDosya));
 
-    {
-        ÇalışmaAlanı sahip(hesapDosyası, SahipHesabı, kimlikler.SahipParolası);
-        // A reader account left by an abrupt end is reused as it is.
-        if (!sahip.KullanıcıVarMı(OkurHesabı))
-            sahip.KullanıcıEkle(OkurHesabı, kimlikler.KullanıcıKimliği, kimlikler.KullanıcıParolası);
-        sahip.Kapat();
+    // A password refused that came from the credentials file names it: the
+    // file is where to look.
+    std::unique_ptr<ÇalışmaAlanı> okur;
+    Veritabanı *vt = nullptr;
+    try {
+        {
+            ÇalışmaAlanı sahip(hesapDosyası, SahipHesabı, kimlikler.SahipParolası);
+            // A reader account left by an abrupt end is reused as it is.
+            if (!sahip.KullanıcıVarMı(OkurHesabı))
+                sahip.KullanıcıEkle(OkurHesabı, kimlikler.KullanıcıKimliği, kimlikler.KullanıcıParolası);
+            sahip.Kapat();
+        }
+        okur = std::make_unique<ÇalışmaAlanı>(hesapDosyası, OkurHesabı, kimlikler.KullanıcıParolası);
+        vt = &okur->VeritabanıAç(k.filePath(VeritabanıDosyası), kimlikler.VeritabanıParolası);
+    } catch (const Hata &h) {
+        const QString kimlikDosyası = k.filePath(Kimlikler::DosyaAdı());
+        if ((h.Numara() == HataNumarası::GeçersizHesap || h.Numara() == HataNumarası::GeçersizParola) && QFileInfo::exists(kimlikDosyası))
+            throw Hata(h.Numara(), h.Açıklama() + QStringLiteral(" Parolalar '%1' dosyasından okundu.").arg(kimlikDosyası));
+        throw;
     }
-
-    auto okur = std::make_unique<ÇalışmaAlanı>(hesapDosyası, OkurHesabı, kimlikler.KullanıcıParolası);
-    Veritabanı &vt = okur->VeritabanıAç(k.filePath(VeritabanıDosyası), kimlikler.VeritabanıParolası);
     delete ÇalışmaAlanı_;
     ÇalışmaAlanı_ = okur.release();
-    Veritabanı_ = &vt;
+    Veritabanı_ = vt;
 }
 
 Veritabanı *VeritabanıModülü::AçıkVeritabanı()

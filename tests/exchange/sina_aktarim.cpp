@@ -508,7 +508,7 @@ void SinaAktarim::dosyaHatalari_data()
     QTest::addColumn<QString>("ne");
     const QByteArray baş = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri\r\n";
     QTest::newRow("bos csv") << "a.csv" << QByteArray() << HataNumarası::BiçimYanlış << "dosya boş";
-    QTest::newRow("kapanmayan tirnak") << "a.csv" << baş + "A Y,\"B,m,y\r\n" << HataNumarası::BiçimYanlış << "kapanmayan bir tırnak";
+    QTest::newRow("kapanmayan tirnak") << "a.csv" << baş + "A Y,\"B,m,y\r\n" << HataNumarası::BiçimYanlış << "2. satırda kapanmayan bir tırnak";
     QTest::newRow("eksik sutun") << "a.csv" << QByteArray("YazarAdi;MakaleBasligi;MakaleMetni\r\nA;B;C\r\n") << HataNumarası::AlanYok
                                  << "yayım yeri sütunu";
     QTest::newRow("bib girdisiz") << "a.bib" << QByteArray("% yalnızca bir açıklama\n") << HataNumarası::BiçimYanlış

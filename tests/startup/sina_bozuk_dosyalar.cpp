@@ -459,6 +459,8 @@ void SinaBozukDosyalar::kimlikler_data()
     // A planted hash whose settings would hang the start or take 16 GB.
     QTest::newRow("ozet 16 GiB bellek istiyor") << QStringLiteral("m=16777216,t=2,p=1") << QStringLiteral("ölümcül hata 3029");
     QTest::newRow("ozet 2^32-1 tur istiyor") << QStringLiteral("m=7168,t=4294967295,p=1") << QStringLiteral("ölümcül hata 3029");
+    QTest::newRow("anahtar = deger") << QStringLiteral("bosluklu") << QStringLiteral("pencere");
+    QTest::newRow("dosyada yanlis parola") << QStringLiteral("yanlis") << QStringLiteral("ölümcül hata 3029");
 }
 
 void SinaBozukDosyalar::kimlikler()
@@ -480,6 +482,12 @@ void SinaBozukDosyalar::kimlikler()
         QVERIFY(f.open(QIODevice::WriteOnly));
         static const char cop[] = "\xff\xfe[Kimlik\n\x00\x01=\n";
         f.write(QByteArray(cop, sizeof cop - 1) + QByteArray(3000, '\xc3'));
+    } else if (durum == QLatin1String("bosluklu") || durum == QLatin1String("yanlis")) {
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("[Kimlik]\nSahipParolasi = %1 \nVeritabaniParolasi =\tozel-vt\nKullaniciKimligi = %2\nKullaniciParolasi = %3\n")
+                    .arg(durum == QLatin1String("yanlis") ? QStringLiteral("baska") : k.SahipParolası, k.KullanıcıKimliği, k.KullanıcıParolası)
+                    .toUtf8());
     } else if (durum.startsWith(QLatin1String("m="))) {
         const QString ozet = QStringLiteral("$argon2id$v=19$%1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaA").arg(durum);
         QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {o.Yol(Zey), QStringLiteral("UPDATE Hesaplar SET ParolaOzeti='%1' WHERE Ad='Sahip'").arg(ozet)}), 0);
@@ -494,7 +502,11 @@ void SinaBozukDosyalar::kimlikler()
     QVERIFY2(sure.elapsed() < 60000, "the check ran as the hash asked");
     qInfo("%s: %s", qPrintable(durum), qPrintable(gorulen));
     QCOMPARE(gorulen, beklenen);
+    if (durum == QLatin1String("bosluklu"))
+        return;
     QVERIFY(!o.Mesajlar()[0].metin.contains(QStringLiteral("ozel")));   // no password shown
+    if (durum == QLatin1String("yanlis"))
+        QVERIFY2(o.Mesajlar()[0].metin.contains(dosya), qPrintable(o.Mesajlar()[0].metin));
 }
 
 void SinaBozukDosyalar::okurHesabiSilinir()
