@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -222,6 +223,22 @@ void KoleksiyonKopyası::Aç(const QString &kopya, int çıkış, const QString 
     if (giriş < 0)
         throw Dosyaİşlemleri::SistemHatası(errno, kopya);
     try {
+        // A copy of ours unpacks to a few times its size (a nearly empty
+        // collection to some hundreds); one that would grow past a thousand
+        // times, or past the room left on the disk, is not unpacked further.
+        struct stat bilgi {};
+        if (::fstat(giriş, &bilgi) != 0)
+            throw Dosyaİşlemleri::SistemHatası(errno, kopya);
+        const quint64 enÇok = std::max<quint64>(quint64(16) << 20, quint64(bilgi.st_size) * 1000);
+        const auto bizimDeğil = [&] {
+            return Hata(HataNumarası::BozukVeritabanı,
+                        QStringLiteral("'%1' bu programın bir yedeği ya da kopyası değil: açıldığında boyunun bin katından "
+                                       "büyük oluyor. Açılmadı; koleksiyon değişmedi.").arg(kopya));
+        };
+        quint64 yazılan = 0;
+        struct statvfs disk {};
+        const bool diskBilinir = ::fstatvfs(çıkış, &disk) == 0;
+        const quint64 boşYer = diskBilinir ? quint64(disk.f_bavail) * disk.f_frsize : 0;
         ZstdÇözücü z;
         std::vector<char> g(ZSTD_DStreamInSize() * 8), ç(ZSTD_DStreamOutSize() * 8);
         size_t son = 1;   // non-zero: a frame is open
@@ -235,6 +252,22 @@ void KoleksiyonKopyası::Aç(const QString &kopya, int çıkış, const QString 
             }
             if (n == 0)
                 break;
+            if (!herhangi) {
+                // A size that the frame gives is weighed before any of it is written.
+                size_t yer = 0;   // past the skippable frames (ours holds the count of rows)
+                const auto sayı32 = [&](size_t i) {
+                    quint32 x = 0;
+                    for (int j = 3; j >= 0; --j)
+                        x = x << 8 | static_cast<unsigned char>(g[i + size_t(j)]);
+                    return x;
+                };
+                while (yer + 8 <= size_t(n) && (sayı32(yer) & 0xFFFFFFF0u) == ZSTD_MAGIC_SKIPPABLE_START)
+                    yer += 8 + size_t(sayı32(yer + 4));
+                const unsigned long long verilen = yer < size_t(n) ? ZSTD_getFrameContentSize(g.data() + yer, size_t(n) - yer)
+                                                                   : ZSTD_CONTENTSIZE_UNKNOWN;
+                if (verilen != ZSTD_CONTENTSIZE_UNKNOWN && verilen != ZSTD_CONTENTSIZE_ERROR && verilen > enÇok)
+                    throw bizimDeğil();
+            }
             herhangi = true;
             ZSTD_inBuffer gb{g.data(), size_t(n), 0};
             while (gb.pos < gb.size) {
@@ -242,6 +275,12 @@ void KoleksiyonKopyası::Aç(const QString &kopya, int çıkış, const QString 
                 son = ZSTD_decompressStream(z.d, &çb, &gb);
                 if (ZSTD_isError(son))
                     throw Hatalar::BozukVeritabanı(kopya);
+                yazılan += çb.pos;
+                if (yazılan > enÇok)
+                    throw bizimDeğil();
+                if (diskBilinir && yazılan + (quint64(16) << 20) > boşYer)
+                    throw Hata(HataNumarası::DiskteYerYok,
+                               QStringLiteral("'%1' açılınca diskte yer kalmayacak; açılmadı, koleksiyon değişmedi.").arg(kopya));
                 Dosyaİşlemleri::TümünüYaz(çıkış, ç.data(), qint64(çb.pos), hedef);
             }
         }

@@ -222,6 +222,36 @@ void SinaYedekler::geriYuklemeReddi_data()
     QTest::newRow("bozuk yedek") << "bozuk" << "bozuk";
     QTest::newRow("yarim yedek") << "yarim" << "bozuk";
     QTest::newRow("baska parola") << "parola" << "parola";
+    // A gigabyte of zeros in some kilobytes, with its size given or not.
+    QTest::newRow("zstd bombasi") << "bomba" << "yedeği ya da kopyası değil";
+    QTest::newRow("boyu verilen zstd bombasi") << "boyu verilen bomba" << "yedeği ya da kopyası değil";
+}
+
+// A zstd frame of RLE blocks that unpacks to `boy` zero bytes, after the
+// skippable frame that begins `yedek`.
+static QByteArray Bomba(const QByteArray &yedek, quint64 boy, bool boyuVerilir)
+{
+    QByteArray b = yedek.left(20);
+    b += QByteArray("\x28\xB5\x2F\xFD", 4);
+    if (boyuVerilir) {
+        b += char(0xC0);   // single segment, 8-byte content size
+        for (int i = 0; i < 8; ++i)
+            b += char((boy >> (8 * i)) & 0xFF);
+    } else {
+        b += char(0x00);
+        b += char(0x38);   // a window of 128 KiB
+    }
+    constexpr quint64 Blok = 128 * 1024;
+    for (quint64 kalan = boy; kalan > 0;) {
+        const quint64 n = std::min(kalan, Blok);
+        kalan -= n;
+        const quint32 baş = quint32(n << 3) | (1u << 1) | (kalan == 0 ? 1u : 0u);
+        b += char(baş & 0xFF);
+        b += char((baş >> 8) & 0xFF);
+        b += char((baş >> 16) & 0xFF);
+        b += char(0);
+    }
+    return b;
 }
 
 // A restore that cannot be done leaves the collection and the backups.
@@ -245,7 +275,9 @@ void SinaYedekler::geriYuklemeReddi()
         QFile kaynak(yedek);
         QVERIFY(kaynak.open(QIODevice::ReadOnly));
         QByteArray veri = kaynak.readAll();
-        if (durum == u"bozuk")
+        if (durum.endsWith(u"bomba"))
+            veri = Bomba(veri, quint64(1) << 30, durum.startsWith(u"boyu"));
+        else if (durum == u"bozuk")
             veri.replace(veri.size() / 2, 64, QByteArray(64, '\x5a'));
         else
             veri.truncate(veri.size() / 2);
