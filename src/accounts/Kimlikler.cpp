@@ -13,9 +13,10 @@ Kimlikler Kimlikler::Yükle(const QString &klasör)
     const QString yol = QDir(klasör).filePath(DosyaAdı());
     if (!QFileInfo::exists(yol))
         return k;
-    // Plain "key=value" lines, each value as written but for the spaces
-    // around it ("key = value"): an INI reader would cut a password at ","
-    // or ";" and read quotes and escapes.
+    // Plain "key=value" lines, each value exactly as written (spaces too,
+    // as Kaydet writes them); a line written by hand as "key = value" has
+    // its value's spaces trimmed. An INI reader would cut a password at
+    // "," or ";" and read quotes and escapes.
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
         return k;
@@ -31,7 +32,8 @@ Kimlikler Kimlikler::Yükle(const QString &klasör)
         const QByteArray anahtar = satır.left(eşit).trimmed();
         for (const auto &[ad, değer] : anahtarlar)
             if (anahtar == ad)
-                *değer = QString::fromUtf8(satır.mid(eşit + 1)).trimmed();
+                *değer = satır[eşit - 1] == ' ' || satır[eşit - 1] == '\t' ? QString::fromUtf8(satır.mid(eşit + 1)).trimmed()
+                                                                         : QString::fromUtf8(satır.mid(eşit + 1));
     }
     return k;
 }
