@@ -17,6 +17,7 @@
 #include <iconv.h>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <optional>
 #include <vector>
 
@@ -66,16 +67,17 @@ MdbHandle *KodSayfasıylaAç(const QByteArray &yol, int kodSayfası)
 
 // libmdb tells of what it cannot read on the standard outputs, and goes
 // on. Its words are caught while it works, so that a damaged file is
-// refused with them instead of giving rows of whatever it read.
+// refused with them instead of giving rows of whatever it read; only the
+// first few are kept, however long it goes on saying them.
 class KitaplıkSesi {
 public:
     KitaplıkSesi()
     {
         std::fflush(stdout);
         std::fflush(stderr);
-        dosya_ = std::tmpfile();
+        int boru[2];
         const int boş = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (!dosya_ || boş < 0) {
+        if (boş < 0 || ::pipe2(boru, O_CLOEXEC) != 0) {
             if (boş >= 0)
                 ::close(boş);
             return;
@@ -83,8 +85,22 @@ public:
         çıkış_ = ::dup(1);
         hata_ = ::dup(2);
         ::dup2(boş, 1);
-        ::dup2(::fileno(dosya_), 2);
+        ::dup2(boru[1], 2);
         ::close(boş);
+        ::close(boru[1]);
+        okuyan_ = std::thread([this, fd = boru[0]] {
+            char tampon[4096];
+            for (;;) {
+                const ssize_t n = ::read(fd, tampon, sizeof tampon);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                if (baytlar_.size() < EnÇok)
+                    baytlar_.append(tampon, std::min<qsizetype>(n, EnÇok - baytlar_.size()));
+            }
+            ::close(fd);
+        });
     }
     ~KitaplıkSesi() { Bitir(); }
     // What it said, once it is done.
@@ -94,25 +110,21 @@ public:
             std::fflush(stdout);
             std::fflush(stderr);
             ::dup2(çıkış_, 1);
-            ::dup2(hata_, 2);
+            ::dup2(hata_, 2);   // the pipe's last writer closes: the reader ends
             ::close(çıkış_);
             ::close(hata_);
             çıkış_ = hata_ = -1;
-            std::rewind(dosya_);
-            char tampon[4096];
-            const size_t n = std::fread(tampon, 1, sizeof tampon, dosya_);
-            söylenen_ = QString::fromLocal8Bit(tampon, qsizetype(n)).trimmed();
-        }
-        if (dosya_) {
-            std::fclose(dosya_);
-            dosya_ = nullptr;
+            okuyan_.join();
+            söylenen_ = QString::fromLocal8Bit(baytlar_).trimmed();
         }
         return söylenen_;
     }
 
 private:
-    FILE *dosya_ = nullptr;
+    static constexpr qsizetype EnÇok = 4096;
     int çıkış_ = -1, hata_ = -1;
+    std::thread okuyan_;
+    QByteArray baytlar_;
     QString söylenen_;
 };
 
@@ -179,13 +191,19 @@ void Aç(Tanıtıcı &h, const QString &dosya, int kodSayfası)
         throw Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
     KitaplıkSesi ses;
     h.mdb = KodSayfasıylaAç(QFile::encodeName(dosya), kodSayfası);
-    if (!h.mdb || !mdb_read_catalog(h.mdb, MDB_TABLE))
-        throw Hata(HataNumarası::BiçimYanlış,
-                   QStringLiteral("'%1' bir Jet veritabanı olarak okunamadı: libmdb dosyayı tanımadı ya da içindekileri okuyamadı.")
-                       .arg(dosya));
-    // A file cut short ends inside a page.
+    const auto okunamadı = [&] {
+        return Hata(HataNumarası::BiçimYanlış,
+                    QStringLiteral("'%1' bir Jet veritabanı olarak okunamadı: libmdb dosyayı tanımadı ya da içindekileri okuyamadı.")
+                        .arg(dosya));
+    };
+    if (!h.mdb)
+        throw okunamadı();
+    // A file cut short ends inside a page: told before libmdb reads the
+    // catalogue, which it may then walk past the end without end.
     if (h.mdb->fmt->pg_size <= 0 || QFileInfo(dosya).size() % h.mdb->fmt->pg_size != 0)
         throw Bozuk(dosya, QStringLiteral("dosyanın boyu sayfa boyunun katı değil"));
+    if (!mdb_read_catalog(h.mdb, MDB_TABLE))
+        throw okunamadı();
     if (const QString söylenen = ses.Bitir(); !söylenen.isEmpty())
         throw Bozuk(dosya, söylenen);
 }

@@ -1003,6 +1003,9 @@ void SinaAktarim::jetHatalari_data()
                                  << "bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (offset";
     QTest::newRow("sayfa ortasinda") << QStringList{QStringLiteral("KES:300000")}
                                      << "bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (dosyanın boyu sayfa boyunun katı değil)";
+    // Cut where libmdb's reading of the catalogue runs past the end without end.
+    QTest::newRow("katalogda sonsuz") << QStringList{QStringLiteral("KES:1500000"), QStringLiteral("--tablo"), QStringLiteral("Employees")}
+                                      << "bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (dosyanın boyu sayfa boyunun katı değil)";
 }
 
 void SinaAktarim::jetHatalari()
