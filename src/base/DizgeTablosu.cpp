@@ -30,6 +30,7 @@ constexpr Kayıt Tablo[] = {
     {50, u"Ayarlarınız kaydedilemeyecek: %1 klasörüne yazılamıyor (HOME tanımlı değil ya da klasör yazılamıyor). Program ayarları kaydetmeden çalışacak."},
     {51, u"Programın kullanacağı bir klasör başka bir kullanıcıya ait ya da bir sembolik bağlantı:\n%1\n\nBu güvenli olmadığı için program bu klasörü kullanmıyor."},
     {52, u"Ayarlar dosyası ya da klasörü başka bir kullanıcıya ait ya da başkaları da yazabiliyor:\n%1\n\nBu güvenli olmadığı için program bu ayarları okumuyor ve yazmıyor; varsayılan ayarlarla çalışıyor."},
+    {53, u"Koleksiyonun bir dosyasının başka bir adı da var (sabit bağlantı):\n%1\n\nİki koleksiyon bir dosyayı paylaşırsa makaleler kaybolabileceği için program bu koleksiyonu açmıyor. Koleksiyonun bir kopyası için dosyayı kopyalayın."},
     {65, u"&Makale"},
     {70, u"Listeye Makale &Ekle..."},
     {72, u"Seçili Makaleyi &Değiştir"},

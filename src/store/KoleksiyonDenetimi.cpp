@@ -28,6 +28,11 @@ QString KoleksiyonDenetimi::Sorun(const QString &klasör)
             return Dizge(48).arg(yol);
         if (bilgi.st_uid != ::geteuid())
             return Dizge(47).arg(yol);
+        // Two collections on one file would each lock their own name and
+        // part at the first rewrite. (The packed copy's second name is the
+        // day's backup, ours.)
+        if (bilgi.st_nlink > 1 && (ad == VeritabanıModülü::VeritabanıDosyası || ad == VeritabanıModülü::HesapDosyası))
+            return Dizge(53).arg(yol);
     }
     // A place that cannot be written would lose the first article saved.
     for (const QString &yol : {k.absolutePath(), k.filePath(VeritabanıModülü::VeritabanıDosyası),

@@ -69,7 +69,7 @@ QString Baslat(SinaOrtami &o)
     const int no = OlumculRaporNumarasi(m);
     if (no > 0 && m.biçim == 16)
         return QStringLiteral("ölümcül hata %1").arg(no);
-    for (int ileti : {40, 45, 46, 47, 48, 49})
+    for (int ileti : {40, 45, 46, 47, 48, 49, 53})
         if (m.metin == Dizge(ileti) || (Dizge(ileti).contains(QStringLiteral("%1")) && m.metin.startsWith(Dizge(ileti).section(QStringLiteral("%1"), 0, 0))))
             return QStringLiteral("ileti %1").arg(ileti);
     return QStringLiteral("beklenmeyen ileti: ") + m.metin;
@@ -269,6 +269,8 @@ void SinaBozukDosyalar::sahiplikVeIzinler_data()
     QTest::newRow("baskasinin hesap dosyasi") << QStringLiteral("sahip zey") << QStringLiteral("ileti 47");
     QTest::newRow("kopya bir baglanti") << QStringLiteral("baglanti md_") << QStringLiteral("ileti 48");
     QTest::newRow("veritabani bir baglanti") << QStringLiteral("baglanti mde") << QStringLiteral("ileti 48");
+    QTest::newRow("veritabaninin ikinci adi") << QStringLiteral("ikinci mde") << QStringLiteral("ileti 53");
+    QTest::newRow("hesap dosyasinin ikinci adi") << QStringLiteral("ikinci zey") << QStringLiteral("ileti 53");
 }
 
 void SinaBozukDosyalar::sahiplikVeIzinler()
@@ -288,6 +290,8 @@ void SinaBozukDosyalar::sahiplikVeIzinler()
     const QString yol = o.Yol(QStringLiteral("Makale.") + uzanti);
     if (durum.startsWith(QLatin1Char('0'))) {
         QVERIFY(QFile::setPermissions(o.Klasor(), QFileDevice::Permissions(durum == QLatin1String("0777") ? 0x7777 : 0x7770)));
+    } else if (durum.startsWith(QLatin1String("ikinci"))) {
+        QCOMPARE(::link(QFile::encodeName(yol).constData(), QFile::encodeName(dis.filePath(QStringLiteral("ikinci"))).constData()), 0);
     } else if (durum.startsWith(QLatin1String("sahip"))) {
         if (::geteuid() != 0)
             QSKIP("only root can give a file away");
