@@ -31,6 +31,7 @@ constexpr Kayıt Tablo[] = {
     {51, u"Programın kullanacağı bir klasör başka bir kullanıcıya ait ya da bir sembolik bağlantı:\n%1\n\nBu güvenli olmadığı için program bu klasörü kullanmıyor."},
     {52, u"Ayarlar dosyası ya da klasörü başka bir kullanıcıya ait ya da başkaları da yazabiliyor:\n%1\n\nBu güvenli olmadığı için program bu ayarları okumuyor ve yazmıyor; varsayılan ayarlarla çalışıyor."},
     {53, u"Koleksiyonun bir dosyasının başka bir adı da var (sabit bağlantı):\n%1\n\nİki koleksiyon bir dosyayı paylaşırsa makaleler kaybolabileceği için program bu koleksiyonu açmıyor. Koleksiyonun bir kopyası için dosyayı kopyalayın."},
+    {54, u"Bugünün yedeği alınamadı:\n%1\n\nEski yedekler duruyor; program bir sonraki başlangıçta yeniden deneyecek."},
     {65, u"&Makale"},
     {70, u"Listeye Makale &Ekle..."},
     {72, u"Seçili Makaleyi &Değiştir"},

@@ -206,8 +206,13 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
         anaForm_->KarşılamayıKapatınca(karşılama);
         anaForm_->Göster();
     });
-    // The copy beside the collection is made while the user works.
-    VeritabanıModülü::KopyayıBaşlat();
+    // The copy beside the collection is made while the user works; a
+    // backup that fails is told in the window, once.
+    VeritabanıModülü::KopyayıBaşlat([](const QString &neden) {
+        QMetaObject::invokeMethod(
+            qApp, [neden] { MesajKutusu::Göster(Dizge(54).arg(neden), MesajBiçimi::Ünlem | MesajBiçimi::Tamam); },
+            Qt::QueuedConnection);
+    });
     tekKopya_->Dinle([] {
         if (anaForm_)
             anaForm_->ÖneGetir();

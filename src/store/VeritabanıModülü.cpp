@@ -173,17 +173,19 @@ void VeritabanıModülü::KapanıştaSıkıştır(const QString &klasör)
     Sıkıştır(klasör, nullptr);
 }
 
-void VeritabanıModülü::KopyayıBaşlat()
+void VeritabanıModülü::KopyayıBaşlat(std::function<void(const QString &)> olmadı)
 {
     if (klasör_.isEmpty() || kopyaİpliği_.t.joinable())
         return;
     kopyaİptal_ = false;
-    kopyaİpliği_.t = std::thread([klasör = klasör_] {
+    kopyaİpliği_.t = std::thread([klasör = klasör_, olmadı = std::move(olmadı)] {
         try {
             Yedekler::YedekAl(klasör, QDate::currentDate(), kopyaİptal_);
         } catch (const Hata &h) {
             // The older copies stay; the next start tries again.
             qWarning("%s", qPrintable(h.Açıklama()));
+            if (olmadı && !kopyaİptal_)
+                olmadı(h.Açıklama());
         }
     });
 }

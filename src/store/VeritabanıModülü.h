@@ -38,7 +38,9 @@ void KapanıştaSıkıştır(const QString &klasör);
 // its own when it is missing or older than the collection (called once the
 // main window shows), and the day's backup of it when the collection
 // changed since the newest one. Stopping it leaves the older copies.
-void KopyayıBaşlat();
+// `olmadı` is called, on the copy's own thread, with why a backup could
+// not be made.
+void KopyayıBaşlat(std::function<void(const QString &)> olmadı = {});
 void KopyayıBekle();
 void KopyayıDurdur();
 // Each step's failure is ignored, as the closing sequence wants. A copy

@@ -633,6 +633,30 @@ void SinaBozukDosyalar::guvenilmeyenAyarlar()
     BaşlangıçNesneleriniBırak();
 }
 
+// A backup that cannot be made (its folder is a file) is told in the
+// window once, and the window works on.
+void SinaBozukDosyalar::yedekAlinamaz()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    {
+        QFile f(o.Yol(QStringLiteral("Yedekler")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    try {
+        QVERIFY(!Başlangıç(o.Klasor()));
+    } catch (const SurecBitti &b) {
+        QFAIL(qPrintable(QStringLiteral("the program ended with %1").arg(b.kod)));
+    }
+    VeritabanıModülü::KopyayıBekle();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(o.Mesajlar().size(), size_t(1));
+    QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(54).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+    QVERIFY(o.Mesajlar()[0].metin.contains(o.Yol(QStringLiteral("Yedekler"))));
+    BaşlangıçNesneleriniBırak();
+}
+
 // Under umask 000 the folders made on the way to a folder of the program's
 // are the user's alone, and a folder that is another user's or a link is
 // not taken.

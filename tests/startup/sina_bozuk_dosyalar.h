@@ -23,4 +23,5 @@ private slots:
     void guvenilmeyenAyarlar_data();
     void guvenilmeyenAyarlar();
     void klasorlerSahibine();
+    void yedekAlinamaz();
 };
