@@ -154,6 +154,8 @@ qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const 
     if (!kilit.Kilitle())
         throw Hata(HataNumarası::DosyaKullanımda,
                    QStringLiteral("Dervana bu koleksiyonla çalışıyor; yedek geri yüklenmedi. Önce programı kapatın."));
+    // What restores cut short left, now that no one else works here.
+    Dosyaİşlemleri::ArtıklarıTemizle(vt);
     // The backup is read whole and checked before anything changes.
     Dosyaİşlemleri::GeçiciDosya yeni(vt);
     KoleksiyonKopyası::Aç(yedek, yeni.fd(), yeni.Yol());

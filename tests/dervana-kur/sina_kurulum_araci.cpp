@@ -4,6 +4,7 @@
 #include "SinaYardimcilari.h"
 
 #include "dervana-kur/KurulumAracı.h"
+#include "store/KoleksiyonKilidi.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
 #include "text/TürkçeMetin.h"
@@ -14,6 +15,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -194,6 +198,46 @@ void SinaKurulumAraci::komutSatiri()
     QCOMPARE(KurulumAracıyla(arg, &c, &h), kod);
     const QString hepsi = c + h;
     QVERIFY2(hepsi.contains(metin), qPrintable(hepsi));
+}
+
+// Every command on a collection runs the start's checks and holds its
+// lock, and clears what a rewrite cut short left behind.
+void SinaKurulumAraci::koleksiyonDenetimleri_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("program calisiyor") << QStringLiteral("kilit") << 1 << QStringLiteral("Dervana bu koleksiyonla çalışıyor");
+    QTest::newRow("ikinci ad") << QStringLiteral("ikinci") << 1 << QStringLiteral("başka bir adı da var");
+    QTest::newRow("kalinti temizlenir") << QStringLiteral("kalinti") << 0 << QStringLiteral("makale");
+}
+
+void SinaKurulumAraci::koleksiyonDenetimleri()
+{
+    QFETCH(QString, durum);
+    QFETCH(int, kod);
+    QFETCH(QString, metin);
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    std::optional<KoleksiyonKilidi> çalışan;
+    const QString kalıntı = o.Yol(QStringLiteral(".Makale.mde.a1b2c3"));
+    if (durum == u"kilit") {
+        çalışan.emplace(o.Klasor());
+        QVERIFY(çalışan->Kilitle());
+    } else if (durum == u"ikinci") {
+        QCOMPARE(::link(QFile::encodeName(o.Yol(QStringLiteral("Makale.mde"))).constData(),
+                        QFile::encodeName(o.Yol(QStringLiteral("ikinci"))).constData()),
+                 0);
+    } else {
+        QFile f(kalıntı);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    QString c, h;
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("m.csv")), o.Klasor()}, &c, &h), kod);
+    const QString hepsi = c + h;
+    QVERIFY2(hepsi.contains(metin), qPrintable(hepsi));
+    QVERIFY(!QFile::exists(kalıntı));
 }
 
 QTEST_GUILESS_MAIN(SinaKurulumAraci)

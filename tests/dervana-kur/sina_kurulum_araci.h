@@ -14,4 +14,6 @@ private slots:
     void varsayilanKlasor();
     void komutSatiri_data();
     void komutSatiri();
+    void koleksiyonDenetimleri_data();
+    void koleksiyonDenetimleri();
 };

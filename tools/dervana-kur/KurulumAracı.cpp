@@ -2,6 +2,9 @@
 
 #include "accounts/ParolaÖzeti.h"
 #include "exchange/Aktarım.h"
+#include "base/Dosyaİşlemleri.h"
+#include "store/KoleksiyonDenetimi.h"
+#include "store/KoleksiyonKilidi.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
@@ -74,6 +77,24 @@ int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktar
     if (!QFileInfo::exists(vtDosyası) && !(yedekle && QFileInfo::exists(k.filePath(Yedekler::KlasörAdı)))) {
         hata << QStringLiteral("dervana-kur: '%1' içinde bir koleksiyon yok.\n").arg(klasör);
         return 1;
+    }
+    // The checks of the program's start (owner, links, second names, who
+    // may write), and its lock for every command; a restore takes the lock
+    // itself.
+    if (const QString sorun = KoleksiyonDenetimi::Sorun(klasör); !sorun.isEmpty()) {
+        hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+        return 1;
+    }
+    std::optional<KoleksiyonKilidi> kilit;
+    if (komut.ad != u"--geri-yukle") {
+        kilit.emplace(klasör);
+        if (!kilit->Kilitle()) {
+            hata << QStringLiteral("dervana-kur: Dervana bu koleksiyonla çalışıyor; önce programı kapatın.\n");
+            return 1;
+        }
+        // What a rewrite or a copy cut short by a crash left behind.
+        Dosyaİşlemleri::ArtıklarıTemizle(vtDosyası);
+        Dosyaİşlemleri::ArtıklarıTemizle(k.filePath(VeritabanıModülü::SıkıştırılmışDosya));
     }
     const Kimlikler kimlikler = Kimlikler::Yükle(klasör);
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
