@@ -17,6 +17,9 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <memory>
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
@@ -104,7 +107,7 @@ QString BelgeOkuyucu::HtmlMetni(const QByteArray &veri)
     return Toparla(std::move(düz));
 }
 
-QString BelgeOkuyucu::OfisMetni(const QString &yol)
+QString BelgeOkuyucu::OfisMetni(const QString &yol, int süre)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
@@ -115,14 +118,25 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol)
     QTemporaryDir çıktı;
     if (!çıktı.isValid())
         throw Hata(DönüştürülemediNo, Dizge(431).arg(yol));
+    const QString geçici = çıktı.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(geçici);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("TMPDIR"), geçici);
+    p.setProcessEnvironment(ortam);
+    // The launcher starts the real soffice.bin as a child: ending the
+    // launcher alone would leave it running.
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
                       QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString(),
                       QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
                       QStringLiteral("--outdir"), çıktı.path(), yol});
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        p.kill();
+    const qint64 grup = p.processId();
+    const bool bitti = p.waitForFinished(süre);
+    if (grup > 0)
+        ::kill(pid_t(-grup), SIGKILL);   // whatever of it is left, done or not
+    if (!bitti || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         p.waitForFinished();
         throw Hata(DönüştürülemediNo, Dizge(431).arg(yol));
     }

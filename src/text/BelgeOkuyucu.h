@@ -13,7 +13,10 @@ Tür TürüBul(const QString &yol);
 // Each throws a Hata when the bytes are not of their kind or cannot be read.
 QString PdfMetni(const QByteArray &veri);
 QString HtmlMetni(const QByteArray &veri);
-QString OfisMetni(const QString &yol);
+// LibreOffice runs in a process group of its own with its temporary files
+// in a folder of the call's; past `süre` ms the whole group is ended and
+// the folder removed, so that nothing of it stays running or on disk.
+QString OfisMetni(const QString &yol, int süre = 120000);
 inline constexpr int LibreOfficeYok = 429;
 inline constexpr int DönüştürülemediNo = 431;
 }

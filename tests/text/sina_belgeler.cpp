@@ -7,6 +7,7 @@
 
 #include "articles/EkleFormu.h"
 #include "base/DizgeTablosu.h"
+#include "base/Dosyaİşlemleri.h"
 #include "base/DosyaİletişimKutusu.h"
 #include "base/Hata.h"
 #include "controls/ZenginMetinKutusu.h"
@@ -135,6 +136,39 @@ void SinaBelgeler::ofisBelgeleri()
     ZenginMetinKutusu kutu;
     kutu.LoadFile(yol);
     QCOMPARE(kutu.Text(), metin);
+}
+
+// A conversion that does not end in time is ended whole: nothing of
+// LibreOffice stays running on the program's profile.
+void SinaBelgeler::bitmeyenDonusum()
+{
+    if (!libreOffice)
+        QSKIP("LibreOffice yok");
+    const QString profil = Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-libreoffice"));
+    auto kalanlar = [&] {
+        QStringList l;
+        for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (pid.toInt() > 0 && f.open(QIODevice::ReadOnly) && f.readAll().contains(QFile::encodeName(profil)))
+                l << pid;
+        }
+        return l;
+    };
+    // A document that takes LibreOffice far longer than it is given.
+    const QString büyük = kok.filePath(QStringLiteral("buyuk.fodt"));
+    {
+        QFile f(büyük);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray belge(Belge);
+        const QByteArray paragraf = "<text:p>Uzun bir belgenin bir paragrafı, çok kez.</text:p>\n";
+        QByteArray çok;
+        for (int i = 0; i < 400000; ++i)
+            çok += paragraf;
+        belge.replace("<text:p>Son satır.</text:p>", çok);
+        f.write(belge);
+    }
+    QVERIFY_THROWS_EXCEPTION(Hata, BelgeOkuyucu::OfisMetni(büyük, 3000));
+    QTRY_VERIFY_WITH_TIMEOUT(kalanlar().isEmpty(), 3000);
 }
 
 void SinaBelgeler::libreOfficeYok()

@@ -12,6 +12,7 @@ private slots:
     void pdf();
     void ofisBelgeleri_data();
     void ofisBelgeleri();
+    void bitmeyenDonusum();
     void libreOfficeYok();
     void pencereden();
 
