@@ -32,6 +32,7 @@ constexpr Kayıt Tablo[] = {
     {52, u"Ayarlar dosyası ya da klasörü başka bir kullanıcıya ait ya da başkaları da yazabiliyor:\n%1\n\nBu güvenli olmadığı için program bu ayarları okumuyor ve yazmıyor; varsayılan ayarlarla çalışıyor."},
     {53, u"Koleksiyonun bir dosyasının başka bir adı da var (sabit bağlantı):\n%1\n\nİki koleksiyon bir dosyayı paylaşırsa makaleler kaybolabileceği için program bu koleksiyonu açmıyor. Koleksiyonun bir kopyası için dosyayı kopyalayın."},
     {54, u"Bugünün yedeği alınamadı:\n%1\n\nEski yedekler duruyor; program bir sonraki başlangıçta yeniden deneyecek."},
+    {55, u"Koleksiyonun diskinde hiç yer kalmamış:\n%1\n\nKoleksiyon açıldı ve okunabilir; ama diskte yer açılana kadar değişiklikler kaydedilemeyecek."},
     {65, u"&Makale"},
     {70, u"Listeye Makale &Ekle..."},
     {72, u"Seçili Makaleyi &Değiştir"},

@@ -200,6 +200,10 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
     AyarlarYazılabilirMi();
 
     Adım([] { VeritabanıModülü::VeritabanınıAç(ProgramKlasörü, Kimlikler::Yükle(ProgramKlasörü)); });
+    if (VeritabanıModülü::DiskDoluAçıldı()) {
+        MesajKutusunuOrtala();
+        MesajKutusu::Göster(Dizge(55).arg(QDir(ProgramKlasörü).absolutePath()), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
+    }
 
     Adım([&] {
         anaForm_ = std::make_unique<AnaForm>();

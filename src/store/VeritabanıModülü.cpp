@@ -26,6 +26,7 @@ namespace {
 VeritabanıModülü::SıkıştırmaKancası kanca_;
 Kimlikler kimlikler_;
 QString klasör_;
+bool diskDolu_ = false;   // opened in the owner's session: the reader account could not be written
 
 void Kanca(const char *adım)
 {
@@ -202,6 +203,11 @@ void VeritabanıModülü::KopyayıDurdur()
     KopyayıBekle();
 }
 
+bool VeritabanıModülü::DiskDoluAçıldı()
+{
+    return diskDolu_;
+}
+
 void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler)
 {
     using namespace OrtakDeğişkenlerModülü;
@@ -218,14 +224,28 @@ void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlik
     std::unique_ptr<ÇalışmaAlanı> okur;
     Veritabanı *vt = nullptr;
     try {
+        bool okurVar = true;
+        diskDolu_ = false;
         {
             ÇalışmaAlanı sahip(hesapDosyası, SahipHesabı, kimlikler.SahipParolası);
-            // A reader account left by an abrupt end is reused as it is.
-            if (!sahip.KullanıcıVarMı(OkurHesabı))
-                sahip.KullanıcıEkle(OkurHesabı, kimlikler.KullanıcıKimliği, kimlikler.KullanıcıParolası);
+            // A reader account left by an abrupt end is reused as it is. On
+            // a full disk it cannot be written: the collection is opened in
+            // the owner's session instead, and the start says that nothing
+            // can be saved until there is room.
+            if (!sahip.KullanıcıVarMı(OkurHesabı)) {
+                try {
+                    sahip.KullanıcıEkle(OkurHesabı, kimlikler.KullanıcıKimliği, kimlikler.KullanıcıParolası);
+                } catch (const Hata &h) {
+                    if (h.Numara() != HataNumarası::DiskteYerYok)
+                        throw;
+                    okurVar = false;
+                    diskDolu_ = true;
+                }
+            }
             sahip.Kapat();
         }
-        okur = std::make_unique<ÇalışmaAlanı>(hesapDosyası, OkurHesabı, kimlikler.KullanıcıParolası);
+        okur = okurVar ? std::make_unique<ÇalışmaAlanı>(hesapDosyası, OkurHesabı, kimlikler.KullanıcıParolası)
+                       : std::make_unique<ÇalışmaAlanı>(hesapDosyası, SahipHesabı, kimlikler.SahipParolası);
         vt = &okur->VeritabanıAç(k.filePath(VeritabanıDosyası), kimlikler.VeritabanıParolası);
     } catch (const Hata &h) {
         const QString kimlikDosyası = k.filePath(Kimlikler::DosyaAdı());

@@ -38,6 +38,9 @@ void KapanıştaSıkıştır(const QString &klasör);
 // its own when it is missing or older than the collection (called once the
 // main window shows), and the day's backup of it when the collection
 // changed since the newest one. Stopping it leaves the older copies.
+// The last opening found the disk too full to write the reader account:
+// the collection is open, and changes cannot be saved until there is room.
+bool DiskDoluAçıldı();
 // `olmadı` is called, on the copy's own thread, with why a backup could
 // not be made.
 void KopyayıBaşlat(std::function<void(const QString &)> olmadı = {});

@@ -380,6 +380,7 @@ void SinaBozukDosyalar::doluDisk_data()
     QTest::newRow("sikistirma, kopya") << QStringLiteral("kopya");
     QTest::newRow("sikistirma, yeniden yazma") << QStringLiteral("yeniden");
     QTest::newRow("kayit") << QStringLiteral("kayit");
+    QTest::newRow("baslangicta hic yer yok") << QStringLiteral("baslangic");
 }
 
 void SinaBozukDosyalar::doluDisk()
@@ -402,7 +403,12 @@ void SinaBozukDosyalar::doluDisk()
     const QByteArray once = Parmakizi(o);
     const qint64 boyut = QFileInfo(o.Yol(Mde)).size();
 
-    if (an != QLatin1String("kayit")) {
+    if (an == QLatin1String("baslangic")) {
+        // The start opens the collection and says what cannot be done.
+        Doldur(o.Klasor(), 0);
+        QCOMPARE(Baslat(o), QStringLiteral("pencere ve ileti"));
+        QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(55).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+    } else if (an != QLatin1String("kayit")) {
         // No start waits for the copy or the rewrite: the window opens, and
         // the copy after it and the rewrite at the end give up whole.
         Doldur(o.Klasor(), boyut / 2);
