@@ -107,6 +107,30 @@ QString BelgeOkuyucu::HtmlMetni(const QByteArray &veri)
     return Toparla(std::move(düz));
 }
 
+namespace {
+
+// Loading a body fetches nothing: LibreOffice runs without a network of its
+// own (a user and a network namespace) where the kernel allows that to an
+// ordinary user; asked once.
+QStringList AğsızÖnek()
+{
+    static const QStringList önek = [] {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        const QString doğru = QStandardPaths::findExecutable(QStringLiteral("true"));
+        if (unshare.isEmpty() || doğru.isEmpty())
+            return QStringList();
+        const QStringList seçenekler{QStringLiteral("--map-current-user"), QStringLiteral("--net"), QStringLiteral("--")};
+        QProcess dene;
+        dene.start(unshare, seçenekler + QStringList{doğru});
+        if (!dene.waitForFinished(5000) || dene.exitStatus() != QProcess::NormalExit || dene.exitCode() != 0)
+            return QStringList();
+        return QStringList{unshare} + seçenekler;
+    }();
+    return önek;
+}
+
+} // namespace
+
 QString BelgeOkuyucu::OfisMetni(const QString &yol, int süre)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -128,10 +152,11 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol, int süre)
     // The launcher starts the real soffice.bin as a child: ending the
     // launcher alone would leave it running.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
-    p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                      QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString(),
-                      QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
-                      QStringLiteral("--outdir"), çıktı.path(), yol});
+    QStringList komut = AğsızÖnek();
+    komut << soffice << QStringLiteral("--headless") << QStringLiteral("--norestore")
+          << QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString() << QStringLiteral("--convert-to")
+          << QStringLiteral("txt:Text (encoded):UTF8") << QStringLiteral("--outdir") << çıktı.path() << yol;
+    p.start(komut.takeFirst(), komut);   // unshare execs soffice: the group stays the launcher's
     const qint64 grup = p.processId();
     const bool bitti = p.waitForFinished(süre);
     if (grup > 0)

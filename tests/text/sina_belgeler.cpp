@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -169,6 +171,36 @@ void SinaBelgeler::bitmeyenDonusum()
     }
     QVERIFY_THROWS_EXCEPTION(Hata, BelgeOkuyucu::OfisMetni(büyük, 3000));
     QTRY_VERIFY_WITH_TIMEOUT(kalanlar().isEmpty(), 3000);
+}
+
+// A web page saved as .doc asks for its style sheet and pictures: loading
+// it as a body reaches no server.
+void SinaBelgeler::agaCikmaz()
+{
+    if (!libreOffice)
+        QSKIP("LibreOffice yok");
+    QTcpServer sunucu;
+    QVERIFY(sunucu.listen(QHostAddress::LocalHost));
+    int istek = 0;
+    connect(&sunucu, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *s = sunucu.nextPendingConnection()) {
+            ++istek;
+            s->close();
+        }
+    });
+    const QString adres = QStringLiteral("http://127.0.0.1:%1/").arg(sunucu.serverPort());
+    const QString yol = kok.filePath(QStringLiteral("sayfa.doc"));
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("<html><head><base href=\"%1\"><link rel=\"stylesheet\" href=\"%1s.css\"></head>"
+                           "<body><p>Merhaba dünya</p><img src=\"%1r.png\"><img src=\"g.png\"></body></html>")
+                .arg(adres)
+                .toUtf8());
+    f.close();
+    const QString metin = BelgeOkuyucu::OfisMetni(yol);
+    QVERIFY2(metin.contains(QStringLiteral("Merhaba dünya")), qPrintable(metin));
+    QTest::qWait(200);
+    QCOMPARE(istek, 0);
 }
 
 void SinaBelgeler::libreOfficeYok()

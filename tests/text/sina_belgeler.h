@@ -13,6 +13,7 @@ private slots:
     void ofisBelgeleri_data();
     void ofisBelgeleri();
     void bitmeyenDonusum();
+    void agaCikmaz();
     void libreOfficeYok();
     void pencereden();
 
