@@ -210,6 +210,8 @@ void SinaKurulumAraci::koleksiyonDenetimleri_data()
     QTest::newRow("program calisiyor") << QStringLiteral("kilit") << 1 << QStringLiteral("Dervana bu koleksiyonla çalışıyor");
     QTest::newRow("ikinci ad") << QStringLiteral("ikinci") << 1 << QStringLiteral("başka bir adı da var");
     QTest::newRow("kalinti temizlenir") << QStringLiteral("kalinti") << 0 << QStringLiteral("makale");
+    // Run by root on a user's collection: refused, nothing given to root.
+    QTest::newRow("baskasinin koleksiyonu") << QStringLiteral("sahip") << 1 << QStringLiteral("başka bir kullanıcıya ait");
 }
 
 void SinaKurulumAraci::koleksiyonDenetimleri()
@@ -224,6 +226,11 @@ void SinaKurulumAraci::koleksiyonDenetimleri()
     if (durum == u"kilit") {
         çalışan.emplace(o.Klasor());
         QVERIFY(çalışan->Kilitle());
+    } else if (durum == u"sahip") {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file away");
+        for (const char *ad : {"Makale.mde", "Makale.zey"})
+            QCOMPARE(::chown(QFile::encodeName(o.Yol(QString::fromLatin1(ad))).constData(), 65534, 65534), 0);
     } else if (durum == u"ikinci") {
         QCOMPARE(::link(QFile::encodeName(o.Yol(QStringLiteral("Makale.mde"))).constData(),
                         QFile::encodeName(o.Yol(QStringLiteral("ikinci"))).constData()),
