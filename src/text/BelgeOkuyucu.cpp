@@ -20,6 +20,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
@@ -101,6 +102,35 @@ QString BelgeOkuyucu::HtmlMetni(const QByteArray &veri)
     static const QRegularExpression betik(QStringLiteral("<script\\b[^>]*>.*?</script\\s*>"),
                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     metin.remove(betik);
+    // Qt lays out a table inside a table at a cost that grows with the
+    // square of the depth (20,000 deep took a minute): past a depth no page
+    // needs, the deeper tables lose their own tags and keep their text.
+    static const QRegularExpression tabloEtiketi(QStringLiteral("<(/?)(table|tbody|thead|tfoot|tr|td|th)\\b[^>]*>"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    constexpr int EnDerin = 16;
+    if (metin.count(QStringLiteral("<table"), Qt::CaseInsensitive) > EnDerin) {
+        QString sığ;
+        sığ.reserve(metin.size());
+        qsizetype baş = 0;
+        int derinlik = 0;
+        for (auto eşler = tabloEtiketi.globalMatch(metin); eşler.hasNext();) {
+            const auto m = eşler.next();
+            const bool kapanış = !m.captured(1).isEmpty();
+            const bool tablo = m.captured(2).compare(QLatin1String("table"), Qt::CaseInsensitive) == 0;
+            if (tablo && kapanış)
+                derinlik = std::max(0, derinlik - 1);
+            // A table's own tags by the depth it opens at, a row's or cell's
+            // by the depth of the table it is in.
+            const bool derinde = tablo ? derinlik >= EnDerin : derinlik > EnDerin;
+            if (tablo && !kapanış)
+                ++derinlik;
+            sığ += QStringView(metin).mid(baş, m.capturedStart() - baş);
+            sığ += derinde ? QStringView(u" ") : QStringView(metin).mid(m.capturedStart(), m.capturedLength());
+            baş = m.capturedEnd();
+        }
+        sığ += QStringView(metin).mid(baş);
+        metin = std::move(sığ);
+    }
     QTextDocument belge;
     belge.setHtml(metin);
     QString düz = belge.toPlainText();

@@ -90,6 +90,22 @@ void SinaBelgeler::html()
     QCOMPARE(BelgeOkuyucu::HtmlMetni(sayfa), metin);
 }
 
+// Tables within tables 20,000 deep are read, every word of them, in the
+// time of a shallow page: the deeper ones keep their text, not their
+// layout.
+void SinaBelgeler::derinTablolar()
+{
+    QByteArray sayfa = "<html><body>";
+    for (int i = 0; i < 20000; ++i)
+        sayfa += "<table><tr><td>";
+    sayfa += "derin";
+    for (int i = 0; i < 20000; ++i)
+        sayfa += "</td></tr></table>";
+    sayfa += "<p>son</p></body></html>";
+    const QStringList sözcükler = Sozcukler(BelgeOkuyucu::HtmlMetni(sayfa));
+    QCOMPARE(sözcükler, (QStringList{QStringLiteral("derin"), QStringLiteral("son")}));
+}
+
 // poppler's text in reading order against pdftotext's, word for word.
 void SinaBelgeler::pdf()
 {

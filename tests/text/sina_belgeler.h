@@ -9,6 +9,7 @@ private slots:
     void initTestCase();
     void html_data();
     void html();
+    void derinTablolar();
     void pdf();
     void ofisBelgeleri_data();
     void ofisBelgeleri();
