@@ -151,9 +151,7 @@ private:
         const std::string_view v = Veri();
         constexpr size_t Parça = 16 << 20;
         for (size_t baş = 0; baş < v.size();) {
-            size_t son = std::min(v.size(), baş + Parça);
-            for (int j = 0; j < 3 && son < v.size() && (static_cast<unsigned char>(v[son]) & 0xC0) == 0x80; ++j)
-                ++son;
+            const size_t son = AktarımBiçimleri::KarakterBaşı(v, std::min(v.size(), baş + Parça));
             const bool devam = her(v.substr(baş, son - baş));
             Bırak(baş, son);
             if (!devam)

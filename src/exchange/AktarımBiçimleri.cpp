@@ -52,6 +52,14 @@ constexpr auto Utf8Geçişi = [] {
 
 } // namespace
 
+size_t AktarımBiçimleri::KarakterBaşı(std::string_view v, size_t yer)
+{
+    // Four continuations in a row are broken anyway.
+    for (int j = 0; j < 3 && yer < v.size() && (static_cast<unsigned char>(v[yer]) & 0xC0) == 0x80; ++j)
+        ++yer;
+    return yer;
+}
+
 bool AktarımBiçimleri::GeçerliUtf8(std::string_view v)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(v.data());
@@ -62,10 +70,7 @@ bool AktarımBiçimleri::GeçerliUtf8(std::string_view v)
     std::array<size_t, Parça + 1> sınır{};
     sınır[Parça] = n;
     for (int k = 1; k < Parça; ++k) {
-        size_t x = n * size_t(k) / Parça;
-        for (int j = 0; j < 3 && x < n && (p[x] & 0xC0) == 0x80; ++j)
-            ++x;   // four continuations in a row are broken anyway
-        sınır[size_t(k)] = std::max(x, sınır[size_t(k - 1)]);
+        sınır[size_t(k)] = std::max(KarakterBaşı(v, n * size_t(k) / Parça), sınır[size_t(k - 1)]);
     }
     size_t ortak = n;
     for (int k = 0; k < Parça; ++k)

@@ -52,6 +52,9 @@ using Alıcı = std::function<void(const Kayıt &)>;
 
 // Whether bytes are well-formed UTF-8.
 bool GeçerliUtf8(std::string_view veri);
+// `yer`, or the first place after it where a character of UTF-8 may begin
+// (past at most three continuation bytes): where bytes can be cut in two.
+size_t KarakterBaşı(std::string_view veri, size_t yer);
 // The evidence for and against UTF-8 in bytes that are not all of it: the
 // characters of several bytes that are well-formed, the bytes that are not
 // (a broken sequence counts once), the lines read (the newlines, plus one)
