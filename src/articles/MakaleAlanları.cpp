@@ -2,6 +2,7 @@
 #include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyası.h"
 
+#include "base/AyrıSüreç.h"
 #include "base/DizgeTablosu.h"
 #include "base/DosyaİletişimKutusu.h"
 #include "base/Hata.h"
@@ -25,7 +26,9 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -240,7 +243,26 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
                 bool uzun;
                 ~İmleç() { if (uzun) QApplication::restoreOverrideCursor(); }
             } imleç{uzun};
+            // A reader that takes long shows a window whose button stops it;
+            // nothing else takes input meanwhile.
+            std::unique_ptr<QProgressDialog> ilerleme;
+            if (uzun) {
+                ilerleme = std::make_unique<QProgressDialog>(Dizge(432).arg(QFileInfo(dosya).fileName()), Dizge(377), 0, 0, this);
+                ilerleme->setWindowTitle(Dizge(436));
+                ilerleme->setWindowModality(Qt::ApplicationModal);
+                ilerleme->setAutoClose(false);
+                ilerleme->setAutoReset(false);
+                ilerleme->setMinimumDuration(0);
+                ilerleme->hide();
+                QTimer::singleShot(400, ilerleme.get(), [p = ilerleme.get()] { p->show(); });
+                AyrıSüreç::İptalKur([p = ilerleme.get()] {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                    return p->wasCanceled();
+                });
+            }
+            const auto iptalsiz = qScopeGuard([] { AyrıSüreç::İptalKur({}); });
             MakaleMetniKutusu->LoadFile(dosya);
+            ilerleme.reset();
             if (olaylarıİşle)
                 QCoreApplication::processEvents();
         } catch (const Hata &h) {
@@ -251,6 +273,8 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
                 MesajKutusu::Göster(Dizge(427), MesajBiçimi::Ünlem);
             else if (h.Numara() == BelgeOkuyucu::LibreOfficeYok || h.Numara() == BelgeOkuyucu::DönüştürülemediNo)
                 MesajKutusu::Göster(h.Açıklama(), MesajBiçimi::Ünlem);
+            else if (h.Numara() == HataNumarası::BiçimYanlış || h.Numara() == HataNumarası::BellekYetersiz)
+                MesajKutusu::Göster(h.Açıklama() + QStringLiteral("\n\n") + Dizge(434), MesajBiçimi::Ünlem);
         } catch (...) {
         }
         AyarDeposu::Yaz(AyarAnahtarı::SonAcilan, dosya.trimmed());

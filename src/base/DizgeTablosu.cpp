@@ -134,9 +134,13 @@ constexpr Kayıt Tablo[] = {
     {430, u"Lütfen, tarihi doğru biçimde giriniz. Örneğin, \"Şubat 2003\" veya \"01 Şubat 2003\" gibi… \n"
           u"Eğer girdiğiniz biçimi korumak istiyorsanız lütfen, \"Evet\"i tıklayınız!"},
     {431, u"Belge LibreOffice ile metne dönüştürülemedi:\n%1\n\nMakale metni değiştirilmedi."},
+    // Ours: a document read in a child process, which may be stopped.
+    {432, u"'%1' okunuyor..."},
     // Ours: a failed save leaves the article in its window.
     {433, u"Makale kaydedilemedi:\n%1\n\nYazdıklarınız pencerede duruyor; sorunu giderip (örneğin diskte yer açıp) yeniden kaydedebilirsiniz."},
+    {434, u"Makale metni değiştirilmedi."},
     {435, u"Listeden Makale Sil..."},
+    {436, u"Belge Okunuyor"},
     {440, u"Yazar Adı"},
     {445, u"Yayım Yeri"},
     {450, u"Yayım Tarihi"},

@@ -347,8 +347,8 @@ void ZenginMetinKutusu::SaltOkunurAyarla(bool açık)
 void ZenginMetinKutusu::LoadFile(const QString &yol)
 {
     switch (BelgeOkuyucu::TürüBul(yol)) {
-    case BelgeOkuyucu::Tür::Pdf: TextAyarla(BelgeOkuyucu::PdfMetni(MetinDosyası::Baytlar(yol))); return;
-    case BelgeOkuyucu::Tür::Html: TextAyarla(BelgeOkuyucu::HtmlMetni(MetinDosyası::Baytlar(yol))); return;
+    case BelgeOkuyucu::Tür::Pdf: TextAyarla(BelgeOkuyucu::PdfMetni(MetinDosyası::Baytlar(yol), yol)); return;
+    case BelgeOkuyucu::Tür::Html: TextAyarla(BelgeOkuyucu::HtmlMetni(MetinDosyası::Baytlar(yol), yol)); return;
     case BelgeOkuyucu::Tür::Ofis: TextAyarla(BelgeOkuyucu::OfisMetni(yol)); return;
     case BelgeOkuyucu::Tür::MetinYaDaRtf: break;
     }

@@ -1,6 +1,9 @@
 #include "exchange/JetOkuyucu.h"
 
+#include "base/AyrıSüreç.h"
 #include "base/Hata.h"
+
+#include <QDataStream>
 
 #include <QDate>
 #include <QFile>
@@ -210,7 +213,9 @@ void Aç(Tanıtıcı &h, const QString &dosya, int kodSayfası)
 
 } // namespace
 
-std::vector<std::pair<QString, QStringList>> JetOkuyucu::Yapı(const QString &dosya, int kodSayfası)
+namespace {
+
+std::vector<std::pair<QString, QStringList>> İçerideYapı(const QString &dosya, int kodSayfası)
 {
     Tanıtıcı h;
     Aç(h, dosya, kodSayfası);
@@ -231,8 +236,8 @@ std::vector<std::pair<QString, QStringList>> JetOkuyucu::Yapı(const QString &do
     return yapı;
 }
 
-void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
-                     const AktarımBiçimleri::Alıcı &al)
+void İçerideOku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
+                const std::function<void(const std::vector<AktarımBiçimleri::Kayıt> &)> &al)
 {
     Tanıtıcı h;
     Aç(h, dosya, kodSayfası);
@@ -269,7 +274,7 @@ void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QStr
     for (const QString &alan : AktarımBiçimleri::AlanAdları) {
         if (alan == u"tarih" && alanlar.contains(alan) && alanlar.value(alan).isEmpty())
             continue;   // chosen to have no date
-        const QString ad = alanlar.value(alan, VarsayılanSütun(alan));
+        const QString ad = alanlar.value(alan, JetOkuyucu::VarsayılanSütun(alan));
         const qsizetype s = sütunlar.indexOf(ad, 0);
         qsizetype bulunan = s;
         for (qsizetype i = 0; bulunan < 0 && i < sütunlar.size(); ++i)
@@ -315,7 +320,7 @@ void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QStr
                     QString değer;
                     if (b->sütun->col_type == MDB_DATETIME) {
                         if (b->sütun->cur_value_len == 8)
-                            değer = TarihMetni(mdb_get_double(h.mdb->pg_buf, b->sütun->cur_value_start));
+                            değer = JetOkuyucu::TarihMetni(mdb_get_double(h.mdb->pg_buf, b->sütun->cur_value_start));
                     } else if (b->uzunluk > 0) {
                         if (size_t(b->uzunluk) >= BağlamaBoyu - 1)
                             k.sorun = QStringLiteral("'%1' sütunundaki metin 16 MB'den uzun").arg(QString::fromUtf8(b->sütun->name));
@@ -329,7 +334,71 @@ void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QStr
             if (const QString söylenen = satırSesi.Bitir(); !söylenen.isEmpty())
                 throw Bozuk(dosya, söylenen);
         }
-        for (const auto &k : parti)
-            al(k);
+        al(parti);
     }
+}
+
+// libmdb reads in a child of ours: a loop or a crash in it on a damaged
+// file ends there, told by our message. A loop sends nothing, so the time
+// limit counts from the last batch of rows.
+AyrıSüreç::Sınırlar JetSınırları()
+{
+    AyrıSüreç::Sınırlar s;
+    s.süreMs = 30000;
+    return s;
+}
+
+} // namespace
+
+std::vector<std::pair<QString, QStringList>> JetOkuyucu::Yapı(const QString &dosya, int kodSayfası)
+{
+    QByteArray sonuç = AyrıSüreç::Sonucu(
+        dosya,
+        [&] {
+            QByteArray b;
+            QDataStream y(&b, QIODevice::WriteOnly);
+            for (const auto &[ad, sütunlar] : İçerideYapı(dosya, kodSayfası))
+                y << ad << sütunlar;
+            return b;
+        },
+        JetSınırları());
+    std::vector<std::pair<QString, QStringList>> yapı;
+    QDataStream o(sonuç);
+    while (!o.atEnd()) {
+        QString ad;
+        QStringList sütunlar;
+        o >> ad >> sütunlar;
+        yapı.emplace_back(ad, sütunlar);
+    }
+    return yapı;
+}
+
+void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
+                     const AktarımBiçimleri::Alıcı &al)
+{
+    AyrıSüreç::Çalıştır(
+        dosya,
+        [&](const AyrıSüreç::Gönderici &gönder) {
+            İçerideOku(dosya, tablo, alanlar, kodSayfası, [&](const std::vector<AktarımBiçimleri::Kayıt> &parti) {
+                QByteArray b;
+                QDataStream y(&b, QIODevice::WriteOnly);
+                for (const auto &k : parti) {
+                    y << k.sıra << k.konum << k.toplam << k.sorun << k.sorunGrubu << k.ad << k.tür;
+                    const Makale &m = k.makale;
+                    y << m.YazarAdi << m.MakaleBasligi << m.MakaleMetni << m.YayimYeri << m.YayimTarihi;
+                }
+                gönder(b);
+            });
+        },
+        [&](const QByteArray &parti) {
+            QDataStream o(parti);
+            while (!o.atEnd()) {
+                AktarımBiçimleri::Kayıt k;
+                o >> k.sıra >> k.konum >> k.toplam >> k.sorun >> k.sorunGrubu >> k.ad >> k.tür;
+                Makale &m = k.makale;
+                o >> m.YazarAdi >> m.MakaleBasligi >> m.MakaleMetni >> m.YayimYeri >> m.YayimTarihi;
+                al(k);
+            }
+        },
+        JetSınırları());
 }

@@ -104,6 +104,13 @@ SqliteBağlantısı::SqliteBağlantısı(const QString &dosya, Kip kip) : dosya_
 
 SqliteBağlantısı::~SqliteBağlantısı()
 {
+    if (damga_ && db_ && DamgasızDeğişimVar()) {
+        try {
+            SqliteİşlemKapsamı(*this).Onayla();
+        } catch (...) {
+            // Unstamped, the next opening only checks the index again.
+        }
+    }
     sqlite3_close_v2(db_);
 }
 
@@ -242,6 +249,16 @@ bool SqliteKomutu::BoşMu(int sütun) const
 SqliteİşlemKapsamı::SqliteİşlemKapsamı(SqliteBağlantısı &bağlantı) : bağlantı_(bağlantı)
 {
     bağlantı_.Çalıştır("BEGIN IMMEDIATE");
+    // No other writer can commit now, so the counter stays as read until
+    // this commit moves it on by one.
+    if (bağlantı_.Damgalı()) {
+        try {
+            sayaç_ = bağlantı_.DeğişimSayacı();
+        } catch (...) {
+            sqlite3_exec(bağlantı_.Tanıtıcı(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
 }
 
 SqliteİşlemKapsamı::~SqliteİşlemKapsamı()
@@ -252,8 +269,51 @@ SqliteİşlemKapsamı::~SqliteİşlemKapsamı()
 
 void SqliteİşlemKapsamı::Onayla()
 {
+    if (bağlantı_.Damgalı()) {
+        // Writing the user version makes the commit move the counter even
+        // where an exclusive lock would otherwise move it only once.
+        const QByteArray komut = "PRAGMA user_version=" + QByteArray::number(qint32(sayaç_ + 1));
+        bağlantı_.Çalıştır(komut.constData());
+    }
     bağlantı_.Çalıştır("COMMIT");
     bitti_ = true;
+    bağlantı_.damgadakiDeğişim_ = sqlite3_total_changes64(bağlantı_.Tanıtıcı());
+}
+
+quint32 SqliteBağlantısı::DeğişimSayacı()
+{
+    sqlite3_file *dosya = nullptr;
+    int kod = sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &dosya);
+    if (kod != SQLITE_OK || !dosya || !dosya->pMethods)
+        throw HataOluştur(kod == SQLITE_OK ? SQLITE_CANTOPEN : kod);
+    unsigned char b[4] = {};
+    kod = dosya->pMethods->xRead(dosya, b, 4, 24);
+    if (kod == SQLITE_IOERR_SHORT_READ)
+        return 0;   // an empty file, not yet written
+    if (kod != SQLITE_OK)
+        throw HataOluştur(kod);
+    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+}
+
+bool SqliteBağlantısı::DamgasızDeğişimVar() const
+{
+    return sqlite3_total_changes64(db_) != damgadakiDeğişim_;
+}
+
+bool SqliteBağlantısı::DamgasıTutuyor()
+{
+    // Read under one lock, so no writer comes between the two.
+    Çalıştır("BEGIN");
+    try {
+        auto k = Hazırla("PRAGMA user_version");
+        const qint64 damga = k.Adım() ? k.Tamsayı(0) : 0;
+        const bool tutuyor = qint32(DeğişimSayacı()) == qint32(damga);
+        Çalıştır("COMMIT");
+        return tutuyor;
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 int SqliteBağlantısı::DeğişenSatırSayısı() const

@@ -40,11 +40,28 @@ public:
     int DeğişenSatırSayısı() const;
     Hata HataOluştur(int kod) const;
     const QString &Dosya() const { return dosya_; }
+    // The file's change counter, which every writer of the file moves on;
+    // read through the engine's own handle (a second descriptor on the file
+    // would drop its locks when closed).
+    quint32 DeğişimSayacı();
+    // Each transaction of this connection leaves in the file's user version
+    // the counter that its commit gives the file: the two differ once
+    // anything else has written to it.
+    void DamgaKoy(bool koy) { damga_ = koy; }
+    bool Damgalı() const { return damga_; }
+    // The file was last written by a stamping connection.
+    bool DamgasıTutuyor();
+    // Rows this connection changed since its last stamp (writes outside a
+    // transaction of ours): the closing stamps them.
+    bool DamgasızDeğişimVar() const;
     sqlite3 *Tanıtıcı() const { return db_; }
 
 private:
     sqlite3 *db_ = nullptr;
     QString dosya_;
+    bool damga_ = false;
+    qint64 damgadakiDeğişim_ = 0;
+    friend class SqliteİşlemKapsamı;
 };
 
 // A prepared statement; values are always bound, never pasted in.
@@ -83,4 +100,5 @@ public:
 private:
     SqliteBağlantısı &bağlantı_;
     bool bitti_ = false;
+    quint32 sayaç_ = 0;
 };

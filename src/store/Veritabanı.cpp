@@ -101,6 +101,7 @@ void Veritabanı::ŞekliniDenetle(SqliteBağlantısı &bağlantı)
 
 Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlantı_(dosya)
 {
+    bağlantı_.DamgaKoy(true);
     ParolayıDenetle(bağlantı_, parola);
     DiziniDenetle();
 }
@@ -116,6 +117,7 @@ void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
     if (QFileInfo::exists(dosya))
         throw Hatalar::DosyaZatenVar(dosya);
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::Oluştur);
+    b.DamgaKoy(true);
     b.Çalıştır(SayfaBoyutuKomutu);
     SqliteİşlemKapsamı işlem(b);
     TablolarıKur(b);
@@ -508,7 +510,10 @@ void Veritabanı::DiziniDenetle()
     try {
         auto k = bağlantı_.Hazırla("SELECT (SELECT count(*) FROM Makaleler) = (SELECT count(*) FROM MakaleDizini)");
         k.Adım();
-        if (k.Tamsayı(0) == 1)
+        // A file that something else wrote since our last write may hold
+        // bodies that the index does not know: it cannot be compared row by
+        // row (it keeps no text), so it is made again.
+        if (k.Tamsayı(0) == 1 && bağlantı_.DamgasıTutuyor())
             return;
     } catch (const Hata &h) {
         if (h.Numara() != HataNumarası::BozukVeritabanı)

@@ -157,6 +157,12 @@ void Sıkıştır(const QString &klasör, const QString *parola)
         komut.Bağla(1, geçici.Yol());
         komut.Adım();
     }
+    {
+        // The copy is ours: stamped, so that its next opening trusts its index.
+        SqliteBağlantısı yeni(geçici.Yol());
+        yeni.DamgaKoy(true);
+        SqliteİşlemKapsamı(yeni).Onayla();
+    }
     Kanca("sıkıştırıldı");
     geçici.Yerleştir();
     Kanca("yerleştirildi");

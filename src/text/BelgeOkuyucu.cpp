@@ -1,5 +1,6 @@
 #include "text/BelgeOkuyucu.h"
 
+#include "base/AyrıSüreç.h"
 #include "base/DizgeTablosu.h"
 #include "base/Dosyaİşlemleri.h"
 #include "base/Hata.h"
@@ -7,6 +8,7 @@
 #include "text/MetinDosyası.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -57,7 +59,16 @@ BelgeOkuyucu::Tür BelgeOkuyucu::TürüBul(const QString &yol)
     return Tür::MetinYaDaRtf;
 }
 
-QString BelgeOkuyucu::PdfMetni(const QByteArray &veri)
+namespace {
+
+QString İçerideAyrıOku(const QString &ad, const std::function<QString()> &oku)
+{
+    AyrıSüreç::Sınırlar s;
+    s.süreMs = BelgeOkuyucu::BelgeSüresi;
+    return QString::fromUtf8(AyrıSüreç::Sonucu(ad.isEmpty() ? QStringLiteral("belge") : ad, [&] { return oku().toUtf8(); }, s));
+}
+
+QString İçeridePdf(const QByteArray &veri)
 {
     if (!veri.startsWith("%PDF"))
         throw Okunamadı(QStringLiteral("PDF belgesi"));
@@ -79,7 +90,7 @@ QString BelgeOkuyucu::PdfMetni(const QByteArray &veri)
     return Toparla(std::move(metin));
 }
 
-QString BelgeOkuyucu::HtmlMetni(const QByteArray &veri)
+QString İçerideHtml(const QByteArray &veri)
 {
     // The page's own word on its encoding; Turkish pages often say 1254 or 8859-9.
     static const QRegularExpression karakterKümesi(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
@@ -137,6 +148,18 @@ QString BelgeOkuyucu::HtmlMetni(const QByteArray &veri)
     return Toparla(std::move(düz));
 }
 
+} // namespace
+
+QString BelgeOkuyucu::PdfMetni(const QByteArray &veri, const QString &ad)
+{
+    return İçerideAyrıOku(ad, [&] { return İçeridePdf(veri); });
+}
+
+QString BelgeOkuyucu::HtmlMetni(const QByteArray &veri, const QString &ad)
+{
+    return İçerideAyrıOku(ad, [&] { return İçerideHtml(veri); });
+}
+
 namespace {
 
 // Loading a body fetches nothing: LibreOffice runs without a network of its
@@ -188,9 +211,21 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol, int süre)
           << QStringLiteral("txt:Text (encoded):UTF8") << QStringLiteral("--outdir") << çıktı.path() << yol;
     p.start(komut.takeFirst(), komut);   // unshare execs soffice: the group stays the launcher's
     const qint64 grup = p.processId();
-    const bool bitti = p.waitForFinished(süre);
+    bool bitti = false, durduruldu = false;
+    for (QElapsedTimer geçen; !bitti && !(durduruldu = AyrıSüreç::İptalİstendi());) {
+        if (!geçen.isValid())
+            geçen.start();
+        const qint64 kalan = süre - geçen.elapsed();
+        if (kalan <= 0)
+            break;
+        bitti = p.waitForFinished(int(std::min<qint64>(kalan, 100)));
+    }
     if (grup > 0)
         ::kill(pid_t(-grup), SIGKILL);   // whatever of it is left, done or not
+    if (durduruldu) {
+        p.waitForFinished();
+        throw Hata(HataNumarası::KullanıcıKesti, QStringLiteral("'%1' okunması durduruldu.").arg(yol));
+    }
     if (!bitti || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         p.waitForFinished();
         throw Hata(DönüştürülemediNo, Dizge(431).arg(yol));

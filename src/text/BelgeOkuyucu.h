@@ -11,8 +11,12 @@ enum class Tür { MetinYaDaRtf, Pdf, Html, Ofis };
 // read as text or RTF.
 Tür TürüBul(const QString &yol);
 // Each throws a Hata when the bytes are not of their kind or cannot be read.
-QString PdfMetni(const QByteArray &veri);
-QString HtmlMetni(const QByteArray &veri);
+// The readers run in a child process with limits of time and memory (a
+// bomb of a file ends there, with a message naming `ad`); the progress
+// window's cancel button reaches them through AyrıSüreç::İptalKur.
+QString PdfMetni(const QByteArray &veri, const QString &ad = QString());
+QString HtmlMetni(const QByteArray &veri, const QString &ad = QString());
+inline constexpr int BelgeSüresi = 60000;
 // LibreOffice runs in a process group of its own with its temporary files
 // in a folder of the call's; past `süre` ms the whole group is ended and
 // the folder removed, so that nothing of it stays running or on disk.

@@ -256,6 +256,39 @@ void SinaJetBenzeri::dizinBakimi()
         QVERIFY2(k.Metin(0).contains(QLatin1String("tokenize='ascii'")), qPrintable(k.Metin(0)));
     }
     VeritabanıModülü::VeritabanınıKapat();
+
+    // Our own writes leave the file's stamp whole: small ones in the window's
+    // exclusive session, one that spills the engine's cache, and the
+    // closing's rewrite after deletes.
+    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    const auto damgaTutuyor = [&] {
+        SqliteBağlantısı b(mde, SqliteBağlantısı::Kip::SaltOkunur);
+        return b.DamgasıTutuyor();
+    };
+    QVERIFY(damgaTutuyor());
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    {
+        std::vector<Makale> çok;
+        for (int i = 0; i < 3000; ++i)
+            çok.push_back(Makale{QStringLiteral("Çok Yazar"), QStringLiteral("Başlık %1").arg(i), QString(2000, QLatin1Char('x')) + QString::number(i),
+                                 QStringLiteral("Yer"), {}});
+        VeritabanıModülü::AçıkVeritabanı()->TopluEkle(çok);
+        for (int i = 0; i < 2000; ++i)
+            VeritabanıModülü::AçıkVeritabanı()->BaşlığaGöreSil(QStringLiteral("Başlık %1").arg(i));
+    }
+    VeritabanıModülü::VeritabanınıKapat();
+    QVERIFY(damgaTutuyor());
+
+    // A body changed by another program, the count unchanged: the next
+    // opening makes the index again, and the new word is found.
+    QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"),
+                               {mde, QStringLiteral("UPDATE Makaleler SET MakaleMetni = 'zebercet taşı' WHERE Kimlik = (SELECT min(Kimlik) FROM Makaleler);")}),
+             0);
+    QVERIFY(!damgaTutuyor());
+    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("zebercet")).size(), 1);
+    VeritabanıModülü::VeritabanınıKapat();
+    QVERIFY(damgaTutuyor());
 }
 
 
@@ -268,6 +301,13 @@ void SinaJetBenzeri::bozukDizinYenidenKurulur()
     VeritabanıModülü::VeritabanınıKapat();
     const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
     QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {mde, QStringLiteral("UPDATE MakaleDizini_data SET block = randomblob(40) WHERE id > 1;")}), 0);
+    {
+        // As if the damage had come with our own last write (a bad disk), so
+        // that the opening trusts the index until it is read.
+        SqliteBağlantısı b(mde);
+        b.DamgaKoy(true);
+        SqliteİşlemKapsamı(b).Onayla();
+    }
     Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
     const QStringList beklenen{QStringLiteral("Dağ Yolu"), QStringLiteral("Işık Üzerine"), QStringLiteral("Ünal'ın Günlüğü"),
                                QStringLiteral("Zaman")};

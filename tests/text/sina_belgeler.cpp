@@ -6,6 +6,7 @@
 #include "SinaYardimcilari.h"
 
 #include "articles/EkleFormu.h"
+#include "base/AyrıSüreç.h"
 #include "base/DizgeTablosu.h"
 #include "base/Dosyaİşlemleri.h"
 #include "base/DosyaİletişimKutusu.h"
@@ -13,10 +14,16 @@
 #include "controls/ZenginMetinKutusu.h"
 #include "text/BelgeOkuyucu.h"
 
+#include <QApplication>
 #include <QDir>
+#include <csignal>
+#include <cstring>
+#include <memory>
 #include <QFile>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -258,6 +265,121 @@ void SinaBelgeler::pencereden()
         QVERIFY2(hepsi.contains(QString::fromLatin1(uzanti)), uzanti);
     QVERIFY(o.Mesajlar().empty());
     QVERIFY(f.MakaleMetniKutusu->Text().contains(QStringLiteral("Işıklı sokakların öyküsü.")));
+}
+
+// Readers run in a child: what it sends arrives in order, its errors come
+// through as they were, and a loop, a runaway allocation, a crash or a
+// cancel end with our message naming the file. csignal's raise stands for
+// a library that crashes.
+void SinaBelgeler::ayriSurec_data()
+{
+    QTest::addColumn<int>("tur");
+    QTest::addColumn<int>("numara");   // 0: no error
+    QTest::addColumn<QString>("ileti");
+    QTest::newRow("parcalar") << 0 << 0 << QString();
+    QTest::newRow("hata gecer") << 1 << int(HataNumarası::TabloYok) << QStringLiteral("tablo yok");
+    QTest::newRow("dongu") << 2 << int(HataNumarası::BiçimYanlış) << QStringLiteral("ilerlemedi");
+    QTest::newRow("bellek") << 3 << int(HataNumarası::BellekYetersiz) << QStringLiteral("bellek sınırını");
+    QTest::newRow("cokme") << 4 << int(HataNumarası::BiçimYanlış) << QStringLiteral("çöktü");
+    QTest::newRow("iptal") << 5 << int(HataNumarası::KullanıcıKesti) << QStringLiteral("durduruldu");
+}
+
+void SinaBelgeler::ayriSurec()
+{
+    QFETCH(int, tur);
+    QFETCH(int, numara);
+    QFETCH(QString, ileti);
+    AyrıSüreç::Sınırlar sınır;
+    sınır.süreMs = 1000;
+    sınır.bellek = qint64(64) << 20;
+    int sorulan = 0;
+    QByteArrayList gelen;
+    try {
+        AyrıSüreç::Çalıştır(
+            QStringLiteral("/yer/dosya.mdb"),
+            [tur](const AyrıSüreç::Gönderici &gönder) {
+                gönder("bir");
+                gönder(QByteArray(200000, 'i'));   // larger than the pipe holds at once
+                gönder("üç");
+                switch (tur) {
+                case 1: throw Hata(HataNumarası::TabloYok, QStringLiteral("tablo yok"));
+                case 2: for (volatile bool d = true; d;) {} break;
+                case 3: {
+                    std::vector<std::unique_ptr<char[]>> yığın;
+                    for (;;) {
+                        yığın.emplace_back(new char[1 << 20]);
+                        std::memset(yığın.back().get(), 1, 1 << 20);
+                    }
+                }
+                case 4: std::raise(SIGSEGV); break;
+                case 5: ::sleep(5); break;
+                default: break;
+                }
+            },
+            [&](const QByteArray &p) { gelen << p; }, sınır, [&] { return tur == 5 && ++sorulan > 3; });
+        QCOMPARE(numara, 0);
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), numara);
+        QVERIFY2(h.Açıklama().contains(ileti), qPrintable(h.Açıklama()));
+        if (tur != 1)
+            QVERIFY2(h.Açıklama().contains(QStringLiteral("/yer/dosya.mdb")), qPrintable(h.Açıklama()));
+    }
+    if (tur != 5) {
+        QCOMPARE(gelen.value(0), QByteArray("bir"));
+        QCOMPARE(gelen.value(1).size(), 200000);
+        QCOMPARE(gelen.value(2), QByteArray("üç"));
+    }
+}
+
+// A document that takes long shows a window whose button stops the reading:
+// the body stays as it was, nothing of LibreOffice is left running, and no
+// error box follows the stop.
+void SinaBelgeler::iptalDugmesi()
+{
+    if (!libreOffice)
+        QSKIP("LibreOffice yok");
+    SinaOrtami o;
+    o.KucukKoleksiyonuAc();
+    const QString büyük = kok.filePath(QStringLiteral("iptal.doc"));
+    {
+        QFile f(büyük);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray belge(Belge), çok;
+        for (int i = 0; i < 400000; ++i)
+            çok += "<text:p>Uzun bir belgenin bir paragrafı, çok kez.</text:p>\n";
+        belge.replace("<text:p>Son satır.</text:p>", çok);
+        f.write(belge);
+    }
+    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &) { return büyük; });
+    EkleFormu f(nullptr);
+    f.show();
+    f.EkleKaydetButonu_Click();
+    f.MakaleMetniKutusu->TextAyarla(QStringLiteral("yazılan metin"));
+    bool basıldı = false;
+    std::function<void()> bak = [&] {
+        auto *pencere = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (pencere && pencere->isVisible()) {
+            QVERIFY(pencere->labelText().contains(QStringLiteral("iptal.doc")));
+            for (QPushButton *d : pencere->findChildren<QPushButton *>())
+                if (d->text() == Dizge(377)) {
+                    QTest::mouseClick(d, Qt::LeftButton);
+                    basıldı = true;
+                }
+            return;
+        }
+        QTimer::singleShot(100, bak);
+    };
+    QTimer::singleShot(100, bak);
+    f.DosyaYükleButonu->click();
+    DosyaİletişimKutusu::YanıtlayıcıKur({});
+    QVERIFY(basıldı);
+    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("yazılan metin"));
+    QVERIFY(o.Mesajlar().empty());
+    const QString profil = Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-libreoffice"));
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile c(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QVERIFY2(!(pid.toInt() > 0 && c.open(QIODevice::ReadOnly) && c.readAll().contains(QFile::encodeName(profil))), qPrintable(pid));
+    }
 }
 
 QTEST_MAIN(SinaBelgeler)

@@ -17,6 +17,9 @@ private slots:
     void agaCikmaz();
     void libreOfficeYok();
     void pencereden();
+    void ayriSurec_data();
+    void ayriSurec();
+    void iptalDugmesi();
 
 private:
     QTemporaryDir kok;
