@@ -1,5 +1,12 @@
 #include "base/DizgeTablosu.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QEvent>
+#include <QLocale>
+#include <QProgressBar>
+#include <QTranslator>
+
 #include <algorithm>
 #include <iterator>
 
@@ -173,7 +180,7 @@ constexpr Kayıt Tablo[] = {
     {515, u"Lütfen, programda gördüğünüz hataları aşağıdaki yollardan biri ile bize iletiniz. İlginiz için şimdiden teşekkürler..."},
     {520, u"Hataları Bildireceğiniz Adresler"},
     {530, u"Hakkında"},
-    {550, u"Lütfen, değişikilik yapmak istediğiniz makaleyi listeden seçeniz!"},
+    {550, u"Lütfen, değişiklik yapmak istediğiniz makaleyi listeden seçiniz!"},
 };
 
 // The lookup is a binary search: a number out of order would be lost.
@@ -197,4 +204,45 @@ QString Dizge(int numara)
 bool DizgeVarMı(int numara)
 {
     return Bul(numara) != nullptr;
+}
+
+QString SayıMetni(qint64 sayı)
+{
+    static const QLocale türkçe(QLocale::Turkish, QLocale::Turkey);
+    return türkçe.toString(sayı);
+}
+
+namespace {
+
+// Turkish writes the percent sign first: "%54". Every progress bar that
+// keeps the toolkit's format gets ours as it is polished.
+class YüzdeBiçimi : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        if (olay->type() == QEvent::Polish)
+            if (auto *çubuk = qobject_cast<QProgressBar *>(nesne); çubuk && çubuk->format() == QLatin1String("%p%"))
+                çubuk->setFormat(QStringLiteral("%%p"));
+        return false;
+    }
+};
+
+} // namespace
+
+bool TürkçeArayüzKur()
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    static YüzdeBiçimi *yüzde = nullptr;
+    if (!yüzde) {
+        yüzde = new YüzdeBiçimi(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(yüzde);
+    }
+    auto *çeviri = new QTranslator(QCoreApplication::instance());
+    if (!çeviri->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete çeviri;
+        return false;
+    }
+    QCoreApplication::installTranslator(çeviri);
+    return true;
 }

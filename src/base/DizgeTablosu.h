@@ -7,3 +7,10 @@ QString Dizge(int numara);
 
 // True when the table has an entry with that number (it may be empty).
 bool DizgeVarMı(int numara);
+
+// A count as Turkish writes it: 9.981, 1.000.000.
+QString SayıMetni(qint64 sayı);
+// Turkish for the toolkit too, whatever the session's locale: numbers,
+// dates and sizes in its dialogs, and its own texts where a translation
+// is installed. Returns whether the translation was found.
+bool TürkçeArayüzKur();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -274,7 +275,9 @@ QString Dosyaİşlemleri::SahibineÖzelKlasör(const QString &yol)
     for (const QString &parça : tam.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         şimdiki += QLatin1Char('/') + parça;
         if (::mkdir(Yerel(şimdiki).constData(), 0700) != 0 && errno != EEXIST)
-            throw SistemHatası(errno, şimdiki);
+            throw Hata(75, Hatalar::ÖzgünüyleBirlikte(QStringLiteral("'%1' klasörü oluşturulamadı: %2.")
+                                                          .arg(şimdiki, Hatalar::SistemHatasıAçıklaması(errno)),
+                                                      QString::fromLocal8Bit(std::strerror(errno))));
     }
     // Checked once opened, so that what is checked is what is used: the
     // user's own folder, not a link to another.
@@ -287,6 +290,14 @@ QString Dosyaİşlemleri::SahibineÖzelKlasör(const QString &yol)
     if ((bilgi.st_mode & 077) && ::fchmod(fd.fd(), 0700) != 0)
         throw SistemHatası(errno, yol);
     return yol;
+}
+
+void Dosyaİşlemleri::EvKlasörünüKur()
+{
+    if (!qgetenv("HOME").isEmpty())
+        return;
+    if (const passwd *kullanıcı = ::getpwuid(::geteuid()); kullanıcı && kullanıcı->pw_dir && *kullanıcı->pw_dir)
+        ::setenv("HOME", kullanıcı->pw_dir, 1);
 }
 
 QString Dosyaİşlemleri::ÇalışmaKlasörü(const QString &ad)

@@ -60,6 +60,9 @@ private:
 // folder above it, 0700), and kept the user's alone (0700). Returns the
 // path; throws when it is another user's or a link.
 QString SahibineÖzelKlasör(const QString &yol);
+// An unset or empty HOME is taken from the password database, so that no
+// file of the user lands in "/".
+void EvKlasörünüKur();
 // Such a folder in the user's runtime folder when that is the user's own;
 // else one made for this run (mkdtemp in the temporary folder), removed
 // at the program's end.

@@ -94,12 +94,12 @@ int MesajKutusu::Göster(const QString &metin, int biçim)
     kutu.setText(metin);
     QPushButton *evet = nullptr, *hayır = nullptr, *tamam = nullptr;
     if (evetHayır) {
-        evet = kutu.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
-        hayır = kutu.addButton(QStringLiteral("Hayır"), QMessageBox::NoRole);
+        evet = kutu.addButton(QStringLiteral("&Evet"), QMessageBox::YesRole);
+        hayır = kutu.addButton(QStringLiteral("&Hayır"), QMessageBox::NoRole);
         kutu.setDefaultButton((biçim & MesajBiçimi::İkinciDüğmeVarsayılan) ? hayır : evet);
         kutu.setEscapeButton(hayır);
     } else {
-        tamam = kutu.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
+        tamam = kutu.addButton(QStringLiteral("&Tamam"), QMessageBox::AcceptRole);
         kutu.setDefaultButton(tamam);
         kutu.setEscapeButton(tamam);
     }

@@ -80,7 +80,7 @@ protected:
 
 QString ToplamMetni(int sayı)
 {
-    return Dizge(150) + QLatin1Char(' ') + QString::number(sayı);
+    return Dizge(150) + QLatin1Char(' ') + SayıMetni(sayı);
 }
 
 } // namespace
@@ -551,7 +551,7 @@ void AnaForm::TümündeBulButonu_Click()
             w->setEnabled(false);
         arananSözcük_ = sözcük;
         SonuçlarıGöster({});
-        Etiket[5]->adjustSize();
+        SonuçEtiketiniSığdır();
         ÇıkışButonu->setEnabled(true);
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
@@ -570,6 +570,7 @@ void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
         MakaleMetniKutusu->TextAyarla(QString());
         ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
         Etiket[5]->setText(Dizge(220));
+        SonuçEtiketiniSığdır();
         BulKutusu->setFocus();
     } else {
         {
@@ -583,13 +584,27 @@ void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
                 sıra = MakaleListesi->count();
             BaşlıkEkle(b.başlık, b.yazar);
         }
-        const QString sayı = QString::number(MakaleListesi->count());
-        Etiket[5]->setText(sayı + QLatin1Char(' ') + Dizge(215));
+        Etiket[5]->setText(SayıMetni(MakaleListesi->count()) + QLatin1Char(' ') + Dizge(215));
+        SonuçEtiketiniSığdır();
         ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
         MakaleListesi->setFocus();
         Seç(MakaleListesi, sıra);
         QApplication::restoreOverrideCursor();
     }
+}
+
+void AnaForm::SonuçEtiketiniSığdır()
+{
+    QLabel *e = Etiket[5];
+    const int yer = BulButonu->x() - e->x() - TwiptenPiksele(45);
+    QFont yazı = font();
+    QString metin = e->text();
+    metin.remove(QLatin1Char('&'));
+    while (yazı.pointSizeF() > 6 && QFontMetrics(yazı).horizontalAdvance(metin) > yer)
+        yazı.setPointSizeF(yazı.pointSizeF() - 0.5);
+    e->setFont(yazı);
+    e->adjustSize();
+    e->resize(e->width(), TwiptenPiksele(195));
 }
 
 void AnaForm::DizinOnarıldıysaBildir()
@@ -671,7 +686,7 @@ void AnaForm::TemizleButonu_Click()
     AyarlarMenüsü->setEnabled(true);
     AyarlarMenüsü1->setEnabled(true);
     Etiket[5]->setText(Dizge(175));
-    Etiket[5]->adjustSize();
+    SonuçEtiketiniSığdır();
     MakaleListesi_Click();
     BulKutusu->clear();
     BulKutusu->setFocus();
@@ -891,6 +906,7 @@ void AnaForm::Form_Resize()
     yerleştir(MakaleListesi, 240, 2730, makaleG, makaleY);
     etiket(Etiket[4], metinSol, 210);
     etiket(Etiket[5], metinSol, etiket3Üst);
+    SonuçEtiketiniSığdır();
     yerleştir(BulKutusu, metinSol, makaleBulÜst, 1725, 315);
     yerleştir(BulButonu, bulSol, bulÜst, 1155, 345);
     yerleştir(TemizleButonu, bulSol, bulÜst + 400, 1155, 345);

@@ -135,6 +135,9 @@ private:
     void BaşlıkEkle(const QString &başlık, const QString &yazar);
     // Message 223 once the store has rebuilt a damaged search index.
     void DizinOnarıldıysaBildir();
+    // The search line's label keeps to the room left of the Bul button: its
+    // texts were written for a narrower font, so a long one is set smaller.
+    void SonuçEtiketiniSığdır();
     // Fills the article list with what the last search in all articles finds now.
     void SonuçlarıGöster(const YazarVeBaşlık &seçilecek);
     // After an add, edit or delete: the lists as stored, that article shown.

@@ -1,7 +1,6 @@
 #include "startup/DervanaUygulaması.h"
 
-#include <QLibraryInfo>
-#include <QTranslator>
+#include "base/DizgeTablosu.h"
 
 #include "startup/GirişModülü.h"
 
@@ -10,9 +9,7 @@ DervanaUygulaması::DervanaUygulaması(int &argc, char **argv) : QApplication(ar
     // The desktop finds the program's entry and icon by this name.
     setDesktopFileName(QStringLiteral("dervana"));
     // The toolkit's own texts (file dialog, context menus) in Turkish.
-    auto *çeviri = new QTranslator(this);
-    if (çeviri->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(çeviri);
+    TürkçeArayüzKur();
 }
 
 DervanaUygulaması::~DervanaUygulaması()

@@ -151,6 +151,7 @@ void BaşlangıçNesneleriniBırak()
 std::optional<int> Başlangıç(const QString &programınKlasörü)
 {
     using namespace OrtakDeğişkenlerModülü;
+    Dosyaİşlemleri::EvKlasörünüKur();
     Adım([] { OrtakDenetimleriBaşlat(); });
     AnaPencereBaşlığı = AnaPencereBaşlığınıOluştur();
 

@@ -74,7 +74,7 @@ struct Kopyaİpliği {
 
 QString VeritabanıModülü::KullanıcınınKlasörü()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Dervana");
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Dervana"));
 }
 
 QString VeritabanıModülü::KoleksiyonKlasörü(const QString &programınKlasörü)

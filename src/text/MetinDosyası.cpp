@@ -113,12 +113,17 @@ QString MetinDosyası::Çöz(const QByteArray &veri)
     if (veri.startsWith("\xFF\xFE") || veri.startsWith("\xFE\xFF"))
         return SatırSonlarınıBirleştir(Utf16Çöz(veri.mid(2), veri.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
                                                                                           : QStringConverter::Utf16BE));
+    QByteArray dolgusuz = veri;
     if (veri.contains('\0')) {
         if (const auto kodlama = İşaretsizUtf16(veri))
             return SatırSonlarınıBirleştir(Utf16Çöz(veri, *kodlama));
-        throw MetinDeğil();
+        // NULs that only pad the end (some tools write them) are dropped.
+        while (dolgusuz.endsWith('\0'))
+            dolgusuz.chop(1);
+        if (dolgusuz.contains('\0'))
+            throw MetinDeğil();
     }
-    const QByteArray gövde = veri.startsWith("\xEF\xBB\xBF") ? veri.mid(3) : veri;
+    const QByteArray gövde = dolgusuz.startsWith("\xEF\xBB\xBF") ? dolgusuz.mid(3) : dolgusuz;
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString metin = utf8(gövde);
     if (utf8.hasError()) {

@@ -580,7 +580,7 @@ void SinaUctanUca::ekleDuzeltSil()
     const QString soru = PencereBul(QStringLiteral("^Dervana$"), 10000);
     QVERIFY(!soru.isEmpty());
     QTRY_COMPARE(Etkin(), soru);
-    Tus({QStringLiteral("shift+Tab"), QStringLiteral("space")});   // "Evet", before the default "Hayır"
+    Tus({QStringLiteral("alt+e")});   // "Evet" by its access key, the default being "Hayır"
     QTRY_COMPARE(Etkin(), sil);
     Tus({QStringLiteral("Escape")});
     QTRY_COMPARE(Etkin(), ana);

@@ -23,6 +23,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QFile>
 #include <QTest>
@@ -79,6 +81,9 @@ void SinaEtiketSigmasi::pencereler_data()
     for (const char *ad : {"AnaForm", "EkleFormu", "DeğiştirFormu", "SilFormu", "ReferansFormu", "AyarlarFormu",
                            "YazıcıSeçmeFormu", "HakkındaFormu", "HataBildirmeFormu", "KarşılamaFormu", "AktarımSeçenekleriFormu"})
         QTest::newRow(ad) << QString::fromUtf8(ad);
+    // The main window's search line, with each of its answers.
+    QTest::newRow("AnaForm, bulunamadı") << QStringLiteral("AnaForm:zzqxw");
+    QTest::newRow("AnaForm, bulundu") << QStringLiteral("AnaForm:kitap");
 }
 
 void SinaEtiketSigmasi::pencereler()
@@ -92,6 +97,15 @@ void SinaEtiketSigmasi::pencereler()
         ana->Göster();
         ana->YazarListesi->setCurrentRow(0);
         QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
+    }
+    if (ad.startsWith(QLatin1String("AnaForm:"))) {
+        ana->BulKutusu->setText(ad.section(QLatin1Char(':'), 1));
+        QTest::mouseClick(ana->TümündeBulButonu, Qt::LeftButton);
+        const QStringList sorunlar = Sorunlar(ana.get());
+        QVERIFY(ana->Etiket[5]->text().contains(QStringLiteral("makale bulun")));
+        ana->TemizleButonu_Click();
+        QVERIFY2(sorunlar.isEmpty(), qPrintable(sorunlar.join(QLatin1Char('\n'))));
+        return;
     }
     const QString baslik = Secili(ana->MakaleListesi);
     const std::map<QString, std::function<QWidget *()>> yapicilar = {

@@ -36,7 +36,7 @@ for f in usr/bin/dervana usr/bin/dervana-kur usr/share/applications/dervana.desk
   sina "pakette $f" grep -q " ./$f\$" <<<"$icerik"
 done
 sina "bağımlılıklar dpkg-shlibdeps'ten" grep -q "libqt6widgets6" <<<"$(dpkg-deb -f "$deb" Depends)"
-sina "LibreOffice Writer ve CUPS önerilir" grep -q "libreoffice-writer, cups" <<<"$(dpkg-deb -f "$deb" Recommends)"
+sina "LibreOffice Writer (Türkçesiyle), Qt çevirileri ve CUPS önerilir" grep -q "libreoffice-writer, libreoffice-l10n-tr, qt6-translations-l10n, cups" <<<"$(dpkg-deb -f "$deb" Recommends)"
 
 kullanici="dervanasina$$"
 ev=$(mktemp -d /tmp/dervana-ev.XXXXXX)

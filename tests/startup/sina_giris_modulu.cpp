@@ -12,8 +12,18 @@
 #include "base/Ürün.h"
 #include "startup/DervanaUygulaması.h"
 #include "startup/GirişModülü.h"
+#include "store/VeritabanıModülü.h"
 
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
+#include <pwd.h>
+#include <unistd.h>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -230,4 +240,47 @@ int main(int argc, char **argv)
     SinaGirisModulu sina;
     return QTest::qExec(&sina, argc, argv);
 }
+// Turkish whatever the session's locale: counts, dates, the toolkit's own
+// buttons and a progress bar's percentage.
+void SinaGirisModulu::turkceArayuz()
+{
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(TürkçeArayüzKur());
+    QCOMPARE(QLocale().toString(9981), QStringLiteral("9.981"));
+    QVERIFY(QLocale().toString(QDate(2026, 12, 19), QLocale::LongFormat).contains(QStringLiteral("Aralık")));
+    QDialogButtonBox düğmeler(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    QCOMPARE(düğmeler.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("İptal"));
+    QProgressBar çubuk;
+    çubuk.setRange(0, 100);
+    çubuk.setValue(54);
+    çubuk.ensurePolished();
+    QCOMPARE(çubuk.text(), QStringLiteral("%54"));
+    QCOMPARE(SayıMetni(1000000), QStringLiteral("1.000.000"));
+}
+
+// Without HOME the user's folder comes from the password database, never
+// "/"; a folder that cannot be made is named, with one slash.
+void SinaGirisModulu::evKlasoru()
+{
+    const QByteArray eski = qgetenv("HOME");
+    const auto geriKoy = qScopeGuard([&] { qputenv("HOME", eski); });
+    const passwd *k = ::getpwuid(::geteuid());
+    QVERIFY(k);
+    for (const char *değer : std::initializer_list<const char *>{"", nullptr}) {
+        if (değer)
+            qputenv("HOME", değer);
+        else
+            qunsetenv("HOME");
+        Dosyaİşlemleri::EvKlasörünüKur();
+        QCOMPARE(QDir::homePath(), QString::fromLocal8Bit(k->pw_dir));
+        QVERIFY(!VeritabanıModülü::KullanıcınınKlasörü().startsWith(QStringLiteral("//")));
+    }
+    try {
+        Dosyaİşlemleri::SahibineÖzelKlasör(QStringLiteral("/proc/dervana-yok/koleksiyon"));
+        QFAIL("a folder was made under /proc");
+    } catch (const Hata &h) {
+        QVERIFY2(h.Açıklama().contains(QStringLiteral("'/proc/dervana-yok' klasörü oluşturulamadı")), qPrintable(h.Açıklama()));
+    }
+}
+
 

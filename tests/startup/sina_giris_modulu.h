@@ -20,4 +20,6 @@ private slots:
     void olumculRapor();
     void olumculRaporBosAciklama();
     void olayDongusundenKacanHata();
+    void turkceArayuz();
+    void evKlasoru();
 };

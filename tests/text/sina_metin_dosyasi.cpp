@@ -32,6 +32,9 @@ void SinaMetinDosyasi::kodlamalar_data()
                                                   << QStringLiteral("Işık güneş ve ğüşiöç");
     QTest::newRow("utf16 le, isaretsiz") << le.mid(2) << turkce;
     QTest::newRow("utf16 be, isaretsiz") << be.mid(2) << turkce;
+    // NULs at the end pad the file; they are not binary content.
+    QTest::newRow("sonda NUL") << turkce.toUtf8() + QByteArray(1, '\0') << turkce;
+    QTest::newRow("sonda birkac NUL") << turkce.toUtf8() + QByteArray(3, '\0') << turkce;
 }
 
 void SinaMetinDosyasi::kodlamalar()

@@ -153,6 +153,7 @@ int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktar
 
 int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata)
 {
+    Dosyaİşlemleri::EvKlasörünüKur();
     bool örnek = false, rastgele = false;
     qint64 yapay = 0;
     quint64 tohum = 1;
