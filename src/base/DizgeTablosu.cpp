@@ -28,6 +28,10 @@ constexpr Kayıt Tablo[] = {
     // Ours: the collection is held by a copy that does not answer.
     {36, u"Bu koleksiyon başka bir Dervana tarafından kullanılıyor, ama o program yanıt vermiyor:\n%1\n\nİkinci bir kopya koleksiyonu bozabileceği için program başlamıyor. Diğer kopyayı kapatıp tekrar deneyin."},
     {40, u"Veritabanı dosyanıza ulaşılamadığı için program başlayamıyor. Lütfen, kontrol edip tekrar deneyin."},
+    // Ours: the missing file named, and the way back when a backup is there.
+    {41, u"Veritabanı dosyası bulunamadı:\n%1\n\nProgram başlayamıyor. Dosyayı yerine koyup tekrar deneyin."},
+    {42, u"Veritabanı dosyası bulunamadı:\n%1\n\nEn yeni yedek %2 tarihli ve %3 makale içeriyor:\n%4\n\nBu yedek geri yüklensin mi?"},
+    {43, u"Yedek geri yüklenemedi:\n%1\n\nProgram başlayamıyor."},
     {45, u"Program için gerekli bir dosyaya ulaşılamadığı için program başlayamıyor. Lütfen, kontrol edip tekrar deneyin."},
     // Ours: a collection's place that is not safe or cannot be written.
     {46, u"Koleksiyonun klasörüne başka kullanıcılar da yazabiliyor:\n%1\n\nBu güvenli olmadığı için program bu koleksiyonu açmıyor. Klasörün izinlerini düzeltip (örneğin \"chmod go-w\") tekrar deneyin."},

@@ -1,4 +1,5 @@
 #include "startup/GirişModülü.h"
+#include "store/Yedekler.h"
 
 #include "base/DizgeTablosu.h"
 #include "base/Dosyaİşlemleri.h"
@@ -62,6 +63,29 @@ template <typename F> void Adım(F &&adım)
 [[noreturn]] void İletiyleBitir(int ileti)
 {
     İletiyleBitir(Dizge(ileti));
+}
+
+// A missing Makale.mde is named; with backups, the newest is offered, as
+// `dervana-kur --geri-yukle` would restore it. The start holds the lock.
+void EksikVeritabanınıGeriYükle()
+{
+    using namespace OrtakDeğişkenlerModülü;
+    const QString yol = QDir::cleanPath(QDir(ProgramKlasörü).absoluteFilePath(VeritabanıModülü::VeritabanıDosyası));
+    const std::vector<Yedekler::Yedek> yedekler = Yedekler::Liste(ProgramKlasörü);
+    if (yedekler.empty())
+        İletiyleBitir(Dizge(41).arg(yol));
+    const Yedekler::Yedek &en = yedekler.front();
+    const QString sayı = en.makaleSayısı ? SayıMetni(qint64(*en.makaleSayısı)) : QStringLiteral("?");
+    MesajKutusunuOrtala();
+    const int yanıt = MesajKutusu::Göster(Dizge(42).arg(yol, QLocale(QLocale::Turkish, QLocale::Turkey).toString(en.tarih, QLocale::LongFormat), sayı, en.yol),
+                                          MesajBiçimi::Soru | MesajBiçimi::EvetHayır);
+    if (yanıt != MesajYanıtı::Evet)
+        İletiyleBitir(Dizge(41).arg(yol));
+    try {
+        Yedekler::GeriYükle(ProgramKlasörü, en.yol, Kimlikler::Yükle(ProgramKlasörü), QDate::currentDate(), nullptr, true);
+    } catch (const Hata &h) {
+        İletiyleBitir(Dizge(43).arg(h.Açıklama()));
+    }
 }
 
 // Settings that cannot be written, or that someone else could have put
@@ -193,7 +217,7 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
         && !DosyaVarMı(ProgramKlasörü + VeritabanıModülü::HesapDosyası))
         Adım([] { KoleksiyonKurulumu::BoşKoleksiyonOluştur(ProgramKlasörü, Kimlikler::Yükle(ProgramKlasörü)); });
     if (!DosyaVarMı(ProgramKlasörü + VeritabanıModülü::VeritabanıDosyası))
-        İletiyleBitir(40);
+        EksikVeritabanınıGeriYükle();
     if (!DosyaVarMı(ProgramKlasörü + VeritabanıModülü::HesapDosyası))
         İletiyleBitir(45);
     if (const QString sorun = KoleksiyonDenetimi::Sorun(ProgramKlasörü); !sorun.isEmpty())

@@ -145,13 +145,13 @@ QString Yedekler::YedeğiBul(const QString &klasör, const QString &ad)
 }
 
 qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const Kimlikler &kimlikler, QDate bugün,
-                           QString *bozukSaklanan)
+                           QString *bozukSaklanan, bool kilitBizde)
 {
     const QDir k(klasör);
     const QString vt = k.filePath(VeritabanıModülü::VeritabanıDosyası);
     // Held to the end, so the program cannot start on the collection meanwhile.
     KoleksiyonKilidi kilit(klasör);
-    if (!kilit.Kilitle())
+    if (!kilitBizde && !kilit.Kilitle())
         throw Hata(HataNumarası::DosyaKullanımda,
                    QStringLiteral("Dervana bu koleksiyonla çalışıyor; yedek geri yüklenmedi. Önce programı kapatın."));
     // What restores cut short left, now that no one else works here.

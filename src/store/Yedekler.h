@@ -37,8 +37,9 @@ QString YedekAl(const QString &klasör, QDate bugün, const std::atomic<bool> &i
 // A missing collection is simply restored; one too damaged to be read is
 // kept as it is in Yedekler/ (its path in `bozukSaklanan`). Returns the
 // number of articles restored.
+// `kilitBizde`: the caller holds the collection's lock already (the start).
 qint64 GeriYükle(const QString &klasör, const QString &yedek, const Kimlikler &kimlikler, QDate bugün,
-                 QString *bozukSaklanan = nullptr);
+                 QString *bozukSaklanan = nullptr, bool kilitBizde = false);
 // A backup named by path, file name or day ("2026-12-18", "2026-12-18-2").
 QString YedeğiBul(const QString &klasör, const QString &ad);
 }

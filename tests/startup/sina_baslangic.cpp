@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QDir>
+#include "base/MesajKutusu.h"
 #include <QDate>
 #include <QFileInfo>
 #include <QTest>
@@ -71,7 +72,7 @@ void SinaBaslangic::eksikDosyalar()
     QVERIFY(Baslat(o) > 0);
     QVERIFY(!karsilamaGorunurdu);
     QCOMPARE(o.Mesajlar().size(), size_t(1));
-    QCOMPARE(o.Mesajlar()[0].metin, Dizge(ileti));
+    QCOMPARE(o.Mesajlar()[0].metin, ileti == 40 ? Dizge(41).arg(QDir::cleanPath(o.Yol(QStringLiteral("Makale.mde")))) : Dizge(ileti));
     QCOMPARE(o.Mesajlar()[0].biçim, 16);
     QVERIFY(o.Mesajlar()[0].ortalandı);
     QCOMPARE(OrtakDeğişkenlerModülü::AnaPencereBaşlığı, QStringLiteral("Zey Yazılım - Dervana 1.21"));
@@ -80,6 +81,43 @@ void SinaBaslangic::eksikDosyalar()
     // Nothing was made in place of the missing files.
     QCOMPARE(QFile::exists(o.Yol(QStringLiteral("Makale.mde"))), mdeVar);
     QCOMPARE(QFile::exists(o.Yol(QStringLiteral("Makale.zey"))), zeyVar);
+}
+
+// A missing Makale.mde with backups beside it: the newest is named with
+// its date and count and offered; Yes restores it and the start goes on,
+// No ends with the path.
+void SinaBaslangic::eksikVeritabaniYedektenDoner()
+{
+    for (const int yanıt : {MesajYanıtı::Hayır, MesajYanıtı::Evet}) {
+        SinaOrtami o;
+        o.OrnekKoleksiyonKur();
+        const std::atomic<bool> sürsün{false};
+        const QString yedek = Yedekler::YedekAl(o.Klasor(), QDate(2026, 12, 18), sürsün);
+        QVERIFY(!yedek.isEmpty());
+        qint64 sayı = 0;
+        {
+            Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+            sayı = vt.MakaleSayısı();
+        }
+        QVERIFY(QFile::remove(o.Yol(QStringLiteral("Makale.mde"))));
+        o.Yanitla({yanıt});
+        const int kod = Baslat(o);
+        QVERIFY(!o.Mesajlar().empty());
+        const QString soru = o.Mesajlar()[0].metin;
+        QVERIFY2(soru.contains(QStringLiteral("18 Aralık 2026")) && soru.contains(yedek) && soru.contains(QString::number(sayı)),
+                 qPrintable(soru));
+        if (yanıt == MesajYanıtı::Hayır) {
+            QVERIFY(kod > 0);
+            QCOMPARE(o.Mesajlar().back().metin, Dizge(41).arg(QDir::cleanPath(o.Yol(QStringLiteral("Makale.mde")))));
+            QVERIFY(!QFile::exists(o.Yol(QStringLiteral("Makale.mde"))));
+        } else {
+            QCOMPARE(kod, -1);
+            QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
+            QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), sayı);
+        }
+        BaşlangıçNesneleriniBırak();
+        VeritabanıModülü::VeritabanınıKapat();
+    }
 }
 
 void SinaBaslangic::olumculAcmaHatalari_data()
@@ -191,7 +229,7 @@ void SinaBaslangic::kullanicininKlasoru()
     if (ileti) {
         QVERIFY(kod > 0);
         QCOMPARE(o.Mesajlar().size(), size_t(1));
-        QCOMPARE(o.Mesajlar()[0].metin, Dizge(ileti));
+        QCOMPARE(o.Mesajlar()[0].metin, ileti == 40 ? Dizge(41).arg(klasor + QStringLiteral("/Makale.mde")) : Dizge(ileti));
         return;
     }
     QCOMPARE(kod, -1);

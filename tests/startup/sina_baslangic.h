@@ -10,6 +10,7 @@ private slots:
     void ayarlarYazilamaz();
     void eksikDosyalar_data();
     void eksikDosyalar();
+    void eksikVeritabaniYedektenDoner();
     void olumculAcmaHatalari_data();
     void olumculAcmaHatalari();
     void basariliBaslangic();
