@@ -108,8 +108,8 @@ MakaleAlanları::MakaleAlanları(AnaPencereArayüzü *anaPencere, double istemci
             setTabOrder(alanlar[i - 1], alanlar[i]);
     }
     using namespace TuşKuralları;
-    Kur(YazarAdıListesi, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}));
-    Kur(MakaleBaşlığıKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}));
+    Kur(YazarAdıListesi, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}), true);
+    Kur(MakaleBaşlığıKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}), true);
     Kur(YayımYeriKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur}));
     Kur(YayımTarihiKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur}));
 }

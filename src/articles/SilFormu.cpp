@@ -73,7 +73,7 @@ SilFormu::SilFormu(AnaPencereArayüzü *anaPencere)
     OdakDavranışı::Kur(MakaleBulKutusu, Etiket[1]);
     OdakDavranışı::Kur(MakaleMetniKutusu, Etiket[5]);
     // Capitals, but the apostrophe stays and Enter does nothing.
-    TuşKuralları::Kur(MakaleBulKutusu, TuşKuralları::BüyükHarfOlur);
+    TuşKuralları::Kur(MakaleBulKutusu, TuşKuralları::BüyükHarfOlur, true);
     MakaleListesi->installEventFilter(this);
 
     MakaleListesi->SeçimDeğişti = [this] { MakaleListesi_Click(); };

@@ -44,6 +44,8 @@ constexpr Kayıt Tablo[] = {
     {53, u"Koleksiyonun bir dosyasının başka bir adı da var (sabit bağlantı):\n%1\n\nİki koleksiyon bir dosyayı paylaşırsa makaleler kaybolabileceği için program bu koleksiyonu açmıyor. Koleksiyonun bir kopyası için dosyayı kopyalayın."},
     {54, u"Bugünün yedeği alınamadı:\n%1\n\nEski yedekler duruyor; program bir sonraki başlangıçta yeniden deneyecek."},
     {55, u"Koleksiyonun diskinde hiç yer kalmamış:\n%1\n\nKoleksiyon açıldı ve okunabilir; ama diskte yer açılana kadar değişiklikler kaydedilemeyecek."},
+    // Ours: what an empty collection's window says.
+    {57, u"Koleksiyonda henüz makale yok. Makale eklemek için Makale menüsünden \"Listeye Makale Ekle...\" (Ctrl+E) komutunu, başka bir programın dosyasından makale almak için \"İçe Aktar...\" komutunu seçin."},
     {65, u"&Makale"},
     {70, u"Listeye Makale &Ekle..."},
     {72, u"Seçili Makaleyi &Değiştir"},

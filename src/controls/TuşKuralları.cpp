@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 class KuralSüzgeci : public QObject {
@@ -86,8 +89,46 @@ private:
 
 } // namespace
 
-void TuşKuralları::Kur(QWidget *kutu, Kural kural)
+namespace {
+
+// What the user put in by other means than typing: the rule on the
+// inserted characters alone (what was there, stored or typed, stays), the
+// caret kept where it was counted from the end.
+void YapıştırılanıDüzelt(QLineEdit *satır, const TuşKuralları::Kural &kural)
 {
+    auto önceki = std::make_shared<QString>(satır->text());
+    QObject::connect(satır, &QLineEdit::textChanged, satır, [önceki](const QString &m) { *önceki = m; });
+    QObject::connect(satır, &QLineEdit::textEdited, satır, [satır, kural, önceki](const QString &metin) {
+        const QString &eski = *önceki;
+        qsizetype baş = 0, son = 0;
+        while (baş < eski.size() && baş < metin.size() && eski[baş] == metin[baş])
+            ++baş;
+        while (son < eski.size() - baş && son < metin.size() - baş && eski[eski.size() - 1 - son] == metin[metin.size() - 1 - son])
+            ++son;
+        QString yeni;
+        for (const char32_t c : metin.mid(baş, metin.size() - baş - son).toUcs4()) {
+            const char32_t d = kural(c);
+            if (d != TuşKuralları::Yut && d != TuşKuralları::Sekme && d != TuşKuralları::Enter)
+                yeni += QString::fromUcs4(&d, 1);
+        }
+        yeni = metin.left(baş) + yeni + metin.right(son);
+        if (yeni == metin)
+            return;
+        const qsizetype sondan = metin.size() - satır->cursorPosition();
+        satır->setText(yeni);
+        satır->setCursorPosition(int(std::max<qsizetype>(0, yeni.size() - sondan)));
+    });
+}
+
+} // namespace
+
+void TuşKuralları::Kur(QWidget *kutu, Kural kural, bool yapıştırılanaDa)
+{
+    if (yapıştırılanaDa) {
+        auto *liste = qobject_cast<QComboBox *>(kutu);
+        if (QLineEdit *satır = liste ? liste->lineEdit() : qobject_cast<QLineEdit *>(kutu))
+            YapıştırılanıDüzelt(satır, kural);
+    }
     for (QObject *çocuk : kutu->children()) {
         if (auto *mevcut = dynamic_cast<KuralSüzgeci *>(çocuk)) {
             mevcut->KuralDeğiştir(std::move(kural));

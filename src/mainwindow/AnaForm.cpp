@@ -148,7 +148,7 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     for (QWidget *w : std::initializer_list<QWidget *>{YazarListesi, MakaleListesi, MakaleMetniKutusu})
         Kur(w, EnterSekmeOlur);
     for (QWidget *w : std::initializer_list<QWidget *>{YazarBulKutusu, MakaleBulKutusu})
-        Kur(w, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}));
+        Kur(w, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}), true);
     Kur(BulKutusu, [this](char32_t c) -> char32_t {
         c = KesmeAksanOlur(c);
         if (c == Enter && !BulKutusu->text().isEmpty())
@@ -356,6 +356,8 @@ void AnaForm::YazarListesiYükle()
         YazarListesi->setCurrentRow(-1);
     // The count follows the list it counts.
     ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
+    // An empty collection says how to begin, until its first article.
+    MakaleMetniKutusu->setPlaceholderText(YazarListesi->count() == 0 ? Dizge(57) : QString());
 }
 
 void AnaForm::SayılarıGöster()

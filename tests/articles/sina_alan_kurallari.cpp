@@ -139,11 +139,19 @@ void SinaAlanKurallari::tusKurallari()
     Alan(f.get(), alan)->setFocus();
     Yaz(Alan(f.get(), alan), yazilan);
     QCOMPARE(Metin(f.get(), alan), gorunen);
-    // Pasted text comes in unchanged.
-    if (alan == 1) {
+    // Pasted text takes the same rule as typed text, in the author and the
+    // title; a stored title keeps its own letters where nothing was pasted.
+    if (alan < 4) {
+        auto *satır = alan == 0 ? f->YazarAdıListesi->lineEdit() : qobject_cast<QLineEdit *>(Alan(f.get(), alan));
+        QVERIFY(satır);
         QApplication::clipboard()->setText(QStringLiteral(" ali'nin"));
-        f->MakaleBaşlığıKutusu->paste();
-        QCOMPARE(f->MakaleBaşlığıKutusu->text(), gorunen + QStringLiteral(" ali'nin"));
+        satır->paste();
+        QCOMPARE(Metin(f.get(), alan), gorunen + (alan < 2 ? QStringLiteral(" ALİ´NİN") : QStringLiteral(" ali'nin")));
+        if (alan == 1) {
+            satır->setText(QStringLiteral("Eski başlık"));
+            satır->paste();
+            QCOMPARE(satır->text(), QStringLiteral("Eski başlık ALİ´NİN"));
+        }
     }
 }
 

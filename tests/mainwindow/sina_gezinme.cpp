@@ -56,6 +56,22 @@ void SinaGezinme::cleanup()
     o = nullptr;
 }
 
+// An empty collection's window says how to begin; the first article
+// takes the hint away.
+void SinaGezinme::bosKoleksiyonIpucu()
+{
+    o = new SinaOrtami;
+    o->KoleksiyonKur();
+    VeritabanıModülü::VeritabanınıAç(o->Klasor(), {});
+    Ac();
+    QCOMPARE(form->YazarListesi->count(), 0);
+    QCOMPARE(form->MakaleMetniKutusu->placeholderText(), Dizge(57));
+    OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Makale{QStringLiteral("İlk Yazar"), QStringLiteral("İLK"), QStringLiteral("gövde"), QStringLiteral("Yer"), {}});
+    form->YazarListesiYükle();
+    QCOMPARE(form->YazarListesi->count(), 1);
+    QVERIFY(form->MakaleMetniKutusu->placeholderText().isEmpty());
+}
+
 void SinaGezinme::yukleme()
 {
     Ac(QStringLiteral("1"));

@@ -10,6 +10,7 @@ class SinaGezinme : public QObject {
 private slots:
     void cleanup();
     void yukleme();
+    void bosKoleksiyonIpucu();
     void sonYazar_data();
     void sonYazar();
     void yazarBul_data();
