@@ -325,6 +325,14 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
             const QString neden = boşlar.join(QStringLiteral(", ")) + QStringLiteral(" boş");
             return alınmadı(neden, neden);
         }
+        // The add window's rule: an author's name has at least two words.
+        if (!m.YazarAdi.trimmed().contains(QLatin1Char(' '))) {
+            if (!seçenekler.zorla)
+                return alınmadı(QStringLiteral("yazar adı tek sözcük ('%1')").arg(m.YazarAdi),
+                                QStringLiteral("yazar adı tek sözcük (--zorla ile alınır)"));
+            sonuç.bildirimler.push_back({yer, QStringLiteral("alındı"), QStringLiteral("yazar adı tek sözcük ('%1')").arg(m.YazarAdi),
+                                         QStringLiteral("yazar adı tek sözcük")});
+        }
         if (!uzunlar.isEmpty()) {
             if (!seçenekler.zorla)
                 return alınmadı(uzunlar.join(QStringLiteral(", ")), QStringLiteral("sınırdan uzun alan (--zorla ile kesilerek alınır)"));

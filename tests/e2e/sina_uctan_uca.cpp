@@ -847,11 +847,12 @@ void SinaUctanUca::jetSutunEslemesi()
     const QString ana = Baslat(p);
     QVERIFY(!ana.isEmpty());
     QVERIFY2(!IceAktarmaSecenekleri(nwind).isEmpty(), "the import's options did not open");
-    // Each list by its label's key, an entry by its first letter; then İçe Aktar.
+    // Each list by its label's key, an entry by its first letter; the surname
+    // alone is a one-word author, taken only when forced; then İçe Aktar.
     IceAktarVeKapat({QStringLiteral("alt+l"), QStringLiteral("E"), QStringLiteral("alt+y"), QStringLiteral("L"),
                      QStringLiteral("alt+b"), QStringLiteral("T"), QStringLiteral("alt+m"), QStringLiteral("N"),
                      QStringLiteral("alt+e"), QStringLiteral("C"), QStringLiteral("alt+t"), QStringLiteral("B"),
-                     QStringLiteral("alt+a")},
+                     QStringLiteral("alt+k"), QStringLiteral("alt+a")},
                     ana);
     if (QTest::currentTestFailed())
         return;

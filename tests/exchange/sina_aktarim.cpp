@@ -226,15 +226,29 @@ void SinaAktarim::gidisDonus()
     const QByteArray yazılan = Oku(dosya);
     QVERIFY(AktarımBiçimleri::GeçerliUtf8(std::string_view(yazılan.constData(), size_t(yazılan.size()))));
 
+    // The add window's rule holds: the one-word author is told of and left
+    // out, and taken only when forced.
+    {
+        SinaOrtami denetimli;
+        denetimli.KoleksiyonKur();
+        auto h = Aç(denetimli);
+        const auto s = Aktarım::İçeAktar(*h, dosya, {});
+        QCOMPARE(s.eklenen, qint64(önce.size()) - 1);
+        QCOMPARE(s.alınmayan, 1);
+        QVERIFY2(s.Satırlar().join(QLatin1Char('\n')).contains(QStringLiteral("yazar adı tek sözcük ('TEKSÖZCÜK')")),
+                 qPrintable(s.Satırlar().join(QLatin1Char('\n'))));
+    }
     SinaOrtami boş;
     boş.KoleksiyonKur();
     auto hedef = Aç(boş);
-    const auto sonuç = Aktarım::İçeAktar(*hedef, dosya, {});
+    Aktarım::Seçenekler zorla;
+    zorla.zorla = true;
+    const auto sonuç = Aktarım::İçeAktar(*hedef, dosya, zorla);
     QCOMPARE(sonuç.eklenen, qint64(önce.size()));
     QCOMPARE(sonuç.alınmayan, 0);
     AynıMakaleler(Hepsi(*hedef), önce, tarihDegerce);
     // Once more: every one of them is there already.
-    const auto ikinci = Aktarım::İçeAktar(*hedef, dosya, {});
+    const auto ikinci = Aktarım::İçeAktar(*hedef, dosya, zorla);
     QCOMPARE(ikinci.eklenen, 0);
     QCOMPARE(ikinci.atlanan, qint64(önce.size()));
     // And the search index took them in.
@@ -623,15 +637,15 @@ void SinaAktarim::baskaYerlerdenGelenler_data()
                       "@Article{m1,\n  Author = {G{\\\"u}ne{\\c{s}}, Ay{\\c s}e and Do\\u{g}an, Mehmet},\n"
                       "  Title = \"{Ba\\c{s}l\\i{}k} Burada\",\n  Journal = dergi # { Yay\\i nlar\\i},\n"
                       "  year = 1999, month = feb,\n  abstract = {\\textit{Metin} \\% 5}\n}\n"
-                      "@book(m2, title={K}, author={Tek}, date={2004-07-05}, publisher={Yer}, abstract={a})\n")
+                      "@book(m2, title={K}, author={Tek Kişi}, date={2004-07-05}, publisher={Yer}, abstract={a})\n")
         << QStringList{QStringLiteral("Ayşe Güneş, Mehmet Doğan|Başlık Burada|Metin % 5|Kitap-lık Yayınları|Şubat 1999"),
-                       QStringLiteral("Tek|K|a|Yer|5 Temmuz 2004")};
+                       QStringLiteral("Tek Kişi|K|a|Yer|5 Temmuz 2004")};
     QTest::newRow("ris baska yazilimdan")
         << "a.ris"
         << QByteArray("\xEF\xBB\xBFTY  - JOUR\r\nA1  - Kaya, Ali\r\nA1  - Uz, Can\r\nT1  - Ba\xC5\x9Fl\xC4\xB1k\r\nJF  - Dergi\r\n"
                       "Y1  - 1987///\r\nN2  - ilk\r\nikinci\r\nER  - \r\n\r\n"
-                      "TY  - JOUR\r\nAU  - Tek\r\nTI  - T\r\nT2  - Y\r\nDA  - 2010/03/\r\nAB  - g\r\nER  -\r\n")
-        << QStringList{QStringLiteral("Ali Kaya, Can Uz|Başlık|ilk\nikinci|Dergi|1987"), QStringLiteral("Tek|T|g|Y|Mart 2010")};
+                      "TY  - JOUR\r\nAU  - Kişi, Tek\r\nTI  - T\r\nT2  - Y\r\nDA  - 2010/03/\r\nAB  - g\r\nER  -\r\n")
+        << QStringList{QStringLiteral("Ali Kaya, Can Uz|Başlık|ilk\nikinci|Dergi|1987"), QStringLiteral("Tek Kişi|T|g|Y|Mart 2010")};
 }
 
 void SinaAktarim::baskaYerlerdenGelenler()
@@ -931,7 +945,8 @@ void SinaAktarim::jetDosyalari()
         } else if (!m.YayimTarihi.isEmpty()) {
             m.YayimTarihi = QStringLiteral("?");   // checked below, by what the row says
         }
-        if (m.YazarAdi.isEmpty() || m.MakaleBasligi.isEmpty() || m.MakaleMetni.isEmpty() || m.YayimYeri.isEmpty()) {
+        if (m.YazarAdi.isEmpty() || m.MakaleBasligi.isEmpty() || m.MakaleMetni.isEmpty() || m.YayimYeri.isEmpty()
+            || !m.YazarAdi.trimmed().contains(QLatin1Char(' '))) {
             ++alınmayan;
             continue;
         }

@@ -44,6 +44,9 @@ void SinaAktarimSecenekleri::jetTablosuVeSutunlari()
     const char *sütunlar[] = {"LastName", "Title", "Notes", "City", "BirthDate"};
     for (size_t i = 0; i < 5; ++i)
         f.SütunListeleri[i]->setCurrentText(QString::fromLatin1(sütunlar[i]));
+    // A surname alone is a one-word author: left out unless forced.
+    QCOMPARE(f.Önizleme->rowCount(), 0);
+    f.ZorlaKutusu->setChecked(true);
     QCOMPARE(f.Önizleme->rowCount(), 9);
     const QStringList ilk = Satır(f.Önizleme, 0);
     QCOMPARE(ilk.mid(0, 4), (QStringList{QStringLiteral("Davolio"), QStringLiteral("Sales Representative"), QStringLiteral("Seattle"),
