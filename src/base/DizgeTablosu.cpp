@@ -93,6 +93,8 @@ constexpr Kayıt Tablo[] = {
     // Ours: a damaged search index is rebuilt from the bodies, not fatal.
     {223, u"Arama dizini bozuk bulundu ve makale metinlerinden yeniden kuruldu. Arama sonuçları yeni dizinden alındı."},
     {230, u"Bilgisayarınızda \"Microsoft Word\" kurulu olmadığı için işlem yapılamıyor!"},
+    // Ours: the word processor the settings name cannot be started.
+    {231, u"Ayarlarda kelime işlemci olarak verilen \"%1\" komutu bulunamadı ya da pencere açamıyor; işlem yapılamıyor. Ayarlardaki \"Kelime Islemci\" değerini düzeltin ya da silin (LibreOffice Writer kullanılır)."},
     {235, u"Aşağıdaki hata nedeniyle Word başlatılamadı!"},
     {240, u"Yazı Tipi Ayarları..."},
     {245, u"Yazı &Tipleri"},
@@ -161,6 +163,9 @@ constexpr Kayıt Tablo[] = {
     {460, u"Lütfen, silmek istediğiniz makaleyi listeden seçiniz!"},
     {465, u"Listede en az (1) makale kalması gerekiyor!"},
     {470, u"Silme işlemi geri alınamaz! Seçtiğiniz makaleyi silmek istediğinizden emin misiniz?"},
+    // Ours: what the print queue said.
+    {476, u"'%1' yazıcısı yazdırma işini kabul etmedi; hiçbir şey yazdırılmadı.\n\nYazıcının yanıtı: %2"},
+    {477, u"'%1' yazıcısına gönderilen iş yazdırılamadı.\n\nYazıcının yanıtı: %2"},
     {480, u"İçe Aktarma Seçenekleri"},
     {481, u"Dosya: %1"},
     {482, u"Tab&lo:"},

@@ -1,4 +1,6 @@
 #include "mainwindow/AnaForm.h"
+
+#include "base/Dosyaİşlemleri.h"
 #include "controls/ListeKutusu.h"
 #include "mainwindow/AktarımModülü.h"
 #include "mainwindow/AramaModülü.h"
@@ -47,6 +49,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <memory>
+#include <QPageLayout>
+#include <QTemporaryFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -810,12 +815,53 @@ void AnaForm::YazdırMenüsü_Click()
         YazdırKutusu->DüzMetinAyarla(seçili.isEmpty() ? MakaleMetniKutusu->Text() : seçili);
         YazdırKutusu->SelStartAyarla(0);
         YazdırKutusu->KalınAyarla(false);
+        // The pages go to the queue through our printer service, so that a
+        // queue that refuses the job, or a job that fails, is told.
+        const QString ad = YazıcıKoleksiyonu::GeçerliYazıcı();
         QPrinter yazıcı(QPrinter::HighResolution);
-        yazıcı.setPrinterName(YazıcıKoleksiyonu::GeçerliYazıcı());
+        yazıcı.setPrinterName(ad);
+        const QPageLayout sayfa = yazıcı.pageLayout();
+        yazıcı.setOutputFormat(QPrinter::PdfFormat);
+        yazıcı.setPageLayout(sayfa);
+        QTemporaryFile pdf(QDir(Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-yazdirma"))).filePath(QStringLiteral("XXXXXX.pdf")));
+        if (!pdf.open())
+            return;
+        pdf.close();
+        yazıcı.setOutputFileName(pdf.fileName());
         yazıcı.setDocName(OrtakDeğişkenlerModülü::AnaPencereBaşlığı);
         YazdırKutusu->SelPrint(yazıcı);
+        int iş = 0;
+        try {
+            iş = YazıcıKoleksiyonu::İşGönder(ad, pdf.fileName(), OrtakDeğişkenlerModülü::AnaPencereBaşlığı);
+        } catch (const Hata &h) {
+            MesajKutusunuOrtala();
+            MesajKutusu::Göster(Dizge(476).arg(ad, h.Açıklama()), MesajBiçimi::Ünlem);
+            return;
+        }
+        İşiİzle(ad, iş);
     } catch (...) {
     }
+}
+
+// A job the queue took may still fail in its filters or its device: told
+// once, with CUPS' reason, while the user goes on working.
+void AnaForm::İşiİzle(const QString &yazıcı, int iş)
+{
+    auto *saat = new QTimer(this);
+    auto kalan = std::make_shared<int>(40);
+    connect(saat, &QTimer::timeout, this, [this, saat, yazıcı, iş, kalan] {
+        QString neden;
+        const auto durum = YazıcıKoleksiyonu::İşinDurumu(yazıcı, iş, &neden);
+        if (durum == YazıcıKoleksiyonu::İşDurumu::Sürüyor && --*kalan > 0)
+            return;
+        saat->deleteLater();
+        saat->stop();
+        if (durum == YazıcıKoleksiyonu::İşDurumu::Olmadı) {
+            MesajKutusunuOrtala();
+            MesajKutusu::Göster(Dizge(477).arg(yazıcı, neden.isEmpty() ? QStringLiteral("-") : neden), MesajBiçimi::Ünlem);
+        }
+    });
+    saat->start(250);
 }
 
 void AnaForm::WordeYapıştırMenüsü_Click()

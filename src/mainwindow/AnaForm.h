@@ -138,6 +138,7 @@ private:
     // The search line's label keeps to the room left of the Bul button: its
     // texts were written for a narrower font, so a long one is set smaller.
     void SonuçEtiketiniSığdır();
+    void İşiİzle(const QString &yazıcı, int iş);
     // Fills the article list with what the last search in all articles finds now.
     void SonuçlarıGöster(const YazarVeBaşlık &seçilecek);
     // After an add, edit or delete: the lists as stored, that article shown.

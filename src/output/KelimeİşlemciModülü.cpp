@@ -93,7 +93,10 @@ bool KelimeİşlemciModülü::KuruluMu()
     if (!KelimeİşlemciModülü::Komut().isEmpty())
         return true;
     MesajKutusunuOrtala();
-    MesajKutusu::Göster(Dizge(230).replace(QStringLiteral("Microsoft Word"), KelimeİşlemciModülü::Adı),
+    // A word processor of the settings' choosing is named as it was set.
+    const QString ayar = AyarDeposu::Oku(AyarAnahtarı::KelimeIslemci, QString()).trimmed();
+    MesajKutusu::Göster(ayar.isEmpty() ? Dizge(230).replace(QStringLiteral("Microsoft Word"), KelimeİşlemciModülü::Adı)
+                                       : Dizge(231).arg(ayar),
                         MesajBiçimi::Bilgi);
     return false;
 }

@@ -86,11 +86,12 @@ void ReferansFormu::WordeYapıştırButonu_Click()
 {
     if (!KelimeİşlemciModülü::KuruluMu())
         return;
-    // The clipboard holds the citation in rich-text form only, as the
-    // document does.
+    // The clipboard holds the citation in rich-text form, as the document
+    // does, and as plain text for a paste where rich text is not taken.
     const QByteArray rtf = ReferansBilgisiKutusu->TextRTF();
     QApplication::clipboard()->clear();
     auto *veri = new QMimeData;
+    veri->setText(ReferansBilgisiKutusu->Text());
     veri->setData(QStringLiteral("text/rtf"), rtf);
     veri->setData(QStringLiteral("application/rtf"), rtf);
     QApplication::clipboard()->setMimeData(veri);

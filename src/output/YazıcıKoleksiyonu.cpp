@@ -1,7 +1,12 @@
 #include "output/YazıcıKoleksiyonu.h"
 
+#include "base/Hata.h"
+
+#include <QFile>
 #include <QUrl>
 #include <cups/cups.h>
+#include <optional>
+#include <utility>
 
 namespace {
 QString &Seçilen()
@@ -56,4 +61,51 @@ QString YazıcıKoleksiyonu::GeçerliYazıcı()
 void YazıcıKoleksiyonu::GeçerliYazıcıyıDeğiştir(const QString &ad)
 {
     Seçilen() = ad;
+}
+
+int YazıcıKoleksiyonu::İşGönder(const QString &yazıcı, const QString &pdf, const QString &başlık)
+{
+    const int iş = cupsPrintFile2(CUPS_HTTP_DEFAULT, yazıcı.toUtf8().constData(), QFile::encodeName(pdf).constData(),
+                                  başlık.toUtf8().constData(), 0, nullptr);
+    if (iş <= 0)
+        throw Hata(482, QString::fromUtf8(cupsLastErrorString()));
+    return iş;
+}
+
+YazıcıKoleksiyonu::İşDurumu YazıcıKoleksiyonu::İşinDurumu(const QString &yazıcı, int iş, QString *neden)
+{
+    const QByteArray ad = yazıcı.toUtf8();
+    cups_job_t *işler = nullptr;
+    const int sayı = cupsGetJobs2(CUPS_HTTP_DEFAULT, &işler, ad.constData(), 0, CUPS_WHICHJOBS_ALL);
+    std::optional<ipp_jstate_t> durum;
+    for (int i = 0; i < sayı; ++i)
+        if (işler[i].id == iş)
+            durum = işler[i].state;
+    cupsFreeJobs(sayı, işler);
+    // The printer's own word on why it stopped, as lpstat shows it.
+    const auto yazıcınınSözü = [&] {
+        cups_dest_t *hedefler = nullptr;
+        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &hedefler);
+        QString söz;
+        bool durdu = false;
+        if (cups_dest_t *h = cupsGetDest(ad.constData(), nullptr, n, hedefler)) {
+            durdu = QByteArray(cupsGetOption("printer-state", h->num_options, h->options)) == "5";
+            söz = QString::fromUtf8(cupsGetOption("printer-state-message", h->num_options, h->options));
+        }
+        cupsFreeDests(n, hedefler);
+        return std::pair{durdu, söz};
+    };
+    if (!durum || *durum == IPP_JSTATE_COMPLETED)
+        return İşDurumu::Bitti;
+    if (*durum == IPP_JSTATE_ABORTED || *durum == IPP_JSTATE_CANCELED || *durum == IPP_JSTATE_STOPPED) {
+        if (neden)
+            *neden = yazıcınınSözü().second;
+        return İşDurumu::Olmadı;
+    }
+    if (const auto [durdu, söz] = yazıcınınSözü(); durdu) {
+        if (neden)
+            *neden = söz;
+        return İşDurumu::Olmadı;
+    }
+    return İşDurumu::Sürüyor;
 }

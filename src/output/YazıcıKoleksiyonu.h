@@ -15,4 +15,13 @@ std::vector<Yazıcı> Yazıcılar();
 // Empty when there is no printer at all.
 QString GeçerliYazıcı();
 void GeçerliYazıcıyıDeğiştir(const QString &ad);
+
+// Hands a PDF to the queue; returns the job's number, or throws a Hata
+// with CUPS' own reason when the queue refuses it.
+int İşGönder(const QString &yazıcı, const QString &pdf, const QString &başlık);
+// What became of a job so far: empty while it waits or prints, and when it
+// is done; CUPS' reason when it was stopped, cancelled or aborted, or when
+// its printer stopped on it.
+enum class İşDurumu { Sürüyor, Bitti, Olmadı };
+İşDurumu İşinDurumu(const QString &yazıcı, int iş, QString *neden);
 }

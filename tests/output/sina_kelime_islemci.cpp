@@ -140,6 +140,7 @@ void SinaKelimeIslemci::gonderim_data()
     QTest::addColumn<QString>("numara");
     QTest::newRow("calisan") << QStringLiteral("calisan") << 0 << QString();
     QTest::newRow("yok") << QStringLiteral("yok") << 230 << QString();
+    QTest::newRow("ayardaki yok") << QStringLiteral("ayardaki yok") << 231 << QString();
     QTest::newRow("hata koduyla biter") << QStringLiteral("basarisiz") << 235 << QStringLiteral("3");
     QTest::newRow("baslatilamaz") << QStringLiteral("bozuk") << 235 << QStringLiteral("2");
     // Closed or crashed long after a good start: not a failure to start.
@@ -156,6 +157,8 @@ void SinaKelimeIslemci::gonderim()
     QTemporaryDir kayit;
     if (tur == QLatin1String("yok"))
         qputenv("PATH", kayit.path().toUtf8());
+    else if (tur == QLatin1String("ayardaki yok"))
+        AyarDeposu::Yaz(AyarAnahtarı::KelimeIslemci, QStringLiteral("/yok/benim-yazicim"));
     else
         SahteKur(kayit.path(), tur == QLatin1String("basarisiz") || tur == QLatin1String("gec") ? 3 : 0,
                  tur == QLatin1String("bozuk"), tur == QLatin1String("gec") ? int(KelimeİşlemciModülü::BaşlamaSüresiMs / 1000 + 1) : 0);
@@ -190,13 +193,19 @@ void SinaKelimeIslemci::gonderim()
         QCOMPARE(k.biçim, 64);
         return;
     }
+    if (mesaj == 231) {
+        AyarDeposu::Yaz(AyarAnahtarı::KelimeIslemci, QString());
+        QVERIFY2(k.metin.contains(QStringLiteral("\"/yok/benim-yazicim\" komutu bulunamadı")), qPrintable(k.metin));
+        return;
+    }
     QCOMPARE(k.biçim, 16);
     QVERIFY2(k.metin.startsWith(QStringLiteral("Aşağıdaki hata nedeniyle LibreOffice Writer başlatılamadı!\n\nHata Kodu: ") + numara + QStringLiteral("\n\nHata Mesajı: ")),
              qPrintable(k.metin));
     QVERIFY(ana->isEnabled());
 }
 
-// The citation goes over as rich text, and stays on the clipboard as such.
+// The citation goes over as rich text, and stays on the clipboard as such
+// and as plain text.
 void SinaKelimeIslemci::referansGonderimi()
 {
     QTemporaryDir kayit;
@@ -207,7 +216,7 @@ void SinaKelimeIslemci::referansGonderimi()
     const QByteArray rtf = f.ReferansBilgisiKutusu->TextRTF();
     QCOMPARE(Oku(kayit.filePath(QStringLiteral("belge"))), rtf);
     const QMimeData *veri = QApplication::clipboard()->mimeData();
-    QVERIFY(!veri->hasText());
+    QCOMPARE(veri->text(), f.ReferansBilgisiKutusu->Text());   // for a plain-text field
     QCOMPARE(veri->data(QStringLiteral("text/rtf")), rtf);
     // Missing: 230, and the clipboard is not touched.
     qputenv("PATH", kayit.path().toUtf8() + "/yok");

@@ -181,6 +181,18 @@ void SinaYazdirma::baskaYaziciSecilince()
     YazıcıKoleksiyonu::GeçerliYazıcıyıDeğiştir(QStringLiteral("Birinci"));
 }
 
+// A queue that refuses the job: told with what CUPS says, not passed over.
+void SinaYazdirma::reddedilenIs()
+{
+    Calistir(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("bakımda"), QStringLiteral("Birinci")});
+    ModaldaYap<YazıcıSeçmeFormu>([](YazıcıSeçmeFormu *f) { f->TamamDüğmesi->click(); });
+    ana->YazdırMenüsü->trigger();
+    Calistir(QStringLiteral("cupsaccept"), {QStringLiteral("Birinci")});
+    QCOMPARE(o->Mesajlar().size(), size_t(1));
+    QVERIFY2(o->Mesajlar()[0].metin.startsWith(QStringLiteral("'Birinci' yazıcısı yazdırma işini kabul etmedi")), qPrintable(o->Mesajlar()[0].metin));
+    QVERIFY2(o->Mesajlar()[0].metin.contains(QStringLiteral("accepting")), qPrintable(o->Mesajlar()[0].metin));
+}
+
 void SinaYazdirma::yaziciYok()
 {
     for (const char *ad : {"Birinci", "Ikinci", "Uzak"})

@@ -16,6 +16,7 @@ private slots:
     void yazdir();
     void iptalYazdirmaz();
     void baskaYaziciSecilince();
+    void reddedilenIs();
     void yaziciYok();
 
 private:
