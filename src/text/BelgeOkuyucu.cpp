@@ -16,7 +16,9 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 #include <QUrl>
 
 #include <signal.h>
@@ -68,13 +70,17 @@ QString İçerideAyrıOku(const QString &ad, const std::function<QString()> &oku
     return QString::fromUtf8(AyrıSüreç::Sonucu(ad.isEmpty() ? QStringLiteral("belge") : ad, [&] { return oku().toUtf8(); }, s));
 }
 
-QString İçeridePdf(const QByteArray &veri)
+QString İçeridePdf(const QByteArray &veri, const QString &ad)
 {
     if (!veri.startsWith("%PDF"))
         throw Okunamadı(QStringLiteral("PDF belgesi"));
     std::unique_ptr<poppler::document> belge(poppler::document::load_from_raw_data(veri.constData(), int(veri.size())));
-    if (!belge || belge->is_locked())
+    if (!belge)
         throw Okunamadı(QStringLiteral("PDF belgesi"));
+    // A locked document is not damaged: it needs its password.
+    if (belge->is_locked())
+        throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' parolayla korunan bir PDF belgesi; program parolalı belgelerin metnini "
+                                                             "okuyamaz. Belgenin parolasız bir kopyasını yükleyin.").arg(ad));
     QString metin;
     for (int i = 0; i < belge->pages(); ++i) {
         std::unique_ptr<poppler::page> sayfa(belge->create_page(i));
@@ -95,7 +101,12 @@ QString İçerideHtml(const QByteArray &veri)
     // The page's own word on its encoding; Turkish pages often say 1254 or 8859-9.
     static const QRegularExpression karakterKümesi(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
                                                    QRegularExpression::CaseInsensitiveOption);
-    const QString baş = QString::fromLatin1(veri.left(2048));
+    // Wherever the head declares it: up to the head's end or the body's start.
+    qsizetype başSonu = veri.size();
+    for (const char *son : {"</head", "</HEAD", "<body", "<BODY"})
+        if (const qsizetype i = veri.indexOf(son); i >= 0)
+            başSonu = std::min(başSonu, i);
+    const QString baş = QString::fromLatin1(veri.left(başSonu));
     const QString küme = karakterKümesi.match(baş).captured(1).toLower();
     QString metin;
     if (küme == QLatin1String("windows-1254") || küme == QLatin1String("cp1254") || küme == QLatin1String("iso-8859-9")
@@ -113,6 +124,24 @@ QString İçerideHtml(const QByteArray &veri)
     static const QRegularExpression betik(QStringLiteral("<script\\b[^>]*>.*?</script\\s*>"),
                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     metin.remove(betik);
+    // A picture reads as its alt text, or as nothing.
+    static const QRegularExpression resim(QStringLiteral("<img\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression alt(QStringLiteral("\\balt\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (metin.contains(QLatin1String("<img"), Qt::CaseInsensitive)) {
+        QString yeni;
+        qsizetype baş2 = 0;
+        for (auto eşler = resim.globalMatch(metin); eşler.hasNext();) {
+            const auto m = eşler.next();
+            yeni += QStringView(metin).mid(baş2, m.capturedStart() - baş2);
+            const auto a = alt.match(m.captured(0));
+            if (a.hasMatch())
+                yeni += a.captured(1) + a.captured(2) + a.captured(3);
+            baş2 = m.capturedEnd();
+        }
+        yeni += QStringView(metin).mid(baş2);
+        metin = std::move(yeni);
+    }
     // Qt lays out a table inside a table at a cost that grows with the
     // square of the depth (20,000 deep took a minute): past a depth no page
     // needs, the deeper tables lose their own tags and keep their text.
@@ -144,7 +173,24 @@ QString İçerideHtml(const QByteArray &veri)
     }
     QTextDocument belge;
     belge.setHtml(metin);
-    QString düz = belge.toPlainText();
+    // Block by block, as the plain text is, but a numbered item keeps its
+    // number ("1."), as LibreOffice writes it.
+    QString düz;
+    for (QTextBlock blok = belge.begin(); blok.isValid(); blok = blok.next()) {
+        if (blok != belge.begin())
+            düz += QLatin1Char('\n');
+        if (QTextList *liste = blok.textList()) {
+            const QTextListFormat::Style tür = liste->format().style();
+            if (tür != QTextListFormat::ListDisc && tür != QTextListFormat::ListCircle && tür != QTextListFormat::ListSquare)
+                if (const QString işaret = liste->itemText(blok); !işaret.isEmpty())
+                    düz += işaret + QLatin1Char(' ');
+        }
+        düz += blok.text();
+    }
+    düz.replace(QChar::Nbsp, QLatin1Char(' '));
+    düz.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    düz.remove(QChar::ObjectReplacementCharacter);
+    düz.remove(QChar(0));
     return Toparla(std::move(düz));
 }
 
@@ -152,7 +198,7 @@ QString İçerideHtml(const QByteArray &veri)
 
 QString BelgeOkuyucu::PdfMetni(const QByteArray &veri, const QString &ad)
 {
-    return İçerideAyrıOku(ad, [&] { return İçeridePdf(veri); });
+    return İçerideAyrıOku(ad, [&] { return İçeridePdf(veri, ad.isEmpty() ? QStringLiteral("belge") : ad); });
 }
 
 QString BelgeOkuyucu::HtmlMetni(const QByteArray &veri, const QString &ad)

@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -88,6 +89,18 @@ void SinaBelgeler::html_data()
     QTest::newRow("iso-8859-9")
         << QByteArray("<html><head><meta charset=\"ISO-8859-9\"></head><body><p>\xdd\xd0\xde\xfd</p></body></html>")
         << QStringLiteral("İĞŞı");
+    // A picture is its alt text or nothing, never an invisible character
+    // that a phrase across it would trip over; a numbered item keeps its
+    // number; a NUL is dropped.
+    QTest::newRow("resim, numarali liste, NUL")
+        << QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><p>bir <img src=\"a.png\" alt=\"harita\"> iki <img src=\"b.png\"> "
+                          "üç&#0;</p><ol><li>Kitabeyi okuyun.</li><li>Kapatın.</li></ol></body></html>").toUtf8()
+        << QStringLiteral("bir harita iki üç\n1. Kitabeyi okuyun.\n2. Kapatın.");
+    // The head declares its code page after 2 KB of other things.
+    QTest::newRow("gec bildirilen kod sayfasi")
+        << QByteArray("<html><head><title>T</title><style>") + QByteArray(3000, ' ')
+               + QByteArray("</style><meta charset=\"windows-1254\"></head><body><p>\xdd\xfe\xfdk</p></body></html>")
+        << QStringLiteral("İşık");
 }
 
 void SinaBelgeler::html()
@@ -134,6 +147,24 @@ void SinaBelgeler::pdf()
         atti = h.Numara() == 321;
     }
     QVERIFY(atti);
+    // A PDF with an opening password is said to need it, not to be damaged.
+    QTemporaryDir parolalı;
+    QFile::copy(kok.filePath(QStringLiteral("belge.fodt")), parolalı.filePath(QStringLiteral("gizli.fodt")));
+    Calistir(QStringLiteral("soffice"),
+             {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + kok.filePath(QStringLiteral("profil")),
+              QStringLiteral("--convert-to"),
+              QStringLiteral("pdf:writer_pdf_Export:{\"EncryptFile\":{\"type\":\"boolean\",\"value\":\"true\"},"
+                             "\"DocumentOpenPassword\":{\"type\":\"string\",\"value\":\"gizli\"}}"),
+              QStringLiteral("--outdir"), parolalı.path(), parolalı.filePath(QStringLiteral("gizli.fodt"))});
+    QFile g(parolalı.filePath(QStringLiteral("gizli.pdf")));
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    try {
+        BelgeOkuyucu::PdfMetni(g.readAll(), g.fileName());
+        QFAIL("a locked PDF was read");
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), int(HataNumarası::BiçimYanlış));
+        QVERIFY2(h.Açıklama().contains(QStringLiteral("parolayla korunan")) && h.Açıklama().contains(g.fileName()), qPrintable(h.Açıklama()));
+    }
 }
 
 void SinaBelgeler::ofisBelgeleri_data()
