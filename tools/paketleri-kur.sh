@@ -8,7 +8,7 @@ derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev
 # The program itself: a LibreOffice Writer that opens windows.
 calistir=(libreoffice-writer libreoffice-l10n-tr)
 # The tests convert with LibreOffice headless; either build does that.
-sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer-nogui|libreoffice-writer" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev mdbtools pandoc biber bibutils "libreoffice-calc-nogui|libreoffice-calc" libreoffice-l10n-tr)
+sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer-nogui|libreoffice-writer" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev mdbtools pandoc biber bibutils lintian "libreoffice-calc-nogui|libreoffice-calc" libreoffice-l10n-tr)
 
 olcum=(ripgrep sqlite3)
 

@@ -33,6 +33,23 @@
 
 namespace {
 
+// The examples in quotes stay whole on one line: their spaces do not break.
+QString TırnaklarBölünmesin(QString metin)
+{
+    bool içinde = false;
+    for (QChar &c : metin) {
+        if (c == QLatin1Char('"'))
+            içinde = !içinde;
+        else if (içinde && c == QLatin1Char(' '))
+            c = QChar::Nbsp;
+    }
+    return metin;
+}
+
+} // namespace
+
+namespace {
+
 // Only U+0020, as the rules say; tabs and line breaks stay.
 QString BoşluklarıAt(QString s)
 {
@@ -171,7 +188,7 @@ bool MakaleAlanları::TarihDenetimi()
         if (tarih.isEmpty() || TarihTanıma::TarihMi(tarih))
             return true;
         MesajKutusunuOrtala();
-        return MesajKutusu::Göster(Dizge(430), MesajBiçimi::Soru | MesajBiçimi::EvetHayır) == MesajYanıtı::Evet;
+        return MesajKutusu::Göster(TırnaklarBölünmesin(Dizge(430)), MesajBiçimi::Soru | MesajBiçimi::EvetHayır) == MesajYanıtı::Evet;
     } catch (...) {
         return true;
     }

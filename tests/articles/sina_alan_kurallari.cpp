@@ -285,8 +285,11 @@ void SinaAlanKurallari::tarihDenetimi()
     // A click on the save button moves the focus and saves, unless refused.
     QTest::mouseClick(f->EkleKaydetButonu, Qt::LeftButton);
     QCOMPARE(ortam->Mesajlar().size(), size_t(soru ? 1 : 0));
-    if (soru)
-        QCOMPARE(ortam->Mesajlar()[0].metin, Dizge(430));
+    if (soru) {
+        // The examples in quotes do not break across lines.
+        QCOMPARE(QString(ortam->Mesajlar()[0].metin).replace(QChar::Nbsp, QLatin1Char(' ')), Dizge(430));
+        QVERIFY(ortam->Mesajlar()[0].metin.contains(QStringLiteral("\"01\u00A0Şubat\u00A02003\"")));
+    }
     QCOMPARE(f->GirişDurumunda(), kaldi);
     if (kaldi) {
         QTRY_VERIFY(f->YayımTarihiKutusu->hasFocus());

@@ -32,9 +32,15 @@ sina "AppStream bilgisi geçerli" appstreamcli validate --no-net src/resources/c
 icerik=$(dpkg-deb -c "$deb")
 for f in usr/bin/dervana usr/bin/dervana-kur usr/share/applications/dervana.desktop \
          usr/share/icons/hicolor/scalable/apps/dervana.svg usr/share/metainfo/com.zeyyazilim.dervana.metainfo.xml \
-         usr/share/man/man1/dervana.1 usr/share/man/man1/dervana-kur.1; do
+         usr/share/man/man1/dervana.1.gz usr/share/man/man1/dervana-kur.1.gz usr/share/doc/dervana/copyright \
+         usr/share/doc/dervana/changelog.gz; do
   sina "pakette $f" grep -q " ./$f\$" <<<"$icerik"
 done
+# lintian: no error; each warning left is explained in the README's
+# packaging section.
+lintian_cikti=$(lintian --no-tag-display-limit "$deb" 2>&1)
+sina "lintian hatasız" bash -c '! grep -q "^E:" <<<"$1"' _ "$lintian_cikti"
+grep "^[EW]:" <<<"$lintian_cikti" | sed 's/^/  lintian: /'
 sina "bağımlılıklar dpkg-shlibdeps'ten" grep -q "libqt6widgets6" <<<"$(dpkg-deb -f "$deb" Depends)"
 sina "LibreOffice Writer (Türkçesiyle), Qt çevirileri ve CUPS önerilir" grep -q "libreoffice-writer, libreoffice-l10n-tr, qt6-translations-l10n, cups" <<<"$(dpkg-deb -f "$deb" Recommends)"
 
