@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 #include <map>
+#include <string>
 #include <memory>
 
 namespace {
@@ -32,15 +33,22 @@ UConverter *Aç(int sayfa)
     return c;
 }
 
-} // namespace
-
-QString KodSayfası::Çöz(const QByteArray &veri, int sayfa)
+UConverter *AdlaAç(const char *ad)
 {
-    UConverter *c = Aç(sayfa);
-    if (!c)
-        c = Aç(Türkçe);
-    if (!c || veri.isEmpty())
-        return QString::fromLatin1(veri);
+    thread_local std::map<std::string, Dönüştürücü> açık;
+    auto it = açık.find(ad);
+    if (it != açık.end())
+        return it->second.get();
+    UErrorCode durum = U_ZERO_ERROR;
+    UConverter *c = ucnv_open(ad, &durum);
+    if (U_FAILURE(durum))
+        c = nullptr;
+    açık.emplace(ad, Dönüştürücü(c));
+    return c;
+}
+
+QString Dönüştür(UConverter *c, const QByteArray &veri)
+{
     ucnv_reset(c);
     QString sonuç(veri.size() * 2 + 2, Qt::Uninitialized);
     UErrorCode durum = U_ZERO_ERROR;
@@ -50,6 +58,26 @@ QString KodSayfası::Çöz(const QByteArray &veri, int sayfa)
         return QString::fromLatin1(veri);
     sonuç.resize(n);
     return sonuç;
+}
+
+} // namespace
+
+QString KodSayfası::AdlaÇöz(const QByteArray &veri, const char *ad)
+{
+    UConverter *c = AdlaAç(ad);
+    if (!c || veri.isEmpty())
+        return QString::fromLatin1(veri);
+    return Dönüştür(c, veri);
+}
+
+QString KodSayfası::Çöz(const QByteArray &veri, int sayfa)
+{
+    UConverter *c = Aç(sayfa);
+    if (!c)
+        c = Aç(Türkçe);
+    if (!c || veri.isEmpty())
+        return QString::fromLatin1(veri);
+    return Dönüştür(c, veri);
 }
 
 bool KodSayfası::Kodla(const QString &metin, int sayfa, QByteArray &çıktı)

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <limits>
+
 namespace {
 
 Hata MetinDeğil()
@@ -106,10 +108,77 @@ std::optional<QString> KarışıkUtf8(const QByteArray &v)
     return metin;
 }
 
+// UTF-32 without its mark: three NULs in nearly every unit of four, on
+// the high side (Latin and Turkish letters all fit in two bytes).
+std::optional<QStringConverter::Encoding> İşaretsizUtf32(const QByteArray &v)
+{
+    const qsizetype n = std::min<qsizetype>(v.size() & ~qsizetype(3), 8192);
+    if (n < 8 || v.size() % 4 != 0)
+        return std::nullopt;
+    qsizetype le = 0, be = 0;
+    for (qsizetype i = 0; i < n; i += 4) {
+        le += v[i + 2] == '\0' && v[i + 3] == '\0' && (v[i] != '\0' || v[i + 1] != '\0');
+        be += v[i] == '\0' && v[i + 1] == '\0' && (v[i + 2] != '\0' || v[i + 3] != '\0');
+    }
+    if (le * 10 >= (n / 4) * 9)
+        return QStringConverter::Utf32LE;
+    if (be * 10 >= (n / 4) * 9)
+        return QStringConverter::Utf32BE;
+    return std::nullopt;
+}
+
+// The Turkish code pages of one byte a letter, each read and weighed: its
+// Turkish letters count for it; control characters, unassigned bytes, box
+// drawing and stray symbols, which no Turkish text is made of, against it.
+// The Windows page wins ties (ISO-8859-9 differs only where it has controls).
+QString SekizBitÇöz(const QByteArray &v)
+{
+    static const QString türkçe = QStringLiteral("çğıöşüÇĞİÖŞÜâîûÂÎÛ");
+    const char *adaylar[] = {"windows-1254", "ibm-857", "x-mac-turkish", "ISO-8859-3"};
+    QString en;
+    qint64 enPuan = std::numeric_limits<qint64>::min();
+    for (const char *ad : adaylar) {
+        QString metin = KodSayfası::AdlaÇöz(v, ad);
+        qint64 puan = 0;
+        for (const QChar c : metin) {
+            const char16_t u = c.unicode();
+            if (u < 0x80)
+                continue;
+            if (türkçe.contains(c))
+                puan += 3;
+            else if (u == 0xFFFD || c.category() == QChar::Other_Control)
+                puan -= 5;
+            else if (u >= 0x2500 && u <= 0x259F)
+                puan -= 3;
+            else if (c.isSymbol())
+                puan -= 1;
+        }
+        if (puan > enPuan) {
+            enPuan = puan;
+            en = std::move(metin);
+        }
+    }
+    return en;
+}
+
 } // namespace
 
 QString MetinDosyası::Çöz(const QByteArray &veri)
 {
+    // UTF-32's marks begin as UTF-16's do: they are looked for first.
+    if (veri.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || veri.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
+        QStringDecoder çözücü(veri.startsWith("\xFF") ? QStringConverter::Utf32LE : QStringConverter::Utf32BE);
+        QString metin = çözücü(veri.mid(4));
+        if (çözücü.hasError() || metin.contains(QChar(0)))
+            throw MetinDeğil();
+        return SatırSonlarınıBirleştir(std::move(metin));
+    }
+    if (const auto kodlama = İşaretsizUtf32(veri)) {
+        QStringDecoder çözücü(*kodlama);
+        QString metin = çözücü(veri);
+        if (!çözücü.hasError() && !metin.contains(QChar(0)))
+            return SatırSonlarınıBirleştir(std::move(metin));
+    }
     if (veri.startsWith("\xFF\xFE") || veri.startsWith("\xFE\xFF"))
         return SatırSonlarınıBirleştir(Utf16Çöz(veri.mid(2), veri.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
                                                                                           : QStringConverter::Utf16BE));
@@ -130,7 +199,7 @@ QString MetinDosyası::Çöz(const QByteArray &veri)
         if (std::optional<QString> karışık = KarışıkUtf8(gövde))
             metin = std::move(*karışık);
         else
-            metin = KodSayfası::Çöz(gövde, KodSayfası::Türkçe);
+            metin = SekizBitÇöz(gövde);
     }
     return SatırSonlarınıBirleştir(std::move(metin));
 }

@@ -32,6 +32,23 @@ void SinaMetinDosyasi::kodlamalar_data()
                                                   << QStringLiteral("Işık güneş ve ğüşiöç");
     QTest::newRow("utf16 le, isaretsiz") << le.mid(2) << turkce;
     QTest::newRow("utf16 be, isaretsiz") << be.mid(2) << turkce;
+    // The other Turkish code pages, told apart by their letters; UTF-32
+    // with its mark and without.
+    const QString istanbul = QStringLiteral("İstanbul ışık ğüşiöç ĞÜŞÖÇ");
+    QTest::newRow("cp857 (DOS)") << QByteArray("\x98stanbul \x8d\x9f\x8dk \xa7\x81\x9fi\x94\x87 \xa6\x9a\x9e\x99\x80") << istanbul;
+    QTest::newRow("Mac Turkish") << QByteArray("\xdcstanbul \xdd\xdf\xddk \xdb\x9f\xdfi\x9a\x8d \xda\x86\xde\x85\x82") << istanbul;
+    QTest::newRow("ISO-8859-3") << QByteArray("\xa9stanbul \xb9\xba\xb9k \xbb\xfc\xbai\xf6\xe7 \xab\xdc\xaa\xd6\xc7") << istanbul;
+    QTest::newRow("ISO-8859-9") << QByteArray("\xddstanbul \xfd\xfe\xfdk \xf0\xfc\xfei\xf6\xe7 \xd0\xdc\xde\xd6\xc7") << istanbul;
+    QByteArray le32("\xFF\xFE\0\0", 4), be32("\0\0\xFE\xFF", 4);
+    for (QChar c : istanbul) {
+        const char16_t u = c.unicode();
+        le32.append(char(u & 0xFF)).append(char(u >> 8)).append('\0').append('\0');
+        be32.append('\0').append('\0').append(char(u >> 8)).append(char(u & 0xFF));
+    }
+    QTest::newRow("utf32 le") << le32 << istanbul;
+    QTest::newRow("utf32 be") << be32 << istanbul;
+    QTest::newRow("utf32 le, isaretsiz") << le32.mid(4) << istanbul;
+    QTest::newRow("utf32 be, isaretsiz") << be32.mid(4) << istanbul;
     // NULs at the end pad the file; they are not binary content.
     QTest::newRow("sonda NUL") << turkce.toUtf8() + QByteArray(1, '\0') << turkce;
     QTest::newRow("sonda birkac NUL") << turkce.toUtf8() + QByteArray(3, '\0') << turkce;
