@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QFontInfo>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -157,8 +158,11 @@ QByteArray ZenginMetinKutusu::TextRTF() const
         biçim.kalın = y.bold();
         biçim.italik = y.italic();
         biçim.altıÇizili = y.underline();
-        biçim.yazıTipi = y.family();
-        biçim.boyut = y.pointSizeF() > 0 ? y.pointSizeF() : 12;
+        // The family the system gives for the font ("Sans Serif" is only an
+        // alias, which a word processor does not have), and a size that a
+        // document is read at: a view's small size prints too small.
+        biçim.yazıTipi = QFontInfo(y).family();
+        biçim.boyut = y.pointSizeF() >= 10 ? y.pointSizeF() : 12;
         const QBrush fırça = b.foreground();
         biçim.renkVar = fırça.style() != Qt::NoBrush && fırça.color() != metinRengi;
         if (biçim.renkVar)

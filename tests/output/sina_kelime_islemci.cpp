@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -215,6 +217,13 @@ void SinaKelimeIslemci::referansGonderimi()
     QTRY_VERIFY(QFile::exists(kayit.filePath(QStringLiteral("belge"))));
     const QByteArray rtf = f.ReferansBilgisiKutusu->TextRTF();
     QCOMPARE(Oku(kayit.filePath(QStringLiteral("belge"))), rtf);
+    // A font the word processor has, as the system resolves it, and a
+    // document's size, not the view's alias and its small size.
+    QVERIFY2(!rtf.contains("Sans Serif"), rtf.constData());
+    QVERIFY2(rtf.contains(QFontInfo(f.ReferansBilgisiKutusu->document()->defaultFont()).family().toUtf8()), rtf.constData());
+    const QRegularExpression boyut(QStringLiteral("\\\\fs(\\d+)"));
+    for (auto e = boyut.globalMatch(QString::fromLatin1(rtf)); e.hasNext();)
+        QVERIFY2(e.next().captured(1).toInt() >= 20, rtf.constData());
     const QMimeData *veri = QApplication::clipboard()->mimeData();
     QCOMPARE(veri->text(), f.ReferansBilgisiKutusu->Text());   // for a plain-text field
     QCOMPARE(veri->data(QStringLiteral("text/rtf")), rtf);
