@@ -7,11 +7,13 @@
 #include "accounts/Kimlikler.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
+#include "store/Yedekler.h"
 #include "store/ÇalışmaAlanı.h"
 #include "text/TürkçeMetin.h"
 
 #include <QDir>
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <sys/stat.h>
 #include <QFileInfo>
@@ -256,8 +258,9 @@ void SinaUctanUca::makaleEkle()
     QTest::qWait(300);
     yaz(QStringLiteral("zuhal deneme"));
     tus({QStringLiteral("Return")});
-    yaz(QStringLiteral("uctan uca"));
-    tus({QStringLiteral("Return")});
+    // The title pasted: it takes the typed rule (capitals, the apostrophe).
+    PanoyaKoy(QStringLiteral("uçtan uca'ya"));
+    tus({QStringLiteral("ctrl+v"), QStringLiteral("Return")});
     yaz(QStringLiteral("ankara"));
     tus({QStringLiteral("Return"), QStringLiteral("Return")});
     yaz(QStringLiteral("Elle yazilmis govde."));
@@ -272,7 +275,7 @@ void SinaUctanUca::makaleEkle()
     p.kill();
     p.waitForFinished();
     Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
-    const auto m = vt.BaşlığaGöre(QStringLiteral("UCTAN UCA"));
+    const auto m = vt.BaşlığaGöre(QStringLiteral("UÇTAN UCA´YA"));
     QVERIFY(m);
     QCOMPARE(m->YazarAdi, QStringLiteral("ZUHAL DENEME"));
     QCOMPARE(m->YayimYeri, QStringLiteral("Ankara"));
@@ -984,6 +987,34 @@ void SinaUctanUca::ikiKopya()
     ilk.terminate();
     QVERIFY(ilk.waitForFinished(20000));
     QCOMPARE(ilk.exitCode(), 0);
+}
+
+// Makale.mde gone, a backup beside it: the start names the newest and
+// offers it; "Evet" by its key restores it and the window opens on it.
+void SinaUctanUca::eksikVeritabaniYedektenGelir()
+{
+    const QString klasor = kok.filePath(QStringLiteral("koleksiyon"));
+    const QString mde = klasor + QStringLiteral("/Makale.mde");
+    const std::atomic<bool> surSun{false};
+    Yedekler::YedekAl(klasor, QDate::currentDate(), surSun);
+    const auto yedekler = Yedekler::Liste(klasor);
+    QVERIFY(!yedekler.empty() && yedekler.front().makaleSayısı);
+    const qint64 sayi = qint64(*yedekler.front().makaleSayısı);   // the newest backup's
+    QVERIFY(QFile::rename(mde, kok.filePath(QStringLiteral("kenarda.mde"))));
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.start(kok.filePath(QStringLiteral("koleksiyon/dervana")), {});
+    QVERIFY(p.waitForStarted());
+    const QString soru = PencereBul(QStringLiteral("^Dervana$"), 20000);
+    QVERIFY2(!soru.isEmpty(), "no question about the missing collection");
+    QTRY_COMPARE(Etkin(), soru);
+    Tus({QStringLiteral("alt+e")});
+    const QString ana = PencereBul(QStringLiteral("^Zey Yazılım - Dervana 1\\.21$"), 30000);
+    QVERIFY2(!ana.isEmpty(), "the window did not open on the restored collection");
+    p.kill();
+    p.waitForFinished();
+    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(vt.MakaleSayısı(), sayi);
 }
 
 QTEST_GUILESS_MAIN(SinaUctanUca)

@@ -25,6 +25,7 @@ private slots:
     void sonlandirmaSinyali();
     void karsilamaBoyanir();
     void ikiKopya();
+    void eksikVeritabaniYedektenGelir();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);
