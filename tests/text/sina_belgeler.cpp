@@ -350,7 +350,12 @@ void SinaBelgeler::ayriSurec()
             [&](const QByteArray &p) { gelen << p; }, sınır, [&] { return tur == 5 && ++sorulan > 3; });
         QCOMPARE(numara, 0);
     } catch (const Hata &h) {
-        QCOMPARE(h.Numara(), numara);
+        // Out of memory is an error of the allocator, or (under a sanitizer's
+        // allocator) the child's end: either way the limit is named.
+        if (tur == 3)
+            QVERIFY(h.Numara() == numara || h.Numara() == HataNumarası::BiçimYanlış);
+        else
+            QCOMPARE(h.Numara(), numara);
         QVERIFY2(h.Açıklama().contains(ileti), qPrintable(h.Açıklama()));
         if (tur != 1)
             QVERIFY2(h.Açıklama().contains(QStringLiteral("/yer/dosya.mdb")), qPrintable(h.Açıklama()));
