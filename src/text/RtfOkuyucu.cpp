@@ -271,7 +271,8 @@ private:
         AdıTopla();
         YazıTipi &y = yazıTipleri_[tanımlanan_];
         y.ad = adMetni_.trimmed();
-        if (y.ad.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+        if (y.ad.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 || y.ad.compare(QLatin1String("OpenSymbol"), Qt::CaseInsensitive) == 0
+            || y.ad.compare(QLatin1String("StarSymbol"), Qt::CaseInsensitive) == 0)
             y.simge = SimgeYazısı::Symbol;
         else if (y.ad.startsWith(QLatin1String("Wingdings"), Qt::CaseInsensitive))
             y.simge = SimgeYazısı::Wingdings;

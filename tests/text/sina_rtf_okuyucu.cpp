@@ -61,6 +61,9 @@ void SinaRtfOkuyucu::duzMetin_data()
     QTest::newRow("Symbol imi")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}{\\listtext\\f1 \\'b7\\tab}Madde\\par}")
         << QStringLiteral("\u2022\tMadde");
+    QTest::newRow("OpenSymbol imi, u61623")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 OpenSymbol;}}{\\listtext\\f1 \\u61623?\\tab}Madde\\par}")
+        << QStringLiteral("\u2022\tMadde");
     QTest::newRow("Wingdings imi ve ozel alan kodu")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f2\\fcharset2 Wingdings;}{\\f1 Symbol;}}{\\f2 \\'a7}{\\f1\\u-3913?} son}")
         << QStringLiteral("\u25AA\u2022 son");
