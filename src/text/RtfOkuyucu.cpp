@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Hedef { Metin, Atla, YazıTipleri, Renkler };
+enum class Hedef { Metin, Atla, YazıTipleri, Renkler, Listeler, ListeEşleri, SeviyeMetni };
 
 struct Durum {
     RtfBiçim biçim;
@@ -22,7 +22,49 @@ struct Durum {
     bool dipnot = false;     // inside a footnote or endnote
     bool upr = false;        // inside \upr: only its Unicode branch counts
     Hedef uprÖncesi = Hedef::Metin;
+    int ls = 0, ilvl = 0;    // the paragraph's list and level (\ls, \ilvl)
 };
+
+// A list of the list table: each level's numbering (\levelnfc), its first
+// number and its label, whose characters 0 to 8 stand for the numbers of
+// those levels ("\'02\'00." is "1.").
+struct ListeSeviyesi {
+    int biçim = 0;
+    int başlangıç = 1;
+    QString metin;
+};
+
+QString Romen(int n, bool büyük)
+{
+    static const std::pair<int, const char *> r[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"},
+                                                     {50, "l"}, {40, "xl"}, {10, "x"}, {9, "ix"}, {5, "v"}, {4, "iv"}, {1, "i"}};
+    QString s;
+    for (const auto &[d, h] : r)
+        for (; n >= d && n < 4000; n -= d)
+            s += QLatin1String(h);
+    return büyük ? s.toUpper() : s;
+}
+
+QString Harfle(int n, bool büyük)
+{
+    QString s;
+    for (; n > 0; n = (n - 1) / 26)
+        s.prepend(QChar(u'a' + (n - 1) % 26));
+    return büyük ? s.toUpper() : s;
+}
+
+QString SayıBiçimi(int biçim, int n)
+{
+    switch (biçim) {
+    case 1: return Romen(n, true);
+    case 2: return Romen(n, false);
+    case 3: return Harfle(n, true);
+    case 4: return Harfle(n, false);
+    case 22: return n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n);
+    case 23: case 255: return QString();
+    default: return QString::number(n);
+    }
+}
 
 // Fonts whose code points are pictures: the few that lists use, as the
 // characters they show.
@@ -77,7 +119,7 @@ const QSet<QByteArray> &AtlananHedefler()
 {
     static const QSet<QByteArray> hedefler = {"stylesheet", "info", "pict", "header", "headerl", "headerr",
         "headerf", "footer", "footerl", "footerr", "footerf", "fldinst", "themedata", "colorschememapping", "datastore",
-        "latentstyles", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "mmathPr", "pgdsctbl",
+        "latentstyles", "rsidtbl", "generator", "xmlnstbl", "mmathPr", "pgdsctbl",
         "revtbl", "filetbl", "nonshppict", "shpinst", "bkmkstart", "bkmkend", "annotation", "atnid",
         "atnauthor", "xe", "tc", "txe", "private", "userprops", "docvar", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
         "aftnsepc", "aftncn", "blipuid", "objdata", "fonttbl-alt", "falt", "panose", "pntxta", "pntxtb",
@@ -193,6 +235,15 @@ private:
 
     void Bayt(char c)
     {
+        if (d_.hedef == Hedef::SeviyeMetni) {
+            if (!yapılan_.empty()) {
+                const unsigned char b = static_cast<unsigned char>(c);
+                yapılan_.back().metin += b < 9 ? QChar(char16_t(b)) : KodSayfası::Çöz(QByteArray(1, c), EtkinSayfa()).at(0);
+            }
+            return;
+        }
+        if (d_.hedef == Hedef::Listeler || d_.hedef == Hedef::ListeEşleri)
+            return;
         if (d_.hedef == Hedef::Atla || d_.hedef == Hedef::Renkler) {
             if (d_.hedef == Hedef::Renkler && c == ';')
                 RenkBitti();
@@ -228,6 +279,11 @@ private:
     {
         if (d_.hedef != Hedef::Metin || metin.isEmpty() || d_.gizli || d_.silinmiş)
             return;
+        if (d_.ls > 0 && !etiketVar_ && !ParagraftaMetinVar()) {
+            etiketVar_ = true;
+            if (const QString etiket = Etiket(); !etiket.isEmpty())
+                Yaz(etiket + QLatin1Char('\t'));
+        }
         RtfBelge &b = Hedefi();
         if (b.parçalar.empty() || !(b.parçalar.back().biçim == d_.biçim))
             b.parçalar.push_back(RtfParça{QString(), d_.biçim});
@@ -236,6 +292,17 @@ private:
 
     void Karakter(char16_t c)
     {
+        if (d_.hedef == Hedef::SeviyeMetni) {
+            // A label's bullet is in a picture font's private points as a rule.
+            if (c >= 0xF020 && c <= 0xF0FF)
+                if (const char16_t simge = SimgeKarakteri(SimgeYazısı::Symbol, static_cast<unsigned char>(c - 0xF000)))
+                    c = simge;
+            if (!yapılan_.empty())
+                yapılan_.back().metin += QChar(c);
+            return;
+        }
+        if (d_.hedef == Hedef::Listeler || d_.hedef == Hedef::ListeEşleri)
+            return;
         Boşalt();
         // A picture font's private code point (U+F0xx) shows its character.
         if (c >= 0xF020 && c <= 0xF0FF)
@@ -396,6 +463,21 @@ private:
                 etiketVar_ = true;
                 return;
             }
+            // The list table: what labels paragraphs without \listtext get.
+            if (söz == "listtable") { Boşalt(); d_.hedef = Hedef::Listeler; return; }
+            if (söz == "listoverridetable") { Boşalt(); d_.hedef = Hedef::ListeEşleri; return; }
+            if (söz == "leveltext" && d_.hedef == Hedef::Listeler) {
+                d_.hedef = Hedef::SeviyeMetni;
+                if (!yapılan_.empty())
+                    yapılan_.back().metin.clear();
+                return;
+            }
+            if ((d_.hedef == Hedef::Listeler || d_.hedef == Hedef::ListeEşleri) && söz != "list" && söz != "listlevel"
+                && söz != "listoverride") {
+                Boşalt();
+                d_.hedef = Hedef::Atla;   // \listname, \levelnumbers and the like
+                return;
+            }
             if (AtlananHedefler().contains(söz) || yıldız) {
                 Boşalt();
                 d_.hedef = Hedef::Atla;
@@ -433,6 +515,24 @@ private:
             } else if (söz == "cpg" && değer > 0) yazıTipleri_[tanımlanan_].sayfa = değer;
             return;
         }
+        if (d_.hedef == Hedef::Listeler) {
+            if (söz == "list") yapılan_.clear();
+            else if (söz == "listlevel") yapılan_.emplace_back();
+            else if (söz == "levelnfc" && !yapılan_.empty()) yapılan_.back().biçim = değer;
+            else if (söz == "levelstartat" && !yapılan_.empty()) yapılan_.back().başlangıç = değer;
+            else if (söz == "listid") listeler_[değer] = yapılan_;
+            return;
+        }
+        if (d_.hedef == Hedef::ListeEşleri) {
+            if (söz == "listid") eşinListesi_ = değer;
+            else if (söz == "ls") eşler_[değer] = eşinListesi_;
+            return;
+        }
+        if (d_.hedef == Hedef::SeviyeMetni)
+            return;
+        if (söz == "ls") { d_.ls = değer; return; }
+        if (söz == "ilvl") { d_.ilvl = std::clamp(değer, 0, 8); return; }
+        if (söz == "pard") { d_.ls = 0; d_.ilvl = 0; }
         if (d_.hedef == Hedef::Renkler) {
             if (söz == "red") { kırmızı_ = quint32(std::clamp(değer, 0, 255)); renkTanımlı_ = true; }
             else if (söz == "green") { yeşil_ = quint32(std::clamp(değer, 0, 255)); renkTanımlı_ = true; }
@@ -501,6 +601,35 @@ private:
         }
     }
 
+    // The label of a list paragraph that the writer did not render: its
+    // level's number advances, deeper levels start again.
+    QString Etiket()
+    {
+        const auto liste = listeler_.constFind(eşler_.value(d_.ls, -1));
+        if (liste == listeler_.constEnd() || size_t(d_.ilvl) >= liste->size())
+            return QString();
+        std::vector<int> &sayaç = sayaçlar_[d_.ls];
+        sayaç.resize(liste->size(), 0);
+        const std::vector<ListeSeviyesi> &s = *liste;
+        sayaç[size_t(d_.ilvl)] = sayaç[size_t(d_.ilvl)] == 0 ? s[size_t(d_.ilvl)].başlangıç : sayaç[size_t(d_.ilvl)] + 1;
+        for (size_t i = size_t(d_.ilvl) + 1; i < sayaç.size(); ++i)
+            sayaç[i] = 0;
+        const QString &tanım = s[size_t(d_.ilvl)].metin;
+        if (tanım.isEmpty())
+            return QString();
+        // The first character is the label's length; a ';' ends it.
+        QString etiket;
+        const int uzunluk = tanım.at(0).unicode();
+        for (qsizetype i = 1; i < tanım.size() && i <= uzunluk; ++i) {
+            const char16_t k = tanım.at(i).unicode();
+            if (k < 9 && k < s.size())
+                etiket += SayıBiçimi(s[k].biçim, std::max(sayaç[k], s[k].başlangıç));
+            else if (k >= 9)
+                etiket += QChar(k);
+        }
+        return etiket;
+    }
+
     const QByteArray &v_;
     qsizetype i_ = 0;
     Durum d_;
@@ -509,6 +638,11 @@ private:
     RtfBelge notlar_;
     int notNo_ = 0;
     bool etiketVar_ = false;
+    std::vector<ListeSeviyesi> yapılan_;
+    QHash<int, std::vector<ListeSeviyesi>> listeler_;   // by \listid
+    QHash<int, int> eşler_;                              // \ls -> \listid
+    int eşinListesi_ = -1;
+    QHash<int, std::vector<int>> sayaçlar_;             // by \ls, each level's last number
     std::vector<bool> birleşik_;
     bool sonrakiBirleşik_ = false;
     size_t hücre_ = 0;

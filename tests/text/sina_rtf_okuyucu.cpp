@@ -61,6 +61,18 @@ void SinaRtfOkuyucu::duzMetin_data()
     QTest::newRow("Symbol imi")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}{\\listtext\\f1 \\'b7\\tab}Madde\\par}")
         << QStringLiteral("\u2022\tMadde");
+    // Lists defined only in the list table, as AbiWord writes them: each
+    // level numbered in its own way, the nested one with its own bullet,
+    // the outer count going on after it.
+    QTest::newRow("liste tablosu, listtext yok")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}"
+                      "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+                      "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u9702 ?;}{\\levelnumbers;}}{\\listname ;}\\listid7}"
+                      "{\\list{\\listlevel\\levelnfc2\\levelstartat1{\\leveltext\\'02\\'00);}}{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}\\listid9}}"
+                      "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}{\\listoverride\\listid9\\ls2}}"
+                      "\\pard\\ls1\\ilvl0 Bir\\par\\pard\\ls1\\ilvl0 \\u304?ki\\par\\pard\\ls1\\ilvl1 Alt\\par\\pard\\ls1\\ilvl0 \\u220?\\u231?\\par"
+                      "\\pard\\ls2\\ilvl0 Roma\\par\\pard\\ls2\\ilvl0 Roma\\par\\pard\\ls2\\ilvl1 Madde\\par\\pard Son\\par}")
+        << QStringLiteral("1.\tBir\n2.\tİki\n\u25E6\tAlt\n3.\tÜç\ni)\tRoma\nii)\tRoma\n\u2022\tMadde\nSon");
     QTest::newRow("OpenSymbol imi, u61623")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 OpenSymbol;}}{\\listtext\\f1 \\u61623?\\tab}Madde\\par}")
         << QStringLiteral("\u2022\tMadde");
