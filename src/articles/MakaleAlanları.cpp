@@ -1,4 +1,5 @@
 #include "articles/MakaleAlanları.h"
+#include "articles/KodSayfasıFormu.h"
 #include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyası.h"
 
@@ -277,7 +278,17 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
                     return p->wasCanceled();
                 });
             }
-            const auto iptalsiz = qScopeGuard([] { AyrıSüreç::İptalKur({}); });
+            const auto iptalsiz = qScopeGuard([] {
+                AyrıSüreç::İptalKur({});
+                MetinDosyası::SorucuKur({});
+            });
+            // A text whose letters do not tell its code page is asked about.
+            MetinDosyası::SorucuKur([this](const QByteArray &veri) -> std::optional<int> {
+                KodSayfasıFormu soru(veri, this);
+                if (soru.exec() != QDialog::Accepted)
+                    return std::nullopt;
+                return soru.Seçilen();
+            });
             MakaleMetniKutusu->LoadFile(dosya);
             ilerleme.reset();
             if (olaylarıİşle)

@@ -156,6 +156,9 @@ constexpr Kayıt Tablo[] = {
     {434, u"Makale metni değiştirilmedi."},
     {435, u"Listeden Makale Sil..."},
     {436, u"Belge Okunuyor"},
+    // Ours: a text file whose letters do not tell its code page.
+    {437, u"Kod Sayfası"},
+    {438, u"Bu metin dosyasının hangi kod sayfasıyla yazıldığı harflerinden anlaşılamadı. Aşağıda Türkçe harfleri doğru görünen kod sayfasını seçin; seçiminiz program kapanana kadar bu tür dosyalar için kullanılır."},
     {440, u"Yazar Adı"},
     {445, u"Yayım Yeri"},
     {450, u"Yayım Tarihi"},

@@ -127,18 +127,21 @@ std::optional<QStringConverter::Encoding> İşaretsizUtf32(const QByteArray &v)
     return std::nullopt;
 }
 
+MetinDosyası::KodSayfasıSorucusu sorucu_;
+std::optional<int> oturumSeçimi_;
+
 // The Turkish code pages of one byte a letter, each read and weighed: its
 // Turkish letters count for it; control characters, unassigned bytes, box
 // drawing and stray symbols, which no Turkish text is made of, against it.
 // The Windows page wins ties (ISO-8859-9 differs only where it has controls).
+// Close scores are no evidence: the user is asked, once a run.
 QString SekizBitÇöz(const QByteArray &v)
 {
     static const QString türkçe = QStringLiteral("çğıöşüÇĞİÖŞÜâîûÂÎÛ");
-    const char *adaylar[] = {"windows-1254", "ibm-857", "x-mac-turkish", "ISO-8859-3"};
-    QString en;
-    qint64 enPuan = std::numeric_limits<qint64>::min();
-    for (const char *ad : adaylar) {
-        QString metin = KodSayfası::AdlaÇöz(v, ad);
+    const auto &adaylar = MetinDosyası::TürkçeKodSayfaları();
+    std::vector<std::pair<qint64, QString>> sonuçlar;
+    for (const auto &aday : adaylar) {
+        QString metin = KodSayfası::AdlaÇöz(v, aday.ad);
         qint64 puan = 0;
         for (const QChar c : metin) {
             const char16_t u = c.unicode();
@@ -153,12 +156,23 @@ QString SekizBitÇöz(const QByteArray &v)
             else if (c.isSymbol())
                 puan -= 1;
         }
-        if (puan > enPuan) {
-            enPuan = puan;
-            en = std::move(metin);
-        }
+        sonuçlar.emplace_back(puan, std::move(metin));
     }
-    return en;
+    size_t en = 0, ikinci = sonuçlar.size();
+    for (size_t i = 1; i < sonuçlar.size(); ++i)
+        if (sonuçlar[i].first > sonuçlar[en].first)
+            en = i;
+    for (size_t i = 0; i < sonuçlar.size(); ++i)
+        if (i != en && sonuçlar[i].second != sonuçlar[en].second && (ikinci == sonuçlar.size() || sonuçlar[i].first > sonuçlar[ikinci].first))
+            ikinci = i;
+    const bool kararsız = ikinci < sonuçlar.size() && sonuçlar[en].first - sonuçlar[ikinci].first < std::max<qint64>(3, sonuçlar[en].first / 5);
+    if (kararsız) {
+        if (!oturumSeçimi_ && sorucu_)
+            oturumSeçimi_ = sorucu_(v);
+        if (oturumSeçimi_ && *oturumSeçimi_ >= 0 && size_t(*oturumSeçimi_) < sonuçlar.size())
+            return sonuçlar[size_t(*oturumSeçimi_)].second;
+    }
+    return sonuçlar[en].second;
 }
 
 } // namespace
@@ -216,4 +230,23 @@ QByteArray MetinDosyası::Baytlar(const QString &yol)
 QString MetinDosyası::Oku(const QString &yol)
 {
     return Çöz(Baytlar(yol));
+}
+
+const std::vector<MetinDosyası::SayfaAdayı> &MetinDosyası::TürkçeKodSayfaları()
+{
+    static const std::vector<SayfaAdayı> sayfalar = {{"windows-1254", "Türkçe (Windows-1254, ISO-8859-9)"},
+                                                     {"ibm-857", "Türkçe (DOS, 857)"},
+                                                     {"x-mac-turkish", "Türkçe (Mac)"},
+                                                     {"ISO-8859-3", "Güney Avrupa (ISO-8859-3)"}};
+    return sayfalar;
+}
+
+void MetinDosyası::SorucuKur(KodSayfasıSorucusu sorucu)
+{
+    sorucu_ = std::move(sorucu);
+}
+
+void MetinDosyası::OturumSeçiminiUnut()
+{
+    oturumSeçimi_.reset();
 }

@@ -2,10 +2,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 // Plain text files as they come from either platform: UTF-8 (with or
 // without a BOM, and with a few stray bytes of the Turkish code page
-// read as that code page), UTF-16 with or without a BOM, and otherwise the
-// Turkish Windows code page. Every CR LF and lone CR becomes one line break.
+// read as that code page), UTF-16 and UTF-32 with or without a BOM, and
+// otherwise the Turkish code page that its letters point to (Windows,
+// DOS, Mac, ISO-8859-9 or -3). Every CR LF and lone CR becomes one line break.
 namespace MetinDosyası {
 inline constexpr int GeçersizDosyaBiçimi = 321;
 // Throws when the bytes are clearly not text (NUL bytes outside UTF-16).
@@ -14,4 +19,18 @@ QString Çöz(const QByteArray &veri);
 QByteArray Baytlar(const QString &yol);
 QString Oku(const QString &yol);
 QString SatırSonlarınıBirleştir(QString metin);
+
+// The code pages weighed for text of one byte a letter, by their names.
+struct SayfaAdayı {
+    const char *ad;        // ICU's name
+    const char *görünen;   // what a person reads in a list
+};
+const std::vector<SayfaAdayı> &TürkçeKodSayfaları();
+// Where the letters do not decide between code pages, this is asked (with
+// the bytes, for a preview) for the index of one in TürkçeKodSayfaları(),
+// or nothing to take the likeliest; the answer is kept for the rest of the
+// run and not asked again. Without one, the likeliest is taken.
+using KodSayfasıSorucusu = std::function<std::optional<int>(const QByteArray &veri)>;
+void SorucuKur(KodSayfasıSorucusu sorucu);
+void OturumSeçiminiUnut();   // for tests
 }

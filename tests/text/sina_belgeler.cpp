@@ -6,6 +6,7 @@
 #include "SinaYardimcilari.h"
 
 #include "articles/EkleFormu.h"
+#include "articles/KodSayfasıFormu.h"
 #include "base/AyrıSüreç.h"
 #include "base/DizgeTablosu.h"
 #include "base/Dosyaİşlemleri.h"
@@ -13,6 +14,7 @@
 #include "base/Hata.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "text/BelgeOkuyucu.h"
+#include "text/MetinDosyası.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +30,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -416,6 +420,36 @@ void SinaBelgeler::iptalDugmesi()
         QFile c(QStringLiteral("/proc/%1/cmdline").arg(pid));
         QVERIFY2(!(pid.toInt() > 0 && c.open(QIODevice::ReadOnly) && c.readAll().contains(QFile::encodeName(profil))), qPrintable(pid));
     }
+}
+
+// A text body whose letters do not tell its code page: the add window asks,
+// with a preview that follows the choice, and the body is read in it.
+void SinaBelgeler::kodSayfasiSorulur()
+{
+    SinaOrtami o;
+    o.KucukKoleksiyonuAc();
+    MetinDosyası::OturumSeçiminiUnut();
+    const QString yol = kok.filePath(QStringLiteral("belirsiz.txt"));
+    {
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("G\x9fzel g\x9fn");   // "Güzel gün" in Mac Turkish, "Gşzel gşn" in DOS
+    }
+    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &) { return yol; });
+    EkleFormu f(nullptr);
+    f.show();
+    f.EkleKaydetButonu_Click();
+    QString önizleme;
+    ModaldaYap<KodSayfasıFormu>([&](KodSayfasıFormu *k) {
+        k->Sayfalar->setCurrentRow(2);
+        önizleme = k->Önizleme->toPlainText();
+        k->accept();
+    });
+    f.DosyaYükleButonu->click();
+    DosyaİletişimKutusu::YanıtlayıcıKur({});
+    MetinDosyası::OturumSeçiminiUnut();
+    QCOMPARE(önizleme, QStringLiteral("Güzel gün"));
+    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("Güzel gün"));
 }
 
 QTEST_MAIN(SinaBelgeler)

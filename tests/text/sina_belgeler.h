@@ -20,6 +20,7 @@ private slots:
     void ayriSurec_data();
     void ayriSurec();
     void iptalDugmesi();
+    void kodSayfasiSorulur();
 
 private:
     QTemporaryDir kok;

@@ -91,4 +91,28 @@ void SinaMetinDosyasi::kodSayfalari()
     QVERIFY(!KodSayfası::Kodla(QStringLiteral("Ж"), 1254, b));
 }
 
+// Letters that two code pages read equally well: the user is asked once a
+// run, and the answer holds for the next such file; without anyone to
+// ask, the likeliest is taken.
+void SinaMetinDosyasi::kararsizKodSayfasi()
+{
+    const QByteArray belirsiz("a\x9f b");   // ş in DOS Turkish, ü in Mac Turkish
+    QCOMPARE(MetinDosyası::Çöz(belirsiz), QStringLiteral("aş b"));
+    int sorulan = 0;
+    MetinDosyası::SorucuKur([&](const QByteArray &veri) -> std::optional<int> {
+        ++sorulan;
+        if (veri != belirsiz)
+            return std::nullopt;
+        return 2;   // Mac
+    });
+    QCOMPARE(MetinDosyası::Çöz(belirsiz), QStringLiteral("aü b"));
+    QCOMPARE(MetinDosyası::Çöz(QByteArray("\x9f!")), QStringLiteral("ü!"));
+    QCOMPARE(sorulan, 1);
+    // What the letters decide is not asked about.
+    QCOMPARE(MetinDosyası::Çöz(QByteArray("\x98stanbul \x8d\x9f\x8dk")), QStringLiteral("İstanbul ışık"));
+    QCOMPARE(sorulan, 1);
+    MetinDosyası::SorucuKur({});
+    MetinDosyası::OturumSeçiminiUnut();
+}
+
 QTEST_GUILESS_MAIN(SinaMetinDosyasi)

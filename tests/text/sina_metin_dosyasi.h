@@ -10,4 +10,5 @@ private slots:
     void metinOlmayanDosya_data();
     void metinOlmayanDosya();
     void kodSayfalari();
+    void kararsizKodSayfasi();
 };
