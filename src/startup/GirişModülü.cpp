@@ -237,9 +237,13 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
     });
     // The copy beside the collection is made while the user works; a
     // backup that fails is told in the window, once.
-    VeritabanıModülü::KopyayıBaşlat([](const QString &neden) {
+    VeritabanıModülü::KopyayıBaşlat([oturum = VeritabanıModülü::Oturum()](const QString &neden) {
         QMetaObject::invokeMethod(
-            qApp, [neden] { MesajKutusu::Göster(Dizge(54).arg(neden), MesajBiçimi::Ünlem | MesajBiçimi::Tamam); },
+            qApp,
+            [neden, oturum] {
+                if (oturum == VeritabanıModülü::Oturum())
+                    MesajKutusu::Göster(Dizge(54).arg(neden), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
+            },
             Qt::QueuedConnection);
     });
     tekKopya_->Dinle([] {

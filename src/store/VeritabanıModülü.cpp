@@ -27,6 +27,7 @@ VeritabanıModülü::SıkıştırmaKancası kanca_;
 Kimlikler kimlikler_;
 QString klasör_;
 bool diskDolu_ = false;   // opened in the owner's session: the reader account could not be written
+std::atomic<quint64> oturum_{0};
 
 void Kanca(const char *adım)
 {
@@ -214,6 +215,11 @@ bool VeritabanıModülü::DiskDoluAçıldı()
     return diskDolu_;
 }
 
+quint64 VeritabanıModülü::Oturum()
+{
+    return oturum_;
+}
+
 void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler)
 {
     using namespace OrtakDeğişkenlerModülü;
@@ -274,6 +280,7 @@ void VeritabanıModülü::VeritabanınıKapat()
 {
     using namespace OrtakDeğişkenlerModülü;
     KopyayıDurdur();
+    ++oturum_;
     // Only a run that changed something, or a file of small pages, may
     // have left room worth a rewrite.
     bool değişti = false;

@@ -41,6 +41,9 @@ void KapanıştaSıkıştır(const QString &klasör);
 // The last opening found the disk too full to write the reader account:
 // the collection is open, and changes cannot be saved until there is room.
 bool DiskDoluAçıldı();
+// A number that changes with every closing: what was queued for an open
+// collection is not told once it is closed.
+quint64 Oturum();
 // `olmadı` is called, on the copy's own thread, with why a backup could
 // not be made.
 void KopyayıBaşlat(std::function<void(const QString &)> olmadı = {});

@@ -324,6 +324,12 @@ void SinaBelgeler::ayriSurec()
     QFETCH(int, tur);
     QFETCH(int, numara);
     QFETCH(QString, ileti);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's allocator maps its memory its own way and stops
+    // in its own check when the limit is reached, not with bad_alloc.
+    if (tur == 3)
+        QSKIP("AddressSanitizer: bellek sınırı kendi ayırıcısında");
+#endif
     AyrıSüreç::Sınırlar sınır;
     sınır.süreMs = 1000;
     sınır.bellek = qint64(64) << 20;
@@ -354,12 +360,7 @@ void SinaBelgeler::ayriSurec()
             [&](const QByteArray &p) { gelen << p; }, sınır, [&] { return tur == 5 && ++sorulan > 3; });
         QCOMPARE(numara, 0);
     } catch (const Hata &h) {
-        // Out of memory is an error of the allocator, or (under a sanitizer's
-        // allocator) the child's end: either way the limit is named.
-        if (tur == 3)
-            QVERIFY(h.Numara() == numara || h.Numara() == HataNumarası::BiçimYanlış);
-        else
-            QCOMPARE(h.Numara(), numara);
+        QCOMPARE(h.Numara(), numara);
         QVERIFY2(h.Açıklama().contains(ileti), qPrintable(h.Açıklama()));
         if (tur != 1)
             QVERIFY2(h.Açıklama().contains(QStringLiteral("/yer/dosya.mdb")), qPrintable(h.Açıklama()));
