@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Hedef { Metin, Atla, YazıTipleri, Renkler, Listeler, ListeEşleri, SeviyeMetni };
+enum class Hedef { Metin, Atla, YazıTipleri, Renkler, Listeler, ListeEşleri, SeviyeMetni, Etiket };
 
 struct Durum {
     RtfBiçim biçim;
@@ -277,6 +277,10 @@ private:
 
     void Yaz(const QString &metin)
     {
+        if (d_.hedef == Hedef::Etiket && !d_.gizli && !d_.silinmiş) {
+            etiket_ += metin;
+            return;
+        }
         if (d_.hedef != Hedef::Metin || metin.isEmpty() || d_.gizli || d_.silinmiş)
             return;
         if (d_.ls > 0 && !etiketVar_ && !ParagraftaMetinVar()) {
@@ -321,6 +325,13 @@ private:
         yığın_.pop_back();
         if (notBitti && !notlar_.parçalar.empty() && !notlar_.parçalar.back().metin.endsWith(QLatin1Char('\n')))
             notlar_.parçalar.back().metin += QLatin1Char('\n');
+        // A label with nothing but a tab would leave the tab alone at the
+        // line's start: it is dropped.
+        if (biten == Hedef::Etiket && d_.hedef != Hedef::Etiket) {
+            if (!etiket_.trimmed().isEmpty())
+                Yaz(etiket_);
+            etiket_.clear();
+        }
         if (biten == Hedef::YazıTipleri && d_.hedef != Hedef::YazıTipleri
             && (!adBaytları_.isEmpty() || !adMetni_.isEmpty()) && yazıTipleri_[tanımlanan_].ad.isEmpty())
             AdıBitir();   // a name without its closing ';'
@@ -458,8 +469,12 @@ private:
             // paragraph may carry it twice, for new and old readers.
             if (söz == "listtext" || söz == "pntext") {
                 Boşalt();
-                if (etiketVar_)
+                if (etiketVar_) {
                     d_.hedef = Hedef::Atla;
+                } else if (d_.hedef == Hedef::Metin) {
+                    d_.hedef = Hedef::Etiket;   // kept until it is known not to be empty
+                    etiket_.clear();
+                }
                 etiketVar_ = true;
                 return;
             }
@@ -638,6 +653,7 @@ private:
     RtfBelge notlar_;
     int notNo_ = 0;
     bool etiketVar_ = false;
+    QString etiket_;   // the \listtext being read
     std::vector<ListeSeviyesi> yapılan_;
     QHash<int, std::vector<ListeSeviyesi>> listeler_;   // by \listid
     QHash<int, int> eşler_;                              // \ls -> \listid

@@ -58,6 +58,9 @@ void SinaRtfOkuyucu::duzMetin_data()
     QTest::newRow("listtext ve pntext birlikte")
         << QByteArray("{\\rtf1{\\listtext a)\\tab}{\\*\\pn\\pnlvlbody{\\pntxta )}}{\\pntext a)\\tab}Madde\\par{\\pntext b)\\tab}Sonraki\\par}")
         << QStringLiteral("a)\tMadde\nb)\tSonraki");
+    QTest::newRow("bos liste etiketi")
+        << QByteArray("{\\rtf1{\\listtext\\tab}Madde\\par{\\listtext 2.\\tab}Sonraki\\par}")
+        << QStringLiteral("Madde\n2.\tSonraki");
     QTest::newRow("Symbol imi")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}{\\listtext\\f1 \\'b7\\tab}Madde\\par}")
         << QStringLiteral("\u2022\tMadde");
