@@ -1017,4 +1017,52 @@ void SinaUctanUca::eksikVeritabaniYedektenGelir()
     QCOMPARE(vt.MakaleSayısı(), sayi);
 }
 
+// A text file whose letters do not tell its code page: the question comes
+// up at the real window, the page is chosen by keys, and the body is read in it.
+void SinaUctanUca::kodSayfasiSorulur()
+{
+    const QString dosya = kok.filePath(QStringLiteral("belirsiz.txt"));
+    {
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("G\x9fzel g\x9fn");   // Mac Turkish, or DOS Turkish: the letters alone do not say
+    }
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    Tus({QStringLiteral("ctrl+e")});
+    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    QVERIFY(!ekle.isEmpty());
+    QTRY_COMPARE(Etkin(), ekle);
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(300);
+    Yaz(QStringLiteral("kod sayfasi"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("belirsiz"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("izmir"));
+    Tus({QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("alt+o")});   // Dosyadan Yükle
+    const QString iletisim = PencereBul(QStringLiteral("^Dosya Aç\\.\\.\\.$"), 10000);
+    QVERIFY2(!iletisim.isEmpty(), "the file dialog did not open");
+    QTRY_COMPARE(Etkin(), iletisim);
+    QTest::qWait(300);
+    Yaz(dosya);
+    Tus({QStringLiteral("Return")});
+    const QString soru = PencereBul(QStringLiteral("^Kod Sayfası$"), 10000);
+    QVERIFY2(!soru.isEmpty(), "no question about the code page");
+    QTRY_COMPARE(Etkin(), soru);
+    Tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});   // Türkçe (Mac)
+    QTRY_COMPARE(Etkin(), ekle);
+    Tus({QStringLiteral("alt+e")});   // Kaydet
+    QTest::qWait(500);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    p.kill();
+    p.waitForFinished();
+    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    const auto m = vt.BaşlığaGöre(QStringLiteral("BELİRSİZ"));
+    QVERIFY(m);
+    QCOMPARE(m->MakaleMetni, QStringLiteral("Güzel gün"));
+}
+
 QTEST_GUILESS_MAIN(SinaUctanUca)

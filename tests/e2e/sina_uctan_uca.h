@@ -26,6 +26,7 @@ private slots:
     void karsilamaBoyanir();
     void ikiKopya();
     void eksikVeritabaniYedektenGelir();
+    void kodSayfasiSorulur();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);
