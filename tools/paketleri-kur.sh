@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # "a|b": either will do; the first is installed when neither is there.
-derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev libpoppler-cpp-dev libzstd-dev mdbtools-dev fonts-dejavu-core)
+derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev libpoppler-cpp-dev libzstd-dev mdbtools-dev libstemmer-dev fonts-dejavu-core)
 # The program itself: a LibreOffice Writer that opens windows.
 calistir=(libreoffice-writer libreoffice-l10n-tr)
 # The tests convert with LibreOffice headless; either build does that.

@@ -1,0 +1,82 @@
+#include "search/TürkçeSözcükler.h"
+
+#include "text/TürkçeMetin.h"
+
+#include <libstemmer.h>
+
+#include <memory>
+
+namespace {
+
+bool Kesme(QChar c)
+{
+    return c == QLatin1Char('\'') || c.unicode() == 0xB4 || c.unicode() == 0x2018 || c.unicode() == 0x2019;
+}
+
+// The stemmer keeps state between calls: one per thread.
+struct Kökleyici {
+    sb_stemmer *s = sb_stemmer_new("turkish", "UTF_8");
+    ~Kökleyici() { sb_stemmer_delete(s); }
+};
+
+} // namespace
+
+QChar TürkçeSözcükler::Harfsiz(QChar c)
+{
+    const QChar k = TürkçeMetin::Katla(c);
+    switch (k.unicode()) {
+    case u'ç': return QLatin1Char('c');
+    case u'ğ': return QLatin1Char('g');
+    case u'ı': return QLatin1Char('i');
+    case u'ö': return QLatin1Char('o');
+    case u'ş': return QLatin1Char('s');
+    case u'ü': return QLatin1Char('u');
+    case u'â': return QLatin1Char('a');
+    case u'î': return QLatin1Char('i');
+    case u'û': return QLatin1Char('u');
+    default: return k;
+    }
+}
+
+QString TürkçeSözcükler::Harfsiz(QStringView metin)
+{
+    QString sonuç(metin.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < metin.size(); ++i)
+        sonuç[i] = Harfsiz(metin[i]);
+    return sonuç;
+}
+
+QString TürkçeSözcükler::Kök(QStringView sözcük)
+{
+    // The apostrophe's suffix goes; what stands before it is the word.
+    qsizetype son = 0;
+    while (son < sözcük.size() && !Kesme(sözcük[son]))
+        ++son;
+    const QString küçük = TürkçeMetin::Katla(sözcük.left(son));
+    thread_local Kökleyici k;
+    if (!k.s || küçük.isEmpty())
+        return küçük;
+    const QByteArray utf8 = küçük.toUtf8();
+    const sb_symbol *kök = sb_stemmer_stem(k.s, reinterpret_cast<const sb_symbol *>(utf8.constData()), int(utf8.size()));
+    if (!kök)
+        return küçük;   // out of memory in the stemmer: the word as it is
+    return QString::fromUtf8(reinterpret_cast<const char *>(kök), sb_stemmer_length(k.s));
+}
+
+std::vector<TürkçeSözcükler::Sözcük> TürkçeSözcükler::Sözcükler(QStringView metin)
+{
+    std::vector<Sözcük> sonuç;
+    const qsizetype n = metin.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!metin[i].isLetterOrNumber()) {
+            ++i;
+            continue;
+        }
+        const qsizetype baş = i;
+        while (i < n && (metin[i].isLetterOrNumber() || metin[i].isMark()
+                         || (Kesme(metin[i]) && i + 1 < n && metin[i + 1].isLetter() && i > baş)))
+            ++i;
+        sonuç.push_back({baş, i - baş});
+    }
+    return sonuç;
+}
