@@ -376,12 +376,8 @@ QString SinaUctanUca::Baslat(QProcess &p)
     if (!p.waitForStarted())
         return {};
     const QString ana = PencereBul(QStringLiteral("^Zey Yazılım - Dervana 1\\.21$"));
-    if (!ana.isEmpty()) {
-        QElapsedTimer t;
-        t.start();
-        while (Etkin() != ana && t.elapsed() < 10000)
-            QTest::qWait(100);
-    }
+    if (!ana.isEmpty())
+        EtkinOlsun(ana);
     return ana;
 }
 
@@ -712,24 +708,8 @@ void SinaUctanUca::dosyadanYukleVeGeriAl()
     const QString ana = Baslat(p);
     QVERIFY(!ana.isEmpty());
     PanoyaKoy(QStringLiteral("Üzerine yapıştırılan."));
-    Tus({QStringLiteral("ctrl+e")});
-    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    const QString ekle = EklePenceresindeDosyaYukle({QStringLiteral("dosya yukleyen"), QStringLiteral("sayfadan"), QStringLiteral("bursa")}, sayfa);
     QVERIFY(!ekle.isEmpty());
-    QTRY_COMPARE(Etkin(), ekle);
-    Tus({QStringLiteral("alt+e")});
-    QTest::qWait(300);
-    Yaz(QStringLiteral("dosya yukleyen"));
-    Tus({QStringLiteral("Return")});
-    Yaz(QStringLiteral("sayfadan"));
-    Tus({QStringLiteral("Return")});
-    Yaz(QStringLiteral("bursa"));
-    Tus({QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("alt+o")});   // Dosyadan Yükle
-    const QString iletisim = PencereBul(QStringLiteral("^Dosya Aç\\.\\.\\.$"), 10000);
-    QVERIFY2(!iletisim.isEmpty(), "the file dialog did not open");
-    QTRY_COMPARE(Etkin(), iletisim);
-    QTest::qWait(300);
-    Yaz(sayfa);
-    Tus({QStringLiteral("Return")});
     QTRY_COMPARE(Etkin(), ekle);
     Tus({QStringLiteral("alt+p")});   // Panodan Yapıştır, over the loaded body
     QTest::qWait(300);
@@ -745,6 +725,41 @@ void SinaUctanUca::dosyadanYukleVeGeriAl()
     const auto m = vt.BaşlığaGöre(QStringLiteral("SAYFADAN"));
     QVERIFY(m);
     QCOMPARE(m->MakaleMetni, QStringLiteral("Sayfadan gelen ışık."));
+}
+
+// Waits a while for the window to have the focus.
+void SinaUctanUca::EtkinOlsun(const QString &pencere)
+{
+    QElapsedTimer t;
+    t.start();
+    while (Etkin() != pencere && t.elapsed() < 10000)
+        QTest::qWait(100);
+}
+
+// The add window by its shortcut, its author, title and place typed, and a
+// body file chosen in the real file dialog; the add window's id, or empty.
+QString SinaUctanUca::EklePenceresindeDosyaYukle(const QStringList &alanlar, const QString &dosya)
+{
+    Tus({QStringLiteral("ctrl+e")});
+    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    if (ekle.isEmpty())
+        return {};
+    EtkinOlsun(ekle);
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(300);
+    for (const QString &alan : alanlar) {
+        Yaz(alan);
+        Tus({QStringLiteral("Return")});
+    }
+    Tus({QStringLiteral("Return"), QStringLiteral("alt+o")});   // Dosyadan Yükle
+    const QString iletisim = PencereBul(QStringLiteral("^Dosya Aç\\.\\.\\.$"), 10000);
+    if (iletisim.isEmpty())
+        return {};
+    EtkinOlsun(iletisim);
+    QTest::qWait(300);
+    Yaz(dosya);
+    Tus({QStringLiteral("Return")});
+    return ekle;
 }
 
 QString SinaUctanUca::IceAktarmaSecenekleri(const QString &dosya)
@@ -1030,24 +1045,8 @@ void SinaUctanUca::kodSayfasiSorulur()
     QProcess p;
     const QString ana = Baslat(p);
     QVERIFY(!ana.isEmpty());
-    Tus({QStringLiteral("ctrl+e")});
-    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    const QString ekle = EklePenceresindeDosyaYukle({QStringLiteral("kod sayfasi"), QStringLiteral("belirsiz"), QStringLiteral("izmir")}, dosya);
     QVERIFY(!ekle.isEmpty());
-    QTRY_COMPARE(Etkin(), ekle);
-    Tus({QStringLiteral("alt+e")});
-    QTest::qWait(300);
-    Yaz(QStringLiteral("kod sayfasi"));
-    Tus({QStringLiteral("Return")});
-    Yaz(QStringLiteral("belirsiz"));
-    Tus({QStringLiteral("Return")});
-    Yaz(QStringLiteral("izmir"));
-    Tus({QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("alt+o")});   // Dosyadan Yükle
-    const QString iletisim = PencereBul(QStringLiteral("^Dosya Aç\\.\\.\\.$"), 10000);
-    QVERIFY2(!iletisim.isEmpty(), "the file dialog did not open");
-    QTRY_COMPARE(Etkin(), iletisim);
-    QTest::qWait(300);
-    Yaz(dosya);
-    Tus({QStringLiteral("Return")});
     const QString soru = PencereBul(QStringLiteral("^Kod Sayfası$"), 10000);
     QVERIFY2(!soru.isEmpty(), "no question about the code page");
     QTRY_COMPARE(Etkin(), soru);

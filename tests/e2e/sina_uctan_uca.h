@@ -48,6 +48,8 @@ private:
     // The article menu's import as a person reaches it: the file typed in
     // the file dialog; returns the options window, empty when it did not open.
     QString IceAktarmaSecenekleri(const QString &dosya);
+    QString EklePenceresindeDosyaYukle(const QStringList &alanlar, const QString &dosya);
+    void EtkinOlsun(const QString &pencere);
     // Takes what the options window asks and waits for the closing message.
     void IceAktarVeKapat(const QStringList &tuslar, const QString &ana);
 
