@@ -1,9 +1,11 @@
 #include "search/TürkçeSözcükler.h"
 
+#include "search/JetBenzeri.h"
 #include "text/TürkçeMetin.h"
 
 #include <libstemmer.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -79,4 +81,47 @@ std::vector<TürkçeSözcükler::Sözcük> TürkçeSözcükler::Sözcükler(QStr
         sonuç.push_back({baş, i - baş});
     }
     return sonuç;
+}
+
+TürkçeSözcükler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(kip)
+{
+    const QString d = kip.harfsiz ? Harfsiz(desen) : desen.toString();
+    const QString tam = QLatin1Char('*') + d + QLatin1Char('*');
+    desen_ = std::make_unique<JetDeseni>(tam);
+    const bool joker = std::any_of(desen.begin(), desen.end(), [](QChar c) {
+        return c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[');
+    });
+    if (kip.ekleriyle && !joker) {
+        kök_ = Anahtar(desen);
+        // A suffix may soften the stem's last letter (kitap, kitabı): the
+        // rest of it stands in every such word.
+        önek_ = Harfsiz(kök_.left(std::max<qsizetype>(1, kök_.size() - 1)));
+    }
+}
+
+TürkçeSözcükler::KipliDesen::~KipliDesen() = default;
+TürkçeSözcükler::KipliDesen::KipliDesen(KipliDesen &&) noexcept = default;
+
+QString TürkçeSözcükler::KipliDesen::Anahtar(QStringView sözcük) const
+{
+    const QString kök = Kök(sözcük);
+    return kip_.harfsiz ? Harfsiz(kök) : kök;
+}
+
+bool TürkçeSözcükler::KipliDesen::Eşleşir(QStringView metin) const
+{
+    const QString katlanmış = kip_.harfsiz ? Harfsiz(metin) : QString();
+    if (desen_->Eşleşir(kip_.harfsiz ? QStringView(katlanmış) : metin))
+        return true;
+    if (kök_.isEmpty())
+        return false;
+    const QString harfsiz = kip_.harfsiz ? katlanmış : Harfsiz(metin);
+    if (!harfsiz.contains(önek_))
+        return false;
+    for (const Sözcük &s : Sözcükler(metin)) {
+        const QStringView w = metin.mid(s.baş, s.uzunluk);
+        if (QStringView(harfsiz).mid(s.baş, s.uzunluk).contains(önek_) && Anahtar(w) == kök_)
+            return true;
+    }
+    return false;
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringView>
+#include <memory>
 #include <vector>
+
+class JetDeseni;
 
 // What a Turkish reader takes to be the same word: the letters without
 // their Turkish marks (ç=c, ğ=g, ı=i=İ=I, ö=o, ş=s, ü=u, and the
@@ -24,4 +27,31 @@ struct Sözcük {
     qsizetype baş = 0, uzunluk = 0;
 };
 std::vector<Sözcük> Sözcükler(QStringView metin);
+
+// What a search may ignore: the Turkish marks, on both sides; and the
+// suffixes of a plain word (one without * ? # [), by its stem.
+struct Kip {
+    bool harfsiz = false;
+    bool ekleriyle = false;
+    bool Düz() const { return !harfsiz && !ekleriyle; }
+};
+
+// A search word under a mode, for texts read one by one: the pattern as
+// the search in all articles reads it ("*word*"), on folded text when the
+// marks are ignored; with suffixes, also any word of the text whose stem
+// is the plain word's.
+class KipliDesen {
+public:
+    KipliDesen(QStringView desen, Kip kip);
+    ~KipliDesen();
+    KipliDesen(KipliDesen &&) noexcept;
+    bool Eşleşir(QStringView metin) const;
+
+private:
+    QString Anahtar(QStringView sözcük) const;
+    Kip kip_;
+    std::unique_ptr<JetDeseni> desen_;
+    QString kök_;      // empty unless suffixes count for this word
+    QString önek_;     // what every text with such a word holds, folded
+};
 }

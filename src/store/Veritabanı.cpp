@@ -451,6 +451,22 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
     return sonuç;
 }
 
+std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip)
+{
+    if (kip.Düz())
+        return MetniİçerenMakaleler(desen);
+    const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
+    std::vector<YazarVeBaşlık> bulunan;
+    auto k = bağlantı_.Hazırla("SELECT YazarAdi, MakaleBasligi, MakaleMetni FROM Makaleler ORDER BY Kimlik");
+    while (k.Adım())
+        if (eşleşme.Eşleşir(k.Metin(2)))
+            bulunan.push_back({k.Metin(0), k.Metin(1)});
+    std::stable_sort(bulunan.begin(), bulunan.end(), [](const YazarVeBaşlık &a, const YazarVeBaşlık &b) {
+        return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
+    });
+    return bulunan;
+}
+
 const std::vector<std::pair<qint64, qint32>> &Veritabanı::BaşlıkSırası()
 {
     qint64 sürüm = 0;

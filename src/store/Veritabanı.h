@@ -1,6 +1,7 @@
 #pragma once
 #include "store/MakaleDeposu.h"
 #include "store/SqliteBağlantısı.h"
+#include "search/TürkçeSözcükler.h"
 
 #include <QStringList>
 #include <functional>
@@ -41,6 +42,9 @@ public:
     // The titles alone of what MetniİçerenMakaleler finds.
     QStringList MetniİçerenBaşlıklar(const QString &desen);
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen) override;
+    // The same under a mode (Turkish marks ignored, suffixes counted): every
+    // body is read, in title order as above.
+    std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip);
     bool DizinOnarıldı() override;
     qint64 MakaleSayısı() override;
 

@@ -2,6 +2,7 @@
 #include "sina_kurulum_araci.h"
 
 #include "SinaYardimcilari.h"
+#include "accounts/Kimlikler.h"
 
 #include "dervana-kur/KurulumAracı.h"
 #include "store/KoleksiyonKilidi.h"
@@ -245,6 +246,45 @@ void SinaKurulumAraci::koleksiyonDenetimleri()
     const QString hepsi = c + h;
     QVERIFY2(hepsi.contains(metin), qPrintable(hepsi));
     QVERIFY(!QFile::exists(kalıntı));
+}
+
+// The search of all articles from the command line: what the window's
+// list shows, in its order, one "author<TAB>title" a line; 0 when found,
+// 3 when none, 1 on a word too short.
+void SinaKurulumAraci::arama_data()
+{
+    QTest::addColumn<QStringList>("secenekler");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("cikti");
+    const QString kitap = QStringLiteral("Ali Veli\tKitap Üzerine\n");
+    const QString kitabı = QStringLiteral("Ayşe Kaya\tBir Okuma\n");
+    QTest::newRow("duz") << QStringList{QStringLiteral("--ara"), QStringLiteral("kitap")} << 0 << kitap;
+    QTest::newRow("ekleriyle") << QStringList{QStringLiteral("--ara"), QStringLiteral("kitap"), QStringLiteral("--ekleriyle")} << 0
+                               << kitabı + kitap;
+    QTest::newRow("harfsiz") << QStringList{QStringLiteral("--ara"), QStringLiteral("cagri"), QStringLiteral("--turkce-harfsiz")} << 0
+                             << QStringLiteral("Can Su\tÇağrı\n");
+    QTest::newRow("harfsiz degil") << QStringList{QStringLiteral("--ara"), QStringLiteral("cagri")} << 3 << QString();
+    QTest::newRow("ikisi") << QStringList{QStringLiteral("--ara"), QStringLiteral("kitaplarin"), QStringLiteral("--ekleriyle"),
+                                          QStringLiteral("--turkce-harfsiz")} << 0 << kitabı + kitap;
+    QTest::newRow("kisa") << QStringList{QStringLiteral("--ara"), QStringLiteral("k")} << 1 << QString();
+}
+
+void SinaKurulumAraci::arama()
+{
+    QFETCH(QStringList, secenekler);
+    QFETCH(int, kod);
+    QFETCH(QString, cikti);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    {
+        Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+        vt.TopluEkle({Makale{QStringLiteral("Ali Veli"), QStringLiteral("Kitap Üzerine"), QStringLiteral("Bu kitap güzel."), QStringLiteral("Yer"), {}},
+                      Makale{QStringLiteral("Ayşe Kaya"), QStringLiteral("Bir Okuma"), QStringLiteral("Kitabını okudu."), QStringLiteral("Yer"), {}},
+                      Makale{QStringLiteral("Can Su"), QStringLiteral("Çağrı"), QStringLiteral("Bir çağrı geldi."), QStringLiteral("Yer"), {}}});
+    }
+    QString gelen;
+    QCOMPARE(KurulumAracıyla(secenekler + QStringList{o.Klasor()}, &gelen), kod);
+    QCOMPARE(gelen, cikti);
 }
 
 QTEST_GUILESS_MAIN(SinaKurulumAraci)

@@ -16,4 +16,6 @@ private slots:
     void komutSatiri();
     void koleksiyonDenetimleri_data();
     void koleksiyonDenetimleri();
+    void arama_data();
+    void arama();
 };

@@ -71,4 +71,48 @@ void SinaTurkceSozcukler::sozcukler()
                                  QStringLiteral("1923'te"), QStringLiteral("alıntı")}));
 }
 
+// A word under each mode against texts it must find and must not.
+void SinaTurkceSozcukler::kipliDesen_data()
+{
+    QTest::addColumn<QString>("desen");
+    QTest::addColumn<bool>("harfsiz");
+    QTest::addColumn<bool>("ekleriyle");
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("bulur");
+    const auto satır = [](const char16_t *d, bool h, bool e, const char16_t *m, bool b) {
+        QTest::addRow("%s %s%s in '%s'", qPrintable(QString::fromUtf16(d)), h ? "harfsiz" : "", e ? " ekleriyle" : "",
+                      qPrintable(QString::fromUtf16(m)))
+            << QString::fromUtf16(d) << h << e << QString::fromUtf16(m) << b;
+    };
+    satır(u"cagri", false, false, u"Çağrı geldi.", false);   // as today: the letters typed
+    satır(u"cagri", true, false, u"Çağrı geldi.", true);
+    satır(u"ılık", true, false, u"ILIK su ve ilik", true);
+    satır(u"kağıt", true, false, u"kâğıt kalem", true);
+    satır(u"kitap", false, true, u"Kitabı okudu.", true);
+    satır(u"kitap", false, true, u"kitapların sayfaları", true);
+    satır(u"kitap", false, false, u"Kitabı okudu.", false);
+    satır(u"ağaç", false, true, u"ağacı kestiler", true);
+    satır(u"şiir", false, true, u"Şiir'in dili", true);
+    satır(u"kağıt", false, true, u"kağıdı yırttı", false);   // the stemmer parts them
+    satır(u"kitaplarin", true, true, u"kitabın kabı", true);
+    satır(u"kitaplarin", false, true, u"kitabın kabı", true);  // the stemmer reads ASCII i too
+    satır(u"kit?p*", false, true, u"kitabı", false);            // a pattern stays a pattern
+    satır(u"kit?p*", false, true, u"kitaplar", true);
+    satır(u"k?tap", true, false, u"KİTAP", true);
+    satır(u"ev", false, true, u"evler ve sokaklar", true);
+    satır(u"ev", false, false, u"devlet", true);                 // today's search: inside words,
+    satır(u"ev", false, true, u"devlet", true);                  // which suffixes only add to
+    satır(u"evler", false, true, u"evin önü", true);
+}
+
+void SinaTurkceSozcukler::kipliDesen()
+{
+    QFETCH(QString, desen);
+    QFETCH(bool, harfsiz);
+    QFETCH(bool, ekleriyle);
+    QFETCH(QString, metin);
+    QFETCH(bool, bulur);
+    QCOMPARE(TürkçeSözcükler::KipliDesen(desen, {harfsiz, ekleriyle}).Eşleşir(metin), bulur);
+}
+
 QTEST_GUILESS_MAIN(SinaTurkceSozcukler)

@@ -8,4 +8,6 @@ private slots:
     void ayniSozcuk_data();
     void ayniSozcuk();
     void sozcukler();
+    void kipliDesen_data();
+    void kipliDesen();
 };

@@ -2,6 +2,7 @@
 
 #include "accounts/ParolaÖzeti.h"
 #include "exchange/Aktarım.h"
+#include "base/DizgeTablosu.h"
 #include "base/Dosyaİşlemleri.h"
 #include "store/KoleksiyonDenetimi.h"
 #include "store/KoleksiyonKilidi.h"
@@ -47,6 +48,10 @@ const QString Yardım = QStringLiteral(
     "  --yalniz-metinli        metni (özeti) olmayan kayıtları almaz\n"
     "  --yalniz-makaleler      kitap, bildiri gibi makale olmayan kayıtları almaz\n"
     "  --disa-aktar DOSYA      bütün makaleleri .csv, .bib ya da .ris dosyasına yazar\n"
+    "  --ara SÖZCÜK            \"Tüm Makalelerde Bul\" gibi arar; bulunanları sırasıyla, her satırda\n"
+    "                          \"yazar<SEKME>başlık\" olarak yazar; bulunursa 0, bulunamazsa 3 ile biter\n"
+    "  --turkce-harfsiz        --ara ile: Türkçe harfleri ayırmaz (ç=c, ğ=g, ı=i, ö=o, ş=s, ü=u, â=a...)\n"
+    "  --ekleriyle             --ara ile: düz bir sözcüğün ekli biçimlerini de bulur (kitap: kitabı, kitaplar)\n"
     "  --yedekler              Yedekler klasöründeki yedekleri listeler\n"
     "  --geri-yukle YEDEK      koleksiyonu bir yedekten (dosya, ad, YYYY-AA-GG ya da\n"
     "                          YYYY-AA-GG-2) geri yükler; önce koleksiyonun o anki hâlini yedekler\n"
@@ -68,8 +73,8 @@ QString Boyut(qint64 bayt)
     return tr.toString(double(bayt) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
 }
 
-int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktarım::Seçenekler &seçenekler, QTextStream &çıktı,
-                      QTextStream &hata)
+int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktarım::Seçenekler &seçenekler,
+                      TürkçeSözcükler::Kip aramaKipi, QTextStream &çıktı, QTextStream &hata)
 {
     const QDir k(klasör);
     const QString vtDosyası = k.filePath(VeritabanıModülü::VeritabanıDosyası);
@@ -134,6 +139,17 @@ int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktar
         }
         return true;
     };
+    if (komut.ad == u"--ara") {
+        // The window's rule on the word, and its order of results.
+        if (komut.değer.size() < 2) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(Dizge(206));
+            return 1;
+        }
+        const auto bulunanlar = vt.MetniİçerenMakaleler(komut.değer, aramaKipi);
+        for (const auto &b : bulunanlar)
+            çıktı << b.yazar << '\t' << b.başlık << '\n';
+        return bulunanlar.empty() ? 3 : 0;
+    }
     if (komut.ad == u"--disa-aktar") {
         const qint64 sayı = Aktarım::DışaAktar(vt, komut.değer, ilerleme);
         if (uçbirim)
@@ -161,6 +177,7 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
     QString klasör;
     Komut komut;
     Aktarım::Seçenekler seçenekler;
+    TürkçeSözcükler::Kip aramaKipi;
     bool aktarımSeçeneği = false;
     auto değer = [&](int &i) -> std::optional<QString> {
         if (i + 1 >= argümanlar.size() || argümanlar[i + 1].isEmpty()) {
@@ -174,7 +191,9 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
         if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
             çıktı << Yardım;
             return 0;
-        } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler") {
+        } else if (a == u"--turkce-harfsiz" || a == u"--ekleriyle") {
+            (a == u"--turkce-harfsiz" ? aramaKipi.harfsiz : aramaKipi.ekleriyle) = true;
+        } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler" || a == u"--ara") {
             if (!komut.ad.isEmpty()) {
                 hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(komut.ad, a);
                 return 2;
@@ -237,6 +256,10 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
             return 2;
         }
     }
+    if (!aramaKipi.Düz() && komut.ad != u"--ara") {
+        hata << QStringLiteral("dervana-kur: --turkce-harfsiz ve --ekleriyle yalnızca --ara ile kullanılır.\n");
+        return 2;
+    }
     if (aktarımSeçeneği && komut.ad != u"--ice-aktar") {
         hata << QStringLiteral("dervana-kur: --tablo, --alanlar, --kod-sayfasi, --zorla, --yalniz-metinli ve --yalniz-makaleler"
                                " yalnızca --ice-aktar ile kullanılır.\n");
@@ -256,7 +279,7 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
     }
     if (!komut.ad.isEmpty()) {
         try {
-            return KoleksiyonlaÇalış(komut, klasör, seçenekler, çıktı, hata);
+            return KoleksiyonlaÇalış(komut, klasör, seçenekler, aramaKipi, çıktı, hata);
         } catch (const Hata &h) {
             // A progress line on a terminal is ended first.
             hata << (::isatty(2) ? QStringLiteral("\n") : QString()) << QStringLiteral("dervana-kur: %1\n").arg(h.Açıklama());
