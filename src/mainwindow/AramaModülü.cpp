@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 bool SınırMı(QStringView metin, qsizetype i)
 {
@@ -49,4 +51,36 @@ AramaModülü::Yerler AramaModülü::BoyanacakYerler(QStringView metin, const Ye
 AramaModülü::Yerler AramaModülü::DesenYerleri(QStringView metin, QStringView desen)
 {
     return JetDeseni(desen).Yerler(metin);
+}
+
+namespace {
+
+// Places of both kinds, in order, the longer first where two begin
+// together (the whole inflected word over the pattern inside it); one that
+// overlaps an earlier one goes.
+AramaModülü::Yerler Birleştir(AramaModülü::Yerler a, const AramaModülü::Yerler &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    std::sort(a.begin(), a.end(), [](const auto &x, const auto &y) { return x.first != y.first ? x.first < y.first : x.second > y.second; });
+    AramaModülü::Yerler sonuç;
+    for (const auto &y : a)
+        if (sonuç.empty() || y.first >= sonuç.back().first + sonuç.back().second)
+            sonuç.push_back(y);
+    return sonuç;
+}
+
+} // namespace
+
+AramaModülü::Yerler AramaModülü::SözcükYerleri(QStringView metin, QStringView sözcük, TürkçeSözcükler::Kip kip)
+{
+    using namespace TürkçeSözcükler;
+    const Yerler harfler = kip.harfsiz ? SözcükYerleri(Harfsiz(metin), Harfsiz(sözcük)) : SözcükYerleri(metin, sözcük);
+    return kip.ekleriyle ? Birleştir(harfler, EkliYerler(metin, sözcük, kip)) : harfler;
+}
+
+AramaModülü::Yerler AramaModülü::DesenYerleri(QStringView metin, QStringView desen, TürkçeSözcükler::Kip kip)
+{
+    using namespace TürkçeSözcükler;
+    const Yerler harfler = kip.harfsiz ? DesenYerleri(Harfsiz(metin), Harfsiz(desen)) : DesenYerleri(metin, desen);
+    return kip.ekleriyle ? Birleştir(harfler, EkliYerler(metin, desen, kip)) : harfler;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "search/TürkçeSözcükler.h"
+
 #include <QStringView>
 #include <utility>
 #include <vector>
@@ -16,4 +18,8 @@ Yerler SözcükYerleri(QStringView metin, QStringView sözcük);
 Yerler BoyanacakYerler(QStringView metin, const Yerler &yerler);
 // What the search in all articles matched: the word read as Jet's LIKE.
 Yerler DesenYerleri(QStringView metin, QStringView desen);
+// Both under a mode: on the text without its Turkish marks (positions are
+// the original's), and with every word whose stem is the plain word's.
+Yerler SözcükYerleri(QStringView metin, QStringView sözcük, TürkçeSözcükler::Kip kip);
+Yerler DesenYerleri(QStringView metin, QStringView desen, TürkçeSözcükler::Kip kip);
 }

@@ -83,16 +83,40 @@ std::vector<TürkçeSözcükler::Sözcük> TürkçeSözcükler::Sözcükler(QStr
     return sonuç;
 }
 
+bool TürkçeSözcükler::JokerVar(QStringView desen)
+{
+    return std::any_of(desen.begin(), desen.end(), [](QChar c) {
+        return c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[');
+    });
+}
+
+QString TürkçeSözcükler::Anahtar(QStringView sözcük, Kip kip)
+{
+    const QString kök = Kök(sözcük);
+    return kip.harfsiz ? Harfsiz(kök) : kök;
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> TürkçeSözcükler::EkliYerler(QStringView metin, QStringView sözcük, Kip kip)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> yerler;
+    if (!kip.ekleriyle || JokerVar(sözcük))
+        return yerler;
+    const QString anahtar = Anahtar(sözcük, kip);
+    const QString önek = Harfsiz(anahtar.left(std::max<qsizetype>(1, anahtar.size() - 1)));
+    const QString harfsiz = Harfsiz(metin);
+    for (const Sözcük &s : Sözcükler(metin))
+        if (QStringView(harfsiz).mid(s.baş, s.uzunluk).contains(önek) && Anahtar(metin.mid(s.baş, s.uzunluk), kip) == anahtar)
+            yerler.emplace_back(s.baş, s.uzunluk);
+    return yerler;
+}
+
 TürkçeSözcükler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(kip)
 {
     const QString d = kip.harfsiz ? Harfsiz(desen) : desen.toString();
     const QString tam = QLatin1Char('*') + d + QLatin1Char('*');
     desen_ = std::make_unique<JetDeseni>(tam);
-    const bool joker = std::any_of(desen.begin(), desen.end(), [](QChar c) {
-        return c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[');
-    });
-    if (kip.ekleriyle && !joker) {
-        kök_ = Anahtar(desen);
+    if (kip.ekleriyle && !JokerVar(desen)) {
+        kök_ = Anahtar(desen, kip);
         // A suffix may soften the stem's last letter (kitap, kitabı): the
         // rest of it stands in every such word.
         önek_ = Harfsiz(kök_.left(std::max<qsizetype>(1, kök_.size() - 1)));
@@ -101,12 +125,6 @@ TürkçeSözcükler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(k
 
 TürkçeSözcükler::KipliDesen::~KipliDesen() = default;
 TürkçeSözcükler::KipliDesen::KipliDesen(KipliDesen &&) noexcept = default;
-
-QString TürkçeSözcükler::KipliDesen::Anahtar(QStringView sözcük) const
-{
-    const QString kök = Kök(sözcük);
-    return kip_.harfsiz ? Harfsiz(kök) : kök;
-}
 
 bool TürkçeSözcükler::KipliDesen::Eşleşir(QStringView metin) const
 {
@@ -120,7 +138,7 @@ bool TürkçeSözcükler::KipliDesen::Eşleşir(QStringView metin) const
         return false;
     for (const Sözcük &s : Sözcükler(metin)) {
         const QStringView w = metin.mid(s.baş, s.uzunluk);
-        if (QStringView(harfsiz).mid(s.baş, s.uzunluk).contains(önek_) && Anahtar(w) == kök_)
+        if (QStringView(harfsiz).mid(s.baş, s.uzunluk).contains(önek_) && Anahtar(w, kip_) == kök_)
             return true;
     }
     return false;

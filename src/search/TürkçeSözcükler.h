@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class JetDeseni;
@@ -35,6 +36,13 @@ struct Kip {
     bool ekleriyle = false;
     bool Düz() const { return !harfsiz && !ekleriyle; }
 };
+bool JokerVar(QStringView desen);
+// What two words share when they are one under the mode: the stem, folded
+// when the marks are ignored.
+QString Anahtar(QStringView sözcük, Kip kip);
+// Where the words of the text stand whose key is the plain word's, as
+// (start, length); none for a pattern or without suffixes.
+std::vector<std::pair<qsizetype, qsizetype>> EkliYerler(QStringView metin, QStringView sözcük, Kip kip);
 
 // A search word under a mode, for texts read one by one: the pattern as
 // the search in all articles reads it ("*word*"), on folded text when the
@@ -48,7 +56,6 @@ public:
     bool Eşleşir(QStringView metin) const;
 
 private:
-    QString Anahtar(QStringView sözcük) const;
     Kip kip_;
     std::unique_ptr<JetDeseni> desen_;
     QString kök_;      // empty unless suffixes count for this word

@@ -9,6 +9,7 @@
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
+#include "mainwindow/AramaModülü.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 
@@ -342,6 +343,44 @@ void SinaMetinArama::aramadaDuzeltme()
     QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Değişti: kitap yine burada."));
     QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{QStringLiteral("kitap")});
     QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 4"));
+}
+
+// Where the hits stand under each mode, as the view paints them: whole
+// words for Bul, the pattern for the search in all articles; positions are
+// the text's own, also where the marks were folded away.
+void SinaMetinArama::kipliYerler_data()
+{
+    QTest::addColumn<bool>("desen");   // the search in all articles' reading
+    QTest::addColumn<QString>("sozcuk");
+    QTest::addColumn<bool>("harfsiz");
+    QTest::addColumn<bool>("ekleriyle");
+    QTest::addColumn<QStringList>("bulunanlar");   // the text of each hit, in order
+    QTest::newRow("bul, duz") << false << QStringLiteral("kitap") << false << false << QStringList{QStringLiteral("kitap")};
+    QTest::newRow("bul, ekleriyle") << false << QStringLiteral("kitap") << false << true
+                                    << QStringList{QStringLiteral("Kitabı"), QStringLiteral("kitaplar"), QStringLiteral("kitap")};
+    QTest::newRow("bul, harfsiz") << false << QStringLiteral("cagri") << true << false << QStringList{QStringLiteral("Çağrı")};
+    QTest::newRow("bul, ikisi") << false << QStringLiteral("cagrilar") << true << true << QStringList{QStringLiteral("Çağrı'nın")};
+    QTest::newRow("tumunde, duz") << true << QStringLiteral("kitap") << false << false
+                                  << QStringList{QStringLiteral("kitap"), QStringLiteral("kitap")};
+    QTest::newRow("tumunde, ekleriyle") << true << QStringLiteral("kitap") << false << true
+                                        << QStringList{QStringLiteral("Kitabı"), QStringLiteral("kitaplar"), QStringLiteral("kitap")};
+    QTest::newRow("tumunde, harfsiz desen") << true << QStringLiteral("c?gr") << true << false << QStringList{QStringLiteral("Çağr")};
+}
+
+void SinaMetinArama::kipliYerler()
+{
+    QFETCH(bool, desen);
+    QFETCH(QString, sozcuk);
+    QFETCH(bool, harfsiz);
+    QFETCH(bool, ekleriyle);
+    QFETCH(QStringList, bulunanlar);
+    const QString metin = QStringLiteral("Kitabı ve kitaplar; Çağrı'nın kitap.");
+    const TürkçeSözcükler::Kip kip{harfsiz, ekleriyle};
+    const auto yerler = desen ? AramaModülü::DesenYerleri(metin, sozcuk, kip) : AramaModülü::SözcükYerleri(metin, sozcuk, kip);
+    QStringList gelen;
+    for (const auto &[baş, boy] : yerler)
+        gelen << metin.mid(baş, boy);
+    QCOMPARE(gelen, bulunanlar);
 }
 
 QTEST_MAIN(SinaMetinArama)

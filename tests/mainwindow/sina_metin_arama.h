@@ -18,6 +18,8 @@ private slots:
     void enterBulur();
     void tumundeBul();
     void tumundeBulunamadi();
+    void kipliYerler_data();
+    void kipliYerler();
     void tumundeKisaSozcuk();
     void temizle_data();
     void temizle();
