@@ -96,17 +96,42 @@ QString TürkçeSözcükler::Anahtar(QStringView sözcük, Kip kip)
     return kip.harfsiz ? Harfsiz(kök) : kök;
 }
 
+namespace {
+
+// What every inflected form of the stem holds: a suffix may soften its
+// last letter (kitap, kitabı), so the rest of it, folded.
+QString Önek(const QString &anahtar)
+{
+    return TürkçeSözcükler::Harfsiz(anahtar.left(std::max<qsizetype>(1, anahtar.size() - 1)));
+}
+
+// Calls `her` with each word of the text whose key is `anahtar`, until it
+// answers true; `harfsiz` is the text without its marks.
+template <typename F>
+bool EklileriGez(QStringView metin, const QString &harfsiz, const QString &anahtar, const QString &önek,
+                 TürkçeSözcükler::Kip kip, F &&her)
+{
+    if (!harfsiz.contains(önek))
+        return false;
+    for (const TürkçeSözcükler::Sözcük &s : TürkçeSözcükler::Sözcükler(metin))
+        if (QStringView(harfsiz).mid(s.baş, s.uzunluk).contains(önek)
+            && TürkçeSözcükler::Anahtar(metin.mid(s.baş, s.uzunluk), kip) == anahtar && her(s))
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::vector<std::pair<qsizetype, qsizetype>> TürkçeSözcükler::EkliYerler(QStringView metin, QStringView sözcük, Kip kip)
 {
     std::vector<std::pair<qsizetype, qsizetype>> yerler;
     if (!kip.ekleriyle || JokerVar(sözcük))
         return yerler;
     const QString anahtar = Anahtar(sözcük, kip);
-    const QString önek = Harfsiz(anahtar.left(std::max<qsizetype>(1, anahtar.size() - 1)));
-    const QString harfsiz = Harfsiz(metin);
-    for (const Sözcük &s : Sözcükler(metin))
-        if (QStringView(harfsiz).mid(s.baş, s.uzunluk).contains(önek) && Anahtar(metin.mid(s.baş, s.uzunluk), kip) == anahtar)
-            yerler.emplace_back(s.baş, s.uzunluk);
+    EklileriGez(metin, Harfsiz(metin), anahtar, Önek(anahtar), kip, [&](const Sözcük &s) {
+        yerler.emplace_back(s.baş, s.uzunluk);
+        return false;
+    });
     return yerler;
 }
 
@@ -117,9 +142,7 @@ TürkçeSözcükler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(k
     desen_ = std::make_unique<JetDeseni>(tam);
     if (kip.ekleriyle && !JokerVar(desen)) {
         kök_ = Anahtar(desen, kip);
-        // A suffix may soften the stem's last letter (kitap, kitabı): the
-        // rest of it stands in every such word.
-        önek_ = Harfsiz(kök_.left(std::max<qsizetype>(1, kök_.size() - 1)));
+        önek_ = Önek(kök_);
     }
 }
 
@@ -133,13 +156,5 @@ bool TürkçeSözcükler::KipliDesen::Eşleşir(QStringView metin) const
         return true;
     if (kök_.isEmpty())
         return false;
-    const QString harfsiz = kip_.harfsiz ? katlanmış : Harfsiz(metin);
-    if (!harfsiz.contains(önek_))
-        return false;
-    for (const Sözcük &s : Sözcükler(metin)) {
-        const QStringView w = metin.mid(s.baş, s.uzunluk);
-        if (QStringView(harfsiz).mid(s.baş, s.uzunluk).contains(önek_) && Anahtar(w, kip_) == kök_)
-            return true;
-    }
-    return false;
+    return EklileriGez(metin, kip_.harfsiz ? katlanmış : Harfsiz(metin), kök_, önek_, kip_, [](const Sözcük &) { return true; });
 }
