@@ -80,6 +80,9 @@ constexpr Kayıt Tablo[] = {
     {165, u"Makale Bu&l"},
     {170, u"Makale Met&ni"},
     {175, u"Bulunacak Söz&cük"},
+    // Ours: what the search may ignore.
+    {176, u"Türkçe &harfleri ayırma"},
+    {177, u"Ekle&riyle"},
     {180, u"&Bul"},
     {185, u"Temi&zle"},
     {190, u"&Tüm Makalelerde Bul"},

@@ -48,6 +48,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QCheckBox>
 #include <QPrinter>
 #include <memory>
 #include <QPageLayout>
@@ -117,6 +118,17 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     TemizleButonu = yeni(new QPushButton(alan), "TemizleButonu");
     TümündeBulButonu = yeni(new QPushButton(alan), "TümündeBulButonu");
     ÇıkışButonu = yeni(new QPushButton(alan), "ÇıkışButonu");
+    HarfsizKutusu = yeni(new QCheckBox(alan), "HarfsizKutusu");
+    EkleriyleKutusu = yeni(new QCheckBox(alan), "EkleriyleKutusu");
+    // Reached by their keys or a click; the tab order stays the design's.
+    for (QCheckBox *k : {HarfsizKutusu, EkleriyleKutusu})
+        k->setFocusPolicy(Qt::ClickFocus);
+    HarfsizKutusu->setChecked(AyarDeposu::Oku(AyarAnahtarı::TurkceHarfsiz, QStringLiteral("0")) == u"1");
+    EkleriyleKutusu->setChecked(AyarDeposu::Oku(AyarAnahtarı::Ekleriyle, QStringLiteral("0")) == u"1");
+    connect(HarfsizKutusu, &QCheckBox::toggled, this,
+            [](bool açık) { AyarDeposu::Yaz(AyarAnahtarı::TurkceHarfsiz, açık ? QStringLiteral("1") : QStringLiteral("0")); });
+    connect(EkleriyleKutusu, &QCheckBox::toggled, this,
+            [](bool açık) { AyarDeposu::Yaz(AyarAnahtarı::Ekleriyle, açık ? QStringLiteral("1") : QStringLiteral("0")); });
     YazdırKutusu = yeni(new ZenginMetinKutusu(alan), "YazdırKutusu");
     YazdırKutusu->hide();
     // One line of text each: the lists need not measure 50,000 entries.
@@ -296,6 +308,8 @@ void AnaForm::Form_Load()
         }
         BulButonu->setText(Dizge(180));
         TemizleButonu->setText(Dizge(185));
+        HarfsizKutusu->setText(Dizge(176));
+        EkleriyleKutusu->setText(Dizge(177));
         // The tall button takes its caption on two lines, as designed.
         QString tümünde = Dizge(190);
         if (const qsizetype orta = tümünde.indexOf(QLatin1Char(' '), tümünde.size() / 2 - 2); orta > 0)
@@ -468,7 +482,7 @@ void AnaForm::SözcüğüBoya()
     const QString sözcük = BulKutusu->text();
     if (sözcük.isEmpty())
         return;
-    const AramaModülü::Yerler yerler = AramaModülü::DesenYerleri(görünüm->Text(), sözcük);
+    const AramaModülü::Yerler yerler = AramaModülü::DesenYerleri(görünüm->Text(), sözcük, AramaKipi());
     görünüm->Boya(yerler, Kırmızı, true);
     görünüm->SelStartAyarla(yerler.empty() ? görünüm->SelStart() + 1 : int(yerler.back().first) + 1);
     sonBulunan_ = 0;
@@ -531,7 +545,7 @@ void AnaForm::BulButonu_Click()
             return;
         }
         const QString metin = görünüm->Text();
-        const AramaModülü::Yerler yerler = AramaModülü::SözcükYerleri(metin, sözcük);
+        const AramaModülü::Yerler yerler = AramaModülü::SözcükYerleri(metin, sözcük, AramaKipi());
         görünüm->Boya(AramaModülü::BoyanacakYerler(metin, yerler), Kırmızı, true);
         sonBulunan_ = 0;
         const bool bulundu = !yerler.empty();
@@ -569,7 +583,7 @@ void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
 {
     std::vector<YazarVeBaşlık> bulunanlar;
     if (OrtakDeğişkenlerModülü::Veritabanı_)
-        bulunanlar = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arananSözcük_);
+        bulunanlar = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arananSözcük_, AramaKipi());
     DizinOnarıldıysaBildir();
     ++doldurma_;
     if (bulunanlar.empty()) {
@@ -598,6 +612,11 @@ void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
         Seç(MakaleListesi, sıra);
         QApplication::restoreOverrideCursor();
     }
+}
+
+TürkçeSözcükler::Kip AnaForm::AramaKipi() const
+{
+    return {HarfsizKutusu->isChecked(), EkleriyleKutusu->isChecked()};
 }
 
 void AnaForm::SonuçEtiketiniSığdır()
@@ -956,6 +975,12 @@ void AnaForm::Form_Resize()
     etiket(Etiket[5], metinSol, etiket3Üst);
     SonuçEtiketiniSığdır();
     yerleştir(BulKutusu, metinSol, makaleBulÜst, 1725, 315);
+    // Under the box and the buttons beside it, one above the other, each as
+    // wide as its text.
+    for (auto [kutu, üst] : {std::pair{HarfsizKutusu, makaleBulÜst + 510}, std::pair{EkleriyleKutusu, makaleBulÜst + 750}}) {
+        kutu->adjustSize();
+        kutu->setGeometry(px(metinSol), px(üst), kutu->sizeHint().width(), px(240));
+    }
     yerleştir(BulButonu, bulSol, bulÜst, 1155, 345);
     yerleştir(TemizleButonu, bulSol, bulÜst + 400, 1155, 345);
     yerleştir(TümündeBulButonu, bulSol + 1220, bulÜst, 1395, 735);

@@ -1,4 +1,5 @@
 #pragma once
+#include "search/TürkçeSözcükler.h"
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -9,6 +10,7 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QCheckBox;
 class QLineEdit;
 class ListeKutusu;
 class QListWidget;
@@ -118,6 +120,9 @@ public:
     QPushButton *TemizleButonu = nullptr;
     QPushButton *TümündeBulButonu = nullptr;
     QPushButton *ÇıkışButonu = nullptr;
+    // What both searches may ignore, kept in the settings.
+    QCheckBox *HarfsizKutusu = nullptr;
+    QCheckBox *EkleriyleKutusu = nullptr;
     ZenginMetinKutusu *YazdırKutusu = nullptr;   // never shown; the print buffer
     QTimer *Sınırla = nullptr;
 
@@ -139,6 +144,7 @@ private:
     // texts were written for a narrower font, so a long one is set smaller.
     void SonuçEtiketiniSığdır();
     void İşiİzle(const QString &yazıcı, int iş);
+    TürkçeSözcükler::Kip AramaKipi() const;
     // Fills the article list with what the last search in all articles finds now.
     void SonuçlarıGöster(const YazarVeBaşlık &seçilecek);
     // After an add, edit or delete: the lists as stored, that article shown.

@@ -17,6 +17,9 @@ inline const QString KelimeIslemci = QStringLiteral("Kelime Islemci");
 // The maker's addresses; reserved example addresses until the project has its own.
 inline const QString WebAdresi = QStringLiteral("Web Adresi");
 inline const QString EPostaAdresi = QStringLiteral("E-Posta Adresi");
+// The search's two modes, "1" when on; off at the first start.
+inline const QString TurkceHarfsiz = QStringLiteral("Turkce Harfsiz");
+inline const QString Ekleriyle = QStringLiteral("Ekleriyle");
 }
 
 namespace AyarDeposu {

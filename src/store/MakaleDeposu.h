@@ -1,4 +1,5 @@
 #pragma once
+#include "search/TürkçeSözcükler.h"
 #include "store/Makale.h"
 
 #include <QStringList>
@@ -36,6 +37,8 @@ public:
     // holds the word as Jet's LIKE reads it (wildcards keep their meaning),
     // case ignored.
     virtual std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen) = 0;
+    // The same under the Turkish modes (marks ignored, suffixes counted).
+    virtual std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip) = 0;
     // True once after the opening or a search found the search index
     // damaged and rebuilt it.
     virtual bool DizinOnarıldı() = 0;

@@ -44,7 +44,7 @@ public:
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen) override;
     // The same under a mode (Turkish marks ignored, suffixes counted): every
     // body is read, in title order as above.
-    std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip);
+    std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip) override;
     bool DizinOnarıldı() override;
     qint64 MakaleSayısı() override;
 

@@ -1064,4 +1064,50 @@ void SinaUctanUca::kodSayfasiSorulur()
     QCOMPARE(m->MakaleMetni, QStringLiteral("Güzel gün"));
 }
 
+// "Ekleriyle" ticked by its key at the real window: the search in all
+// articles finds the inflected form too, the view paints it, and the box is
+// found ticked in the settings after the closing.
+void SinaUctanUca::turkceKipler()
+{
+    const QString mde = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        vt.Ekle(Makale{QStringLiteral("Kipli Yazar"), QStringLiteral("KİPLİ ARAMA"), QStringLiteral("Bunu kitabıma yazdım."),
+                       QStringLiteral("Yer"), {}});
+    }
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    Tus({QStringLiteral("alt+r")});   // Ekle&riyle
+    Tus({QStringLiteral("alt+c")});   // Bulunacak Söz&cük
+    Yaz(QStringLiteral("kitap"));
+    Tus({QStringLiteral("alt+t")});   // &Tüm Makalelerde Bul
+    QTRY_VERIFY(KirmiziNoktalar(ana) > 0);
+    QString ilk;
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        const auto düz = vt.MetniİçerenMakaleler(QStringLiteral("kitap"));
+        const auto ekli = vt.MetniİçerenMakaleler(QStringLiteral("kitap"), {false, true});
+        const auto içinde = [](const std::vector<YazarVeBaşlık> &l) {
+            return std::any_of(l.begin(), l.end(), [](const YazarVeBaşlık &b) { return b.başlık == u"KİPLİ ARAMA"; });
+        };
+        QVERIFY(!içinde(düz) && içinde(ekli));
+        ilk = vt.BaşlığaGöre(ekli.front().başlık, ekli.front().yazar)->MakaleMetni.trimmed();
+    }
+    QCOMPARE(GorunenMetin(ilk), ilk);
+    Tus({QStringLiteral("alt+z")});   // Temi&zle
+    QString kutu;
+    for (int deneme = 0; deneme < 3 && kutu.isEmpty(); ++deneme) {
+        Tus({QStringLiteral("Escape")});
+        kutu = PencereBul(QStringLiteral("^Dervana$"), 5000);
+    }
+    QVERIFY2(!kutu.isEmpty(), "the closing question did not appear");
+    EtkinOlsun(kutu);
+    Tus({QStringLiteral("Return")});
+    QVERIFY(p.waitForFinished(20000));
+    QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
+    QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Ekleriyle")).toString(), QStringLiteral("1"));
+    QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Turkce Harfsiz"), QStringLiteral("0")).toString(), QStringLiteral("0"));
+}
+
 QTEST_GUILESS_MAIN(SinaUctanUca)

@@ -27,6 +27,7 @@ private slots:
     void ikiKopya();
     void eksikVeritabaniYedektenGelir();
     void kodSayfasiSorulur();
+    void turkceKipler();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);

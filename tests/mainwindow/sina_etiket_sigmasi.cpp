@@ -22,6 +22,7 @@
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,20 @@ QStringList Sorunlar(QWidget *pencere)
                                                                               ? QString::fromLatin1(kardes->metaObject()->className())
                                                                               : kardes->objectName());
         }
+    }
+    // Check boxes as well: their text whole, inside their area, over no other control.
+    for (QCheckBox *k : pencere->findChildren<QCheckBox *>()) {
+        if (!k->isVisibleTo(pencere))
+            continue;
+        const QString metin = k->text().remove(QLatin1Char('&'));
+        if (k->width() < k->sizeHint().width())
+            sorunlar << QStringLiteral("'%1' kesik: %2 piksel gerek, %3 var").arg(metin).arg(k->sizeHint().width()).arg(k->width());
+        QWidget *ust = k->parentWidget();
+        if (!ust->rect().contains(k->geometry()))
+            sorunlar << QStringLiteral("'%1' bulunduğu alanın dışına taşıyor").arg(metin);
+        for (QWidget *kardes : ust->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (kardes != k && kardes->isVisibleTo(pencere) && !qobject_cast<QLabel *>(kardes) && k->geometry().intersects(kardes->geometry()))
+                sorunlar << QStringLiteral("'%1', %2 ile üst üste").arg(metin, kardes->objectName());
     }
     return sorunlar;
 }

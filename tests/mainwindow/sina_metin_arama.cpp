@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -381,6 +382,32 @@ void SinaMetinArama::kipliYerler()
     for (const auto &[baş, boy] : yerler)
         gelen << metin.mid(baş, boy);
     QCOMPARE(gelen, bulunanlar);
+}
+
+// The two boxes under the search word, ticked by a click: both searches
+// follow them, and a restart finds them as they were left.
+void SinaMetinArama::turkceKipler()
+{
+    QVERIFY(!form->HarfsizKutusu->isChecked() && !form->EkleriyleKutusu->isChecked());   // off at the first start
+    form->BulKutusu->setText(QStringLiteral("kitabı"));
+    QTest::mouseClick(form->TümündeBulButonu, Qt::LeftButton);
+    const int düz = form->MakaleListesi->count();
+    form->TemizleButonu_Click();
+    QTest::mouseClick(form->EkleriyleKutusu, Qt::LeftButton, {}, QPoint(4, form->EkleriyleKutusu->height() / 2));
+    QVERIFY(form->EkleriyleKutusu->isChecked());
+    form->BulKutusu->setText(QStringLiteral("kitabı"));
+    QTest::mouseClick(form->TümündeBulButonu, Qt::LeftButton);
+    QVERIFY2(form->MakaleListesi->count() > düz, qPrintable(QString::number(düz)));
+    // The article shown paints the inflected forms too.
+    QVERIFY(form->MakaleMetniKutusu->Text().contains(QStringLiteral("itap"), Qt::CaseInsensitive));
+    form->TemizleButonu_Click();
+    QTest::mouseClick(form->HarfsizKutusu, Qt::LeftButton, {}, QPoint(4, form->HarfsizKutusu->height() / 2));
+    delete form;
+    form = new AnaForm;
+    form->Göster();
+    QVERIFY(form->HarfsizKutusu->isChecked() && form->EkleriyleKutusu->isChecked());
+    form->HarfsizKutusu->setChecked(false);
+    form->EkleriyleKutusu->setChecked(false);
 }
 
 QTEST_MAIN(SinaMetinArama)

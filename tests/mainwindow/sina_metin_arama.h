@@ -20,6 +20,7 @@ private slots:
     void tumundeBulunamadi();
     void kipliYerler_data();
     void kipliYerler();
+    void turkceKipler();
     void tumundeKisaSozcuk();
     void temizle_data();
     void temizle();
