@@ -50,6 +50,7 @@
 #include <QPainter>
 #include <QCheckBox>
 #include <QPrinter>
+#include <QKeySequence>
 #include <memory>
 #include <QPageLayout>
 #include <QTemporaryFile>
@@ -119,6 +120,12 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     TümündeBulButonu = yeni(new QPushButton(alan), "TümündeBulButonu");
     ÇıkışButonu = yeni(new QPushButton(alan), "ÇıkışButonu");
     HarfsizKutusu = yeni(new QCheckBox(alan), "HarfsizKutusu");
+    İsabetEtiketi = yeni(new QLabel(alan), "İsabetEtiketi");
+    İsabetEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const auto &[tuş, yön] : {std::pair{QKeySequence(Qt::Key_F3), 1}, std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F3), -1}}) {
+        auto *kısayol = new QShortcut(tuş, this);
+        connect(kısayol, &QShortcut::activated, this, [this, yön = yön] { SonrakiİsabeteGit(yön); });
+    }
     EkleriyleKutusu = yeni(new QCheckBox(alan), "EkleriyleKutusu");
     // Reached by their keys or a click; the tab order stays the design's.
     for (QCheckBox *k : {HarfsizKutusu, EkleriyleKutusu})
@@ -168,8 +175,13 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
         Kur(w, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}), true);
     Kur(BulKutusu, [this](char32_t c) -> char32_t {
         c = KesmeAksanOlur(c);
-        if (c == Enter && !BulKutusu->text().isEmpty())
-            BulButonu_Click();
+        // A second Enter with the word unchanged goes on to the next hit.
+        if (c == Enter && !BulKutusu->text().isEmpty()) {
+            if (BulKutusu->text() == isabetSözcüğü_ && !isabetler_.empty())
+                SonrakiİsabeteGit(1);
+            else
+                BulButonu_Click();
+        }
         return c;
     });
 
@@ -424,6 +436,9 @@ void AnaForm::YazarListesi_Click()
 void AnaForm::MakaleListesi_Click()
 {
     using namespace OrtakDeğişkenlerModülü;
+    // Another article: the last search's hits were in the one before
+    // (search results paint and count theirs again below).
+    İsabetleriKoy({}, QString(), QString());
     const QString başlık = SeçiliMetin(MakaleListesi);
     std::optional<Makale> makale;
     if (!başlık.isEmpty() && Veritabanı_)
@@ -482,8 +497,10 @@ void AnaForm::SözcüğüBoya()
     const QString sözcük = BulKutusu->text();
     if (sözcük.isEmpty())
         return;
-    const AramaModülü::Yerler yerler = AramaModülü::DesenYerleri(görünüm->Text(), sözcük, AramaKipi());
+    const QString metin = görünüm->Text();
+    const AramaModülü::Yerler yerler = AramaModülü::DesenYerleri(metin, sözcük, AramaKipi());
     görünüm->Boya(yerler, Kırmızı, true);
+    İsabetleriKoy(yerler, metin, sözcük);
     görünüm->SelStartAyarla(yerler.empty() ? görünüm->SelStart() + 1 : int(yerler.back().first) + 1);
     sonBulunan_ = 0;
 }
@@ -547,6 +564,7 @@ void AnaForm::BulButonu_Click()
         const QString metin = görünüm->Text();
         const AramaModülü::Yerler yerler = AramaModülü::SözcükYerleri(metin, sözcük, AramaKipi());
         görünüm->Boya(AramaModülü::BoyanacakYerler(metin, yerler), Kırmızı, true);
+        İsabetleriKoy(yerler, metin, sözcük);
         sonBulunan_ = 0;
         const bool bulundu = !yerler.empty();
         // The caret stands before the last occurrence, which comes into view.
@@ -612,6 +630,28 @@ void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
         Seç(MakaleListesi, sıra);
         QApplication::restoreOverrideCursor();
     }
+}
+
+// The caret stands before the last hit after a search, as it always did:
+// that is the one shown.
+void AnaForm::İsabetleriKoy(const AramaModülü::Yerler &yerler, const QString &metin, const QString &sözcük)
+{
+    isabetler_ = yerler;
+    isabetMetni_ = metin;
+    isabetSözcüğü_ = sözcük;
+    isabet_ = int(yerler.size()) - 1;
+    İsabetEtiketi->setText(yerler.empty() ? QString() : QStringLiteral("%1 / %2").arg(SayıMetni(isabet_ + 1), SayıMetni(qint64(yerler.size()))));
+}
+
+void AnaForm::SonrakiİsabeteGit(int yön)
+{
+    // Only hits of the text on screen: another article has others.
+    if (isabetler_.empty() || MakaleMetniKutusu->Text() != isabetMetni_)
+        return;
+    const int n = int(isabetler_.size());
+    isabet_ = ((isabet_ + yön) % n + n) % n;
+    MakaleMetniKutusu->SelStartAyarla(int(isabetler_[size_t(isabet_)].first));
+    İsabetEtiketi->setText(QStringLiteral("%1 / %2").arg(SayıMetni(isabet_ + 1), SayıMetni(n)));
 }
 
 TürkçeSözcükler::Kip AnaForm::AramaKipi() const
@@ -713,6 +753,7 @@ void AnaForm::TemizleButonu_Click()
     AyarlarMenüsü1->setEnabled(true);
     Etiket[5]->setText(Dizge(175));
     SonuçEtiketiniSığdır();
+    İsabetleriKoy({}, QString(), QString());
     MakaleListesi_Click();
     BulKutusu->clear();
     BulKutusu->setFocus();
@@ -980,6 +1021,10 @@ void AnaForm::Form_Resize()
     for (auto [kutu, üst] : {std::pair{HarfsizKutusu, makaleBulÜst + 510}, std::pair{EkleriyleKutusu, makaleBulÜst + 750}}) {
         kutu->adjustSize();
         kutu->setGeometry(px(metinSol), px(üst), kutu->sizeHint().width(), px(240));
+    }
+    {
+        const int sol = EkleriyleKutusu->geometry().right() + px(60);
+        İsabetEtiketi->setGeometry(sol, px(makaleBulÜst + 750), std::max(0, px(metinSol + 1725) - sol), px(240));
     }
     yerleştir(BulButonu, bulSol, bulÜst, 1155, 345);
     yerleştir(TemizleButonu, bulSol, bulÜst + 400, 1155, 345);

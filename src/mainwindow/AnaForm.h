@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "search/TürkçeSözcükler.h"
 #include <QMainWindow>
 #include <QPointer>
@@ -123,6 +124,10 @@ public:
     // What both searches may ignore, kept in the settings.
     QCheckBox *HarfsizKutusu = nullptr;
     QCheckBox *EkleriyleKutusu = nullptr;
+    QLabel *İsabetEtiketi = nullptr;   // "3 / 17": the hit shown of the article's hits
+    // The next and the previous hit of the last search in the article
+    // shown, wrapping at the ends (F3, Shift+F3).
+    void SonrakiİsabeteGit(int yön);
     ZenginMetinKutusu *YazdırKutusu = nullptr;   // never shown; the print buffer
     QTimer *Sınırla = nullptr;
 
@@ -155,7 +160,12 @@ private:
     QPointer<QWidget> karşılama_;
     QString gösterilenYazar_;
     QString arananSözcük_;
-    qint32 sonBulunan_ = 0;   // 1-based start of the last match; 0 between searches
+    qint32 sonBulunan_ = 0;
+    // The hits of the last search, in the text they were found in.
+    std::vector<std::pair<qsizetype, qsizetype>> isabetler_;
+    QString isabetMetni_, isabetSözcüğü_;
+    int isabet_ = -1;
+    void İsabetleriKoy(const std::vector<std::pair<qsizetype, qsizetype>> &yerler, const QString &metin, const QString &sözcük);   // 1-based start of the last match; 0 between searches
     quint64 doldurma_ = 0;    // counts author choices, so that a newer one stops an older fill
     bool boyutlanıyor_ = false;
 };

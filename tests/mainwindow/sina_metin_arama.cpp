@@ -410,4 +410,32 @@ void SinaMetinArama::turkceKipler()
     form->EkleriyleKutusu->setChecked(false);
 }
 
+// F3 and Shift+F3, and a second Enter with the word unchanged, move from
+// hit to hit in the article shown, wrapping at the ends; the label says
+// which hit is shown.
+void SinaMetinArama::isabettenIsabete()
+{
+    Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
+    form->BulKutusu->setText(QStringLiteral("kitap"));
+    form->BulKutusu->setFocus();
+    QTest::keyClick(form->BulKutusu, Qt::Key_Return);   // the first Enter runs Bul
+    const QString metin = form->MakaleMetniKutusu->Text();
+    const auto yerler = AramaModülü::SözcükYerleri(metin, QStringLiteral("kitap"));
+    QVERIFY(yerler.size() >= 2);
+    const QString n = QString::number(yerler.size());
+    QCOMPARE(form->İsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
+    QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler.back().first));
+    QTest::keyClick(form, Qt::Key_F3);   // past the last: the first
+    QCOMPARE(form->İsabetEtiketi->text(), QStringLiteral("1 / ") + n);
+    QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler.front().first));
+    QTest::keyClick(form->BulKutusu, Qt::Key_Return);   // the word unchanged: the next
+    QCOMPARE(form->İsabetEtiketi->text(), QStringLiteral("2 / ") + n);
+    QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler[1].first));
+    QTest::keyClick(form, Qt::Key_F3, Qt::ShiftModifier);
+    QTest::keyClick(form, Qt::Key_F3, Qt::ShiftModifier);   // before the first: the last
+    QCOMPARE(form->İsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
+    form->TemizleButonu_Click();
+    QVERIFY(form->İsabetEtiketi->text().isEmpty());
+}
+
 QTEST_MAIN(SinaMetinArama)

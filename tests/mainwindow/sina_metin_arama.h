@@ -21,6 +21,7 @@ private slots:
     void kipliYerler_data();
     void kipliYerler();
     void turkceKipler();
+    void isabettenIsabete();
     void tumundeKisaSozcuk();
     void temizle_data();
     void temizle();
