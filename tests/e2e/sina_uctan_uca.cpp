@@ -145,15 +145,7 @@ void SinaUctanUca::tekKopyaVeKapanis()
     const QString hepsi = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("Dervana")});
     QCOMPARE(hepsi.split(QLatin1Char('\n')).size(), 1);   // no second window, no splash
 
-    // A busy machine may drop the first key before the window has its focus.
-    QString kutu;
-    for (int deneme = 0; deneme < 3 && kutu.isEmpty(); ++deneme) {
-        Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
-        kutu = PencereBul(QStringLiteral("^Dervana$"), 5000);
-    }
-    QVERIFY2(!kutu.isEmpty(), "the closing question did not appear");
-    QTRY_COMPARE(Calistir(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}), kutu);
-    Calistir(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});   // "Evet" is the default
+    QVERIFY2(KapanışıOnayla(), "the closing question did not appear");
     QVERIFY(ilk.waitForFinished(20000));
     QVERIFY2(ilk.exitCode() == 0, ilk.readAllStandardError().right(3000).constData());
 
@@ -715,16 +707,41 @@ void SinaUctanUca::dosyadanYukleVeGeriAl()
     QTest::qWait(300);
     Tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+z")});   // taken back
     QTest::qWait(300);
+    QCOMPARE(KaydedipGövdesi(p, ana, QStringLiteral("SAYFADAN")), QStringLiteral("Sayfadan gelen ışık."));
+}
+
+// Esc and "Evet" (the default, by Enter) on the closing question; a busy
+// machine may drop the first key before the window has its focus.
+bool SinaUctanUca::KapanışıOnayla()
+{
+    QString kutu;
+    for (int deneme = 0; deneme < 3 && kutu.isEmpty(); ++deneme) {
+        Tus({QStringLiteral("Escape")});
+        kutu = PencereBul(QStringLiteral("^Dervana$"), 5000);
+    }
+    if (kutu.isEmpty())
+        return false;
+    EtkinOlsun(kutu);
+    Tus({QStringLiteral("Return")});
+    return true;
+}
+
+// Saves the add window's article (Alt+E), closes the window, ends the
+// program and gives the body stored under the title.
+QString SinaUctanUca::KaydedipGövdesi(QProcess &p, const QString &ana, const QString &başlık)
+{
     Tus({QStringLiteral("alt+e")});   // Kaydet
     QTest::qWait(500);
     Tus({QStringLiteral("Escape")});
-    QTRY_COMPARE(Etkin(), ana);
+    EtkinOlsun(ana);
+    const bool döndü = Etkin() == ana;   // the add window closed, the main one has the focus
     p.kill();
     p.waitForFinished();
+    if (!döndü)
+        return QStringLiteral("(ekleme penceresi kapanmadı)");
     Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    const auto m = vt.BaşlığaGöre(QStringLiteral("SAYFADAN"));
-    QVERIFY(m);
-    QCOMPARE(m->MakaleMetni, QStringLiteral("Sayfadan gelen ışık."));
+    const auto m = vt.BaşlığaGöre(başlık);
+    return m ? m->MakaleMetni : QStringLiteral("(kaydedilmedi)");
 }
 
 // Waits a while for the window to have the focus.
@@ -1052,16 +1069,7 @@ void SinaUctanUca::kodSayfasiSorulur()
     QTRY_COMPARE(Etkin(), soru);
     Tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});   // Türkçe (Mac)
     QTRY_COMPARE(Etkin(), ekle);
-    Tus({QStringLiteral("alt+e")});   // Kaydet
-    QTest::qWait(500);
-    Tus({QStringLiteral("Escape")});
-    QTRY_COMPARE(Etkin(), ana);
-    p.kill();
-    p.waitForFinished();
-    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    const auto m = vt.BaşlığaGöre(QStringLiteral("BELİRSİZ"));
-    QVERIFY(m);
-    QCOMPARE(m->MakaleMetni, QStringLiteral("Güzel gün"));
+    QCOMPARE(KaydedipGövdesi(p, ana, QStringLiteral("BELİRSİZ")), QStringLiteral("Güzel gün"));
 }
 
 // "Ekleriyle" ticked by its key at the real window: the search in all
@@ -1096,14 +1104,7 @@ void SinaUctanUca::turkceKipler()
     }
     QCOMPARE(GorunenMetin(ilk), ilk);
     Tus({QStringLiteral("alt+z")});   // Temi&zle
-    QString kutu;
-    for (int deneme = 0; deneme < 3 && kutu.isEmpty(); ++deneme) {
-        Tus({QStringLiteral("Escape")});
-        kutu = PencereBul(QStringLiteral("^Dervana$"), 5000);
-    }
-    QVERIFY2(!kutu.isEmpty(), "the closing question did not appear");
-    EtkinOlsun(kutu);
-    Tus({QStringLiteral("Return")});
+    QVERIFY2(KapanışıOnayla(), "the closing question did not appear");
     QVERIFY(p.waitForFinished(20000));
     QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Ekleriyle")).toString(), QStringLiteral("1"));
