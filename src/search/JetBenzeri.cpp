@@ -1,5 +1,6 @@
 #include "search/JetBenzeri.h"
 
+#include "search/TürkçeSözcükler.h"
 #include "text/TürkçeMetin.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace {
 
 // Every UTF-16 unit folded, built once: the scans look characters up
 // instead of asking for their case each time.
-const char16_t *KatlamaTablosu()
+const char16_t *KatlamaTablosu(bool harfsiz)
 {
     static const std::vector<char16_t> tablo = [] {
         std::vector<char16_t> t(0x10000);
@@ -17,7 +18,13 @@ const char16_t *KatlamaTablosu()
             t[c] = TürkçeMetin::AramaİçinKatla(QChar(char16_t(c))).unicode();
         return t;
     }();
-    return tablo.data();
+    static const std::vector<char16_t> harfsizTablo = [] {
+        std::vector<char16_t> t(tablo);
+        for (char16_t &c : t)
+            c = TürkçeSözcükler::Harfsiz(QChar(c)).unicode();
+        return t;
+    }();
+    return harfsiz ? harfsizTablo.data() : tablo.data();
 }
 
 // One character of valid UTF-8 at i below U+10000, folded, and its length.
@@ -49,9 +56,10 @@ inline qsizetype İlkAday(const unsigned char *s, qsizetype n, qsizetype t, cons
 
 } // namespace
 
-JetDeseni::JetDeseni(QStringView desen)
+JetDeseni::JetDeseni(QStringView desen, bool harfsiz)
+    : harfsiz_(harfsiz), tablo_(KatlamaTablosu(harfsiz))
 {
-    const char16_t *tablo = KatlamaTablosu();
+    const char16_t *tablo = tablo_;
     const qsizetype n = desen.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = desen[i].unicode();
@@ -143,7 +151,7 @@ bool JetDeseni::Eşleşir(QStringView metin) const
     qsizetype t = 0;
     size_t yıldızP = SIZE_MAX;
     qsizetype yıldızT = 0;
-    const char16_t *tablo = KatlamaTablosu();
+    const char16_t *tablo = tablo_;
     while (t < n) {
         if (p < m && parçalar_[p].tür == Parça::Yıldız) {
             if (p + 1 == m)
@@ -187,7 +195,7 @@ QStringList JetDeseni::SabitParçalar() const
 
 bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
 {
-    const char16_t *tablo = KatlamaTablosu();
+    const char16_t *tablo = tablo_;
     const char16_t ilk = düzSözcük_[0];
     const size_t m = düzSözcük_.size();
     if (!düzUtf8_.empty() && ::memmem(s, size_t(n), düzUtf8_.data(), düzUtf8_.size()))
@@ -227,7 +235,7 @@ bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
     const auto *s = reinterpret_cast<const unsigned char *>(utf8);
     if (!düzSözcük_.empty())
         return DüzSözcükİçerir(s, n);
-    const char16_t *tablo = KatlamaTablosu();
+    const char16_t *tablo = tablo_;
     const size_t m = parçalar_.size();
     size_t p = 0;
     qsizetype t = 0;
@@ -284,7 +292,7 @@ std::vector<std::pair<qsizetype, qsizetype>> JetDeseni::Yerler(QStringView metin
     std::vector<std::pair<qsizetype, qsizetype>> yerler;
     if (kısımlar.empty())
         return yerler;
-    const char16_t *tablo = KatlamaTablosu();
+    const char16_t *tablo = tablo_;
     const qsizetype n = metin.size();
     auto tutar = [&](const std::pair<size_t, size_t> &k, qsizetype t) {
         if (t + qsizetype(k.second - k.first) > n)

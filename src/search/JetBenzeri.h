@@ -9,10 +9,12 @@
 // Jet's LIKE: * any text, ? any one character, # any one digit, [list],
 // [!list] and ranges such as [a-z]. Case is ignored under Turkish rules
 // (I/ı and İ/i are pairs); ', ´, ‘ and ’ are one character. A "[" without
-// its "]" stands for itself.
+// its "]" stands for itself. With `harfsiz`, the Turkish marks are ignored
+// as well, on both sides (ç=c, ı=i, â=a...).
 class JetDeseni {
 public:
-    explicit JetDeseni(QStringView desen);
+    explicit JetDeseni(QStringView desen, bool harfsiz = false);
+    bool Harfsiz() const { return harfsiz_; }
     bool Eşleşir(QStringView metin) const;
     // The same on UTF-8 text, read in place; a text with characters beyond
     // the BMP takes the UTF-16 path.
@@ -42,6 +44,8 @@ private:
         bool Tutar(char16_t c) const;   // c is already folded
     };
     std::vector<Parça> parçalar_;
+    bool harfsiz_ = false;
+    const char16_t *tablo_ = nullptr;   // each UTF-16 unit folded
     // For "*word*" with plain characters only: the folded word, searched
     // for directly instead of by the general matcher.
     std::u16string düzSözcük_;

@@ -1,9 +1,11 @@
 #include "search/MetinDizini.h"
 
 #include "search/JetBenzeri.h"
+#include "search/TürkçeSözcükler.h"
 #include "text/TürkçeMetin.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -71,23 +73,74 @@ QByteArray MetinDizini::Sözcükler(const QString &gövde)
     return çıktı;
 }
 
+namespace {
+
+// The folded letters that lose their marks to each letter: what the index
+// may hold where a search without the marks has that letter.
+const std::vector<std::vector<char32_t>> &İşaretliBiçimler()
+{
+    static const std::vector<std::vector<char32_t>> biçimler = [] {
+        std::vector<std::vector<char32_t>> b(0x10000);
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            const QChar k = TürkçeMetin::Katla(QChar(char16_t(c)));
+            const QChar h = TürkçeSözcükler::Harfsiz(k);
+            if (h != k && std::find(b[h.unicode()].begin(), b[h.unicode()].end(), char32_t(k.unicode())) == b[h.unicode()].end())
+                b[h.unicode()].push_back(k.unicode());
+        }
+        return b;
+    }();
+    return biçimler;
+}
+
+} // namespace
+
 QByteArray MetinDizini::Sorgu(const JetDeseni &desen)
 {
-    std::vector<QByteArray> üçlüler;
+    return Sorgu(desen.SabitParçalar(), desen.Harfsiz());
+}
+
+QByteArray MetinDizini::Sorgu(const QStringList &parçalar, bool harfsiz)
+{
+    std::vector<quint64> üçlüler;
     std::unordered_set<quint64> görülen;
-    for (const QString &parça : desen.SabitParçalar())
+    for (const QString &parça : parçalar)
         ÜçlüleriGez(parça, [&](quint64 ü) {
-            if (görülen.insert(ü).second) {
-                QByteArray s;
-                ÜçlüYaz(ü, s);
-                üçlüler.push_back(std::move(s));
-            }
+            if (görülen.insert(ü).second)
+                üçlüler.push_back(ü);
         });
     QByteArray sorgu;
-    for (const QByteArray &ü : üçlüler) {
+    for (quint64 ü : üçlüler) {
         if (!sorgu.isEmpty())
             sorgu += " AND ";
-        sorgu += '"' + ü + '"';
+        if (!harfsiz) {
+            sorgu += '"';
+            ÜçlüYaz(ü, sorgu);
+            sorgu += '"';
+            continue;
+        }
+        // Every spelling of the three letters, each letter with or
+        // without its marks.
+        std::vector<quint64> yazımlar{0};
+        for (int kayma : {42, 21, 0}) {
+            const char32_t c = char32_t((ü >> kayma) & 0x1FFFFF);
+            std::vector<char32_t> biçim{c};
+            if (c < 0x10000)
+                biçim.insert(biçim.end(), İşaretliBiçimler()[c].begin(), İşaretliBiçimler()[c].end());
+            std::vector<quint64> yeni;
+            for (quint64 y : yazımlar)
+                for (char32_t b : biçim)
+                    yeni.push_back((y << 21) | b);
+            yazımlar = std::move(yeni);
+        }
+        sorgu += '(';
+        for (size_t i = 0; i < yazımlar.size(); ++i) {
+            if (i)
+                sorgu += " OR ";
+            sorgu += '"';
+            ÜçlüYaz(yazımlar[i], sorgu);
+            sorgu += '"';
+        }
+        sorgu += ')';
     }
     return sorgu;
 }

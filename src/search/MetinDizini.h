@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class JetDeseni;
 
@@ -25,5 +26,10 @@ QByteArray Sözcükler(const QString &gövde);
 // Every run of three letters in a plain part of the pattern must stand in
 // a matching body: the index's query for those bodies, empty when the
 // pattern has no such run (every body is then a candidate).
+// A pattern that ignores the Turkish marks asks for each run in all its
+// marked spellings.
 QByteArray Sorgu(const JetDeseni &desen);
+// The same for texts that must each stand in a body (folded; without
+// their marks when `harfsiz`).
+QByteArray Sorgu(const QStringList &parçalar, bool harfsiz);
 }

@@ -137,24 +137,38 @@ std::vector<std::pair<qsizetype, qsizetype>> TürkçeSözcükler::EkliYerler(QSt
 
 TürkçeSözcükler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(kip)
 {
-    const QString d = kip.harfsiz ? Harfsiz(desen) : desen.toString();
-    const QString tam = QLatin1Char('*') + d + QLatin1Char('*');
-    desen_ = std::make_unique<JetDeseni>(tam);
+    desen_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + desen.toString() + QLatin1Char('*')), kip.harfsiz);
     if (kip.ekleriyle && !JokerVar(desen)) {
         kök_ = Anahtar(desen, kip);
-        önek_ = Önek(kök_);
+        önek_ = ::Önek(kök_);
+        önekDeseni_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + önek_ + QLatin1Char('*')), true);
     }
 }
 
 TürkçeSözcükler::KipliDesen::~KipliDesen() = default;
 TürkçeSözcükler::KipliDesen::KipliDesen(KipliDesen &&) noexcept = default;
 
+const std::string &TürkçeSözcükler::KipliDesen::DüzBaytlar() const
+{
+    return desen_->DüzBaytlar();
+}
+
 bool TürkçeSözcükler::KipliDesen::Eşleşir(QStringView metin) const
 {
-    const QString katlanmış = kip_.harfsiz ? Harfsiz(metin) : QString();
-    if (desen_->Eşleşir(kip_.harfsiz ? QStringView(katlanmış) : metin))
+    if (desen_->Eşleşir(metin))
         return true;
-    if (kök_.isEmpty())
+    if (kök_.isEmpty() || !önekDeseni_->Eşleşir(metin))
         return false;
-    return EklileriGez(metin, kip_.harfsiz ? katlanmış : Harfsiz(metin), kök_, önek_, kip_, [](const Sözcük &) { return true; });
+    return EklileriGez(metin, Harfsiz(metin), kök_, önek_, kip_, [](const Sözcük &) { return true; });
+}
+
+bool TürkçeSözcükler::KipliDesen::Eşleşir(const char *utf8, qsizetype boy) const
+{
+    // Only a text that may hold the stem is made a string and cut into words.
+    if (desen_->Eşleşir(utf8, boy))
+        return true;
+    if (kök_.isEmpty() || !önekDeseni_->Eşleşir(utf8, boy))
+        return false;
+    const QString metin = QString::fromUtf8(utf8, boy);
+    return EklileriGez(metin, Harfsiz(metin), kök_, önek_, kip_, [](const Sözcük &) { return true; });
 }

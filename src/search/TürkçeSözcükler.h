@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,11 +55,19 @@ public:
     ~KipliDesen();
     KipliDesen(KipliDesen &&) noexcept;
     bool Eşleşir(QStringView metin) const;
+    bool Eşleşir(const char *utf8, qsizetype boy) const;   // read in place where it can
+    // The pattern's part; a text it matches matches.
+    const JetDeseni &Desen() const { return *desen_; }
+    const std::string &DüzBaytlar() const;
+    // What every text holds that matches by a stem, without its marks;
+    // empty unless suffixes count for this word.
+    const QString &Önek() const { return önek_; }
 
 private:
     Kip kip_;
     std::unique_ptr<JetDeseni> desen_;
+    std::unique_ptr<JetDeseni> önekDeseni_;
     QString kök_;      // empty unless suffixes count for this word
-    QString önek_;     // what every text with such a word holds, folded
+    QString önek_;
 };
 }

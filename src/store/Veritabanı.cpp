@@ -226,7 +226,8 @@ class ParçaParçaGövde {
 public:
     explicit ParçaParçaGövde(SqliteBağlantısı &b) : b_(b) {}
     ~ParçaParçaGövde() { sqlite3_blob_close(blob_); }
-    bool Eşleşir(qint64 kimlik, const JetDeseni &desen)
+    template <typename Desen>
+    bool Eşleşir(qint64 kimlik, const Desen &desen)
     {
         const int kod = blob_ ? sqlite3_blob_reopen(blob_, kimlik)
                               : sqlite3_blob_open(b_.Tanıtıcı(), "main", "Makaleler", "MakaleMetni", kimlik, 0, &blob_);
@@ -257,7 +258,8 @@ private:
     std::string tampon_;
 };
 
-std::vector<Bulunan> Tara(const QString &dosya, const JetDeseni &desen, qint64 alt, qint64 üst,
+template <typename Desen>
+std::vector<Bulunan> Tara(const QString &dosya, const Desen &desen, qint64 alt, qint64 üst,
                           const qint64 *adaylar, size_t adaySayısı)
 {
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
@@ -326,10 +328,27 @@ QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
 
 std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &desen)
 {
-    const QString tam = QLatin1Char('*') + desen + QLatin1Char('*');
-    const JetDeseni eşleşme(tam);
-    const QByteArray sorgu = MetinDizini::Sorgu(eşleşme);
+    const JetDeseni eşleşme(QString(QLatin1Char('*') + desen + QLatin1Char('*')));
+    return İçerenler(eşleşme, MetinDizini::Sorgu(eşleşme));
+}
 
+std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip)
+{
+    if (kip.Düz())
+        return MetniİçerenMakaleler(desen);
+    const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
+    QByteArray sorgu = MetinDizini::Sorgu(eşleşme.Desen());
+    if (!eşleşme.Önek().isEmpty()) {
+        // A body may hold the word, or another word of its stem.
+        const QByteArray kökü = MetinDizini::Sorgu(QStringList{eşleşme.Önek()}, true);
+        sorgu = sorgu.isEmpty() || kökü.isEmpty() ? QByteArray() : '(' + sorgu + ") OR (" + kökü + ')';
+    }
+    return İçerenler(eşleşme, sorgu);
+}
+
+template <typename Desen>
+std::vector<YazarVeBaşlık> Veritabanı::İçerenler(const Desen &eşleşme, const QByteArray &sorgu)
+{
     std::vector<qint64> adaylar;
     qint64 alt = 0, üst = -1;
     {
@@ -451,21 +470,6 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
     return sonuç;
 }
 
-std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip)
-{
-    if (kip.Düz())
-        return MetniİçerenMakaleler(desen);
-    const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
-    std::vector<YazarVeBaşlık> bulunan;
-    auto k = bağlantı_.Hazırla("SELECT YazarAdi, MakaleBasligi, MakaleMetni FROM Makaleler ORDER BY Kimlik");
-    while (k.Adım())
-        if (eşleşme.Eşleşir(k.Metin(2)))
-            bulunan.push_back({k.Metin(0), k.Metin(1)});
-    std::stable_sort(bulunan.begin(), bulunan.end(), [](const YazarVeBaşlık &a, const YazarVeBaşlık &b) {
-        return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
-    });
-    return bulunan;
-}
 
 const std::vector<std::pair<qint64, qint32>> &Veritabanı::BaşlıkSırası()
 {

@@ -79,6 +79,10 @@ private:
     // Each row's place in title order, by row number, kept until the file
     // changes (a number of ours and the engine's for other connections).
     const std::vector<std::pair<qint64, qint32>> &BaşlıkSırası();
+    // The bodies that hold what `eşleşme` matches, among the index's
+    // answers to `sorgu` (every body when it is empty).
+    template <typename Desen>
+    std::vector<YazarVeBaşlık> İçerenler(const Desen &eşleşme, const QByteArray &sorgu);
 
     SqliteBağlantısı bağlantı_;
     bool dizinOnarıldı_ = false;

@@ -5,6 +5,7 @@
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "BasitJetEslesmesi.h"
 #include "search/JetBenzeri.h"
+#include "search/TürkçeSözcükler.h"
 #include "SinaYardimcilari.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
@@ -12,6 +13,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <map>
 
 void SinaJetBenzeri::eslesme_data()
 {
@@ -180,6 +182,83 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
     }
     // Both ways of ordering the results were taken.
     QVERIFY(cok > 0 && az > 0);
+}
+
+// With the Turkish modes, the index and the readers in place agree with a
+// slow reference that folds every body and stems each of its words.
+void SinaJetBenzeri::kipliAramaFarksiz()
+{
+    using namespace TürkçeSözcükler;
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    quint64 durum = 424242;
+    auto rastgele = [&](int n) {
+        durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((durum >> 33) % quint64(n));
+    };
+    const QStringList sözlük = QStringLiteral(
+        "kitap kitabı kitaplar kitapların kitabe Kitabın ağaç ağacı AĞAÇLAR agaclar şiir Şiir'in siirler kağıt kâğıt "
+        "KAĞIDI çağrı CAGRI Çağrıların ılık ILIK ilik İstanbul ISTANBUL'da göz gözlük gözlükçü ev evler evin devlet "
+        "Ankara’da ankaralı ürün urunler öğretmen ogretmenlere kalem kalemi kalemlik su suyu")
+                                   .split(QLatin1Char(' '));
+    const QString harfler = QStringLiteral("aıiİkptlrsşçğüöâ");
+    std::vector<Makale> makaleler;
+    for (int i = 0; i < 300; ++i) {
+        QStringList sözcükler;
+        for (int j = 0, n = 2 + rastgele(10); j < n; ++j) {
+            if (rastgele(5) == 0) {
+                QString s;
+                for (int k = 0, m = 1 + rastgele(6); k < m; ++k)
+                    s += harfler[rastgele(int(harfler.size()))];
+                sözcükler << s;
+            } else {
+                sözcükler << sözlük[rastgele(int(sözlük.size()))];
+            }
+        }
+        makaleler.push_back(Makale{QStringLiteral("Yazar Ad"), QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')),
+                                   sözcükler.join(rastgele(3) ? QStringLiteral(" ") : QStringLiteral(", ")),
+                                   QStringLiteral("Yer"), {}});
+    }
+    vt.TopluEkle(makaleler);
+    std::map<std::pair<QString, bool>, QString> anahtarlar;
+    auto anahtar = [&](const QString &s, Kip k) {
+        auto [yer, yeni] = anahtarlar.try_emplace({s, k.harfsiz});
+        if (yeni)
+            yer->second = Anahtar(s, k);
+        return yer->second;
+    };
+    int bulunan = 0;
+    for (int d = 0; d < 150; ++d) {
+        QString desen = sözlük[rastgele(int(sözlük.size()))];
+        switch (rastgele(6)) {
+        case 0: desen = Harfsiz(desen); break;
+        case 1: desen[rastgele(int(desen.size()))] = QLatin1Char('?'); break;
+        case 2: desen = desen.left(1 + rastgele(int(desen.size()))) + QLatin1Char('*'); break;
+        case 3: desen = TürkçeMetin::Büyüt(desen); break;
+        default: break;
+        }
+        for (const Kip kip : {Kip{true, false}, Kip{false, true}, Kip{true, true}}) {
+            const QString yildizli = QLatin1Char('*') + desen + QLatin1Char('*');
+            const bool kökle = kip.ekleriyle && !JokerVar(desen);
+            QStringList beklenen;
+            for (const Makale &m : makaleler) {
+                bool e = kip.harfsiz ? BasitJet::Eslesir(Harfsiz(yildizli), Harfsiz(m.MakaleMetni))
+                                     : BasitJet::Eslesir(yildizli, m.MakaleMetni);
+                for (const Sözcük &s : Sözcükler(m.MakaleMetni))
+                    e = e || (kökle && anahtar(m.MakaleMetni.mid(s.baş, s.uzunluk), kip) == anahtar(desen, kip));
+                if (e)
+                    beklenen << m.MakaleBasligi;
+            }
+            QStringList gelen;
+            for (const YazarVeBaşlık &b : vt.MetniİçerenMakaleler(desen, kip))
+                gelen << b.başlık;
+            QVERIFY2(gelen == beklenen,
+                     qPrintable(QStringLiteral("%1 %2%3").arg(desen, kip.harfsiz ? u"harfsiz " : u"", kip.ekleriyle ? u"ekleriyle" : u"")));
+            bulunan += !beklenen.isEmpty();
+        }
+    }
+    QVERIFY(bulunan > 100);
 }
 
 // The index follows adds, edits, deletes and compaction, and is rebuilt

@@ -12,6 +12,7 @@ private slots:
     void tumundeAra_data();
     void tumundeAra();
     void dizinliAramaFarksiz();
+    void kipliAramaFarksiz();
     void parcaSinirindaSozcuk();
     void dizinBakimi();
     void bozukDizinYenidenKurulur();

@@ -103,6 +103,36 @@ void SinaTurkceSozcukler::kipliDesen_data()
     satır(u"ev", false, false, u"devlet", true);                 // today's search: inside words,
     satır(u"ev", false, true, u"devlet", true);                  // which suffixes only add to
     satır(u"evler", false, true, u"evin önü", true);
+    satır(u"ılık", false, false, u"ILIK", true);                // case alone, as today
+    satır(u"ılık", false, false, u"ilik", false);
+    satır(u"ilik", true, false, u"ILIK", true);
+    satır(u"İstanbul", true, false, u"ISTANBUL'da", true);
+    satır(u"istanbul", false, false, u"ISTANBUL", false);       // I is ı under Turkish case
+    satır(u"Çağrı", true, false, u"CAGRI", true);
+    satır(u"çağrı", false, false, u"cagri", false);
+    satır(u"kâğıt", true, false, u"KAGIT", true);
+    satır(u"ogretmen", true, false, u"Öğretmenler", true);
+    satır(u"ogretmen", true, false, u"öğrenci", false);
+    satır(u"üzüm", true, false, u"UZUM bağı", true);
+    satır(u"ş?ir", true, false, u"siir", true);
+    satır(u"[cç]a*", true, false, u"Çay", true);
+    satır(u"şiir", false, true, u"ŞİİRLERİN", true);
+    satır(u"şiir", false, true, u"siirlerin", false);          // the marks count without the other box
+    satır(u"şiir", true, true, u"siirlerin", true);
+    satır(u"ağaçlar", false, true, u"ağaçlık", false);         // a derived word has its own stem
+    satır(u"ağaç", true, true, u"AGACLAR", true);
+    satır(u"Ankara", false, true, u"Ankara’dan döndü", true);
+    satır(u"Ankara’da", false, true, u"ankaralı", false);
+    satır(u"kitabe", false, true, u"kitaplar", true);           // the stemmer joins them
+    satır(u"kitapçı", false, true, u"kitabı", false);
+    satır(u"göz", false, true, u"gözleri", true);
+    satır(u"göz", false, true, u"gözlükçü", true);              // inside the word, as today
+    satır(u"gözler", false, true, u"gözlük", false);
+    satır(u"su", false, true, u"suyu", true);
+    satır(u"kalemler", false, true, u"kalemi", false);          // the stemmer parts them
+    satır(u"kalemler", false, true, u"kalemlik", false);
+    satır(u"k*p", true, true, u"KİTAP", true);
+    satır(u"kitap", true, true, u"", false);
 }
 
 void SinaTurkceSozcukler::kipliDesen()
@@ -112,7 +142,10 @@ void SinaTurkceSozcukler::kipliDesen()
     QFETCH(bool, ekleriyle);
     QFETCH(QString, metin);
     QFETCH(bool, bulur);
-    QCOMPARE(TürkçeSözcükler::KipliDesen(desen, {harfsiz, ekleriyle}).Eşleşir(metin), bulur);
+    const TürkçeSözcükler::KipliDesen d(desen, {harfsiz, ekleriyle});
+    QCOMPARE(d.Eşleşir(metin), bulur);
+    const QByteArray utf8 = metin.toUtf8();   // as the store reads bodies
+    QCOMPARE(d.Eşleşir(utf8.constData(), utf8.size()), bulur);
 }
 
 QTEST_GUILESS_MAIN(SinaTurkceSozcukler)
