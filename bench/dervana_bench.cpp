@@ -23,6 +23,7 @@
 #include "mainwindow/AramaModülü.h"
 #include "startup/DervanaUygulaması.h"
 #include "store/AyarDeposu.h"
+#include "search/TürkçeSözcükler.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/Yedekler.h"
@@ -662,6 +663,7 @@ int main(int argc, char **argv)
         // What the window asks for: titles with their authors, in title order.
         const double biz = Süre(tekrar, [&] { bulunan = int(vt.MetniİçerenMakaleler(sözcük).size()); });
         const QString adı = QStringLiteral("tümünde ara: %1 (%2 bulundu)").arg(ad).arg(bulunan);
+        double eşFts = 0;
         if (!rg.isEmpty()) {
             const QStringList rgArg = joker ? QStringList{QStringLiteral("-i"), QStringLiteral("-l"), QStringLiteral("k.tap.*lar"), dışa}
                                             : QStringList{QStringLiteral("-i"), QStringLiteral("-F"), QStringLiteral("-l"), sözcük, dışa};
@@ -672,7 +674,8 @@ int main(int argc, char **argv)
             like.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
             const QString sorgu = joker ? QStringLiteral("SELECT rowid FROM t WHERE metin LIKE '%%1%'").arg(like)
                                         : QStringLiteral("SELECT rowid FROM t WHERE t MATCH '\"%1\"'").arg(sözcük);
-            tablo.push_back({adı, biz, QStringLiteral("sqlite3 FTS5 trigram"), KomutSüresi(tekrar, sqlite, {eşVeritabanı, sorgu})});
+            eşFts = KomutSüresi(tekrar, sqlite, {eşVeritabanı, sorgu});
+            tablo.push_back({adı, biz, QStringLiteral("sqlite3 FTS5 trigram"), eşFts});
         }
         if (!sqlite.isEmpty()) {
             QString like = sözcük;
@@ -680,6 +683,17 @@ int main(int argc, char **argv)
             const QString sorgu = QStringLiteral("SELECT MakaleBasligi FROM Makaleler WHERE MakaleMetni LIKE '%%1%' "
                                                  "ORDER BY MakaleBasligi COLLATE BINARY").arg(like);
             tablo.push_back({adı, biz, QStringLiteral("sqlite3 LIKE"), KomutSüresi(tekrar, sqlite, {dosya, sorgu})});
+        }
+        // The Turkish modes, against the same FTS5 query and today's plain search.
+        for (const auto &[kipAdı, kip] : {std::pair{"harfsiz", TürkçeSözcükler::Kip{true, false}},
+                                          std::pair{"ekleriyle", TürkçeSözcükler::Kip{false, true}},
+                                          std::pair{"harfsiz + ekleriyle", TürkçeSözcükler::Kip{true, true}}}) {
+            int kipli = 0;
+            const double süre = Süre(tekrar, [&] { kipli = int(vt.MetniİçerenMakaleler(sözcük, kip).size()); });
+            const QString kipSatırı = QStringLiteral("tümünde ara, %1: %2 (%3 bulundu)").arg(QLatin1String(kipAdı), ad).arg(kipli);
+            if (eşFts > 0)
+                tablo.push_back({kipSatırı, süre, QStringLiteral("sqlite3 FTS5 trigram"), eşFts});
+            tablo.push_back({kipSatırı, süre, QStringLiteral("düz arama"), biz});
         }
     }
     VeritabanıModülü::VeritabanınıKapat();

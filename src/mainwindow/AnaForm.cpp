@@ -18,6 +18,7 @@
 #include "controls/OdakDavranışı.h"
 #include "controls/Renkler.h"
 #include "controls/Resimler.h"
+#include "controls/SayılıSatırTemsilcisi.h"
 #include "controls/TuşKuralları.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
@@ -140,6 +141,29 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     YazdırKutusu->hide();
     // One line of text each: the lists need not measure 50,000 entries.
     MakaleListesi->setUniformItemSizes(true);
+    // Search results show how often each article has the word, counted
+    // for the rows drawn, as the article view counts its hits.
+    sayılar_ = new SayılıSatırTemsilcisi(
+        [this](int satır) {
+            const QListWidgetItem *öğe = MakaleListesi->item(satır);
+            if (!AramaSonucuKipi() || !öğe || !OrtakDeğişkenlerModülü::Veritabanı_)
+                return -1;
+            const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(öğe->text(), öğe->data(Qt::UserRole).toString());
+            return makale ? int(AramaModülü::DesenYerleri(makale->MakaleMetni, arananSözcük_, AramaKipi()).size()) : -1;
+        },
+        MakaleListesi);
+    MakaleListesi->setItemDelegate(sayılar_);
+    // Rows are counted again whenever the list or the modes change.
+    const auto sıfırla = [this] { sayılar_->Sıfırla(); };
+    connect(MakaleListesi->model(), &QAbstractItemModel::modelReset, sayılar_, sıfırla);
+    connect(MakaleListesi->model(), &QAbstractItemModel::rowsInserted, sayılar_, sıfırla);
+    connect(MakaleListesi->model(), &QAbstractItemModel::rowsRemoved, sayılar_, sıfırla);
+    connect(MakaleListesi->model(), &QAbstractItemModel::layoutChanged, sayılar_, sıfırla);
+    for (QCheckBox *k : {HarfsizKutusu, EkleriyleKutusu})
+        connect(k, &QCheckBox::toggled, this, [this] {
+            sayılar_->Sıfırla();
+            MakaleListesi->viewport()->update();
+        });
 
     ToplamYazarSayısıEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ToplamMakaleSayısıEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

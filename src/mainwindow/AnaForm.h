@@ -9,6 +9,7 @@
 #include "store/MakaleDeposu.h"
 
 class QAction;
+class SayılıSatırTemsilcisi;
 class QFrame;
 class QLabel;
 class QCheckBox;
@@ -160,6 +161,7 @@ private:
     QPointer<QWidget> karşılama_;
     QString gösterilenYazar_;
     QString arananSözcük_;
+    SayılıSatırTemsilcisi *sayılar_ = nullptr;
     qint32 sonBulunan_ = 0;
     // The hits of the last search, in the text they were found in.
     std::vector<std::pair<qsizetype, qsizetype>> isabetler_;

@@ -7,6 +7,7 @@
 #include "articles/DeğiştirFormu.h"
 #include "base/DizgeTablosu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/SayılıSatırTemsilcisi.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "mainwindow/AramaModülü.h"
@@ -436,6 +437,48 @@ void SinaMetinArama::isabettenIsabete()
     QCOMPARE(form->İsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
     form->TemizleButonu_Click();
     QVERIFY(form->İsabetEtiketi->text().isEmpty());
+}
+
+// Search results show each title with the number of hits the article view
+// counts for it, where the whole fits; the titles themselves stay as they were.
+void SinaMetinArama::isabetSayilari()
+{
+    form->EkleriyleKutusu->setChecked(true);
+    form->BulKutusu->setText(QStringLiteral("kitap"));
+    form->TümündeBulButonu->click();
+    QVERIFY(form->MakaleListesi->count() >= 2);
+    auto *temsilci = dynamic_cast<SayılıSatırTemsilcisi *>(form->MakaleListesi->itemDelegate());
+    QVERIFY(temsilci);
+    auto görünen = [&](int satır) {
+        QStyleOptionViewItem s;
+        s.initFrom(form->MakaleListesi);
+        s.widget = form->MakaleListesi;
+        s.rect = form->MakaleListesi->visualItemRect(form->MakaleListesi->item(satır));
+        return temsilci->Görünen(s, form->MakaleListesi->model()->index(satır, 0));
+    };
+    QStringList başlıklar;
+    for (int i = 0; i < form->MakaleListesi->count(); ++i) {
+        form->MakaleListesi->setCurrentRow(i);
+        const QString etiket = form->İsabetEtiketi->text();
+        const QString toplam = etiket.section(QStringLiteral(" / "), 1);
+        QVERIFY2(!toplam.isEmpty(), qPrintable(etiket));
+        const QString başlık = form->MakaleListesi->item(i)->text();
+        QCOMPARE(görünen(i), başlık + QStringLiteral(" (") + toplam + QLatin1Char(')'));
+        başlıklar << başlık;
+    }
+    // No room: the title alone.
+    form->MakaleListesi->resize(form->MakaleListesi->fontMetrics().horizontalAdvance(başlıklar[0]) + 12
+                                    + 2 * form->MakaleListesi->frameWidth(),
+                                form->MakaleListesi->height());
+    QApplication::processEvents();
+    QCOMPARE(görünen(0), başlıklar[0]);
+    // Back to an author's titles: no numbers.
+    form->TemizleButonu_Click();
+    QVERIFY(!form->AramaSonucuKipi());
+    Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
+    const int satır = form->MakaleListesi->currentRow();
+    QCOMPARE(görünen(satır), form->MakaleListesi->item(satır)->text());
+    form->EkleriyleKutusu->setChecked(false);
 }
 
 QTEST_MAIN(SinaMetinArama)

@@ -22,6 +22,7 @@ private slots:
     void kipliYerler();
     void turkceKipler();
     void isabettenIsabete();
+    void isabetSayilari();
     void tumundeKisaSozcuk();
     void temizle_data();
     void temizle();
