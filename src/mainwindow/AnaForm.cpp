@@ -674,7 +674,10 @@ void AnaForm::SonrakiİsabeteGit(int yön)
         return;
     const int n = int(isabetler_.size());
     isabet_ = ((isabet_ + yön) % n + n) % n;
+    // The hit is selected, as editors select what they find next, so that
+    // it can be copied or typed over at once.
     MakaleMetniKutusu->SelStartAyarla(int(isabetler_[size_t(isabet_)].first));
+    MakaleMetniKutusu->SelLengthAyarla(int(isabetler_[size_t(isabet_)].second));
     İsabetEtiketi->setText(QStringLiteral("%1 / %2").arg(SayıMetni(isabet_ + 1), SayıMetni(n)));
 }
 

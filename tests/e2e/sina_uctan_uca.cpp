@@ -344,8 +344,11 @@ void SinaUctanUca::Tikla(const QString &pencere, double x, double y, int dugme)
     QMap<QString, int> d;
     for (const QString &satir : g)
         d[satir.section(QLatin1Char('='), 0, 0)] = satir.section(QLatin1Char('='), 1).toInt();
-    Calistir(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(d[QStringLiteral("X")] + int(x * d[QStringLiteral("WIDTH")])),
-                                         QString::number(d[QStringLiteral("Y")] + int(y * d[QStringLiteral("HEIGHT")]))});
+    // Relative to the window itself: the position xdotool reports for a
+    // managed window may be its frame's.
+    Calistir(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), pencere,
+                                         QString::number(int(x * d[QStringLiteral("WIDTH")])),
+                                         QString::number(int(y * d[QStringLiteral("HEIGHT")]))});
     QTest::qWait(150);
     Calistir(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(dugme)});
 }
@@ -631,11 +634,59 @@ void SinaUctanUca::silPenceresindeBulma()
 }
 
 // Red pixels in the window: what the search paints.
-int SinaUctanUca::KirmiziNoktalar(const QString &pencere)
+QImage SinaUctanUca::Goruntu(const QString &pencere)
 {
     const QString resim = kok.filePath(QStringLiteral("arama.png"));
     Calistir(QStringLiteral("import"), {QStringLiteral("-window"), pencere, resim});
-    const QImage goruntu(resim);
+    return QImage(resim).convertToFormat(QImage::Format_RGB32);
+}
+
+QPointF SinaUctanUca::KutununYeri(const QString &pencere, const QString &tus)
+{
+    const QImage önce = Goruntu(pencere);
+    Tus({tus});
+    QTest::qWait(400);
+    const QImage sonra = Goruntu(pencere);
+    Tus({tus});
+    QTest::qWait(400);
+    // The box's mark changes, and so may the focus frame around its label
+    // and a blinking caret elsewhere: the mark is the patch of change about
+    // as tall as it is wide.
+    const int g = std::min(önce.width(), sonra.width()), y0 = std::min(önce.height(), sonra.height());
+    std::vector<char> fark(size_t(g) * size_t(y0), 0);
+    for (int y = 0; y < y0; ++y)
+        for (int x = 0; x < g; ++x)
+            fark[size_t(y) * size_t(g) + size_t(x)] = önce.pixel(x, y) != sonra.pixel(x, y);
+    for (int y = 0; y < y0; ++y)
+        for (int x = 0; x < g; ++x) {
+            if (!fark[size_t(y) * size_t(g) + size_t(x)])
+                continue;
+            QRect yer;
+            std::vector<QPoint> yığın{{x, y}};
+            fark[size_t(y) * size_t(g) + size_t(x)] = 0;
+            while (!yığın.empty()) {
+                const QPoint n = yığın.back();
+                yığın.pop_back();
+                yer |= QRect(n, QSize(1, 1));
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const int a = n.x() + dx, b = n.y() + dy;
+                        if (a >= 0 && b >= 0 && a < g && b < y0 && fark[size_t(b) * size_t(g) + size_t(a)]) {
+                            fark[size_t(b) * size_t(g) + size_t(a)] = 0;
+                            yığın.push_back({a, b});
+                        }
+                    }
+            }
+            if (yer.width() >= 5 && yer.height() >= 5 && yer.width() <= 30 && yer.height() <= 30
+                && std::abs(yer.width() - yer.height()) <= 4)
+                return {(yer.center().x() + 0.5) / önce.width(), (yer.center().y() + 0.5) / önce.height()};
+        }
+    return {};
+}
+
+int SinaUctanUca::KirmiziNoktalar(const QString &pencere)
+{
+    const QImage goruntu = Goruntu(pencere);
     int kirmizi = 0;
     for (int y = 0; y < goruntu.height(); ++y)
         for (int x = 0; x < goruntu.width(); ++x)
@@ -1109,6 +1160,75 @@ void SinaUctanUca::turkceKipler()
     QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Ekleriyle")).toString(), QStringLiteral("1"));
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Turkce Harfsiz"), QStringLiteral("0")).toString(), QStringLiteral("0"));
+}
+
+// Each box ticked by a click at the window; the hits read back one by one
+// with F3, each copied from the view as it is selected.
+void SinaUctanUca::turkceKiplerTiklayarak()
+{
+    const QString mde = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        vt.Ekle(Makale{QStringLiteral("Kipli Yazar"), QStringLiteral("Defterler"),
+                       QStringLiteral("Defterlerimiz geldi.\nBunu defterime yazdım, defterin kabı yırtık, şişesi kırık."),
+                       QStringLiteral("Yer"), {}});
+    }
+    QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
+    auto ayar = [&](const char *ad) {
+        ayarlar.sync();
+        return ayarlar.value(QStringLiteral("Ayarlar/") + QLatin1String(ad), QStringLiteral("0")).toString();
+    };
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    // Both off, from an earlier test or the first start.
+    for (const char *ad : {"Turkce Harfsiz", "Ekleriyle"})
+        if (ayar(ad) == u"1")
+            Tus({QLatin1String(ad)[0] == u'T' ? QStringLiteral("alt+h") : QStringLiteral("alt+r")});
+    QTRY_COMPARE(ayar("Turkce Harfsiz") + ayar("Ekleriyle"), QStringLiteral("00"));
+    const QPointF harfsiz = KutununYeri(ana, QStringLiteral("alt+h"));
+    const QPointF ekleriyle = KutununYeri(ana, QStringLiteral("alt+r"));
+    QVERIFY(!harfsiz.isNull() && !ekleriyle.isNull());
+    QTRY_COMPARE(ayar("Turkce Harfsiz") + ayar("Ekleriyle"), QStringLiteral("00"));
+
+    // The hits as the view gives them: F3 selects the next, Ctrl+C copies it.
+    auto isabetler = [&](int kaç) {
+        QStringList okunan;
+        Tus({QStringLiteral("alt+n")});
+        for (int i = 0; i < kaç; ++i) {
+            PanoyaKoy(QString());
+            Tus({QStringLiteral("F3"), QStringLiteral("ctrl+c")});
+            QTest::qWait(300);
+            okunan << Pano();
+        }
+        return okunan;
+    };
+    auto ara = [&](const QString &sözcük) {
+        Tus({QStringLiteral("alt+c"), QStringLiteral("ctrl+a")});
+        Yaz(sözcük);
+        Tus({QStringLiteral("alt+t")});   // &Tüm Makalelerde Bul
+    };
+
+    Tikla(ana, harfsiz.x(), harfsiz.y(), 1);
+    QTRY_COMPARE(ayar("Turkce Harfsiz"), QStringLiteral("1"));
+    ara(QStringLiteral("sisesi"));
+    QTRY_VERIFY(KirmiziNoktalar(ana) > 0);
+    QCOMPARE(isabetler(2), (QStringList{QStringLiteral("şişesi"), QStringLiteral("şişesi")}));
+    Tus({QStringLiteral("alt+z")});   // Temi&zle
+
+    Tikla(ana, ekleriyle.x(), ekleriyle.y(), 1);
+    QTRY_COMPARE(ayar("Ekleriyle"), QStringLiteral("1"));
+    ara(QStringLiteral("defterlerin"));
+    QTRY_VERIFY(KirmiziNoktalar(ana) > 0);
+    // The caret stood at the last hit: F3 wraps to the first.
+    QCOMPARE(isabetler(4), (QStringList{QStringLiteral("Defterlerimiz"), QStringLiteral("defterime"), QStringLiteral("defterin"),
+                                        QStringLiteral("Defterlerimiz")}));
+    Tus({QStringLiteral("alt+z")});
+    Tikla(ana, harfsiz.x(), harfsiz.y(), 1);
+    Tikla(ana, ekleriyle.x(), ekleriyle.y(), 1);
+    QTRY_COMPARE(ayar("Turkce Harfsiz") + ayar("Ekleriyle"), QStringLiteral("00"));
+    p.kill();
+    p.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(SinaUctanUca)

@@ -1,6 +1,8 @@
 #pragma once
 // Test class only; the cases live in sina_uctan_uca.cpp.
+#include <QImage>
 #include <QObject>
+#include <QPointF>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -28,6 +30,7 @@ private slots:
     void eksikVeritabaniYedektenGelir();
     void kodSayfasiSorulur();
     void turkceKipler();
+    void turkceKiplerTiklayarak();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);
@@ -46,6 +49,10 @@ private:
     QString Baslat(QProcess &p);
     QString IlkYazariSec();
     int KirmiziNoktalar(const QString &pencere);
+    QImage Goruntu(const QString &pencere);
+    // Where a check box stands: what changes on screen when its key ticks
+    // it, as a fraction of the window; the key ticks it again after.
+    QPointF KutununYeri(const QString &pencere, const QString &tus);
     // The article menu's import as a person reaches it: the file typed in
     // the file dialog; returns the options window, empty when it did not open.
     QString IceAktarmaSecenekleri(const QString &dosya);

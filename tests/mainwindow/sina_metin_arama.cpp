@@ -426,9 +426,10 @@ void SinaMetinArama::isabettenIsabete()
     const QString n = QString::number(yerler.size());
     QCOMPARE(form->İsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
     QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler.back().first));
-    QTest::keyClick(form, Qt::Key_F3);   // past the last: the first
+    QTest::keyClick(form, Qt::Key_F3);   // past the last: the first, selected
     QCOMPARE(form->İsabetEtiketi->text(), QStringLiteral("1 / ") + n);
     QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler.front().first));
+    QCOMPARE(form->MakaleMetniKutusu->SelText().toLower(), QStringLiteral("kitap"));
     QTest::keyClick(form->BulKutusu, Qt::Key_Return);   // the word unchanged: the next
     QCOMPARE(form->İsabetEtiketi->text(), QStringLiteral("2 / ") + n);
     QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler[1].first));
