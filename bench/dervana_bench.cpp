@@ -591,11 +591,12 @@ int main(int argc, char **argv)
         arg = arg.mid(2);
     }
     const bool yalnızBaşlangıçlar = arg.value(0) == QLatin1String("--baslangiclar");
-    if (yalnızBaşlangıçlar)
+    const bool yalnızAramalar = arg.value(0) == QLatin1String("--aramalar");
+    if (yalnızBaşlangıçlar || yalnızAramalar)
         arg = arg.mid(1);
     const QString klasör = QDir(arg.value(0)).absolutePath() + QLatin1Char('/');
     if (!QFile::exists(klasör + VeritabanıModülü::VeritabanıDosyası)) {
-        std::fprintf(stderr, "kullanım: dervana-bench [--tekrar R] KLASÖR\n");
+        std::fprintf(stderr, "kullanım: dervana-bench [--tekrar R] [--baslangiclar | --aramalar] KLASÖR\n");
         return 2;
     }
     QTemporaryDir geçici;
@@ -604,7 +605,8 @@ int main(int argc, char **argv)
     const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
     std::vector<Satır> tablo;
 
-    BaşlangıçSatırları(klasör, tekrar, geçici, tablo);
+    if (!yalnızAramalar)
+        BaşlangıçSatırları(klasör, tekrar, geçici, tablo);
     if (yalnızBaşlangıçlar) {
         QTextStream çıktı(stdout);
         TabloYaz(çıktı, tablo);
@@ -697,6 +699,11 @@ int main(int argc, char **argv)
         }
     }
     VeritabanıModülü::VeritabanınıKapat();
+    if (yalnızAramalar) {
+        QTextStream çıktı(stdout);
+        TabloYaz(çıktı, tablo);
+        return 0;
+    }
 
     // The main window on the offscreen platform.
     AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));

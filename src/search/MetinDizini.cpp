@@ -109,17 +109,20 @@ QByteArray MetinDizini::Sorgu(const QStringList &parçalar, bool harfsiz)
                 üçlüler.push_back(ü);
         });
     QByteArray sorgu;
-    for (quint64 ü : üçlüler) {
-        if (!sorgu.isEmpty())
-            sorgu += " AND ";
-        if (!harfsiz) {
+    if (!harfsiz) {
+        for (quint64 ü : üçlüler) {
+            if (!sorgu.isEmpty())
+                sorgu += " AND ";
             sorgu += '"';
             ÜçlüYaz(ü, sorgu);
             sorgu += '"';
-            continue;
         }
-        // Every spelling of the three letters, each letter with or
-        // without its marks.
+        return sorgu;
+    }
+    // Every spelling of the three letters, each letter with or without its
+    // marks.
+    std::vector<std::vector<quint64>> hepsi;
+    for (quint64 ü : üçlüler) {
         std::vector<quint64> yazımlar{0};
         for (int kayma : {42, 21, 0}) {
             const char32_t c = char32_t((ü >> kayma) & 0x1FFFFF);
@@ -132,6 +135,19 @@ QByteArray MetinDizini::Sorgu(const QStringList &parçalar, bool harfsiz)
                     yeni.push_back((y << 21) | b);
             yazımlar = std::move(yeni);
         }
+        hepsi.push_back(std::move(yazımlar));
+    }
+    // A run of many spellings asks the index for many lists to merge, and
+    // narrows little beside the others: the runs of one spelling, and the
+    // fewest-spelled others until there are four, are enough.
+    std::stable_sort(hepsi.begin(), hepsi.end(), [](const auto &a, const auto &b) { return a.size() < b.size(); });
+    size_t alınan = 0;
+    while (alınan < hepsi.size() && (hepsi[alınan].size() == 1 || alınan < 4))
+        ++alınan;
+    hepsi.resize(alınan);
+    for (const std::vector<quint64> &yazımlar : hepsi) {
+        if (!sorgu.isEmpty())
+            sorgu += " AND ";
         sorgu += '(';
         for (size_t i = 0; i < yazımlar.size(); ++i) {
             if (i)

@@ -98,23 +98,28 @@ QString TürkçeSözcükler::Anahtar(QStringView sözcük, Kip kip)
 
 namespace {
 
-// What every inflected form of the stem holds: a suffix may soften its
-// last letter (kitap, kitabı), so the rest of it, folded.
+// What every inflected form of the stem holds, folded as the key is: the
+// stemmer only changes or adds the stem's last letter (kitap, kitabı).
 QString Önek(const QString &anahtar)
 {
-    return TürkçeSözcükler::Harfsiz(anahtar.left(std::max<qsizetype>(1, anahtar.size() - 1)));
+    return anahtar.left(std::max<qsizetype>(1, anahtar.size() - 1));
+}
+
+QString Katlanmış(QStringView metin, TürkçeSözcükler::Kip kip)
+{
+    return kip.harfsiz ? TürkçeSözcükler::Harfsiz(metin) : TürkçeMetin::Katla(metin);
 }
 
 // Calls `her` with each word of the text whose key is `anahtar`, until it
-// answers true; `harfsiz` is the text without its marks.
+// answers true; `katlanmış` is the text folded as the key is.
 template <typename F>
-bool EklileriGez(QStringView metin, const QString &harfsiz, const QString &anahtar, const QString &önek,
+bool EklileriGez(QStringView metin, const QString &katlanmış, const QString &anahtar, const QString &önek,
                  TürkçeSözcükler::Kip kip, F &&her)
 {
-    if (!harfsiz.contains(önek))
+    if (!katlanmış.contains(önek))
         return false;
     for (const TürkçeSözcükler::Sözcük &s : TürkçeSözcükler::Sözcükler(metin))
-        if (QStringView(harfsiz).mid(s.baş, s.uzunluk).contains(önek)
+        if (QStringView(katlanmış).mid(s.baş, s.uzunluk).contains(önek)
             && TürkçeSözcükler::Anahtar(metin.mid(s.baş, s.uzunluk), kip) == anahtar && her(s))
             return true;
     return false;
@@ -128,7 +133,7 @@ std::vector<std::pair<qsizetype, qsizetype>> TürkçeSözcükler::EkliYerler(QSt
     if (!kip.ekleriyle || JokerVar(sözcük))
         return yerler;
     const QString anahtar = Anahtar(sözcük, kip);
-    EklileriGez(metin, Harfsiz(metin), anahtar, Önek(anahtar), kip, [&](const Sözcük &s) {
+    EklileriGez(metin, Katlanmış(metin, kip), anahtar, Önek(anahtar), kip, [&](const Sözcük &s) {
         yerler.emplace_back(s.baş, s.uzunluk);
         return false;
     });
@@ -141,7 +146,7 @@ TürkçeSözcükler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(k
     if (kip.ekleriyle && !JokerVar(desen)) {
         kök_ = Anahtar(desen, kip);
         önek_ = ::Önek(kök_);
-        önekDeseni_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + önek_ + QLatin1Char('*')), true);
+        önekDeseni_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + önek_ + QLatin1Char('*')), kip.harfsiz);
     }
 }
 
@@ -159,16 +164,19 @@ bool TürkçeSözcükler::KipliDesen::Eşleşir(QStringView metin) const
         return true;
     if (kök_.isEmpty() || !önekDeseni_->Eşleşir(metin))
         return false;
-    return EklileriGez(metin, Harfsiz(metin), kök_, önek_, kip_, [](const Sözcük &) { return true; });
+    return EklileriGez(metin, Katlanmış(metin, kip_), kök_, önek_, kip_, [](const Sözcük &) { return true; });
 }
 
 bool TürkçeSözcükler::KipliDesen::Eşleşir(const char *utf8, qsizetype boy) const
 {
+    return desen_->Eşleşir(utf8, boy) || EkliEşleşir(utf8, boy);
+}
+
+bool TürkçeSözcükler::KipliDesen::EkliEşleşir(const char *utf8, qsizetype boy) const
+{
     // Only a text that may hold the stem is made a string and cut into words.
-    if (desen_->Eşleşir(utf8, boy))
-        return true;
     if (kök_.isEmpty() || !önekDeseni_->Eşleşir(utf8, boy))
         return false;
     const QString metin = QString::fromUtf8(utf8, boy);
-    return EklileriGez(metin, Harfsiz(metin), kök_, önek_, kip_, [](const Sözcük &) { return true; });
+    return EklileriGez(metin, Katlanmış(metin, kip_), kök_, önek_, kip_, [](const Sözcük &) { return true; });
 }

@@ -56,11 +56,13 @@ public:
     KipliDesen(KipliDesen &&) noexcept;
     bool Eşleşir(QStringView metin) const;
     bool Eşleşir(const char *utf8, qsizetype boy) const;   // read in place where it can
+    // By a word's stem alone, the pattern's part aside.
+    bool EkliEşleşir(const char *utf8, qsizetype boy) const;
     // The pattern's part; a text it matches matches.
     const JetDeseni &Desen() const { return *desen_; }
     const std::string &DüzBaytlar() const;
-    // What every text holds that matches by a stem, without its marks;
-    // empty unless suffixes count for this word.
+    // What every text holds that matches by a stem, folded (and without
+    // its marks when they are ignored); empty unless suffixes count.
     const QString &Önek() const { return önek_; }
 
 private:

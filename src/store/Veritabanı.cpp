@@ -218,6 +218,13 @@ struct Bulunan {
     QString yazar;
 };
 
+// What a search matches by its letters, and what it matches by a word's
+// stem besides.
+const JetDeseni &DesenKısmı(const JetDeseni &d) { return d; }
+const JetDeseni &DesenKısmı(const TürkçeSözcükler::KipliDesen &d) { return d.Desen(); }
+bool EkliKısım(const JetDeseni &, const char *, qsizetype) { return false; }
+bool EkliKısım(const TürkçeSözcükler::KipliDesen &d, const char *utf8, qsizetype n) { return d.EkliEşleşir(utf8, n); }
+
 // One worker's share: rows in [alt, üst], and only the candidates among
 // them when there is a list. Runs on a connection of its own.
 // A body read a piece at a time: for a plain word, most bodies that hold
@@ -227,13 +234,18 @@ public:
     explicit ParçaParçaGövde(SqliteBağlantısı &b) : b_(b) {}
     ~ParçaParçaGövde() { sqlite3_blob_close(blob_); }
     template <typename Desen>
-    bool Eşleşir(qint64 kimlik, const Desen &desen)
+    bool Eşleşir(qint64 kimlik, const Desen &d)
     {
         const int kod = blob_ ? sqlite3_blob_reopen(blob_, kimlik)
                               : sqlite3_blob_open(b_.Tanıtıcı(), "main", "Makaleler", "MakaleMetni", kimlik, 0, &blob_);
         if (kod != SQLITE_OK)
             throw b_.HataOluştur(kod);
+        const JetDeseni &desen = DesenKısmı(d);
         const std::string &sözcük = desen.DüzBaytlar();
+        // Without the marks most bodies spell the word otherwise than
+        // typed: each piece is matched folded, not only by its bytes.
+        const bool katlayarak = desen.Harfsiz();
+        const size_t pay = katlayarak ? size_t(sözcük.size()) * 3 : sözcük.size() - 1;
         const size_t n = size_t(sqlite3_blob_bytes(blob_));
         tampon_.resize(n);
         size_t okunan = 0, parça = 2048;
@@ -243,13 +255,26 @@ public:
             if (okuma != SQLITE_OK)
                 throw b_.HataOluştur(okuma);
             // The word may straddle the pieces' border.
-            const size_t baş = okunan >= sözcük.size() ? okunan - sözcük.size() + 1 : 0;
-            if (::memmem(tampon_.data() + baş, okunan + m - baş, sözcük.data(), sözcük.size()))
+            size_t baş = okunan >= pay ? okunan - pay : 0;
+            if (katlayarak) {
+                // Whole characters only, on both sides.
+                size_t son = okunan + m;
+                while (baş < son && (uchar(tampon_[baş]) & 0xC0) == 0x80)
+                    ++baş;
+                if (son < n)
+                    while (son > baş && (uchar(tampon_[son]) & 0xC0) == 0x80)
+                        --son;
+                if (desen.Eşleşir(tampon_.data() + baş, qsizetype(son - baş)))
+                    return true;
+            } else if (::memmem(tampon_.data() + baş, okunan + m - baş, sözcük.data(), sözcük.size())) {
                 return true;
+            }
             okunan += m;
             parça *= 2;
         }
-        return desen.Eşleşir(tampon_.data(), qsizetype(n));
+        if (!katlayarak && desen.Eşleşir(tampon_.data(), qsizetype(n)))
+            return true;
+        return EkliKısım(d, tampon_.data(), qsizetype(n));
     }
 
 private:
@@ -339,9 +364,15 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
     const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
     QByteArray sorgu = MetinDizini::Sorgu(eşleşme.Desen());
     if (!eşleşme.Önek().isEmpty()) {
-        // A body may hold the word, or another word of its stem.
-        const QByteArray kökü = MetinDizini::Sorgu(QStringList{eşleşme.Önek()}, true);
-        sorgu = sorgu.isEmpty() || kökü.isEmpty() ? QByteArray() : '(' + sorgu + ") OR (" + kökü + ')';
+        // A body may hold the word, or another word of its stem; when the
+        // word holds the stem's letters, asking for those is enough.
+        const QString &önek = eşleşme.Önek();
+        const QStringList parçalar = eşleşme.Desen().SabitParçalar();
+        const QByteArray kökü = MetinDizini::Sorgu(QStringList{önek}, kip.harfsiz);
+        if (std::any_of(parçalar.begin(), parçalar.end(), [&](const QString &p) { return p.contains(önek); }))
+            sorgu = kökü;
+        else
+            sorgu = sorgu.isEmpty() || kökü.isEmpty() ? QByteArray() : '(' + sorgu + ") OR (" + kökü + ')';
     }
     return İçerenler(eşleşme, sorgu);
 }

@@ -299,6 +299,27 @@ void SinaJetBenzeri::parcaSinirindaSozcuk()
     }
     vt.TopluEkle(dolu);
     QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+
+    // Without the Turkish marks each piece is matched folded: two-byte
+    // letters cut by the border, and the word past the first piece.
+    const std::pair<QString, bool> harfsiz[] = {
+        {QString(2045, QLatin1Char('x')) + QStringLiteral("şişesi"), true},
+        {QString(2047, QLatin1Char('x')) + QStringLiteral("ŞİŞESİ"), true},
+        {dolgu + dolgu + dolgu + QStringLiteral("Şişesi"), true},
+        {QString(2044, QLatin1Char('x')) + QStringLiteral("şişe si"), false},
+    };
+    QStringList bulunacak;
+    std::vector<Makale> h;
+    for (size_t i = 0; i < std::size(harfsiz); ++i) {
+        h.push_back(Makale{QStringLiteral("Yazar"), QStringLiteral("W%1").arg(i), harfsiz[i].first, QStringLiteral("Yer"), {}});
+        if (harfsiz[i].second)
+            bulunacak << h.back().MakaleBasligi;
+    }
+    vt.TopluEkle(h);
+    QStringList gelen;
+    for (const YazarVeBaşlık &b : vt.MetniİçerenMakaleler(QStringLiteral("sisesi"), {true, false}))
+        gelen << b.başlık;
+    QCOMPARE(gelen, bulunacak);
 }
 
 void SinaJetBenzeri::dizinBakimi()
