@@ -3,6 +3,7 @@
 #include "base/Hata.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -150,6 +151,17 @@ QString Dosyaİşlemleri::GeçiciAdKalıbı(const QString &hedef)
 {
     const QFileInfo bilgi(hedef);
     return QDir(bilgi.absolutePath()).filePath(QStringLiteral(".") + bilgi.fileName() + QStringLiteral(".XXXXXX"));
+}
+
+void Dosyaİşlemleri::HedefiDenetle(const QString &dosya)
+{
+    struct stat hedef {};
+    if (::lstat(QFile::encodeName(dosya).constData(), &hedef) == 0 && (!S_ISREG(hedef.st_mode) || hedef.st_uid != ::geteuid()))
+        throw Hata(HataNumarası::DosyaKullanımda,
+                   QStringLiteral("'%1' yazılamaz: %2; üzerine yazılmadı.")
+                       .arg(dosya, S_ISLNK(hedef.st_mode)  ? QStringLiteral("bir sembolik bağlantı")
+                                   : !S_ISREG(hedef.st_mode) ? QStringLiteral("sıradan bir dosya değil")
+                                                             : QStringLiteral("başka bir kullanıcıya ait")));
 }
 
 void Dosyaİşlemleri::ArtıklarıTemizle(const QString &hedef)

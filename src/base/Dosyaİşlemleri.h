@@ -32,6 +32,11 @@ void KlasörüDiskeYaz(const QString &klasör);
 void ArtıklarıTemizle(const QString &hedef);
 QString GeçiciAdKalıbı(const QString &hedef);
 
+// A file the program is to replace by a new one of the user's: never
+// through a link, nor over another user's file (whose owner it would
+// otherwise keep). Throws when it is such; a missing file is fine.
+void HedefiDenetle(const QString &hedef);
+
 // A new owner-only file under a temporary name beside `hedef` (one that
 // ArtıklarıTemizle knows), removed again unless it takes that name.
 class GeçiciDosya {

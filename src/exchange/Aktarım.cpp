@@ -431,16 +431,7 @@ qint64 Aktarım::DışaAktar(MakaleDeposu &depo, const QString &dosya, const İl
     if (!biçim || *biçim == Biçim::Jet || (*biçim == Biçim::Csv && QFileInfo(dosya).suffix().toLower() != u"csv"))
         throw Hata(HataNumarası::BiçimYanlış,
                    QStringLiteral("'%1' yazılamaz: dışa aktarma .csv, .bib ya da .ris dosyasına yapılır.").arg(dosya));
-    // The export replaces the target by a new file of the user's: never
-    // through a link, nor over another user's file (whose owner it would
-    // otherwise keep).
-    struct stat hedef {};
-    if (::lstat(QFile::encodeName(dosya).constData(), &hedef) == 0 && (!S_ISREG(hedef.st_mode) || hedef.st_uid != ::geteuid()))
-        throw Hata(HataNumarası::DosyaKullanımda,
-                   QStringLiteral("'%1' yazılamaz: %2; üzerine yazılmadı.")
-                       .arg(dosya, S_ISLNK(hedef.st_mode)  ? QStringLiteral("bir sembolik bağlantı")
-                                   : !S_ISREG(hedef.st_mode) ? QStringLiteral("sıradan bir dosya değil")
-                                                             : QStringLiteral("başka bir kullanıcıya ait")));
+    Dosyaİşlemleri::HedefiDenetle(dosya);
     const qint64 toplam = depo.MakaleSayısı();
     Dosyaİşlemleri::GeçiciDosya çıktı(dosya);
     QByteArray tampon;

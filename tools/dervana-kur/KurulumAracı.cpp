@@ -2,6 +2,7 @@
 
 #include "accounts/ParolaÖzeti.h"
 #include "exchange/Aktarım.h"
+#include "output/CslAtıf.h"
 #include "base/DizgeTablosu.h"
 #include "base/Dosyaİşlemleri.h"
 #include "store/KoleksiyonDenetimi.h"
@@ -52,6 +53,11 @@ const QString Yardım = QStringLiteral(
     "                          \"yazar<SEKME>başlık\" olarak yazar; bulunursa 0, bulunamazsa 3 ile biter\n"
     "  --turkce-harfsiz        --ara ile: Türkçe harfleri ayırmaz (ç=c, ğ=g, ı=i, ö=o, ş=s, ü=u, â=a...)\n"
     "  --ekleriyle             --ara ile: düz bir sözcüğün ekli biçimlerini de bulur (kitap: kitabı, kitaplar)\n"
+    "  --kaynakca DOSYA        makalelerin kaynakçasını .odt, .docx, .html ya da .txt dosyasına\n"
+    "                          yazar (pandoc ve CSL biçimleriyle)\n"
+    "  --bicim STİL            --kaynakca ile: biçim dosyasının adı (isnad-dipnotlu, apa...) ya da bir\n"
+    "                          .csl dosyasının yolu (varsayılan isnad-dipnotlu)\n"
+    "  --yazar AD              --kaynakca ile: yalnızca bu yazarın makaleleri\n"
     "  --yedekler              Yedekler klasöründeki yedekleri listeler\n"
     "  --geri-yukle YEDEK      koleksiyonu bir yedekten (dosya, ad, YYYY-AA-GG ya da\n"
     "                          YYYY-AA-GG-2) geri yükler; önce koleksiyonun o anki hâlini yedekler\n"
@@ -65,6 +71,11 @@ struct Komut {
     QString ad, değer;
 };
 
+struct KaynakçaSeçenekleri {
+    QString biçim = QStringLiteral("isnad-dipnotlu");
+    QString yazar;
+};
+
 QString Boyut(qint64 bayt)
 {
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
@@ -74,7 +85,8 @@ QString Boyut(qint64 bayt)
 }
 
 int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktarım::Seçenekler &seçenekler,
-                      TürkçeSözcükler::Kip aramaKipi, QTextStream &çıktı, QTextStream &hata)
+                      TürkçeSözcükler::Kip aramaKipi, const KaynakçaSeçenekleri &kaynakça, QTextStream &çıktı,
+                      QTextStream &hata)
 {
     const QDir k(klasör);
     const QString vtDosyası = k.filePath(VeritabanıModülü::VeritabanıDosyası);
@@ -150,6 +162,27 @@ int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktar
             çıktı << b.yazar << '\t' << b.başlık << '\n';
         return bulunanlar.empty() ? 3 : 0;
     }
+    if (komut.ad == u"--kaynakca") {
+        const QString stil = CslAtıf::BiçimYolu(kaynakça.biçim);
+        if (stil.isEmpty()) {
+            hata << QStringLiteral("dervana-kur: '%1' biçimi bulunamadı (%2 içinde ya da bir .csl dosyası olarak).\n")
+                        .arg(kaynakça.biçim, CslAtıf::StilKlasörü());
+            return 1;
+        }
+        std::vector<Makale> makaleler;
+        vt.HepsiniGez([&](const MakaleBaytları &b) {
+            auto m = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
+            if (kaynakça.yazar.isEmpty() || m(b.YazarAdi) == kaynakça.yazar)   // the body is not cited
+                makaleler.push_back({m(b.YazarAdi), m(b.MakaleBasligi), QString(), m(b.YayimYeri), m(b.YayimTarihi)});
+        });
+        if (makaleler.empty()) {
+            hata << QStringLiteral("dervana-kur: kaynakçaya girecek makale yok.\n");
+            return 3;
+        }
+        CslAtıf::KaynakçaYaz(makaleler, stil, komut.değer);
+        çıktı << QStringLiteral("Kaynakça '%1' dosyasına yazıldı: %2 makale.\n").arg(komut.değer, tr.toString(qulonglong(makaleler.size())));
+        return 0;
+    }
     if (komut.ad == u"--disa-aktar") {
         const qint64 sayı = Aktarım::DışaAktar(vt, komut.değer, ilerleme);
         if (uçbirim)
@@ -178,7 +211,8 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
     Komut komut;
     Aktarım::Seçenekler seçenekler;
     TürkçeSözcükler::Kip aramaKipi;
-    bool aktarımSeçeneği = false;
+    KaynakçaSeçenekleri kaynakça;
+    bool aktarımSeçeneği = false, kaynakçaSeçeneği = false;
     auto değer = [&](int &i) -> std::optional<QString> {
         if (i + 1 >= argümanlar.size() || argümanlar[i + 1].isEmpty()) {
             hata << QStringLiteral("dervana-kur: %1 bir değer ister.\n").arg(argümanlar[i]);
@@ -193,7 +227,14 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
             return 0;
         } else if (a == u"--turkce-harfsiz" || a == u"--ekleriyle") {
             (a == u"--turkce-harfsiz" ? aramaKipi.harfsiz : aramaKipi.ekleriyle) = true;
-        } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler" || a == u"--ara") {
+        } else if (a == u"--bicim" || a == u"--yazar") {
+            const auto d = değer(i);
+            if (!d)
+                return 2;
+            (a == u"--bicim" ? kaynakça.biçim : kaynakça.yazar) = *d;
+            kaynakçaSeçeneği = true;
+        } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler" || a == u"--ara"
+                   || a == u"--kaynakca") {
             if (!komut.ad.isEmpty()) {
                 hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(komut.ad, a);
                 return 2;
@@ -260,6 +301,10 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
         hata << QStringLiteral("dervana-kur: --turkce-harfsiz ve --ekleriyle yalnızca --ara ile kullanılır.\n");
         return 2;
     }
+    if (kaynakçaSeçeneği && komut.ad != u"--kaynakca") {
+        hata << QStringLiteral("dervana-kur: --bicim ve --yazar yalnızca --kaynakca ile kullanılır.\n");
+        return 2;
+    }
     if (aktarımSeçeneği && komut.ad != u"--ice-aktar") {
         hata << QStringLiteral("dervana-kur: --tablo, --alanlar, --kod-sayfasi, --zorla, --yalniz-metinli ve --yalniz-makaleler"
                                " yalnızca --ice-aktar ile kullanılır.\n");
@@ -279,7 +324,7 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
     }
     if (!komut.ad.isEmpty()) {
         try {
-            return KoleksiyonlaÇalış(komut, klasör, seçenekler, aramaKipi, çıktı, hata);
+            return KoleksiyonlaÇalış(komut, klasör, seçenekler, aramaKipi, kaynakça, çıktı, hata);
         } catch (const Hata &h) {
             // A progress line on a terminal is ended first.
             hata << (::isatty(2) ? QStringLiteral("\n") : QString()) << QStringLiteral("dervana-kur: %1\n").arg(h.Açıklama());
