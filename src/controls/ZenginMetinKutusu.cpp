@@ -119,6 +119,13 @@ void ZenginMetinKutusu::TextAyarla(const QString &metin)
     setCurrentCharFormat(biçim);
 }
 
+void ZenginMetinKutusu::HtmlAyarla(const QString &html)
+{
+    bölmeler_.clear();
+    YenidenDoldur([&](QTextCursor &imleç) { imleç.insertHtml(html); });
+    setCurrentCharFormat(QTextCharFormat());
+}
+
 void ZenginMetinKutusu::DüzMetinAyarla(const QString &metin)
 {
     bölmeler_.clear();

@@ -20,6 +20,9 @@ public:
     void TextAyarla(const QString &metin);
     // Replaces everything by plain text in the box's own font, no format kept.
     void DüzMetinAyarla(const QString &metin);
+    // Replaces everything by a fragment of HTML, its character formats kept
+    // (italics, bold, small capitals), in the box's own font.
+    void HtmlAyarla(const QString &html);
     // As the two above, as one step that Ctrl+Z takes back; what was typed
     // before stays in the undo history. The caret keeps its place.
     void GeriAlınabilirAyarla(const QString &metin, bool biçimsiz);

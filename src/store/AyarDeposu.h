@@ -20,6 +20,8 @@ inline const QString EPostaAdresi = QStringLiteral("E-Posta Adresi");
 // The search's two modes, "1" when on; off at the first start.
 inline const QString TurkceHarfsiz = QStringLiteral("Turkce Harfsiz");
 inline const QString Ekleriyle = QStringLiteral("Ekleriyle");
+// The citation style's file; empty: the program's own form.
+inline const QString AtifBicimi = QStringLiteral("Atif Bicimi");
 }
 
 namespace AyarDeposu {

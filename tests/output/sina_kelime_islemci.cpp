@@ -8,12 +8,15 @@
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
+#include "output/CslAtıf.h"
 #include "output/KelimeİşlemciModülü.h"
 #include "output/ReferansFormu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -133,6 +136,61 @@ void SinaKelimeIslemci::referansFormu()
     QCOMPARE(veri->formats(), QStringList{QStringLiteral("text/plain")});
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(!f.isVisible());
+}
+
+// The styles in the window: chosen from the list, both lines copied as
+// plain text and HTML, remembered; a style that fails is told and the
+// window goes back to its own form.
+void SinaKelimeIslemci::referansBicimleri()
+{
+    if (CslAtıf::Pandoc().isEmpty() || CslAtıf::ÖnerilenBiçimler().size() < 7)
+        QSKIP("pandoc and the CSL styles are not installed");
+    {
+        ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QCOMPARE(f.BiçimKutusu->count(), 9);   // the own form, seven styles, the others
+        QCOMPARE(f.BiçimKutusu->currentText(), QStringLiteral("Dervana biçimi"));
+        QVERIFY(!f.MetinİçiKutusu->isVisible());
+        f.BiçimKutusu->setFocus();
+        QTest::keyClick(f.BiçimKutusu, Qt::Key_Down);   // ISNAD 2 (dipnotlu)
+        QCOMPARE(f.BiçimKutusu->currentText(), QStringLiteral("ISNAD 2 (dipnotlu)"));
+        QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Işık, Ahmet. “Işık Üzerine”. Ankara."));
+        QVERIFY(f.MetinİçiKutusu->isVisible());
+        QCOMPARE(f.MetinİçiEtiketi->text(), QStringLiteral("Dipnot:"));
+        QCOMPARE(f.MetinİçiKutusu->Text(), QStringLiteral("Ahmet Işık, “Işık Üzerine”, Ankara."));
+        f.KopyalaButonu->click();
+        const QMimeData *veri = QApplication::clipboard()->mimeData();
+        QCOMPARE(veri->text(), f.ReferansBilgisiKutusu->Text());
+        QVERIFY(QString::fromUtf8(veri->data(QStringLiteral("text/html"))).contains(QStringLiteral("<em>Ankara</em>")));
+        f.MetinİçiKopyalaButonu->click();
+        QCOMPARE(QApplication::clipboard()->text(), f.MetinİçiKutusu->Text());
+        QTest::keyClick(f.BiçimKutusu, Qt::Key_Down);   // ISNAD 2 (metin içi)
+        QCOMPARE(f.MetinİçiEtiketi->text(), QStringLiteral("Metin içi:"));
+        QCOMPARE(f.MetinİçiKutusu->Text(), QStringLiteral("(Işık, 2003)"));
+    }
+    {
+        // Remembered: the next window shows it after opening in the own form.
+        ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+        QCOMPARE(f.BiçimKutusu->currentIndex(), 0);
+        QTRY_COMPARE(f.BiçimKutusu->currentText(), QStringLiteral("ISNAD 2 (metin içi)"));
+    }
+    // A damaged style: told with pandoc's words, nothing on the clipboard.
+    QTemporaryDir k;
+    QFile bozuk(k.filePath(QStringLiteral("bozuk.csl")));
+    QVERIFY(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("<?xml version=\"1.0\"?><style xmlns=\"http://purl.org/net/xbiblio/csl\" version=\"1.0\"><info><title>Bozuk</title></info><citation>");
+    bozuk.close();
+    AyarDeposu::Yaz(AyarAnahtarı::AtifBicimi, bozuk.fileName());
+    QApplication::clipboard()->setText(QStringLiteral("önceki"));
+    o->MesajlariTemizle();
+    ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+    QTRY_COMPARE(o->Mesajlar().size(), size_t(1));
+    QVERIFY(o->Mesajlar()[0].metin.startsWith(QStringLiteral("'bozuk' biçiminde atıf oluşturulamadı:\n")));
+    QCOMPARE(f.BiçimKutusu->currentIndex(), 0);
+    QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Ahmet Işık, \"Işık Üzerine\", Ankara, 2003"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("önceki"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::AtifBicimi, QStringLiteral("?")), QString());
 }
 
 void SinaKelimeIslemci::gonderim_data()

@@ -12,6 +12,7 @@ private slots:
     void referansMetni_data();
     void referansMetni();
     void referansFormu();
+    void referansBicimleri();
     void gonderim_data();
     void gonderim();
     void referansGonderimi();
