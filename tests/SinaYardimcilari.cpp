@@ -9,6 +9,9 @@
 #include "store/VeritabanıModülü.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QItemSelectionModel>
 #include <QSettings>
 #include <QStandardPaths>
@@ -150,4 +153,18 @@ int KurulumAracıyla(const QStringList &arg, QString *çıktı, QString *hata)
     if (hata)
         *hata = h;
     return kod;
+}
+
+QString LibreOfficeMetni(const QString &belge, const QString &klasor)
+{
+    QProcess p;
+    p.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + klasor + QStringLiteral("/profil"),
+                                       QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+                                       QStringLiteral("--outdir"), klasor + QStringLiteral("/cikti"), belge});
+    p.waitForFinished(240000);
+    QFile f(klasor + QStringLiteral("/cikti/") + QFileInfo(belge).completeBaseName() + QStringLiteral(".txt"));
+    QString metin = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    if (metin.startsWith(QChar(0xFEFF)))
+        metin.remove(0, 1);
+    return metin;
 }

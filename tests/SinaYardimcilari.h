@@ -73,6 +73,10 @@ template <typename T, typename Is> void ModaldaYap(Is is)
     });
 }
 
+// A document's text as LibreOffice reads it (headless, with a profile in
+// `klasor`); empty when it could not.
+QString LibreOfficeMetni(const QString &belge, const QString &klasor);
+
 // The error number of a recorded fatal report, or -1 when it is not one.
 int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit);
 

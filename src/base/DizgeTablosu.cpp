@@ -209,7 +209,7 @@ constexpr Kayıt Tablo[] = {
     {568, u"Biçim Seçin"},
     {569, u"&Ara:"},
     {570, u"Kop&yala"},
-    {575, u"Kaynakça Oluştur..."},
+    {575, u"&Kaynakça Oluştur..."},
     {576, u"Kaynakça Oluştur"},
     {577, u"&Seçili yazarın makaleleri"},
     {578, u"&Arama sonuçları"},
@@ -218,7 +218,10 @@ constexpr Kayıt Tablo[] = {
     {581, u"Kaynakça oluşturuluyor (%1 makale)..."},
     {582, u"Kaynakça '%1' dosyasına yazıldı: %2 makale.\n\nKelime işlemcide açılsın mı?"},
     {583, u"Kaynakça yazılamadı:\n%1"},
-    {584, u"Kaynakça Belgeleri (*.odt *.docx *.html *.txt)"},
+    {585, u"OpenDocument Metni (*.odt)"},
+    {586, u"Word Belgesi (*.docx)"},
+    {587, u"Web Sayfası (*.html)"},
+    {588, u"Düz Metin (*.txt)"},
 };
 
 // The lookup is a binary search: a number out of order would be lost.

@@ -4,6 +4,7 @@
 #include "controls/ListeKutusu.h"
 #include "mainwindow/AktarımModülü.h"
 #include "mainwindow/AramaModülü.h"
+#include "mainwindow/KaynakçaModülü.h"
 
 #include "articles/DeğiştirFormu.h"
 #include "articles/EkleFormu.h"
@@ -235,6 +236,7 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
         {AyarlarMenüsü, &AnaForm::AyarlarMenüsü_Click},
         {İçeAktarMenüsü, &AnaForm::İçeAktarMenüsü_Click},
         {DışaAktarMenüsü, &AnaForm::DışaAktarMenüsü_Click},
+        {KaynakçaMenüsü, &AnaForm::KaynakçaMenüsü_Click},
         {TümünüSeçMenüsü, &AnaForm::TümünüSeçMenüsü_Click},
         {KopyalaMenüsü, &AnaForm::KopyalaMenüsü_Click},
         {YazdırMenüsü, &AnaForm::YazdırMenüsü_Click},
@@ -278,6 +280,7 @@ void AnaForm::MenüleriKur()
     MakaleMenüsü->addSeparator();
     İçeAktarMenüsü = MakaleMenüsü->addAction(QString());
     DışaAktarMenüsü = MakaleMenüsü->addAction(QString());
+    KaynakçaMenüsü = MakaleMenüsü->addAction(QString());
 
     MakaleMetniMenüsü = new QMenu(this);
     TümünüSeçMenüsü = MakaleMetniMenüsü->addAction(QString());
@@ -332,7 +335,7 @@ void AnaForm::Form_Load()
             {MakaleMenüsü->menuAction(), 65}, {MakaleEkleMenüsü, 70}, {MakeleDeğiştirMenüsü, 72},
             {MakaleSilMenüsü, 75}, {TümünüSeçMenüsü, 85}, {KopyalaMenüsü, 90}, {YazdırMenüsü, 95},
             {WordeYapıştırMenüsü, 100}, {ReferansOluşturMenüsü, 110}, {AyarlarMenüsü, 115}, {AyarlarMenüsü1, 115},
-            {İçeAktarMenüsü, 116}, {DışaAktarMenüsü, 117},
+            {İçeAktarMenüsü, 116}, {DışaAktarMenüsü, 117}, {KaynakçaMenüsü, 575},
             {YardımMenüsü->menuAction(), 120}, {İçindekilerMenüsü, 125}, {DizinMenüsü, 130},
             {HatalarıBildirinMenüsü, 135}, {HakkındaMenüsü, 140}};
         for (const auto &[menü, no] : menüler)
@@ -505,6 +508,18 @@ void AnaForm::İçeAktarMenüsü_Click()
 void AnaForm::DışaAktarMenüsü_Click()
 {
     AktarımModülü::DışaAktar(this, *OrtakDeğişkenlerModülü::Veritabanı_);
+}
+
+void AnaForm::KaynakçaMenüsü_Click()
+{
+    if (!OrtakDeğişkenlerModülü::Veritabanı_)
+        return;
+    std::vector<YazarVeBaşlık> sonuçlar;
+    if (AramaSonucuKipi())
+        for (int i = 0; i < MakaleListesi->count(); ++i)
+            sonuçlar.push_back({MakaleListesi->item(i)->data(Qt::UserRole).toString(), MakaleListesi->item(i)->text()});
+    KaynakçaModülü::Oluştur(this, *OrtakDeğişkenlerModülü::Veritabanı_, AramaSonucuKipi() ? QString() : SeçiliMetin(YazarListesi),
+                            AramaSonucuKipi() ? &sonuçlar : nullptr);
 }
 
 void AnaForm::Bildir(int mesaj, QWidget *odak)

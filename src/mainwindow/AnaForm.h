@@ -67,6 +67,7 @@ public:
     void YazdırMenüsü_Click();
     void WordeYapıştırMenüsü_Click();
     void ReferansOluşturMenüsü_Click();
+    void KaynakçaMenüsü_Click();
     void AyarlarMenüsü_Click();
     void İçeAktarMenüsü_Click();
     void DışaAktarMenüsü_Click();
@@ -97,6 +98,7 @@ public:
     QAction *AyarlarMenüsü = nullptr;
     QAction *İçeAktarMenüsü = nullptr;
     QAction *DışaAktarMenüsü = nullptr;
+    QAction *KaynakçaMenüsü = nullptr;
     QAction *TümünüSeçMenüsü = nullptr;
     QAction *KopyalaMenüsü = nullptr;
     QAction *YazdırMenüsü = nullptr;

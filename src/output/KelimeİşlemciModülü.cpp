@@ -218,3 +218,11 @@ void KelimeİşlemciModülü::ZenginMetniGönder(const QByteArray &rtf)
 {
     BelgeyleAç(rtf, QStringLiteral("rtf"));
 }
+
+void KelimeİşlemciModülü::DosyayıAç(const QString &yol)
+{
+    if (!KuruluMu())
+        return;
+    // An absolute path: never read as an option.
+    Başlat(Komut(), {QStringLiteral("--writer"), QFileInfo(yol).absoluteFilePath()});
+}

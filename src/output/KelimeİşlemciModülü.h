@@ -27,6 +27,8 @@ QByteArray DüzMetinBelgesi(const QString &metin);
 // their own boxes and return; a failing exit is told when it comes.
 void MetniGönder(const QString &metin);
 void ZenginMetniGönder(const QByteArray &rtf);
+// Opens a document the user saved, as it is, to be edited there.
+void DosyayıAç(const QString &yol);
 
 // The folder of the temporary documents, owner-only.
 QString BelgeKlasörü();

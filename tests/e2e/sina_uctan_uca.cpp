@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -1229,6 +1230,80 @@ void SinaUctanUca::turkceKiplerTiklayarak()
     QTRY_COMPARE(ayar("Turkce Harfsiz") + ayar("Ekleriyle"), QStringLiteral("00"));
     p.kill();
     p.waitForFinished();
+}
+
+// The citation window from the view's pop-up, ISNAD 2 picked from its list
+// and copied; then a bibliography of one author through the menu, read
+// back from the .odt by LibreOffice.
+void SinaUctanUca::atifBicimiVeKaynakca()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty()
+        || !QFileInfo::exists(QStringLiteral("/usr/share/citation-style-language/styles/isnad-dipnotlu.csl")))
+        QSKIP("pandoc and the CSL styles are not installed");
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    const QString metin = IlkYazariSec();
+    QVERIFY(GorunenMetin(metin.trimmed()) == metin.trimmed());
+    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    const QString yazar = vt.Yazarlar().first();
+    const QStringList başlıklar = vt.YazarınBaşlıkları(yazar);
+    const auto makale = vt.BaşlığaGöre(başlıklar.first(), yazar);
+    QVERIFY(makale);
+    const QString soyadı = yazar.section(QLatin1Char(' '), -1), adı = yazar.section(QLatin1Char(' '), 0, -2);
+
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY(!AcilirMenu().isEmpty());
+    Tus({QStringLiteral("r")});   // &Referans Bilgisi Oluştur...
+    const QString atıf = PencereBul(QStringLiteral("^Referans Bilgisi Oluşturma\\.\\.\\.$"), 10000);
+    QVERIFY(!atıf.isEmpty());
+    QTRY_COMPARE(Etkin(), atıf);
+    Tus({QStringLiteral("alt+b"), QStringLiteral("Down")});   // &Biçim: ISNAD 2 (dipnotlu)
+    QTest::qWait(1500);
+    PanoyaKoy(QString());
+    Tikla(atıf, 0.27, 0.88, 1);   // Kopyala, under the entry
+    // ISNAD 2's bibliography: "Soyadı, Ad. “Başlık”. Yer."
+    const QString beklenen = soyadı + QStringLiteral(", ") + adı + QStringLiteral(". “") + makale->MakaleBasligi + QStringLiteral("”. ")
+                             + makale->YayimYeri + QLatin1Char('.');
+    QTRY_COMPARE(Pano(), beklenen);
+    const QString html = Calistir(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                           QStringLiteral("-t"), QStringLiteral("text/html")});
+    QVERIFY2(html.contains(QStringLiteral("<em>") + makale->YayimYeri.toHtmlEscaped() + QStringLiteral("</em>")), qPrintable(html));
+    Tus({QStringLiteral("alt+y")});   // Kop&yala, beside the note
+    QTRY_VERIFY(Pano().startsWith(adı + QLatin1Char(' ') + soyadı + QStringLiteral(", “")));
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+
+    // The bibliography of the selected author, in the style just chosen.
+    Tus({QStringLiteral("alt+m")});
+    QVERIFY(!AcilirMenu().isEmpty());
+    QTest::qWait(300);
+    Tus({QStringLiteral("k")});   // &Kaynakça Oluştur...
+    const QString form = PencereBul(QStringLiteral("^Kaynakça Oluştur$"), 10000);
+    QVERIFY(!form.isEmpty());
+    QTRY_COMPARE(Etkin(), form);
+    Tus({QStringLiteral("Return")});
+    QTRY_VERIFY(PencereBul(QStringLiteral("^Kaynakça Oluştur$"), 200) != form);
+    const QString kaydet = PencereBul(QStringLiteral("^Kaynakça Oluştur$"), 10000);
+    QVERIFY2(!kaydet.isEmpty(), "the file dialog did not open");
+    QTRY_COMPARE(Etkin(), kaydet);
+    QTest::qWait(300);
+    Tus({QStringLiteral("ctrl+a")});
+    Yaz(kok.filePath(QStringLiteral("kaynakca")));   // the first filter's .odt is added
+    Tus({QStringLiteral("Return")});
+    const QString soru = PencereBul(QStringLiteral("^Dervana$"), 30000);
+    QVERIFY2(!soru.isEmpty(), "no question after the bibliography");
+    QTRY_COMPARE(Etkin(), soru);
+    Tus({QStringLiteral("alt+h")});   // &Hayır: not opened
+    QTRY_COMPARE(Etkin(), ana);
+    p.kill();
+    p.waitForFinished();
+    QTemporaryDir okuma;
+    const QString okunan = LibreOfficeMetni(kok.filePath(QStringLiteral("kaynakca.odt")), okuma.path());
+    QVERIFY2(!okunan.isEmpty(), "LibreOffice read nothing from kaynakca.odt");
+    for (const QString &b : başlıklar)
+        QVERIFY2(okunan.contains(QStringLiteral("“") + b + QStringLiteral("”")), qPrintable(b + QStringLiteral(" in ") + okunan));
+    QVERIFY(okunan.contains(soyadı + QStringLiteral(", ") + adı + QStringLiteral(". “")));
 }
 
 QTEST_GUILESS_MAIN(SinaUctanUca)

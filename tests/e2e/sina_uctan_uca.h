@@ -31,6 +31,7 @@ private slots:
     void kodSayfasiSorulur();
     void turkceKipler();
     void turkceKiplerTiklayarak();
+    void atifBicimiVeKaynakca();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);

@@ -58,20 +58,6 @@ void SahteKur(const QString &klasor, int cikis, bool bozuk = false, int bekle = 
     qputenv("PATH", klasor.toUtf8() + ":" + asilPath);
 }
 
-QString LibreOfficeMetni(const QString &belge, const QString &klasor)
-{
-    QProcess p;
-    p.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + klasor + QStringLiteral("/profil"),
-                                       QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
-                                       QStringLiteral("--outdir"), klasor + QStringLiteral("/cikti"), belge});
-    p.waitForFinished(240000);
-    const QString ad = QFileInfo(belge).completeBaseName() + QStringLiteral(".txt");
-    QString metin = QString::fromUtf8(Oku(klasor + QStringLiteral("/cikti/") + ad));
-    if (metin.startsWith(QChar(0xFEFF)))
-        metin.remove(0, 1);
-    return metin;
-}
-
 } // namespace
 
 void SinaKelimeIslemci::init()
