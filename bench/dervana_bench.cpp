@@ -23,6 +23,7 @@
 #include "mainwindow/AramaModülü.h"
 #include "startup/DervanaUygulaması.h"
 #include "store/AyarDeposu.h"
+#include "output/CslAtıf.h"
 #include "search/TürkçeSözcükler.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
@@ -37,6 +38,8 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -390,6 +393,57 @@ void TabloYaz(QTextStream &çıktı, const std::vector<Satır> &tablo)
     }
 }
 
+// Citations in CSL styles: one article in each of the seven styles (the
+// window renders on a choice), and a bibliography of 10,000 articles
+// beside pandoc alone on the same items.
+int Atıflar(int tekrar)
+{
+    QTextStream çıktı(stdout);
+    std::vector<Satır> tablo;
+    if (CslAtıf::Pandoc().isEmpty() || CslAtıf::ÖnerilenBiçimler().empty()) {
+        std::fprintf(stderr, "pandoc ya da CSL biçimleri kurulu değil\n");
+        return 1;
+    }
+    const Makale bir{QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Osmanlı'da Matbaa ve Kitap"), {}, QStringLiteral("Tarih Dergisi"),
+                     QStringLiteral("01.02.2003")};
+    for (const CslAtıf::Biçim &b : CslAtıf::ÖnerilenBiçimler())
+        tablo.push_back({QStringLiteral("atıf penceresi: %1 (%2 kez ortanca)").arg(b.ad).arg(tekrar),
+                         Süre(tekrar, [&] { CslAtıf::Oluştur(bir, b.dosya); }), {}, 0});
+    std::vector<Makale> makaleler;
+    const QStringList adlar = QStringLiteral("Ayşe Mehmet Çağrı Zeynep Oğuz Şule İsmet Ülkü").split(QLatin1Char(' '));
+    const QStringList soyadlar = QStringLiteral("Yılmaz Öztürk Işık Güneş Atay Gürbüz Özel Tamer Kaya Demir").split(QLatin1Char(' '));
+    for (int i = 0; i < 10000; ++i)
+        makaleler.push_back({adlar[i % adlar.size()] + QLatin1Char(' ') + soyadlar[(i / 7) % soyadlar.size()],
+                             QStringLiteral("Makale %1 Üzerine").arg(i), {}, QStringLiteral("Dergi %1").arg(i % 97),
+                             QString::number(1950 + i % 70)});
+    QTemporaryDir klasör;
+    const QString stil = CslAtıf::BiçimYolu(QStringLiteral("isnad-dipnotlu"));
+    const QString hedef = klasör.filePath(QStringLiteral("kaynakca.html"));
+    const double biz = Süre(3, [&] {
+        QFile::remove(hedef);
+        CslAtıf::KaynakçaYaz(makaleler, stil, hedef);
+    });
+    // pandoc alone: the same items and document, from files.
+    QJsonArray öğeler;
+    for (size_t i = 0; i < makaleler.size(); ++i)
+        öğeler.append(CslAtıf::Öğe(makaleler[i], QStringLiteral("m%1").arg(i + 1)));
+    QFile json(klasör.filePath(QStringLiteral("ogeler.json"))), md(klasör.filePath(QStringLiteral("belge.md")));
+    if (!json.open(QIODevice::WriteOnly) || !md.open(QIODevice::WriteOnly))
+        return 1;
+    json.write(QJsonDocument(öğeler).toJson(QJsonDocument::Compact));
+    md.write(QStringLiteral("---\nnocite: '@*'\ntitle: Kaynakça\n---\n").toUtf8());
+    json.close();
+    md.close();
+    const double eş = KomutSüresi(3, CslAtıf::Pandoc(),
+                                  {QStringLiteral("--from=markdown"), QStringLiteral("--wrap=none"), QStringLiteral("--citeproc"),
+                                   QStringLiteral("--bibliography=") + json.fileName(), QStringLiteral("--csl=") + stil,
+                                   QStringLiteral("--to=html"), QStringLiteral("--standalone"),
+                                   QStringLiteral("--output=") + klasör.filePath(QStringLiteral("es.html")), md.fileName()});
+    tablo.push_back({QStringLiteral("kaynakça, 10.000 makale, ISNAD 2 (.html)"), biz, QStringLiteral("pandoc tek başına"), eş});
+    TabloYaz(çıktı, tablo);
+    return 0;
+}
+
 double DosyaMB(const QString &yol)
 {
     return double(QFileInfo(yol).size()) / (1024.0 * 1024.0);
@@ -570,6 +624,8 @@ int main(int argc, char **argv)
         VeritabanıModülü::VeritabanınıKapat();
         return 0;
     }
+    if (arg.value(0) == QLatin1String("--atif"))
+        return Atıflar(arg.value(1) == QLatin1String("--tekrar") ? arg.value(2).toInt() : 10);
     if (arg.value(0) == QLatin1String("--aktarim"))
         return AktarımVeYedek(arg.value(1).toInt());
     if (arg.value(0) == QLatin1String("--belgeler"))

@@ -243,14 +243,18 @@ QJsonObject CslAtıf::Öğe(const Makale &m, const QString &kimlik)
     if (!m.YayimYeri.trimmed().isEmpty())
         ö.insert(QStringLiteral("container-title"), Kaçır(m.YayimYeri.trimmed()));
     const QString tarih = m.YayimTarihi.trimmed();
-    if (const auto t = TarihTanıma::TarihMi(tarih) || QRegularExpression(QStringLiteral("^\\d{4}$")).match(tarih).hasMatch()
-                           ? TarihTanıma::Çözümle(tarih)
-                           : std::nullopt) {
+    // A date the date check reads (or a year), with the parts it gives;
+    // any other text as it stands.
+    std::optional<TarihTanıma::Tarih> t;
+    if (TarihTanıma::TarihMi(tarih) || QRegularExpression(QStringLiteral("^\\d{4}$")).match(tarih).hasMatch())
+        t = TarihTanıma::Çözümle(tarih);
+    if (t) {
         QJsonArray parçalar{t->yıl};
-        if (t->ay)
+        if (t->ay > 0) {
             parçalar.append(t->ay);
-        if (t->ay && t->gün)
-            parçalar.append(t->gün);
+            if (t->gün > 0)
+                parçalar.append(t->gün);
+        }
         ö.insert(QStringLiteral("issued"), QJsonObject{{QStringLiteral("date-parts"), QJsonArray{parçalar}}});
     } else if (!tarih.isEmpty()) {
         ö.insert(QStringLiteral("issued"), QJsonObject{{QStringLiteral("literal"), Kaçır(tarih)}});

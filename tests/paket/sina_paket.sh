@@ -43,6 +43,7 @@ sina "lintian hatasız" bash -c '! grep -q "^E:" <<<"$1"' _ "$lintian_cikti"
 grep "^[EW]:" <<<"$lintian_cikti" | sed 's/^/  lintian: /'
 sina "bağımlılıklar dpkg-shlibdeps'ten" grep -q "libqt6widgets6" <<<"$(dpkg-deb -f "$deb" Depends)"
 sina "LibreOffice Writer (Türkçesiyle), Qt çevirileri ve CUPS önerilir" grep -q "libreoffice-writer, libreoffice-l10n-tr, qt6-translations-l10n, cups" <<<"$(dpkg-deb -f "$deb" Recommends)"
+sina "pandoc ile CSL biçimleri ve yerelleri önerilir" grep -q "pandoc, citation-style-language-styles, citation-style-language-locales" <<<"$(dpkg-deb -f "$deb" Recommends)"
 
 kullanici="dervanasina$$"
 ev=$(mktemp -d /tmp/dervana-ev.XXXXXX)
