@@ -1,6 +1,8 @@
 // The setup tool: new collections, the sample, generated articles, and refusals.
 #include "sina_kurulum_araci.h"
 
+#include "output/CslAtıf.h"
+
 #include "SinaYardimcilari.h"
 #include "accounts/Kimlikler.h"
 
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -285,6 +288,37 @@ void SinaKurulumAraci::arama()
     QString gelen;
     QCOMPARE(KurulumAracıyla(secenekler + QStringList{o.Klasor()}, &gelen), kod);
     QCOMPARE(gelen, cikti);
+}
+
+// A bibliography from the command line: one author's or all, in a style
+// by name or by path; a style that is not there, and its options alone.
+void SinaKurulumAraci::kaynakca()
+{
+    if (CslAtıf::Pandoc().isEmpty() || CslAtıf::BiçimYolu(QStringLiteral("apa")).isEmpty())
+        QSKIP("pandoc and the CSL styles are not installed");
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    {
+        Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+        vt.TopluEkle({Makale{QStringLiteral("Ali Veli"), QStringLiteral("Kitap Üzerine"), QStringLiteral("gövde"), QStringLiteral("Dergi"), QStringLiteral("2001")},
+                      Makale{QStringLiteral("Ayşe Kaya"), QStringLiteral("Bir Okuma"), QStringLiteral("gövde"), QStringLiteral("Kitaplık"), QStringLiteral("Mart 1999")}});
+    }
+    QTemporaryDir k;
+    const auto oku = [](const QString &yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString hepsi = k.filePath(QStringLiteral("hepsi.txt")), biri = k.filePath(QStringLiteral("biri.txt"));
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), hepsi, QStringLiteral("--bicim"), QStringLiteral("apa"), o.Klasor()}), 0);
+    const QString metin = oku(hepsi);
+    QVERIFY2(metin.indexOf(QStringLiteral("Kaya, A. (1999)")) >= 0 && metin.indexOf(QStringLiteral("Kaya, A.")) < metin.indexOf(QStringLiteral("Veli, A. (2001)")),
+             qPrintable(metin));
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--bicim"), CslAtıf::BiçimYolu(QStringLiteral("isnad-dipnotlu")),
+                              QStringLiteral("--yazar"), QStringLiteral("Ali Veli"), o.Klasor()}), 0);
+    QVERIFY(oku(biri).contains(QStringLiteral("Veli, Ali. “Kitap Üzerine”.")) && !oku(biri).contains(QStringLiteral("Kaya")));
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--bicim"), QStringLiteral("boyle-bir-bicim-yok"), o.Klasor()}), 1);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--yazar"), QStringLiteral("Kimse"), o.Klasor()}), 3);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--bicim"), QStringLiteral("apa"), o.Klasor()}), 2);
 }
 
 QTEST_GUILESS_MAIN(SinaKurulumAraci)

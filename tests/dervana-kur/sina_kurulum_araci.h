@@ -18,4 +18,5 @@ private slots:
     void koleksiyonDenetimleri();
     void arama_data();
     void arama();
+    void kaynakca();
 };
