@@ -86,7 +86,8 @@ void SinaMenuler::menuAgaci()
     QCOMPARE(makale, (QStringList{QStringLiteral("Listeye Makale &Ekle..."), QStringLiteral("Seçili Makaleyi &Değiştir"),
                                   QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("-"),
                                   QStringLiteral("&Yazı Tipi Ayarları..."), QStringLiteral("-"),
-                                  QStringLiteral("İçe &Aktar..."), QStringLiteral("Dışa Ak&tar...")}));
+                                  QStringLiteral("İçe &Aktar..."), QStringLiteral("Dışa Ak&tar..."),
+                                  QStringLiteral("&Kaynakça Oluştur...")}));
     QStringList gorunen;
     for (QAction *a : ana->YardımMenüsü->actions())
         if (a->isVisible())
