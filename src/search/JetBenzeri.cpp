@@ -27,6 +27,22 @@ const char16_t *KatlamaTablosu(bool harfsiz)
     return harfsiz ? harfsizTablo.data() : tablo.data();
 }
 
+// For each folded unit, every unit that folds to it: a pattern's letter
+// finds the bytes that may begin it without a walk over all 65,536.
+const std::vector<std::vector<char16_t>> &Kaynaklar(bool harfsiz)
+{
+    auto kur = [](bool h) {
+        const char16_t *tablo = KatlamaTablosu(h);
+        std::vector<std::vector<char16_t>> k(0x10000);
+        for (char32_t c = 0; c < 0x10000; ++c)
+            if (!QChar::isSurrogate(c))
+                k[tablo[c]].push_back(char16_t(c));
+        return k;
+    };
+    static const std::vector<std::vector<char16_t>> harfli = kur(false), harfsiz_ = kur(true);
+    return harfsiz ? harfsiz_ : harfli;
+}
+
 // One character of valid UTF-8 at i below U+10000, folded, and its length.
 inline char16_t KatlanmışKarakter(const unsigned char *s, qsizetype i, int &boy, const char16_t *tablo)
 {
@@ -99,11 +115,8 @@ JetDeseni::JetDeseni(QStringView desen, bool harfsiz)
     for (Parça &p : parçalar_) {
         if (p.tür != Parça::Harf)
             continue;
-        for (char32_t c = 0; c < 0x10000; ++c) {
-            if (QChar::isSurrogate(c) || tablo[c] != p.harf)
-                continue;
+        for (const char32_t c : Kaynaklar(harfsiz_)[p.harf])
             p.başlar[c < 0x80 ? c : c < 0x800 ? 0xC0 | (c >> 6) : 0xE0 | (c >> 12)] = true;
-        }
         for (int b = DörtBaytlıBaşı; b < 0x100; ++b)
             p.başlar[b] = true;
     }
