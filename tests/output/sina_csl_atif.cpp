@@ -3,13 +3,17 @@
 #include "sina_csl_atif.h"
 
 #include "base/Hata.h"
+#include "output/BiçimSeçmeFormu.h"
 #include "output/CslAtıf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <utility>
 
 namespace {
@@ -205,6 +209,22 @@ void SinaCslAtif::kaynakca()
     QVERIFY_THROWS_EXCEPTION(Hata, CslAtıf::KaynakçaYaz(hepsi, CslAtıf::BiçimYolu(QStringLiteral("apa")),
                                                          klasör.filePath(QStringLiteral("kaynakca.pdf"))));
     QCOMPARE(QDir(klasör.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);   // no leftovers
+}
+
+// "Diğer biçimler...": every installed style by its title, narrowed by each
+// word typed (case ignored under Turkish rules), the file of the one chosen.
+void SinaCslAtif::digerBicimler()
+{
+    BiçimSeçmeFormu f(nullptr);
+    QVERIFY(f.BiçimListesi->count() > 1000);
+    f.AramaKutusu->setText(QStringLiteral("isnad METİNİÇİ"));
+    QCOMPARE(f.BiçimListesi->count(), 1);
+    QCOMPARE(f.BiçimListesi->item(0)->text(), QStringLiteral("İSNAD Atıf Sistemi 2. Edisyon (metiniçi)"));
+    QTimer::singleShot(0, &f, [&] { QTest::keyClick(f.BiçimListesi, Qt::Key_Return); });
+    QCOMPARE(f.exec(), int(QDialog::Accepted));
+    QCOMPARE(f.SeçilenDosya(), CslAtıf::BiçimYolu(QStringLiteral("isnad-metinici")));
+    f.AramaKutusu->setText(QStringLiteral("böyle bir biçim yok"));
+    QCOMPARE(f.BiçimListesi->count(), 0);
 }
 
 QTEST_MAIN(SinaCslAtif)

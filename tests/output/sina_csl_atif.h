@@ -11,4 +11,5 @@ private slots:
     void zararliAlanlar();
     void bozukBicimVePandocYok();
     void kaynakca();
+    void digerBicimler();
 };
