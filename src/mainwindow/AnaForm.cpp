@@ -155,7 +155,9 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
         MakaleListesi);
     MakaleListesi->setItemDelegate(sayılar_);
     // Rows are counted again whenever the list or the modes change.
-    const auto sıfırla = [this] { sayılar_->Sıfırla(); };
+    // The delegate itself, not the window: the list empties itself while the
+    // window is being destroyed.
+    const auto sıfırla = [t = sayılar_] { t->Sıfırla(); };
     connect(MakaleListesi->model(), &QAbstractItemModel::modelReset, sayılar_, sıfırla);
     connect(MakaleListesi->model(), &QAbstractItemModel::rowsInserted, sayılar_, sıfırla);
     connect(MakaleListesi->model(), &QAbstractItemModel::rowsRemoved, sayılar_, sıfırla);
