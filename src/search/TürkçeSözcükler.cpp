@@ -5,6 +5,7 @@
 
 #include <libstemmer.h>
 
+#include <QStringList>
 #include <algorithm>
 #include <memory>
 
@@ -147,6 +148,8 @@ TürkçeSözcükler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(k
         kök_ = Anahtar(desen, kip);
         önek_ = ::Önek(kök_);
         önekDeseni_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + önek_ + QLatin1Char('*')), kip.harfsiz);
+        const QStringList parçalar = desen_->SabitParçalar();
+        önekSüzer_ = std::any_of(parçalar.begin(), parçalar.end(), [&](const QString &p) { return p.contains(önek_); });
     }
 }
 
@@ -169,6 +172,8 @@ bool TürkçeSözcükler::KipliDesen::Eşleşir(QStringView metin) const
 
 bool TürkçeSözcükler::KipliDesen::Eşleşir(const char *utf8, qsizetype boy) const
 {
+    if (önekSüzer_ && !önekDeseni_->Eşleşir(utf8, boy))
+        return false;
     return desen_->Eşleşir(utf8, boy) || EkliEşleşir(utf8, boy);
 }
 
