@@ -15,6 +15,20 @@
 #include <QTest>
 #include <map>
 
+namespace {
+
+// The same numbers on every run, so a failure can be run again.
+struct Rastgele {
+    quint64 durum;
+    int operator()(int n)
+    {
+        durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((durum >> 33) % quint64(n));
+    }
+};
+
+} // namespace
+
 void SinaJetBenzeri::eslesme_data()
 {
     QTest::addColumn<QString>("desen");
@@ -129,11 +143,7 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
     SinaOrtami o;
     o.KoleksiyonKur();
     Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
-    quint64 durum = 12345;
-    auto rastgele = [&](int n) {
-        durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
-        return int((durum >> 33) % quint64(n));
-    };
+    Rastgele rastgele{12345ULL};
     // Kelvin sign folds to k; the emoji is two UTF-16 units.
     QStringList harfler;
     const QString tumu = QStringLiteral("aaıiIİkkKttpplrsşŞçÇ\u212A\U0001F600 '´’");
@@ -192,11 +202,7 @@ void SinaJetBenzeri::kipliAramaFarksiz()
     SinaOrtami o;
     o.KoleksiyonKur();
     Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
-    quint64 durum = 424242;
-    auto rastgele = [&](int n) {
-        durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
-        return int((durum >> 33) % quint64(n));
-    };
+    Rastgele rastgele{424242ULL};
     const QStringList sözlük = QStringLiteral(
         "kitap kitabı kitaplar kitapların kitabe Kitabın ağaç ağacı AĞAÇLAR agaclar şiir Şiir'in siirler kağıt kâğıt "
         "KAĞIDI çağrı CAGRI Çağrıların ılık ILIK ilik İstanbul ISTANBUL'da göz gözlük gözlükçü ev evler evin devlet "
