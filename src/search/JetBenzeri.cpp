@@ -130,8 +130,41 @@ JetDeseni::JetDeseni(QStringView desen, bool harfsiz)
             düzSözcük_ = std::move(sözcük);
             if (std::all_of(düzSözcük_.begin(), düzSözcük_.end(), [&](char16_t c) { return tablo[c] == c; }))
                 düzUtf8_ = QStringView(düzSözcük_).toUtf8().toStdString();
+            if (harfsiz_) {
+                // The longest run of letters that no Turkish mark changes,
+                // as they fold: a text that spells the word in small
+                // letters holds these very bytes.
+                auto işaretsiz = [](char16_t c) { return c < 0x80 && Kaynaklar(true)[c] == Kaynaklar(false)[c]; };
+                size_t en = 0;
+                for (size_t i = 0; i < düzSözcük_.size();) {
+                    size_t j = i;
+                    while (j < düzSözcük_.size() && işaretsiz(düzSözcük_[j]))
+                        ++j;
+                    if (j - i > en) {
+                        en = j - i;
+                        çapaYeri_ = i;
+                    }
+                    i = j + 1;
+                }
+                if (en >= 2 && en < düzSözcük_.size())
+                    çapa_ = QStringView(düzSözcük_).mid(qsizetype(çapaYeri_), qsizetype(en)).toUtf8().toStdString();
+            }
         }
     }
+}
+
+bool JetDeseni::BuradaBaşlar(const unsigned char *s, qsizetype n, qsizetype i) const
+{
+    const size_t m = düzSözcük_.size();
+    size_t k = 0;
+    while (k < m && i < n && s[i] < DörtBaytlıBaşı) {
+        int boy = 1;
+        if (KatlanmışKarakter(s, i, boy, tablo_) != düzSözcük_[k])
+            return false;
+        i += boy;
+        ++k;
+    }
+    return k == m;
 }
 
 bool JetDeseni::Parça::Tutar(char16_t c) const
@@ -213,6 +246,26 @@ bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
     const size_t m = düzSözcük_.size();
     if (!düzUtf8_.empty() && ::memmem(s, size_t(n), düzUtf8_.data(), düzUtf8_.size()))
         return true;
+    if (!çapa_.empty()) {
+        // Where the run stands, the word may begin a few characters before.
+        const auto *son = s + n;
+        for (const unsigned char *p = s; p < son;) {
+            const auto *bulunan = static_cast<const unsigned char *>(::memmem(p, size_t(son - p), çapa_.data(), çapa_.size()));
+            if (!bulunan)
+                break;
+            qsizetype baş = bulunan - s;
+            size_t geri = 0;
+            while (geri < çapaYeri_ && baş > 0) {
+                --baş;
+                while (baş > 0 && (s[baş] & 0xC0) == 0x80)
+                    --baş;
+                ++geri;
+            }
+            if (geri == çapaYeri_ && BuradaBaşlar(s, n, baş))
+                return true;
+            p = bulunan + 1;
+        }
+    }
     const std::array<bool, 256> &ab = parçalar_[1].başlar;
     qsizetype i = 0;
     while (i < n) {

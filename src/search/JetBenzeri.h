@@ -32,6 +32,7 @@ public:
 
 private:
     bool DüzSözcükİçerir(const unsigned char *s, qsizetype n) const;
+    bool BuradaBaşlar(const unsigned char *s, qsizetype n, qsizetype i) const;   // the plain word, folded, from i
 
     struct Parça {
         enum Tür { Harf, Herhangi, Rakam, Liste, Yıldız } tür = Harf;
@@ -52,4 +53,10 @@ private:
     // That word in UTF-8 when each of its characters folds to itself: a
     // body holding these very bytes matches without being folded.
     std::string düzUtf8_;
+    // Without the marks: the word's longest run of letters that no mark
+    // changes, in UTF-8, and how many letters stand before it. Most
+    // bodies spell the word in small letters, so a search for these bytes
+    // finds it before a walk that folds every character.
+    std::string çapa_;
+    size_t çapaYeri_ = 0;
 };
