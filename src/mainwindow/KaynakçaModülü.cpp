@@ -41,10 +41,7 @@ void KaynakçaModülü::Oluştur(QWidget *sahip, MakaleDeposu &depo, const QStri
                 ekle(b.başlık, b.yazar);
             break;
         case KaynakçaFormu::Hepsi:
-            depo.HepsiniGez([&](const MakaleBaytları &b) {
-                auto m = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
-                makaleler.push_back({m(b.YazarAdi), m(b.MakaleBasligi), QString(), m(b.YayimYeri), m(b.YayimTarihi)});
-            });
+            depo.HepsiniGez([&](const MakaleBaytları &b) { makaleler.push_back(b.Künye()); });
             break;
         }
     } catch (const Hata &h) {

@@ -23,6 +23,12 @@ struct MakaleBaytları {
         auto m = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
         return {m(YazarAdi), m(MakaleBasligi), m(MakaleMetni), m(YayimYeri), m(YayimTarihi)};
     }
+    // The four fields a citation names, the body left empty.
+    Makale Künye() const
+    {
+        auto m = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
+        return {m(YazarAdi), m(MakaleBasligi), QString(), m(YayimYeri), m(YayimTarihi)};
+    }
 };
 
 // The most characters that the title, place and date fields take.

@@ -171,9 +171,9 @@ int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktar
         }
         std::vector<Makale> makaleler;
         vt.HepsiniGez([&](const MakaleBaytları &b) {
-            auto m = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
-            if (kaynakça.yazar.isEmpty() || m(b.YazarAdi) == kaynakça.yazar)   // the body is not cited
-                makaleler.push_back({m(b.YazarAdi), m(b.MakaleBasligi), QString(), m(b.YayimYeri), m(b.YayimTarihi)});
+            Makale m = b.Künye();   // the body is not cited
+            if (kaynakça.yazar.isEmpty() || m.YazarAdi == kaynakça.yazar)
+                makaleler.push_back(std::move(m));
         });
         if (makaleler.empty()) {
             hata << QStringLiteral("dervana-kur: kaynakçaya girecek makale yok.\n");
