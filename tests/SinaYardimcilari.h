@@ -17,6 +17,16 @@
 #include <memory>
 #include <vector>
 
+// The same numbers on every run, so a failure can be run again.
+struct Rastgele {
+    quint64 durum;
+    int operator()(int n)
+    {
+        durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((durum >> 33) % quint64(n));
+    }
+};
+
 // Thrown instead of ending the process.
 struct SurecBitti {
     int kod;

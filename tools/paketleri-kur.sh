@@ -4,14 +4,14 @@
 set -euo pipefail
 
 # "a|b": either will do; the first is installed when neither is there.
-derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev libpoppler-cpp-dev libzstd-dev mdbtools-dev libstemmer-dev fonts-dejavu-core)
+derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev libpoppler-cpp-dev libzstd-dev mdbtools-dev libstemmer-dev libpq-dev fonts-dejavu-core)
 # The program itself: a LibreOffice Writer that opens windows, and pandoc
 # with the CSL styles and locales for the citation styles.
 calistir=(libreoffice-writer libreoffice-l10n-tr pandoc citation-style-language-styles citation-style-language-locales)
 # The tests convert with LibreOffice headless; either build does that.
-sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer-nogui|libreoffice-writer" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev mdbtools pandoc citation-style-language-styles citation-style-language-locales biber bibutils lintian "libreoffice-calc-nogui|libreoffice-calc" libreoffice-l10n-tr)
+sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer-nogui|libreoffice-writer" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev mdbtools pandoc citation-style-language-styles citation-style-language-locales biber bibutils lintian "libreoffice-calc-nogui|libreoffice-calc" libreoffice-l10n-tr postgresql-15)
 
-olcum=(ripgrep sqlite3 pandoc citation-style-language-styles citation-style-language-locales)
+olcum=(ripgrep sqlite3 postgresql-15 pandoc citation-style-language-styles citation-style-language-locales)
 
 istenen=("${derle[@]}")
 case "${1:-derle}" in

@@ -222,6 +222,23 @@ constexpr Kayıt Tablo[] = {
     {586, u"Word Belgesi (*.docx)"},
     {587, u"Web Sayfası (*.html)"},
     {588, u"Düz Metin (*.txt)"},
+    {590, u"Sunucuya bağlanılamadı (%1)."},
+    {591, u"Sunucu PostgreSQL %1 sürümünde; Dervana en az PostgreSQL %2 ister."},
+    {592, u"Bu veritabanında Dervana koleksiyonu yok. Bir koleksiyonu oraya 'dervana-kur --sunucuya-tasi' taşır."},
+    {593, u"Bu veritabanında başka bir programın tabloları var (%1); Dervana onları okumaz."},
+    {594, u"Koleksiyon yalnız boş bir veritabanına taşınır; bunda tablolar var (%1)."},
+    {595, u"Sunucuyla bağlantı koptu; kendiliğinden yeniden bağlanılacak. Yazdıklarınız pencerede duruyor, kaydedilmedi."},
+    {596, u"sunucuyla bağlantı koptu, yeniden bağlanılıyor"},
+    {597, u"Sunucu işlemi yapmadı: %1"},
+    {598, u"Bu bağlantı koleksiyonu yalnız okuyabilir (sunucudaki rolü okuma rolü)."},
+    {599, u"Bu makale siz düzenlerken başka bir kopyada değiştirildi.\n\nÖbür sürümü görebilir, sizinkini yine de kaydedebilir ya da düzenlemeye dönebilirsiniz."},
+    {600, u"Bu makale siz düzenlerken başka bir kopyada silindi.\n\nSizinkini yine de kaydedebilir (yeni bir makale olarak) ya da düzenlemeye dönebilirsiniz."},
+    {601, u"Öbür Sürümü &Göster"},
+    {602, u"Yine de &Kaydet"},
+    {603, u"&Düzenlemeye Dön"},
+    {604, u"Öbür kopyadaki sürüm:\n\nYazar: %1\nBaşlık: %2\nYayım Yeri: %3\nYayım Tarihi: %4\n\n%5"},
+    {605, u"%1 sunucusu parola istiyor:"},
+    {606, u"Bu koleksiyonun biçimi (%1) bu sürümün bildiğinden yeni; Dervana'yı güncelleyin."},
 };
 
 // The lookup is a binary search: a number out of order would be lost.

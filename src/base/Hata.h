@@ -34,6 +34,8 @@ inline constexpr int BozukVeritabanı = 3049;
 inline constexpr int TabloYok = 3078;
 inline constexpr int AlanYok = 3265;
 inline constexpr int BiçimYanlış = 3274;
+inline constexpr int SunucuİşlemYapmadı = 3146;
+inline constexpr int SunucuyaBağlanılamadı = 3151;
 }
 
 // The errors of files and of the collection, each with its classic engine

@@ -219,6 +219,16 @@ bool JetDeseni::Eşleşir(QStringView metin) const
     return p == m;
 }
 
+QString JetDeseni::Katla(QStringView metin, bool harfsiz)
+{
+    const char16_t *tablo = KatlamaTablosu(harfsiz);
+    QString sonuç(metin.size(), Qt::Uninitialized);
+    char16_t *h = reinterpret_cast<char16_t *>(sonuç.data());
+    for (qsizetype i = 0; i < metin.size(); ++i)
+        h[i] = tablo[metin[i].unicode()];
+    return sonuç;
+}
+
 QStringList JetDeseni::SabitParçalar() const
 {
     QStringList parçalar;

@@ -15,6 +15,9 @@ class JetDeseni {
 public:
     explicit JetDeseni(QStringView desen, bool harfsiz = false);
     bool Harfsiz() const { return harfsiz_; }
+    // A text folded as the matcher reads it, one UTF-16 unit for one: the
+    // folded copy a store keeps to find a plain word without this class.
+    static QString Katla(QStringView metin, bool harfsiz);
     bool Eşleşir(QStringView metin) const;
     // The same on UTF-8 text, read in place; a text with characters beyond
     // the BMP takes the UTF-16 path.

@@ -60,4 +60,39 @@ public:
         virtual void Onayla() = 0;
     };
     virtual std::unique_ptr<TopluEkleyici> TopluEkleyiciAç() = 0;
+
+    // An article as it was read, for saving an edit of it: a store that
+    // others change too keeps its number and version, and does not let an
+    // edit overwrite a version it did not read.
+    struct Sürümlü {
+        Makale makale;
+        qint64 kimlik = -1;
+        qint64 sürüm = 0;
+    };
+    enum class KayıtSonucu { Kaydedildi, Yok, Değişmiş, Silinmiş };
+    virtual std::optional<Sürümlü> SürümüyleOku(const QString &başlık, const QString &yazar)
+    {
+        if (auto m = BaşlığaGöre(başlık, yazar))
+            return Sürümlü{std::move(*m)};
+        return std::nullopt;
+    }
+    virtual std::optional<Makale> KimliğeGöre(qint64) { return std::nullopt; }
+    // Saves `yeni` over what `açılan` read; `yineDe` saves it over a newer
+    // version too (and again when that was deleted).
+    virtual KayıtSonucu SürümüyleGüncelle(const Sürümlü &açılan, const Makale &yeni, bool yineDe)
+    {
+        (void)yineDe;
+        return BaşlığaGöreGüncelle(açılan.makale.MakaleBasligi, yeni, açılan.makale.YazarAdi) ? KayıtSonucu::Kaydedildi
+                                                                                          : KayıtSonucu::Yok;
+    }
+    // Whether this connection may change the collection.
+    virtual bool Yazılabilir() { return true; }
+    // A collection that other copies work on at the same time, and whether
+    // it can be reached now.
+    virtual bool Paylaşılan() const { return false; }
+    virtual bool Bağlı() const { return true; }
+    // Called on the window's thread when another copy changed the
+    // collection, and when the connection was lost (false) or is back.
+    virtual void DeğişinceÇağır(std::function<void()>) {}
+    virtual void BağlantıDeğişinceÇağır(std::function<void(bool)>) {}
 };

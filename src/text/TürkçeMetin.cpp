@@ -71,6 +71,19 @@ int TürkçeMetin::KarşılaştırUtf8(const char *a, int aUzunluk, const char *
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
+QByteArray TürkçeMetin::SıralamaAnahtarı(QStringView metin)
+{
+    const auto *k = reinterpret_cast<const UChar *>(metin.utf16());
+    QByteArray anahtar(int(metin.size()) * 2 + 16, Qt::Uninitialized);
+    int32_t boy = ucol_getSortKey(Sıralayıcı(), k, int32_t(metin.size()), reinterpret_cast<uint8_t *>(anahtar.data()), int32_t(anahtar.size()));
+    if (boy > anahtar.size()) {
+        anahtar.resize(boy);
+        boy = ucol_getSortKey(Sıralayıcı(), k, int32_t(metin.size()), reinterpret_cast<uint8_t *>(anahtar.data()), int32_t(anahtar.size()));
+    }
+    anahtar.resize(boy > 0 ? boy - 1 : 0);   // without the closing zero
+    return anahtar;
+}
+
 QString TürkçeMetin::Büyüt(const QString &metin)
 {
     return HarfleriDönüştür(metin, true);

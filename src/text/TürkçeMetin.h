@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QChar>
 #include <QStringView>
@@ -8,6 +9,9 @@ namespace TürkçeMetin {
 // <0, 0, >0 as in strcmp, under Turkish order, case ignored.
 int Karşılaştır(QStringView a, QStringView b);
 int KarşılaştırUtf8(const char *a, int aUzunluk, const char *b, int bUzunluk);
+// Bytes that compare (as memcmp) as the texts do above: for a store that
+// sorts without these rules of its own.
+QByteArray SıralamaAnahtarı(QStringView metin);
 QString Büyüt(const QString &metin);
 // One character to one, for comparing without case: I and ı, İ and i are
 // pairs, so positions in a folded text are those of the original.

@@ -15,20 +15,6 @@
 #include <QTest>
 #include <map>
 
-namespace {
-
-// The same numbers on every run, so a failure can be run again.
-struct Rastgele {
-    quint64 durum;
-    int operator()(int n)
-    {
-        durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
-        return int((durum >> 33) % quint64(n));
-    }
-};
-
-} // namespace
-
 void SinaJetBenzeri::eslesme_data()
 {
     QTest::addColumn<QString>("desen");

@@ -1,0 +1,747 @@
+#include "store/SunucuDeposu.h"
+
+#include "base/DizgeTablosu.h"
+#include "base/Hata.h"
+#include "search/JetBenzeri.h"
+#include "text/TürkçeMetin.h"
+
+#include <libpq-fe.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr const char *ŞemaSürümü = "1";
+
+// The schema, made in one transaction with the articles. The trigger
+// tells every listening copy of each change, whoever made it.
+const char *const Şema[] = {
+    "CREATE EXTENSION IF NOT EXISTS pg_trgm",
+    "CREATE TABLE dervana_bilgi (anahtar text PRIMARY KEY, deger text NOT NULL)",
+    "CREATE TABLE dervana_makaleler ("
+    " kimlik bigserial PRIMARY KEY,"
+    " yazar text NOT NULL, baslik text NOT NULL, metin text NOT NULL, yer text NOT NULL, tarih text,"
+    " surum bigint NOT NULL DEFAULT 1,"
+    " yazar_sira bytea NOT NULL, baslik_sira bytea NOT NULL,"
+    " katli text NOT NULL, harfsiz text NOT NULL)",
+    "CREATE FUNCTION dervana_bildir() RETURNS trigger LANGUAGE plpgsql AS"
+    " $$BEGIN PERFORM pg_notify('dervana_degisti', ''); RETURN NULL; END$$",
+    "CREATE TRIGGER dervana_degisti AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON dervana_makaleler"
+    " FOR EACH STATEMENT EXECUTE FUNCTION dervana_bildir()",
+    "DO $$BEGIN"
+    " IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'dervana_okur') THEN CREATE ROLE dervana_okur NOLOGIN; END IF;"
+    " IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'dervana_yazar') THEN CREATE ROLE dervana_yazar NOLOGIN; END IF;"
+    " EXECUTE format('GRANT USAGE ON SCHEMA %I TO dervana_okur', current_schema());"
+    " END$$",
+    "GRANT dervana_okur TO dervana_yazar",
+    "GRANT SELECT ON dervana_makaleler, dervana_bilgi TO dervana_okur",
+    "GRANT INSERT, UPDATE, DELETE ON dervana_makaleler TO dervana_yazar",
+    "GRANT USAGE ON SEQUENCE dervana_makaleler_kimlik_seq TO dervana_yazar",
+};
+// Made after the rows: one pass over them instead of one step per row.
+const char *const Dizinler[] = {
+    "CREATE INDEX dervana_makaleler_yazar ON dervana_makaleler (yazar_sira, kimlik)",
+    "CREATE INDEX dervana_makaleler_baslik ON dervana_makaleler (baslik_sira, kimlik)",
+    "CREATE INDEX dervana_makaleler_katli ON dervana_makaleler USING gin (katli gin_trgm_ops)",
+    "CREATE INDEX dervana_makaleler_harfsiz ON dervana_makaleler USING gin (harfsiz gin_trgm_ops)",
+    "ANALYZE dervana_makaleler",
+};
+const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_makaleler")};
+
+constexpr const char *Sütunlar = "yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz";
+constexpr const char *SatırEkle = "INSERT INTO dervana_makaleler (yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz)"
+                                  " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)";
+
+// A Jet pattern's plain runs, in order, as a LIKE on the folded copy: every
+// body the pattern matches is among those it finds.
+// Half of a pair of UTF-16 units has no UTF-8: it stands for any text there,
+// and `tam` says the LIKE is then wider than the pattern.
+QByteArray Benzeri(const QStringList &parçalar, bool *tam = nullptr)
+{
+    QString s = QStringLiteral("%");
+    if (tam)
+        *tam = true;
+    for (const QString &p : parçalar) {
+        for (qsizetype i = 0; i < p.size(); ++i) {
+            const QChar c = p[i];
+            if (c.isHighSurrogate() && i + 1 < p.size() && p[i + 1].isLowSurrogate()) {
+                s += c;
+                s += p[++i];
+                continue;
+            }
+            if (c.isSurrogate()) {
+                if (tam)
+                    *tam = false;
+                if (!s.endsWith(QLatin1Char('%')) || s.endsWith(QLatin1String("\\%")))
+                    s += QLatin1Char('%');
+                continue;
+            }
+            if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+                s += QLatin1Char('\\');
+            s += c;
+        }
+        if (!s.endsWith(QLatin1Char('%')) || s.endsWith(QLatin1String("\\%")))
+            s += QLatin1Char('%');
+    }
+    return s.toUtf8();
+}
+
+QString Metin(const PGresult *r, int satır, int sütun)
+{
+    return QString::fromUtf8(PQgetvalue(r, satır, sütun), PQgetlength(r, satır, sütun));
+}
+
+std::string_view Baytlar(const PGresult *r, int satır, int sütun)
+{
+    return {PQgetvalue(r, satır, sütun), size_t(PQgetlength(r, satır, sütun))};
+}
+
+} // namespace
+
+struct SunucuDeposu::Sonuç {
+    std::unique_ptr<PGresult, void (*)(PGresult *)> r{nullptr, PQclear};
+    int Satırlar() const { return PQntuples(r.get()); }
+    QString Metin(int satır, int sütun) const { return ::Metin(r.get(), satır, sütun); }
+    qint64 Tamsayı(int satır, int sütun) const { return QByteArray(PQgetvalue(r.get(), satır, sütun)).toLongLong(); }
+    bool Boş(int satır, int sütun) const { return PQgetisnull(r.get(), satır, sütun); }
+    qint64 Etkilenen() const { return QByteArray(PQcmdTuples(r.get())).toLongLong(); }
+};
+
+// Values bound to a statement, never spliced into it.
+struct SunucuDeposu::Parametreler {
+    std::vector<QByteArray> değerler;
+    std::vector<bool> boş;
+    std::vector<int> biçimler;
+    Parametreler &Metin(const QString &m)
+    {
+        değerler.push_back(m.toUtf8());
+        boş.push_back(false);
+        biçimler.push_back(0);
+        return *this;
+    }
+    Parametreler &Bayt(const QByteArray &b)
+    {
+        değerler.push_back(b);
+        boş.push_back(false);
+        biçimler.push_back(1);
+        return *this;
+    }
+    Parametreler &Hiç()
+    {
+        değerler.emplace_back();
+        boş.push_back(true);
+        biçimler.push_back(0);
+        return *this;
+    }
+    Parametreler &Sayı(qint64 n) { return Metin(QString::number(n)); }
+    int Sayısı() const { return int(değerler.size()); }
+    std::vector<const char *> İşaretçiler() const
+    {
+        std::vector<const char *> p;
+        for (size_t i = 0; i < değerler.size(); ++i)
+            p.push_back(boş[i] ? nullptr : değerler[i].constData());
+        return p;
+    }
+    std::vector<int> Boylar() const
+    {
+        std::vector<int> b;
+        for (const QByteArray &d : değerler)
+            b.push_back(int(d.size()));
+        return b;
+    }
+};
+
+SunucuDeposu::SunucuDeposu(const QString &bağlantı, Açılış açılış, ParolaSorucu sor)
+    : bağlantı_(bağlantı), sor_(std::move(sor))
+{
+    Bağlan();
+    try {
+        Denetle(açılış);
+        if (açılış == Açılış::Koleksiyon)
+            Dinle();
+    } catch (...) {
+        PQfinish(c_);
+        c_ = nullptr;
+        throw;
+    }
+}
+
+SunucuDeposu::~SunucuDeposu()
+{
+    dinleyici_.reset();
+    yenidenBağlan_.reset();
+    PQfinish(c_);
+}
+
+void SunucuDeposu::Bağlan()
+{
+    const QByteArray dizge = bağlantı_.toUtf8();
+    for (int deneme = 0; deneme < 2; ++deneme) {
+        const QByteArray parola = parola_.toUtf8();
+        // The user's own values come after ours and win; keepalives notice
+        // a cut network while the program is idle.
+        std::vector<const char *> anahtarlar = {"connect_timeout", "keepalives_idle", "keepalives_interval", "keepalives_count",
+                                                "fallback_application_name", "dbname"};
+        std::vector<const char *> değerler = {"5", "10", "5", "3", "dervana", dizge.constData()};
+        if (!parola_.isEmpty()) {
+            anahtarlar.push_back("password");
+            değerler.push_back(parola.constData());
+        }
+        anahtarlar.push_back(nullptr);
+        değerler.push_back(nullptr);
+        PQfinish(c_);
+        c_ = PQconnectdbParams(anahtarlar.data(), değerler.data(), 1);
+        if (PQstatus(c_) == CONNECTION_OK)
+            break;
+        if (deneme == 0 && PQconnectionNeedsPassword(c_) && sor_ && parola_.isEmpty()) {
+            parola_ = sor_(QString::fromUtf8(PQhost(c_)));
+            if (!parola_.isEmpty())
+                continue;
+        }
+        const QString yer = QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c_)), QString::fromUtf8(PQport(c_)), QString::fromUtf8(PQdb(c_)));
+        const QString özgün = QString::fromUtf8(PQerrorMessage(c_)).trimmed();
+        PQfinish(c_);
+        c_ = nullptr;
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Hatalar::ÖzgünüyleBirlikte(Dizge(590).arg(yer), özgün));
+    }
+    bağlı_ = true;
+    // The server's notices (an existing role, say) are not the user's business.
+    PQsetNoticeProcessor(c_, [](void *, const char *) {}, nullptr);
+    SürümüDenetle();
+    // Our own statements see the same text on every server.
+    Çalıştır("SET client_encoding = 'UTF8'");
+    Çalıştır("SET standard_conforming_strings = on");
+}
+
+int SunucuDeposu::SunucuSürümü() const
+{
+    return c_ ? PQserverVersion(c_) : 0;
+}
+
+void SunucuDeposu::SürümüDenetle()
+{
+    const int sürüm = PQserverVersion(c_);
+    if (sürüm < EnEskiSürüm) {
+        auto ad = [](int s) { return s >= 100000 ? QString::number(s / 10000) : QStringLiteral("%1.%2").arg(s / 10000).arg(s / 100 % 100); };
+        PQfinish(c_);
+        c_ = nullptr;
+        bağlı_ = false;
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(591).arg(ad(sürüm), ad(EnEskiSürüm)));
+    }
+}
+
+void SunucuDeposu::Denetle(Açılış açılış)
+{
+    // Read nothing of a database whose tables are not ours alone.
+    const Sonuç r = Çalıştır("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                             " WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'v', 'm', 'f') ORDER BY 1");
+    std::set<QString> bulunan;
+    for (int i = 0; i < r.Satırlar(); ++i)
+        bulunan.insert(r.Metin(i, 0));
+    QStringList adlar(bulunan.begin(), bulunan.end());
+    if (açılış == Açılış::Boş) {
+        if (!bulunan.empty())
+            throw Hata(HataNumarası::BozukVeritabanı, Dizge(594).arg(adlar.join(QStringLiteral(", "))));
+        return;
+    }
+    if (bulunan.empty())
+        throw Hata(HataNumarası::TabloYok, Dizge(592));
+    if (bulunan != Tablolar) {
+        QStringList yabancı;
+        for (const QString &a : adlar)
+            if (!Tablolar.count(a))
+                yabancı << a;
+        throw Hata(HataNumarası::BozukVeritabanı, Dizge(593).arg((yabancı.isEmpty() ? adlar : yabancı).join(QStringLiteral(", "))));
+    }
+    const Sonuç ş = Çalıştır("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
+    if (ş.Satırlar() != 1 || ş.Metin(0, 0) != QLatin1String(ŞemaSürümü))
+        throw Hata(HataNumarası::BozukVeritabanı, Dizge(606).arg(ş.Satırlar() ? ş.Metin(0, 0) : QStringLiteral("?")));
+    const Sonuç y = Çalıştır("SELECT has_table_privilege('dervana_makaleler', 'INSERT') AND has_table_privilege('dervana_makaleler', 'UPDATE')"
+                             " AND has_table_privilege('dervana_makaleler', 'DELETE')");
+    yazılabilir_ = y.Metin(0, 0) == QLatin1String("t");
+}
+
+void SunucuDeposu::Dinle()
+{
+    Çalıştır("LISTEN dervana_degisti");
+    // Only a thread with the window's loop hears the socket; others ask
+    // with BildirimleriOku.
+    QCoreApplication *uygulama = QCoreApplication::instance();
+    if (!uygulama || QThread::currentThread() != uygulama->thread())
+        return;
+    dinleyici_ = std::make_unique<QSocketNotifier>(PQsocket(c_), QSocketNotifier::Read);
+    QObject::connect(dinleyici_.get(), &QSocketNotifier::activated, [this] { BildirimleriOku(); });
+}
+
+void SunucuDeposu::BildirimleriOku()
+{
+    if (!bağlı_)
+        return;
+    if (!PQconsumeInput(c_) || PQstatus(c_) != CONNECTION_OK) {
+        Koptu();
+        return;
+    }
+    BildirimleriTopla(true);
+}
+
+void SunucuDeposu::BildirimleriTopla(bool hemen)
+{
+    const int ben = PQbackendPID(c_);
+    while (PGnotify *b = PQnotifies(c_)) {
+        if (b->be_pid != ben)
+            değişimBekliyor_ = true;
+        PQfreemem(b);
+    }
+    if (!değişimBekliyor_ || !değişince_)
+        return;
+    if (hemen) {
+        değişimBekliyor_ = false;
+        değişince_();
+        return;
+    }
+    // Heard in the middle of a statement of ours: told once it is over.
+    if (dinleyici_)
+        QTimer::singleShot(0, dinleyici_.get(), [this] {
+            if (değişimBekliyor_ && değişince_) {
+                değişimBekliyor_ = false;
+                değişince_();
+            }
+        });
+}
+
+bool SunucuDeposu::Bağlı() const
+{
+    return bağlı_;
+}
+
+void SunucuDeposu::Koptu()
+{
+    if (!bağlı_)
+        return;
+    bağlı_ = false;
+    dinleyici_.reset();
+    if (bağlantıDeğişince_)
+        bağlantıDeğişince_(false);
+    QCoreApplication *uygulama = QCoreApplication::instance();
+    if (!uygulama || QThread::currentThread() != uygulama->thread())
+        return;
+    if (!yenidenBağlan_) {
+        yenidenBağlan_ = std::make_unique<QTimer>();
+        QObject::connect(yenidenBağlan_.get(), &QTimer::timeout, [this] { YenidenBağlanmayıDene(); });
+    }
+    yenidenBağlan_->start(500);
+}
+
+void SunucuDeposu::YenidenBağlanmayıDene()
+{
+    // One step of a connection that does not hold the window: started,
+    // then polled at each tick until it is made or fails.
+    if (!yenidenBağlanıyor_) {
+        if (!PQresetStart(c_))
+            return;
+        yenidenBağlanıyor_ = true;
+        yenidenBağlan_->setInterval(50);
+    }
+    switch (PQresetPoll(c_)) {
+    case PGRES_POLLING_OK:
+        break;
+    case PGRES_POLLING_FAILED:
+        yenidenBağlanıyor_ = false;
+        yenidenBağlan_->setInterval(500);
+        return;
+    default:
+        return;
+    }
+    yenidenBağlanıyor_ = false;
+    yenidenBağlan_->stop();
+    bağlı_ = true;
+    try {
+        Çalıştır("SET client_encoding = 'UTF8'");
+        Çalıştır("SET standard_conforming_strings = on");
+        Denetle(Açılış::Koleksiyon);
+        Dinle();
+    } catch (const Hata &) {
+        if (bağlı_) {
+            bağlı_ = false;
+            yenidenBağlan_->start(500);
+        }
+        return;
+    }
+    if (bağlantıDeğişince_)
+        bağlantıDeğişince_(true);
+    // What changed meanwhile was not heard.
+    if (değişince_)
+        değişince_();
+}
+
+SunucuDeposu::Sonuç SunucuDeposu::Çalıştır(const char *sql)
+{
+    return Çalıştır(sql, Parametreler{});
+}
+
+SunucuDeposu::Sonuç SunucuDeposu::Çalıştır(const char *sql, const Parametreler &p)
+{
+    if (!bağlı_)
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+    const auto değerler = p.İşaretçiler();
+    const auto boylar = p.Boylar();
+    Sonuç s;
+    s.r.reset(PQexecParams(c_, sql, p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), 0));
+    const ExecStatusType durum = PQresultStatus(s.r.get());
+    if (durum == PGRES_COMMAND_OK || durum == PGRES_TUPLES_OK) {
+        BildirimleriTopla(false);
+        return s;
+    }
+    if (PQstatus(c_) != CONNECTION_OK) {
+        Koptu();
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+    }
+    throw Hata(HataNumarası::SunucuİşlemYapmadı, Dizge(597).arg(QString::fromUtf8(PQresultErrorMessage(s.r.get())).trimmed()));
+}
+
+SunucuDeposu::Parametreler SunucuDeposu::SatırParametreleri(const Makale &m)
+{
+    Parametreler p;
+    p.Metin(m.YazarAdi).Metin(m.MakaleBasligi).Metin(m.MakaleMetni).Metin(m.YayimYeri);
+    if (m.YayimTarihi.isEmpty())
+        p.Hiç();
+    else
+        p.Metin(m.YayimTarihi);
+    p.Bayt(TürkçeMetin::SıralamaAnahtarı(m.YazarAdi)).Bayt(TürkçeMetin::SıralamaAnahtarı(m.MakaleBasligi));
+    p.Metin(JetDeseni::Katla(m.MakaleMetni, false)).Metin(JetDeseni::Katla(m.MakaleMetni, true));
+    return p;
+}
+
+void SunucuDeposu::KoleksiyonuKur(const std::function<void(const std::function<void(const Makale &)> &)> &makaleler,
+                                  const std::function<void(qint64)> &ilerleme)
+{
+    Çalıştır("BEGIN");
+    try {
+        for (const char *s : Şema)
+            Çalıştır(s);
+        Çalıştır("INSERT INTO dervana_bilgi VALUES ('sema', $1)", Parametreler{}.Metin(QString::fromLatin1(ŞemaSürümü)));
+        qint64 sayı = 0;
+        makaleler([&](const Makale &m) {
+            Çalıştır(SatırEkle, SatırParametreleri(m));
+            if (ilerleme && ++sayı % 500 == 0)
+                ilerleme(sayı);
+        });
+        for (const char *s : Dizinler)
+            Çalıştır(s);
+        Çalıştır("COMMIT");
+        if (ilerleme)
+            ilerleme(sayı);
+    } catch (...) {
+        if (bağlı_)
+            PQclear(PQexec(c_, "ROLLBACK"));
+        throw;
+    }
+    Denetle(Açılış::Koleksiyon);
+    Dinle();
+}
+
+void SunucuDeposu::YazarlarıGez(const std::function<void(std::string_view)> &her)
+{
+    // One name for the names the Turkish order takes as one, as the file
+    // keeps them.
+    const Sonuç r = Çalıştır("SELECT DISTINCT ON (yazar_sira) yazar FROM dervana_makaleler ORDER BY yazar_sira, kimlik");
+    for (int i = 0; i < r.Satırlar(); ++i)
+        her(Baytlar(r.r.get(), i, 0));
+}
+
+QStringList SunucuDeposu::YazarlarSırasız()
+{
+    const Sonuç r = Çalıştır("SELECT DISTINCT yazar FROM dervana_makaleler");
+    QStringList y;
+    for (int i = 0; i < r.Satırlar(); ++i)
+        y << r.Metin(i, 0);
+    return y;
+}
+
+QStringList SunucuDeposu::YazarınBaşlıkları(const QString &yazar)
+{
+    const Sonuç r = Çalıştır("SELECT baslik FROM dervana_makaleler WHERE yazar_sira = $1 ORDER BY kimlik",
+                             Parametreler{}.Bayt(TürkçeMetin::SıralamaAnahtarı(yazar)));
+    QStringList b;
+    for (int i = 0; i < r.Satırlar(); ++i)
+        b << r.Metin(i, 0);
+    return b;
+}
+
+std::optional<MakaleDeposu::Sürümlü> SunucuDeposu::SürümüyleOku(const QString &başlık, const QString &yazar)
+{
+    Parametreler p;
+    p.Bayt(TürkçeMetin::SıralamaAnahtarı(başlık));
+    if (yazar.isEmpty())
+        p.Hiç();
+    else
+        p.Bayt(TürkçeMetin::SıralamaAnahtarı(yazar));
+    const Sonuç r = Çalıştır("SELECT kimlik, surum, yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler"
+                             " WHERE baslik_sira = $1 AND ($2::bytea IS NULL OR yazar_sira = $2) ORDER BY kimlik LIMIT 1",
+                             p);
+    if (r.Satırlar() == 0)
+        return std::nullopt;
+    return Sürümlü{{r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4), r.Metin(0, 5), r.Metin(0, 6)}, r.Tamsayı(0, 0), r.Tamsayı(0, 1)};
+}
+
+std::optional<Makale> SunucuDeposu::BaşlığaGöre(const QString &başlık, const QString &yazar)
+{
+    if (auto s = SürümüyleOku(başlık, yazar))
+        return std::move(s->makale);
+    return std::nullopt;
+}
+
+std::optional<Makale> SunucuDeposu::KimliğeGöre(qint64 kimlik)
+{
+    const Sonuç r = Çalıştır("SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler WHERE kimlik = $1",
+                             Parametreler{}.Sayı(kimlik));
+    if (r.Satırlar() == 0)
+        return std::nullopt;
+    return Makale{r.Metin(0, 0), r.Metin(0, 1), r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4)};
+}
+
+std::vector<qint64> SunucuDeposu::BaşlıkSırasındakiKimlikler()
+{
+    const Sonuç r = Çalıştır("SELECT kimlik FROM dervana_makaleler ORDER BY baslik_sira, kimlik");
+    std::vector<qint64> k;
+    k.reserve(size_t(r.Satırlar()));
+    for (int i = 0; i < r.Satırlar(); ++i)
+        k.push_back(r.Tamsayı(i, 0));
+    return k;
+}
+
+std::optional<YazarVeBaşlık> SunucuDeposu::KimliğinBaşlığı(qint64 kimlik)
+{
+    const Sonuç r = Çalıştır("SELECT yazar, baslik FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayı(kimlik));
+    if (r.Satırlar() == 0)
+        return std::nullopt;
+    return YazarVeBaşlık{r.Metin(0, 0), r.Metin(0, 1)};
+}
+
+std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString &desen)
+{
+    return MetniİçerenMakaleler(desen, TürkçeSözcükler::Kip{});
+}
+
+std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip)
+{
+    const char *sütun = kip.harfsiz ? "harfsiz" : "katli";
+    bool tam = false;
+    const QByteArray düz = Benzeri({JetDeseni::Katla(desen, kip.harfsiz)}, &tam);
+    if (!kip.ekleriyle && !TürkçeSözcükler::JokerVar(desen) && tam) {
+        // A plain word: the folded copy holds the folded word exactly where
+        // the matcher would find it, so the server's answer is the answer.
+        const QByteArray sql = QByteArray("SELECT yazar, baslik FROM dervana_makaleler WHERE ") + sütun
+            + " LIKE $1 ORDER BY baslik_sira, kimlik";
+        const Sonuç r = Çalıştır(sql.constData(), Parametreler{}.Bayt(düz));
+        std::vector<YazarVeBaşlık> b;
+        b.reserve(size_t(r.Satırlar()));
+        for (int i = 0; i < r.Satırlar(); ++i)
+            b.push_back({r.Metin(i, 0), r.Metin(i, 1)});
+        return b;
+    }
+    // Otherwise the server finds every body that may match, and the
+    // matcher reads each.
+    const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
+    const QStringList parçalar = eşleşme.Desen().SabitParçalar();
+    const QString &önek = eşleşme.Önek();
+    Parametreler p;
+    QByteArray koşul = QByteArray(sütun) + " LIKE $1";
+    if (önek.isEmpty() && kip.ekleriyle && !TürkçeSözcükler::JokerVar(desen)) {
+        // A stem with no letters of its own to look for: every body is read.
+        koşul = "TRUE";
+    } else if (önek.isEmpty()) {
+        p.Bayt(Benzeri(parçalar));
+    } else if (std::any_of(parçalar.begin(), parçalar.end(), [&](const QString &k) { return k.contains(önek); })) {
+        // The word holds its stem's letters: a body without them matches neither way.
+        p.Bayt(Benzeri({önek}));
+    } else {
+        p.Bayt(Benzeri(parçalar)).Bayt(Benzeri({önek}));
+        koşul = '(' + koşul + " OR " + sütun + " LIKE $2)";
+    }
+    return Adaylardan(eşleşme, koşul, p);
+}
+
+template <typename Desen>
+std::vector<YazarVeBaşlık> SunucuDeposu::Adaylardan(const Desen &eşleşme, const QByteArray &koşul, const Parametreler &p)
+{
+    if (!bağlı_)
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+    const QByteArray sql = "SELECT yazar, baslik, metin FROM dervana_makaleler WHERE " + koşul + " ORDER BY baslik_sira, kimlik";
+    const auto değerler = p.İşaretçiler();
+    const auto boylar = p.Boylar();
+    if (!PQsendQueryParams(c_, sql.constData(), p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), 0)
+        || !PQsetSingleRowMode(c_)) {
+        Koptu();
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+    }
+    // Rows come one at a time, so the bodies are never all held at once.
+    std::vector<YazarVeBaşlık> bulunan;
+    QString hata;
+    while (PGresult *r = PQgetResult(c_)) {
+        const ExecStatusType durum = PQresultStatus(r);
+        if (durum == PGRES_SINGLE_TUPLE) {
+            const std::string_view metin = Baytlar(r, 0, 2);
+            if (eşleşme.Eşleşir(metin.data(), qsizetype(metin.size())))
+                bulunan.push_back({Metin(r, 0, 0), Metin(r, 0, 1)});
+        } else if (durum != PGRES_TUPLES_OK && hata.isEmpty()) {
+            hata = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        }
+        PQclear(r);
+    }
+    if (PQstatus(c_) != CONNECTION_OK) {
+        Koptu();
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+    }
+    if (!hata.isEmpty())
+        throw Hata(HataNumarası::SunucuİşlemYapmadı, Dizge(597).arg(hata));
+    BildirimleriTopla(false);
+    return bulunan;
+}
+
+qint64 SunucuDeposu::MakaleSayısı()
+{
+    return Çalıştır("SELECT count(*) FROM dervana_makaleler").Tamsayı(0, 0);
+}
+
+void SunucuDeposu::Ekle(const Makale &makale)
+{
+    Çalıştır(SatırEkle, SatırParametreleri(makale));
+}
+
+namespace {
+constexpr const char *İlkSatırı = "(SELECT kimlik FROM dervana_makaleler WHERE baslik_sira = $%1 AND ($%2::bytea IS NULL OR yazar_sira = $%2)"
+                                  " ORDER BY kimlik LIMIT 1)";
+}
+
+bool SunucuDeposu::BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar)
+{
+    Parametreler p = SatırParametreleri(yeni);
+    p.Bayt(TürkçeMetin::SıralamaAnahtarı(başlık));
+    if (yazar.isEmpty())
+        p.Hiç();
+    else
+        p.Bayt(TürkçeMetin::SıralamaAnahtarı(yazar));
+    const QByteArray sql = QStringLiteral("UPDATE dervana_makaleler SET (%1) = ($1, $2, $3, $4, $5, $6, $7, $8, $9), surum = surum + 1"
+                                          " WHERE kimlik = %2")
+                               .arg(QLatin1String(Sütunlar), QString::fromLatin1(İlkSatırı).arg(10).arg(11))
+                               .toUtf8();
+    return Çalıştır(sql.constData(), p).Etkilenen() > 0;
+}
+
+bool SunucuDeposu::BaşlığaGöreSil(const QString &başlık, const QString &yazar)
+{
+    Parametreler p;
+    p.Bayt(TürkçeMetin::SıralamaAnahtarı(başlık));
+    if (yazar.isEmpty())
+        p.Hiç();
+    else
+        p.Bayt(TürkçeMetin::SıralamaAnahtarı(yazar));
+    const QByteArray sql = (QStringLiteral("DELETE FROM dervana_makaleler WHERE kimlik = ") + QString::fromLatin1(İlkSatırı).arg(1).arg(2)).toUtf8();
+    return Çalıştır(sql.constData(), p).Etkilenen() > 0;
+}
+
+MakaleDeposu::KayıtSonucu SunucuDeposu::SürümüyleGüncelle(const Sürümlü &açılan, const Makale &yeni, bool yineDe)
+{
+    if (açılan.kimlik < 0)
+        return BaşlığaGöreGüncelle(açılan.makale.MakaleBasligi, yeni, açılan.makale.YazarAdi) ? KayıtSonucu::Kaydedildi : KayıtSonucu::Yok;
+    // One statement: the version is compared and raised under the row's
+    // lock, so of two saves of one version only the first is taken.
+    Parametreler p = SatırParametreleri(yeni);
+    p.Sayı(açılan.kimlik);
+    if (yineDe)
+        p.Hiç();
+    else
+        p.Sayı(açılan.sürüm);
+    const QByteArray sql = QStringLiteral("UPDATE dervana_makaleler SET (%1) = ($1, $2, $3, $4, $5, $6, $7, $8, $9), surum = surum + 1"
+                                          " WHERE kimlik = $10 AND ($11::bigint IS NULL OR surum = $11)")
+                               .arg(QLatin1String(Sütunlar))
+                               .toUtf8();
+    if (Çalıştır(sql.constData(), p).Etkilenen() > 0)
+        return KayıtSonucu::Kaydedildi;
+    const bool var = Çalıştır("SELECT 1 FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayı(açılan.kimlik)).Satırlar() > 0;
+    if (var)
+        return KayıtSonucu::Değişmiş;
+    if (!yineDe)
+        return KayıtSonucu::Silinmiş;
+    Ekle(yeni);
+    return KayıtSonucu::Kaydedildi;
+}
+
+void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytları &)> &her)
+{
+    if (!bağlı_)
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+    if (!PQsendQuery(c_, "SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler ORDER BY kimlik")
+        || !PQsetSingleRowMode(c_)) {
+        Koptu();
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+    }
+    QString hata;
+    std::exception_ptr çağrınınHatası;
+    while (PGresult *r = PQgetResult(c_)) {
+        if (PQresultStatus(r) == PGRES_SINGLE_TUPLE && !çağrınınHatası) {
+            try {
+                her({Baytlar(r, 0, 0), Baytlar(r, 0, 1), Baytlar(r, 0, 2), Baytlar(r, 0, 3), Baytlar(r, 0, 4)});
+            } catch (...) {
+                // The rest of the rows are read and dropped: the connection
+                // is ready for the next statement.
+                çağrınınHatası = std::current_exception();
+            }
+        } else if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_SINGLE_TUPLE && hata.isEmpty()) {
+            hata = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        }
+        PQclear(r);
+    }
+    if (PQstatus(c_) != CONNECTION_OK) {
+        Koptu();
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+    }
+    if (çağrınınHatası)
+        std::rethrow_exception(çağrınınHatası);
+    if (!hata.isEmpty())
+        throw Hata(HataNumarası::SunucuİşlemYapmadı, Dizge(597).arg(hata));
+}
+
+class SunucuDeposu::Ekleyici : public TopluEkleyici {
+public:
+    explicit Ekleyici(SunucuDeposu &d) : d_(d) { d_.Çalıştır("BEGIN"); }
+    ~Ekleyici() override
+    {
+        if (!onaylandı_ && d_.bağlı_)
+            PQclear(PQexec(d_.c_, "ROLLBACK"));
+    }
+    bool Ekle(const Makale &m) override
+    {
+        // Equal in all five fields, to the byte.
+        Parametreler eşi;
+        eşi.Bayt(TürkçeMetin::SıralamaAnahtarı(m.MakaleBasligi)).Metin(m.MakaleBasligi).Metin(m.YazarAdi).Metin(m.MakaleMetni)
+            .Metin(m.YayimYeri).Metin(m.YayimTarihi);
+        const Sonuç r = d_.Çalıştır("SELECT 1 FROM dervana_makaleler WHERE baslik_sira = $1 AND baslik = $2 AND yazar = $3 AND metin = $4"
+                                    " AND yer = $5 AND coalesce(tarih, '') = $6 LIMIT 1",
+                                    eşi);
+        if (r.Satırlar() > 0)
+            return false;
+        d_.Çalıştır(SatırEkle, d_.SatırParametreleri(m));
+        return true;
+    }
+    void Onayla() override
+    {
+        d_.Çalıştır("COMMIT");
+        onaylandı_ = true;
+    }
+
+private:
+    SunucuDeposu &d_;
+    bool onaylandı_ = false;
+};
+
+std::unique_ptr<MakaleDeposu::TopluEkleyici> SunucuDeposu::TopluEkleyiciAç()
+{
+    return std::make_unique<Ekleyici>(*this);
+}

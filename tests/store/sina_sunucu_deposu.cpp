@@ -1,0 +1,499 @@
+// The collection on a PostgreSQL server that the tests start themselves.
+#include "sina_sunucu_deposu.h"
+
+#include "SinaYardimcilari.h"
+#include "search/TürkçeSözcükler.h"
+#include "store/SunucuDeposu.h"
+#include "store/Veritabanı.h"
+#include "store/VeritabanıModülü.h"
+
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using Kip = TürkçeSözcükler::Kip;
+
+std::unique_ptr<SunucuDeposu> Kur(OzelPostgres &pg, const QString &ad, const std::vector<Makale> &makaleler)
+{
+    const QString b = pg.VeritabaniKur(ad);
+    {
+        SunucuDeposu boş(b, SunucuDeposu::Açılış::Boş);
+        boş.KoleksiyonuKur([&](const auto &ekle) {
+            for (const Makale &m : makaleler)
+                ekle(m);
+        });
+    }
+    return std::make_unique<SunucuDeposu>(b);
+}
+
+QString Bag(OzelPostgres &pg, const QString &ad)
+{
+    return pg.Baglanti(ad, ad, QStringLiteral("gizli-parola"));
+}
+
+// What the windows read of a store, as one text to compare.
+QStringList Okunan(MakaleDeposu &d)
+{
+    QStringList s;
+    QStringList yazarlar;
+    d.YazarlarıGez([&](std::string_view y) { yazarlar << QString::fromUtf8(y.data(), qsizetype(y.size())); });
+    s << QStringLiteral("yazarlar: ") + yazarlar.join(QLatin1Char('|'));
+    QStringList sırasız = d.YazarlarSırasız();
+    sırasız.sort();
+    s << QStringLiteral("sırasız: ") + sırasız.join(QLatin1Char('|'));
+    for (const QString &y : yazarlar + QStringList{QStringLiteral("ALİ VELİ"), QStringLiteral("yok")}) {
+        const QStringList b = d.YazarınBaşlıkları(y);
+        s << y + QStringLiteral(": ") + b.join(QLatin1Char('|'));
+        for (const QString &başlık : b) {
+            for (const QString &kimin : {y, QString()}) {
+                const auto m = d.BaşlığaGöre(başlık, kimin);
+                s << (m ? QStringList{m->YazarAdi, m->MakaleBasligi, m->MakaleMetni, m->YayimYeri, m->YayimTarihi}.join(QLatin1Char('/'))
+                        : QStringLiteral("yok"));
+            }
+        }
+    }
+    QStringList sıra;
+    for (qint64 k : d.BaşlıkSırasındakiKimlikler()) {
+        const auto b = d.KimliğinBaşlığı(k);
+        sıra << (b ? b->yazar + QLatin1Char('/') + b->başlık : QStringLiteral("?"));
+    }
+    s << QStringLiteral("sıra: ") + sıra.join(QLatin1Char('|'));
+    QStringList hepsi;
+    d.HepsiniGez([&](const MakaleBaytları &m) {
+        const Makale t = m.Metinler();
+        hepsi << QStringList{t.YazarAdi, t.MakaleBasligi, t.MakaleMetni, t.YayimYeri, t.YayimTarihi}.join(QLatin1Char('/'));
+    });
+    s << QStringLiteral("hepsi: ") + hepsi.join(QLatin1Char('|'));
+    s << QStringLiteral("sayı: %1").arg(d.MakaleSayısı());
+    return s;
+}
+
+QStringList Bulunan(MakaleDeposu &d, const QString &desen, Kip kip)
+{
+    QStringList s;
+    for (const YazarVeBaşlık &b : d.MetniİçerenMakaleler(desen, kip))
+        s << b.yazar + QLatin1Char('/') + b.başlık;
+    return s;
+}
+
+// A server that says it is PostgreSQL 9.6 and takes anyone.
+class EskiSunucu {
+public:
+    EskiSunucu()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        socklen_t n = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr *>(&a), &n);
+        port_ = ntohs(a.sin_port);
+        ::listen(fd_, 1);
+        t_ = std::thread([this] {
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0)
+                return;
+            char al[1024];
+            (void)::read(c, al, sizeof al);   // the startup packet
+            QByteArray y;
+            auto ileti = [&](char tür, const QByteArray &gövde) {
+                y += tür;
+                const quint32 boy = htonl(quint32(gövde.size() + 4));
+                y += QByteArray(reinterpret_cast<const char *>(&boy), 4) + gövde;
+            };
+            ileti('R', QByteArray(4, '\0'));
+            ileti('S', QByteArray("server_version\0009.6.24\0", 22));
+            ileti('S', QByteArray("client_encoding\0UTF8\0", 21));
+            ileti('K', QByteArray(8, '\1'));
+            ileti('Z', "I");
+            (void)::write(c, y.constData(), size_t(y.size()));
+            (void)::read(c, al, sizeof al);
+            ::close(c);
+        });
+    }
+    ~EskiSunucu()
+    {
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        t_.join();
+    }
+    int port_ = 0;
+
+private:
+    int fd_ = -1;
+    std::thread t_;
+};
+
+} // namespace
+
+void SinaSunucuDeposu::initTestCase()
+{
+    // Only what a test gives: no ~/.pgpass or service of the machine's.
+    qputenv("PGPASSFILE", "/nonexistent/pgpass");
+    qputenv("PGSERVICEFILE", "/nonexistent/pg_service.conf");
+    QString neden;
+    QVERIFY2(pg_.Baslat(&neden), qPrintable(neden));
+}
+
+// Every read the windows make gives on the server what the file gives,
+// before and after the same changes: Turkish order and case, equal titles
+// of two authors, an empty date, an author that reads as SQL.
+void SinaSunucuDeposu::yerelleAyni()
+{
+    std::vector<Makale> makaleler = KucukKoleksiyon();
+    makaleler.push_back({QStringLiteral("Ali Veli"), QStringLiteral("Zaman"), QStringLiteral("Başka bir zaman."), QStringLiteral("İzmir"), {}});
+    makaleler.push_back({QStringLiteral("x'); DROP TABLE dervana_makaleler; --"), QStringLiteral("50% _alt\\çizgi"),
+                         QStringLiteral("$1 ve $$ ve ' ve \\"), QStringLiteral("Yer"), QStringLiteral("1 Ocak 2001")});
+    makaleler.push_back({QStringLiteral("Çetin Öz"), QStringLiteral("zaman"), QStringLiteral("küçük harfle"), QStringLiteral("Yer"), {}});
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı yerel(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    yerel.TopluEkle(makaleler);
+    auto sunucu = Kur(pg_, QStringLiteral("ayni"), makaleler);
+    QCOMPARE(Okunan(*sunucu), Okunan(yerel));
+
+    const Makale yeni{QStringLiteral("Ömer Ünlü"), QStringLiteral("Işık Üzerine"), QStringLiteral("Yeni metin"), QStringLiteral("Bursa"), QStringLiteral("2024")};
+    for (MakaleDeposu *d : std::initializer_list<MakaleDeposu *>{&yerel, sunucu.get()}) {
+        QVERIFY(d->BaşlığaGöreGüncelle(QStringLiteral("ZAMAN"), yeni, QStringLiteral("ali veli")));
+        QVERIFY(d->BaşlığaGöreSil(QStringLiteral("kış notları")));
+        QVERIFY(!d->BaşlığaGöreSil(QStringLiteral("Yok Böyle")));
+        d->Ekle(makaleler.front());
+        auto toplu = d->TopluEkleyiciAç();
+        QVERIFY(!toplu->Ekle(makaleler[2]));   // stored, to the byte
+        Makale benzer = makaleler[2];
+        benzer.MakaleMetni += QLatin1Char(' ');
+        QVERIFY(toplu->Ekle(benzer));
+        toplu->Onayla();
+        auto bırakılan = d->TopluEkleyiciAç();
+        bırakılan->Ekle(yeni);   // not committed: not kept
+    }
+    QCOMPARE(Okunan(*sunucu), Okunan(yerel));
+    QVERIFY(sunucu->Yazılabilir());
+}
+
+// On random collections and words, in the four modes, the server gives
+// exactly what the file gives (which its own tests hold to a slow
+// reference), whatever the server's locale (the private one runs in C).
+void SinaSunucuDeposu::aramaFarksiz()
+{
+    Rastgele rastgele{20261219ULL};
+    const QStringList sözlük = QStringLiteral(
+        "kitap kitabı kitaplar kitapların kitabe Kitabın ağaç ağacı AĞAÇLAR agaclar şiir Şiir'in siirler kağıt kâğıt "
+        "KAĞIDI çağrı CAGRI Çağrıların ılık ILIK ilik İstanbul ISTANBUL'da göz gözlük ev evler Ankara’da ürün "
+        "50% yüzde_alt ters\\çizgi [köşeli] k1tap")
+                                   .split(QLatin1Char(' '));
+    QStringList harfler;
+    const QString tümü = QStringLiteral("aaıiIİkkKtpplrsşŞçÇğüâ\u212A\U0001F600 '´’%_\\");
+    for (qsizetype i = 0; i < tümü.size(); ++i)
+        harfler << (tümü[i].isHighSurrogate() ? tümü.mid(i++, 2) : QString(tümü[i]));
+    std::vector<Makale> makaleler;
+    for (int i = 0; i < 300; ++i) {
+        QStringList sözcükler;
+        for (int j = 0, n = 2 + rastgele(10); j < n; ++j) {
+            QString s;
+            if (rastgele(4) == 0)
+                for (int k = 0, m = 1 + rastgele(6); k < m; ++k)
+                    s += harfler[rastgele(int(harfler.size()))];
+            else
+                s = sözlük[rastgele(int(sözlük.size()))];
+            sözcükler << s;
+        }
+        // Titles repeat, in two cases, so that the order of equal titles counts.
+        const QString başlık = QStringLiteral("%1 B%2").arg(rastgele(2) ? QStringLiteral("Işık") : QStringLiteral("ışık")).arg(rastgele(120));
+        makaleler.push_back({QStringLiteral("Yazar %1").arg(rastgele(9)), başlık, sözcükler.join(rastgele(3) ? QStringLiteral(" ") : QStringLiteral(", ")),
+                             QStringLiteral("Yer"), {}});
+    }
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabanı yerel(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    yerel.TopluEkle(makaleler);
+    auto sunucu = Kur(pg_, QStringLiteral("arama"), makaleler);
+    const QString desenHarfleri = QStringLiteral("?*#[]!%_\\");
+    int bulunan = 0;
+    for (int d = 0; d < 160; ++d) {
+        QString desen = sözlük[rastgele(int(sözlük.size()))];
+        switch (rastgele(7)) {
+        case 0: desen = TürkçeSözcükler::Harfsiz(desen); break;
+        case 1: desen[rastgele(int(desen.size()))] = desenHarfleri[rastgele(int(desenHarfleri.size()))]; break;
+        case 2: desen = desen.left(1 + rastgele(int(desen.size()))) + QLatin1Char('*'); break;
+        case 3: desen = harfler[rastgele(int(harfler.size()))] + harfler[rastgele(int(harfler.size()))]; break;
+        case 4: desen = desen.mid(rastgele(int(desen.size())), 3); break;
+        default: break;
+        }
+        for (const Kip kip : {Kip{}, Kip{true, false}, Kip{false, true}, Kip{true, true}}) {
+            const QStringList beklenen = Bulunan(yerel, desen, kip);
+            const QStringList gelen = Bulunan(*sunucu, desen, kip);
+            QVERIFY2(gelen == beklenen, qPrintable(QStringLiteral("%1 %2%3").arg(desen).arg(kip.harfsiz).arg(kip.ekleriyle)));
+            bulunan += !beklenen.isEmpty();
+        }
+    }
+    QVERIFY(bulunan > 200);
+}
+
+// Two copies edit one article, each step of one between any two of the
+// other's: a save is taken only when no other save came between its
+// reading and it; nothing is ever lost, and a deletion is told apart.
+void SinaSunucuDeposu::surumCakismasi()
+{
+    const Makale ilk{QStringLiteral("Yazar"), QStringLiteral("Başlık"), QStringLiteral("ilk"), QStringLiteral("Yer"), {}};
+    auto a = Kur(pg_, QStringLiteral("surum"), {ilk});
+    SunucuDeposu b(Bag(pg_, QStringLiteral("surum")));
+    // Steps: 'a'/'b' read, 'A'/'B' save; and 'S' when b deletes instead of saving.
+    for (const char *s : {"abAB", "abBA", "aAbB", "baAB", "baBA", "bBaA", "abAS", "abSA", "aAbS", "baSA", "baAS"}) {
+        const QString sıra = QString::fromLatin1(s);
+        QVERIFY(a->BaşlığaGöreSil(ilk.MakaleBasligi) || true);
+        a->Ekle(ilk);
+        std::optional<MakaleDeposu::Sürümlü> okunan[2];
+        int kayıtlar = 0;            // saves taken so far
+        int okunduğunda[2] = {0, 0}; // that count when each read
+        QString son = ilk.MakaleMetni;
+        bool silindi = false;
+        for (QChar adım : sıra) {
+            const int i = adım.toLower() == QLatin1Char('a') ? 0 : 1;
+            MakaleDeposu &d = i == 0 ? static_cast<MakaleDeposu &>(*a) : b;
+            if (adım.isLower()) {
+                okunan[i] = d.SürümüyleOku(ilk.MakaleBasligi, ilk.YazarAdi);
+                QVERIFY(okunan[i]);
+                okunduğunda[i] = kayıtlar;
+            } else if (adım == QLatin1Char('S')) {
+                QVERIFY(b.BaşlığaGöreSil(ilk.MakaleBasligi, ilk.YazarAdi));
+                silindi = true;
+            } else {
+                Makale yeni = ilk;
+                yeni.MakaleMetni = sıra + adım;
+                const auto sonuç = d.SürümüyleGüncelle(*okunan[i], yeni, false);
+                const auto beklenen = silindi ? MakaleDeposu::KayıtSonucu::Silinmiş
+                    : kayıtlar == okunduğunda[i] ? MakaleDeposu::KayıtSonucu::Kaydedildi
+                                                 : MakaleDeposu::KayıtSonucu::Değişmiş;
+                QVERIFY2(sonuç == beklenen, qPrintable(sıra + QLatin1Char(' ') + adım));
+                if (sonuç == MakaleDeposu::KayıtSonucu::Kaydedildi) {
+                    ++kayıtlar;
+                    son = yeni.MakaleMetni;
+                } else {
+                    // Saved anyway, after the message: over the newer one, or anew.
+                    QCOMPARE(d.SürümüyleGüncelle(*okunan[i], yeni, true), MakaleDeposu::KayıtSonucu::Kaydedildi);
+                    son = yeni.MakaleMetni;
+                    silindi = false;
+                    ++kayıtlar;
+                }
+            }
+        }
+        const auto kalan = b.BaşlığaGöre(ilk.MakaleBasligi, ilk.YazarAdi);
+        QVERIFY(kalan || silindi);
+        if (kalan)
+            QCOMPARE(kalan->MakaleMetni, son);
+        QCOMPARE(a->MakaleSayısı(), qint64(silindi ? 0 : 1));
+    }
+}
+
+// Saves of one version at the same moment from many connections: exactly
+// one is taken, every time.
+void SinaSunucuDeposu::esZamanliKayit()
+{
+    const Makale ilk{QStringLiteral("Yazar"), QStringLiteral("Yarış"), QStringLiteral("0"), QStringLiteral("Yer"), {}};
+    auto kur = Kur(pg_, QStringLiteral("yaris"), {ilk});
+    const QString bağlantı = Bag(pg_, QStringLiteral("yaris"));
+    constexpr int Kopya = 6, Tur = 30;
+    std::atomic<int> hazır{0}, tur{-1};
+    std::atomic<int> alınan[Tur] = {};
+    std::vector<std::thread> iplikler;
+    std::atomic<bool> hata{false};
+    for (int k = 0; k < Kopya; ++k)
+        iplikler.emplace_back([&, k] {
+            try {
+                SunucuDeposu d(bağlantı);
+                for (int t = 0; t < Tur; ++t) {
+                    const auto okunan = d.SürümüyleOku(ilk.MakaleBasligi, ilk.YazarAdi);
+                    ++hazır;
+                    while (tur.load() < t)
+                        std::this_thread::yield();
+                    Makale yeni = ilk;
+                    yeni.MakaleMetni = QStringLiteral("%1-%2").arg(t).arg(k);
+                    if (d.SürümüyleGüncelle(*okunan, yeni, false) == MakaleDeposu::KayıtSonucu::Kaydedildi)
+                        ++alınan[t];
+                    ++hazır;
+                }
+            } catch (...) {
+                hata = true;
+            }
+        });
+    for (int t = 0; t < Tur; ++t) {
+        while (hazır.load() < Kopya * (2 * t + 1) && !hata)
+            std::this_thread::yield();
+        tur = t;
+        while (hazır.load() < Kopya * (2 * t + 2) && !hata)
+            std::this_thread::yield();
+    }
+    for (std::thread &i : iplikler)
+        i.join();
+    QVERIFY(!hata);
+    for (int t = 0; t < Tur; ++t)
+        QCOMPARE(alınan[t].load(), 1);
+    QVERIFY(kur->BaşlığaGöre(ilk.MakaleBasligi)->MakaleMetni.startsWith(QString::number(Tur - 1) + QLatin1Char('-')));
+}
+
+// A change by one copy is told to the others within a second, by any path
+// (also one outside the program); a copy is not told of its own.
+void SinaSunucuDeposu::bildirimler()
+{
+    auto a = Kur(pg_, QStringLiteral("bildirim"), {});
+    SunucuDeposu b(Bag(pg_, QStringLiteral("bildirim")));
+    int aDuydu = 0, bDuydu = 0;
+    a->DeğişinceÇağır([&] { ++aDuydu; });
+    b.DeğişinceÇağır([&] { ++bDuydu; });
+    a->Ekle({QStringLiteral("Yazar"), QStringLiteral("Bir"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
+    QTRY_COMPARE_WITH_TIMEOUT(bDuydu, 1, 1000);
+    QVERIFY(a->BaşlığaGöreSil(QStringLiteral("Bir")));
+    QTRY_COMPARE_WITH_TIMEOUT(bDuydu, 2, 1000);
+    QCOMPARE(pg_.Psql(QStringLiteral("DELETE FROM dervana_makaleler"), QStringLiteral("bildirim")), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(aDuydu, 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(bDuydu, 3, 1000);
+    QTest::qWait(100);
+    QCOMPARE(aDuydu, 1);
+}
+
+// The server's roles are the accounts: a reading role reads and cannot
+// change anything; a writing role can.
+void SinaSunucuDeposu::roller()
+{
+    auto sahip = Kur(pg_, QStringLiteral("roller"), {{QStringLiteral("Yazar"), QStringLiteral("Bir"), QStringLiteral("metin"), QStringLiteral("Yer"), {}}});
+    pg_.Psql(QStringLiteral("CREATE ROLE ayse LOGIN PASSWORD 'ayse-parola' IN ROLE dervana_okur"));
+    pg_.Psql(QStringLiteral("CREATE ROLE mehmet LOGIN PASSWORD 'mehmet-parola' IN ROLE dervana_yazar"));
+    SunucuDeposu okur(pg_.Baglanti(QStringLiteral("roller"), QStringLiteral("ayse"), QStringLiteral("ayse-parola")));
+    QVERIFY(!okur.Yazılabilir());
+    QCOMPARE(okur.YazarınBaşlıkları(QStringLiteral("Yazar")), QStringList{QStringLiteral("Bir")});
+    try {
+        okur.Ekle({QStringLiteral("Ayşe"), QStringLiteral("İki"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
+        QFAIL("okur yazdı");
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), HataNumarası::SunucuİşlemYapmadı);
+    }
+    SunucuDeposu yazar(pg_.Baglanti(QStringLiteral("roller"), QStringLiteral("mehmet"), QStringLiteral("mehmet-parola")));
+    QVERIFY(yazar.Yazılabilir());
+    yazar.Ekle({QStringLiteral("Mehmet"), QStringLiteral("İki"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
+    QVERIFY(yazar.BaşlığaGöreGüncelle(QStringLiteral("Bir"), {QStringLiteral("Yazar"), QStringLiteral("Bir"), QStringLiteral("yeni"), QStringLiteral("Yer"), {}}));
+    QCOMPARE(okur.MakaleSayısı(), qint64(2));
+}
+
+void SinaSunucuDeposu::kotuGirdiler_data()
+{
+    QTest::addColumn<QString>("kurulum");   // SQL run in the database first
+    QTest::addColumn<QString>("baglanti");  // %1 the port
+    QTest::addColumn<int>("numara");
+    QTest::addColumn<QString>("ileti");
+    const QString doğru = QStringLiteral("host=127.0.0.1 port=%1 dbname=kotu user=kotu password=gizli-parola sslmode=disable");
+    QTest::newRow("yanlis parola") << QString() << QStringLiteral("host=127.0.0.1 port=%1 dbname=kotu user=kotu password=YANLIS-p sslmode=disable")
+                                   << HataNumarası::SunucuyaBağlanılamadı << QStringLiteral("Sunucuya bağlanılamadı");
+    QTest::newRow("bilinmeyen sunucu") << QString() << QStringLiteral("host=yok-boyle-bir-sunucu.invalid dbname=kotu connect_timeout=3")
+                                       << HataNumarası::SunucuyaBağlanılamadı << QStringLiteral("yok-boyle-bir-sunucu.invalid");
+    QTest::newRow("bos veritabani") << QString() << doğru << HataNumarası::TabloYok << QStringLiteral("--sunucuya-tasi");
+    QTest::newRow("baska programin tablolari") << QStringLiteral("CREATE TABLE musteriler (ad text); INSERT INTO musteriler VALUES ('x')") << doğru
+                                               << HataNumarası::BozukVeritabanı << QStringLiteral("musteriler");
+    QTest::newRow("bizimkilerin yaninda yabanci") << QStringLiteral("KOLEKSIYON; CREATE TABLE notlar (n text)") << doğru
+                                                  << HataNumarası::BozukVeritabanı << QStringLiteral("notlar");
+    QTest::newRow("yeni bicim") << QStringLiteral("KOLEKSIYON; UPDATE dervana_bilgi SET deger = '7'") << doğru
+                                << HataNumarası::BozukVeritabanı << QStringLiteral("(7)");
+    QTest::newRow("eski sunucu") << QStringLiteral("ESKI") << QStringLiteral("host=127.0.0.1 port=%1 dbname=x user=x sslmode=disable gssencmode=disable")
+                                 << HataNumarası::SunucuyaBağlanılamadı << QStringLiteral("PostgreSQL 9.6 sürümünde");
+}
+
+void SinaSunucuDeposu::kotuGirdiler()
+{
+    QFETCH(QString, kurulum);
+    QFETCH(QString, baglanti);
+    QFETCH(int, numara);
+    QFETCH(QString, ileti);
+    pg_.Psql(QStringLiteral("DROP DATABASE IF EXISTS kotu"));
+    pg_.VeritabaniKur(QStringLiteral("kotu"));
+    std::unique_ptr<EskiSunucu> eski;
+    int port = pg_.Port();
+    if (kurulum == QLatin1String("ESKI")) {
+        eski = std::make_unique<EskiSunucu>();
+        port = eski->port_;
+    } else if (!kurulum.isEmpty()) {
+        if (kurulum.startsWith(QLatin1String("KOLEKSIYON; "))) {
+            SunucuDeposu(Bag(pg_, QStringLiteral("kotu")), SunucuDeposu::Açılış::Boş).KoleksiyonuKur([](const auto &) {});
+            kurulum = kurulum.mid(12);
+        }
+        QVERIFY(!pg_.Psql(kurulum, QStringLiteral("kotu")).startsWith(QLatin1String("HATA")));
+    }
+    try {
+        SunucuDeposu d(baglanti.contains(QLatin1String("%1")) ? baglanti.arg(port) : baglanti);
+        QFAIL("açıldı");
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), numara);
+        QVERIFY2(h.Açıklama().contains(ileti), qPrintable(h.Açıklama()));
+        QVERIFY2(!h.Açıklama().contains(QLatin1String("YANLIS-p")), "parola iletide");
+    }
+    if (kurulum.startsWith(QLatin1String("CREATE TABLE musteriler")))
+        QCOMPARE(pg_.Psql(QStringLiteral("SELECT count(*) FROM musteriler"), QStringLiteral("kotu")), QStringLiteral("1"));
+}
+
+// A server that wants a password none of libpq's places has: asked once,
+// kept in memory for the session.
+void SinaSunucuDeposu::parolaSorulur()
+{
+    Kur(pg_, QStringLiteral("parola"), {});
+    const QString parolasız = QStringLiteral("host=127.0.0.1 port=%1 dbname=parola user=parola sslmode=disable").arg(pg_.Port());
+    QStringList sorulan;
+    SunucuDeposu d(parolasız, SunucuDeposu::Açılış::Koleksiyon, [&](const QString &sunucu) {
+        sorulan << sunucu;
+        return QStringLiteral("gizli-parola");
+    });
+    QCOMPARE(sorulan, QStringList{QStringLiteral("127.0.0.1")});
+    QCOMPARE(d.MakaleSayısı(), qint64(0));
+    try {
+        SunucuDeposu vazgeçilen(parolasız, SunucuDeposu::Açılış::Koleksiyon, [](const QString &) { return QString(); });
+        QFAIL("parolasız açıldı");
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), HataNumarası::SunucuyaBağlanılamadı);
+    }
+}
+
+// The server stopped: the store says so, refuses each step without
+// writing half of it, and comes back by itself when the server does.
+void SinaSunucuDeposu::baglantiKopmasi()
+{
+    auto a = Kur(pg_, QStringLiteral("kopma"), {{QStringLiteral("Yazar"), QStringLiteral("Bir"), QStringLiteral("metin"), QStringLiteral("Yer"), {}}});
+    std::vector<bool> durumlar;
+    int değişti = 0;
+    a->BağlantıDeğişinceÇağır([&](bool b) { durumlar.push_back(b); });
+    a->DeğişinceÇağır([&] { ++değişti; });
+    auto toplu = a->TopluEkleyiciAç();
+    QVERIFY(toplu->Ekle({QStringLiteral("Yazar"), QStringLiteral("İki"), QStringLiteral("metin"), QStringLiteral("Yer"), {}}));
+    pg_.Durdur();
+    QTRY_COMPARE_WITH_TIMEOUT(durumlar, std::vector<bool>{false}, 5000);
+    QVERIFY(!a->Bağlı());
+    for (auto adım : std::initializer_list<std::function<void()>>{
+             [&] { toplu->Onayla(); },
+             [&] { a->Ekle({QStringLiteral("Yazar"), QStringLiteral("Üç"), QStringLiteral("metin"), QStringLiteral("Yer"), {}}); },
+             [&] { a->YazarınBaşlıkları(QStringLiteral("Yazar")); }}) {
+        try {
+            adım();
+            QFAIL("bağlantısız yapıldı");
+        } catch (const Hata &h) {
+            QCOMPARE(h.Numara(), HataNumarası::SunucuyaBağlanılamadı);
+            QVERIFY2(h.Açıklama().contains(QStringLiteral("bağlantı koptu")), qPrintable(h.Açıklama()));
+        }
+    }
+    toplu.reset();
+    QVERIFY(pg_.YenidenBaslat());
+    QTRY_COMPARE_WITH_TIMEOUT(durumlar, (std::vector<bool>{false, true}), 10000);
+    QCOMPARE(değişti, 1);
+    QCOMPARE(a->YazarınBaşlıkları(QStringLiteral("Yazar")), QStringList{QStringLiteral("Bir")});
+    // It hears the others again.
+    SunucuDeposu b(Bag(pg_, QStringLiteral("kopma")));
+    b.Ekle({QStringLiteral("Yazar"), QStringLiteral("Dört"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
+    QTRY_COMPARE_WITH_TIMEOUT(değişti, 2, 1000);
+}
+
+QTEST_GUILESS_MAIN(SinaSunucuDeposu)

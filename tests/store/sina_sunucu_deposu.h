@@ -1,0 +1,24 @@
+#pragma once
+#include "OzelPostgres.h"
+
+#include <QObject>
+
+class SinaSunucuDeposu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void yerelleAyni();
+    void aramaFarksiz();
+    void surumCakismasi();
+    void esZamanliKayit();
+    void bildirimler();
+    void roller();
+    void kotuGirdiler_data();
+    void kotuGirdiler();
+    void parolaSorulur();
+    void baglantiKopmasi();
+
+private:
+    OzelPostgres pg_;
+};
