@@ -2,6 +2,7 @@
 
 #include "base/DizgeTablosu.h"
 #include "base/Hata.h"
+#include "base/MesajKutusu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "base/Süreç.h"
 #include "controls/AnaPencereArayüzü.h"
@@ -53,9 +54,10 @@ DeğiştirFormu::DeğiştirFormu(AnaPencereArayüzü *anaPencere) : MakaleAlanla
         YapıştırDüğmesi->setText(Dizge(380));
         DosyaYükleDüğmesi->setText(Dizge(385));
         const QString başlık = SeçiliBaşlık();
-        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık, SeçiliYazar());
-        if (!makale)
+        açılan_ = OrtakDeğişkenlerModülü::Veritabanı_->SürümüyleOku(başlık, SeçiliYazar());
+        if (!açılan_)
             throw MakaleYok(başlık);
+        const Makale *makale = &açılan_->makale;
         YazarAdıListesi->setEditText(makale->YazarAdi);
         MakaleBaşlığıKutusu->setText(makale->MakaleBasligi);
         YayımYeriKutusu->setText(makale->YayimYeri);
@@ -65,6 +67,49 @@ DeğiştirFormu::DeğiştirFormu(AnaPencereArayüzü *anaPencere) : MakaleAlanla
         metinsizOlabilir_ = makale->MakaleMetni.isEmpty();
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
+    }
+}
+
+bool DeğiştirFormu::SürümüyleKaydet(const Makale &yeni)
+{
+    // Others work on the collection too: the version read is saved over
+    // only when no one changed it since, or when the user says so.
+    MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_;
+    bool yineDe = false;
+    for (;;) {
+        MakaleDeposu::KayıtSonucu sonuç = MakaleDeposu::KayıtSonucu::Yok;
+        if (!KaydetVeyaBildir([&] { sonuç = vt->SürümüyleGüncelle(*açılan_, yeni, yineDe); }))
+            return false;
+        if (sonuç == MakaleDeposu::KayıtSonucu::Kaydedildi)
+            return true;
+        if (sonuç == MakaleDeposu::KayıtSonucu::Yok)
+            throw MakaleYok(açılan_->makale.MakaleBasligi);
+        MesajKutusunuOrtala();
+        if (sonuç == MakaleDeposu::KayıtSonucu::Silinmiş) {
+            if (MesajKutusu::Göster(Dizge(600), MesajBiçimi::Ünlem | MesajBiçimi::EvetHayır | MesajBiçimi::İkinciDüğmeVarsayılan,
+                                    {Dizge(602), Dizge(603)})
+                != MesajYanıtı::Evet)
+                return false;
+            yineDe = true;
+            continue;
+        }
+        const int yanıt = MesajKutusu::Göster(Dizge(599), MesajBiçimi::Ünlem | MesajBiçimi::EvetHayırİptal,
+                                              {Dizge(601), Dizge(602), Dizge(603)});
+        if (yanıt == MesajYanıtı::Hayır) {
+            yineDe = true;
+        } else if (yanıt == MesajYanıtı::Evet) {
+            std::optional<Makale> öbürü;
+            if (!KaydetVeyaBildir([&] { öbürü = vt->KimliğeGöre(açılan_->kimlik); }))
+                return false;
+            if (öbürü) {
+                MesajKutusunuOrtala();
+                MesajKutusu::Göster(Dizge(604).arg(öbürü->YazarAdi, öbürü->MakaleBasligi, öbürü->YayimYeri, öbürü->YayimTarihi,
+                                                   öbürü->MakaleMetni.left(2000)),
+                                    MesajBiçimi::Bilgi);
+            }
+        } else {
+            return false;
+        }
     }
 }
 
@@ -86,11 +131,17 @@ void DeğiştirFormu::KaydetDüğmesi_Click()
         if (!KayıtDenetimleri())
             return;
         const Makale yeni = Girilen();
-        bool bulundu = true;
-        if (!KaydetVeyaBildir([&] { bulundu = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreGüncelle(SeçiliBaşlık(), yeni, SeçiliYazar()); }))
-            return;
-        if (!bulundu)
-            throw MakaleYok(SeçiliBaşlık());
+        MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_;
+        if (vt->Paylaşılan()) {
+            if (!SürümüyleKaydet(yeni))
+                return;
+        } else {
+            bool bulundu = true;
+            if (!KaydetVeyaBildir([&] { bulundu = vt->BaşlığaGöreGüncelle(SeçiliBaşlık(), yeni, SeçiliYazar()); }))
+                return;
+            if (!bulundu)
+                throw MakaleYok(SeçiliBaşlık());
+        }
         if (anaPencere_)
             anaPencere_->YazarListesiYükle();
         OrtakDeğişkenlerModülü::DeğiştirilenYazar = yeni.YazarAdi;

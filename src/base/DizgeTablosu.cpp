@@ -239,6 +239,7 @@ constexpr Kayıt Tablo[] = {
     {604, u"Öbür kopyadaki sürüm:\n\nYazar: %1\nBaşlık: %2\nYayım Yeri: %3\nYayım Tarihi: %4\n\n%5"},
     {605, u"%1 sunucusu parola istiyor:"},
     {606, u"Bu koleksiyonun biçimi (%1) bu sürümün bildiğinden yeni; Dervana'yı güncelleyin."},
+    {607, u"'%1' dosyasını başkaları da okuyabiliyor. Sunucu bağlantısı (parolası da olabilir) yalnız sizin okuyabileceğiniz bir dosyada durmalı: chmod 600 '%1'"},
 };
 
 // The lookup is a binary search: a number out of order would be lost.

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMessageBox>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <cmath>
@@ -67,9 +69,15 @@ void MesajKutusu::YanıtlayıcıKur(Yanıtlayıcı yanıtlayıcı)
 
 int MesajKutusu::Göster(const QString &metin, int biçim)
 {
+    return Göster(metin, biçim, {});
+}
+
+int MesajKutusu::Göster(const QString &metin, int biçim, const QStringList &düğmeler)
+{
     Kayıt kayıt;
     kayıt.metin = metin;
     kayıt.biçim = biçim;
+    kayıt.düğmeler = düğmeler;
     if (bekleyenOrtalama_) {
         kayıt.ortalandı = true;
         kayıt.sahipAlanı = *bekleyenOrtalama_;
@@ -82,7 +90,9 @@ int MesajKutusu::Göster(const QString &metin, int biçim)
         if (w->isVisible() && w->windowType() == Qt::SplashScreen)
             w->hide();
 
-    const bool evetHayır = (biçim & 0x0F) == MesajBiçimi::EvetHayır;
+    const bool üçlü = (biçim & 0x0F) == MesajBiçimi::EvetHayırİptal;
+    const bool evetHayır = (biçim & 0x0F) == MesajBiçimi::EvetHayır || üçlü;
+    auto ad = [&](int i, const char *özgün) { return i < düğmeler.size() ? düğmeler[i] : QString::fromUtf8(özgün); };
     if (yanıtlayıcı_)
         return yanıtlayıcı_(kayıt);
 
@@ -92,21 +102,48 @@ int MesajKutusu::Göster(const QString &metin, int biçim)
     kutu.setIcon(Simge(biçim));
     kutu.setTextFormat(Qt::PlainText);
     kutu.setText(metin);
-    QPushButton *evet = nullptr, *hayır = nullptr, *tamam = nullptr;
+    QPushButton *evet = nullptr, *hayır = nullptr, *iptal = nullptr, *tamam = nullptr;
     if (evetHayır) {
-        evet = kutu.addButton(QStringLiteral("&Evet"), QMessageBox::YesRole);
-        hayır = kutu.addButton(QStringLiteral("&Hayır"), QMessageBox::NoRole);
+        evet = kutu.addButton(ad(0, "&Evet"), QMessageBox::YesRole);
+        hayır = kutu.addButton(ad(1, "&Hayır"), QMessageBox::NoRole);
         kutu.setDefaultButton((biçim & MesajBiçimi::İkinciDüğmeVarsayılan) ? hayır : evet);
         kutu.setEscapeButton(hayır);
+        if (üçlü) {
+            iptal = kutu.addButton(ad(2, "&İptal"), QMessageBox::RejectRole);
+            kutu.setEscapeButton(iptal);
+        }
     } else {
-        tamam = kutu.addButton(QStringLiteral("&Tamam"), QMessageBox::AcceptRole);
+        tamam = kutu.addButton(ad(0, "&Tamam"), QMessageBox::AcceptRole);
         kutu.setDefaultButton(tamam);
         kutu.setEscapeButton(tamam);
     }
     kutu.exec();
     if (!evetHayır)
         return MesajYanıtı::Tamam;
+    if (iptal && kutu.clickedButton() == iptal)
+        return MesajYanıtı::İptal;
     return kutu.clickedButton() == evet ? MesajYanıtı::Evet : MesajYanıtı::Hayır;
+}
+
+namespace {
+std::function<QString(const QString &)> parolaYanıtlayıcısı_;
+}
+
+void MesajKutusu::ParolaYanıtlayıcısıKur(std::function<QString(const QString &)> yanıtlayıcı)
+{
+    parolaYanıtlayıcısı_ = std::move(yanıtlayıcı);
+}
+
+QString MesajKutusu::ParolaSor(const QString &metin)
+{
+    if (parolaYanıtlayıcısı_)
+        return parolaYanıtlayıcısı_(metin);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::SplashScreen)
+            w->hide();
+    bool tamam = false;
+    const QString parola = QInputDialog::getText(QApplication::activeWindow(), Dizge(5), metin, QLineEdit::Password, QString(), &tamam);
+    return tamam ? parola : QString();
 }
 
 void MesajKutusunuOrtala()

@@ -265,7 +265,45 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
         kutu->installEventFilter(this);
 }
 
-AnaForm::~AnaForm() = default;
+AnaForm::~AnaForm()
+{
+    // The store outlives the window: it must not call into it afterwards.
+    if (MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_) {
+        vt->DeğişinceÇağır({});
+        vt->BağlantıDeğişinceÇağır({});
+    }
+}
+
+void AnaForm::PaylaşılanıKur()
+{
+    MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_;
+    if (!vt || !vt->Paylaşılan())
+        return;
+    if (!vt->Yazılabilir()) {
+        MakaleMenüsü->setToolTipsVisible(true);
+        for (QAction *komut : {MakaleEkleMenüsü, MakeleDeğiştirMenüsü, MakaleSilMenüsü, İçeAktarMenüsü}) {
+            komut->setEnabled(false);
+            komut->setToolTip(Dizge(598));
+        }
+    }
+    vt->DeğişinceÇağır([this] { DışarıdaDeğişti(); });
+    vt->BağlantıDeğişinceÇağır([this](bool bağlı) {
+        setWindowTitle(bağlı ? OrtakDeğişkenlerModülü::AnaPencereBaşlığı
+                             : OrtakDeğişkenlerModülü::AnaPencereBaşlığı + QStringLiteral(" — ") + Dizge(596));
+    });
+}
+
+void AnaForm::DışarıdaDeğişti()
+{
+    // What is selected stays selected where it still is; open windows of
+    // ours keep what was typed in them.
+    const YazarVeBaşlık seçili{AramaSonucuKipi() ? SeçiliYazar() : SeçiliMetin(YazarListesi), SeçiliMetin(MakaleListesi)};
+    HatayıGeç([&] {
+        if (!AramaSonucuKipi())
+            YazarListesiYükle();
+        GörünümüYenile(seçili);
+    });
+}
 
 void AnaForm::MenüleriKur()
 {
@@ -366,6 +404,7 @@ void AnaForm::Form_Load()
 
         YazarListesiYükle();
         DizinOnarıldıysaBildir();
+        PaylaşılanıKur();
         const qint32 son = AyarDeposu::Tamsayıya(AyarDeposu::SayıOku(AyarAnahtarı::SonYazar, QStringLiteral("0")));
         if (son >= 0 && son < YazarListesi->count())
             Seç(YazarListesi, son);

@@ -148,6 +148,11 @@ private:
     void BaşlıkEkle(const QString &başlık, const QString &yazar);
     // Message 223 once the store has rebuilt a damaged search index.
     void DizinOnarıldıysaBildir();
+    // A collection shared with other copies: their changes shown as they
+    // come, the connection's state in the title, and a reading role's
+    // commands disabled.
+    void PaylaşılanıKur();
+    void DışarıdaDeğişti();
     // The search line's label keeps to the room left of the Bul button: its
     // texts were written for a narrower font, so a long one is set smaller.
     void SonuçEtiketiniSığdır();

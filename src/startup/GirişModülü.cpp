@@ -124,20 +124,24 @@ void KarşılamayıBoya(QWidget *karşılama)
     QCoreApplication::processEvents();
 }
 
+std::optional<int> PencereyiAç(QPointer<KarşılamaFormu> karşılama, bool yerel);
+void SonlandırmaKur();
+
+// "--sunucu BAĞLANTI" (or "--sunucu=BAĞLANTI"): a server collection to open
+// instead of the folder's.
+QString SunucuSeçeneği()
+{
+    const QStringList arg = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arg.size(); ++i) {
+        if (arg[i] == QLatin1String("--sunucu") && i + 1 < arg.size())
+            return arg[i + 1].trimmed();
+        if (arg[i].startsWith(QLatin1String("--sunucu=")))
+            return arg[i].mid(9).trimmed();
+    }
+    return {};
+}
+
 } // namespace
-
-
-
-
-
-
-
-
-
-
-
-
-
 
 std::optional<SürümBilgisi> PlatformSürümünüSor()
 {
@@ -192,8 +196,18 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
             İletiyleBitir(h.Açıklama());
         }
     }
+    // A server collection, named on the command line or by the folder's
+    // Makale.sunucu, is shared by any number of copies: no lock. The file
+    // is read only once the folder has passed its checks.
+    QString sunucu = SunucuSeçeneği();
+    if (sunucu.isEmpty() && QFileInfo::exists(QDir(klasör).filePath(VeritabanıModülü::SunucuDosyası))) {
+        if (const QString sorun = KoleksiyonDenetimi::Sorun(klasör); !sorun.isEmpty())
+            İletiyleBitir(sorun);
+        sunucu = VeritabanıModülü::SunucuBağlantısı(klasör);
+    }
+    const bool sunucuda = !sunucu.isEmpty();
     tekKopya_ = std::make_unique<TekKopya>(klasör);
-    if (!tekKopya_->Kilitle()) {
+    if (!sunucuda && !tekKopya_->Kilitle()) {
         if (tekKopya_->ÇalışanıÖneGetir(BaşkaKopyaBeklemeMs))
             return 0;
         MesajKutusunuOrtala();
@@ -211,6 +225,16 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
     KarşılamayıBoya(karşılama);
 
     WindowsSürümünüDenetle();
+
+    if (sunucuda) {
+        AyarlarYazılabilirMi();
+        try {
+            VeritabanıModülü::SunucuyuAç(sunucu);
+        } catch (const Hata &h) {
+            İletiyleBitir(h.Açıklama());
+        }
+        return PencereyiAç(karşılama, false);
+    }
 
     // A first start in the user's folder begins an empty collection there.
     if (kullanıcınınKi && !DosyaVarMı(ProgramKlasörü + VeritabanıModülü::VeritabanıDosyası)
@@ -230,11 +254,22 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
         MesajKutusu::Göster(Dizge(55).arg(QDir(ProgramKlasörü).absolutePath()), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
     }
 
+    return PencereyiAç(karşılama, true);
+}
+
+namespace {
+
+std::optional<int> PencereyiAç(QPointer<KarşılamaFormu> karşılama, bool yerel)
+{
     Adım([&] {
         anaForm_ = std::make_unique<AnaForm>();
         anaForm_->KarşılamayıKapatınca(karşılama);
         anaForm_->Göster();
     });
+    if (!yerel) {
+        SonlandırmaKur();
+        return std::nullopt;
+    }
     // The copy beside the collection is made while the user works; a
     // backup that fails is told in the window, once.
     VeritabanıModülü::KopyayıBaşlat([oturum = VeritabanıModülü::Oturum()](const QString &neden) {
@@ -250,6 +285,12 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
         if (anaForm_)
             anaForm_->ÖneGetir();
     });
+    SonlandırmaKur();
+    return std::nullopt;
+}
+
+void SonlandırmaKur()
+{
     // Ended from outside: the closing sequence, as the task manager's end.
     SonlandırmaSinyali::Kur([] {
         if (anaForm_)
@@ -265,5 +306,6 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
         if (kaldı)
             yönetici.cancel();
     });
-    return std::nullopt;
 }
+
+} // namespace

@@ -20,7 +20,7 @@ QString KoleksiyonDenetimi::Sorun(const QString &klasör)
     if (bilgi.st_mode & (S_IWGRP | S_IWOTH))
         return Dizge(46).arg(k.absolutePath());
     for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası,
-                              VeritabanıModülü::SıkıştırılmışDosya, QStringLiteral("Makale.kimlik")}) {
+                              VeritabanıModülü::SıkıştırılmışDosya, QStringLiteral("Makale.kimlik"), VeritabanıModülü::SunucuDosyası}) {
         const QString yol = k.filePath(ad);
         if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0)
             continue;
@@ -28,6 +28,9 @@ QString KoleksiyonDenetimi::Sorun(const QString &klasör)
             return Dizge(48).arg(yol);
         if (bilgi.st_uid != ::geteuid())
             return Dizge(47).arg(yol);
+        // A connection may carry its password: for its owner's eyes only.
+        if (ad == VeritabanıModülü::SunucuDosyası && (bilgi.st_mode & (S_IRWXG | S_IRWXO)))
+            return Dizge(607).arg(yol);
         // Two collections on one file would each lock their own name and
         // part at the first rewrite. (The packed copy's second name is the
         // day's backup, ours.)

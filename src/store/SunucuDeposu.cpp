@@ -218,6 +218,27 @@ void SunucuDeposu::Bağlan()
     Çalıştır("SET standard_conforming_strings = on");
 }
 
+QString SunucuDeposu::ParolasızBağlantı(const QString &bağlantı)
+{
+    char *hata = nullptr;
+    PQconninfoOption *seçenekler = PQconninfoParse(bağlantı.toUtf8().constData(), &hata);
+    if (!seçenekler) {
+        const QString neden = hata ? QString::fromUtf8(hata).trimmed() : QString();
+        PQfreemem(hata);
+        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(590).arg(neden));
+    }
+    QStringList çiftler;
+    for (PQconninfoOption *s = seçenekler; s->keyword; ++s) {
+        if (!s->val || qstrcmp(s->keyword, "password") == 0)
+            continue;
+        QString değer = QString::fromUtf8(s->val);
+        değer.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+        çiftler << QStringLiteral("%1='%2'").arg(QString::fromUtf8(s->keyword), değer);
+    }
+    PQconninfoFree(seçenekler);
+    return çiftler.join(QLatin1Char(' '));
+}
+
 int SunucuDeposu::SunucuSürümü() const
 {
     return c_ ? PQserverVersion(c_) : 0;

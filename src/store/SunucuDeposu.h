@@ -31,7 +31,10 @@ public:
     SunucuDeposu(const SunucuDeposu &) = delete;
     SunucuDeposu &operator=(const SunucuDeposu &) = delete;
 
-    static constexpr int EnEskiSürüm = 130000;   // the oldest server this schema runs on
+    static constexpr int EnEskiSürüm = 130000;
+    // The connection without its password (as key=value pairs): what may
+    // be kept in a file.
+    static QString ParolasızBağlantı(const QString &bağlantı);   // the oldest server this schema runs on
 
     // In an empty database (opened as Boş): the tables, the reading and
     // the writing role, and each article given, in one transaction; the

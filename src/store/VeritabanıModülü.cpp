@@ -1,9 +1,12 @@
 #include "store/VeritabanıModülü.h"
 
+#include "base/DizgeTablosu.h"
 #include "base/Dosyaİşlemleri.h"
+#include "base/MesajKutusu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "store/KoleksiyonKopyası.h"
 #include "store/SqliteBağlantısı.h"
+#include "store/SunucuDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/Yedekler.h"
 #include "store/ÇalışmaAlanı.h"
@@ -28,6 +31,7 @@ Kimlikler kimlikler_;
 QString klasör_;
 bool diskDolu_ = false;   // opened in the owner's session: the reader account could not be written
 std::atomic<quint64> oturum_{0};
+std::unique_ptr<SunucuDeposu> sunucu_;
 
 void Kanca(const char *adım)
 {
@@ -270,6 +274,29 @@ void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlik
     Veritabanı_ = vt;
 }
 
+QString VeritabanıModülü::SunucuBağlantısı(const QString &klasör)
+{
+    QFile f(QDir(klasör).filePath(SunucuDosyası));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &satır : f.read(64 * 1024).split('\n')) {
+        const QString s = QString::fromUtf8(satır).trimmed();
+        if (!s.isEmpty() && !s.startsWith(QLatin1Char('#')))
+            return s;
+    }
+    return {};
+}
+
+void VeritabanıModülü::SunucuyuAç(const QString &bağlantı)
+{
+    using namespace OrtakDeğişkenlerModülü;
+    auto d = std::make_unique<SunucuDeposu>(bağlantı, SunucuDeposu::Açılış::Koleksiyon,
+                                            [](const QString &sunucu) { return MesajKutusu::ParolaSor(Dizge(605).arg(sunucu)); });
+    sunucu_ = std::move(d);
+    klasör_.clear();
+    Veritabanı_ = sunucu_.get();
+}
+
 Veritabanı *VeritabanıModülü::AçıkVeritabanı()
 {
     using namespace OrtakDeğişkenlerModülü;
@@ -281,6 +308,12 @@ void VeritabanıModülü::VeritabanınıKapat()
     using namespace OrtakDeğişkenlerModülü;
     KopyayıDurdur();
     ++oturum_;
+    if (sunucu_) {
+        // The server keeps the collection: nothing of it is on this disk.
+        Veritabanı_ = nullptr;
+        sunucu_.reset();
+        return;
+    }
     // Only a run that changed something, or a file of small pages, may
     // have left room worth a rewrite.
     bool değişti = false;

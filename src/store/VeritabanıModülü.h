@@ -11,6 +11,9 @@ namespace VeritabanıModülü {
 inline const QString VeritabanıDosyası = QStringLiteral("Makale.mde");
 inline const QString HesapDosyası = QStringLiteral("Makale.zey");
 inline const QString SıkıştırılmışDosya = QStringLiteral("Makale.md_");
+// A server collection's connection (a libpq string or "service=NAME"),
+// kept in its folder in place of the file.
+inline const QString SunucuDosyası = QStringLiteral("Makale.sunucu");
 inline const QString SahipHesabı = QStringLiteral("Sahip");
 inline const QString OkurHesabı = QStringLiteral("Kullanici");
 
@@ -21,6 +24,12 @@ void SıkıştırmaKancasıKur(SıkıştırmaKancası kanca);
 
 // Sets the shared workspace and database, or throws.
 void VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler);
+// The connection in the folder's Makale.sunucu (its first line that is not
+// empty or a comment); empty when there is none.
+QString SunucuBağlantısı(const QString &klasör);
+// Opens the collection on a server as the shared database, asking for a
+// password through the message service when the server wants one.
+void SunucuyuAç(const QString &bağlantı);
 // Where a collection lives: beside the program when one is there (either of
 // its two files), else in the user's data folder, $XDG_DATA_HOME/Dervana.
 QString KullanıcınınKlasörü();

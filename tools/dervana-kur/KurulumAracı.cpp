@@ -8,11 +8,13 @@
 #include "store/KoleksiyonDenetimi.h"
 #include "store/KoleksiyonKilidi.h"
 #include "store/KoleksiyonKurulumu.h"
+#include "store/SunucuDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/Yedekler.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -20,6 +22,16 @@
 #include <unistd.h>
 
 namespace {
+
+QString ParolaSor(const QString &sunucu)
+{
+    // Typed unseen at the terminal, kept only in memory.
+    if (!::isatty(0))
+        return {};
+    const QByteArray istem = Dizge(605).arg(sunucu).toUtf8() + ' ';
+    char *p = ::getpass(istem.constData());
+    return p ? QString::fromLocal8Bit(p) : QString();
+}
 
 const QString Yardım = QStringLiteral(
     "Kullanım: dervana-kur [SEÇENEKLER] [KLASÖR]\n"
@@ -59,6 +71,11 @@ const QString Yardım = QStringLiteral(
     "                          .csl dosyasının yolu (varsayılan isnad-dipnotlu)\n"
     "  --yazar AD              --kaynakca ile: yalnızca bu yazarın makaleleri\n"
     "  --yedekler              Yedekler klasöründeki yedekleri listeler\n"
+    "  --sunucuya-tasi BAĞLANTI\n"
+    "                          koleksiyonu boş bir PostgreSQL veritabanına taşır (tek işlemde);\n"
+    "                          BAĞLANTI bir libpq bağlantı dizgesi ya da service=AD; klasöre\n"
+    "                          parolasız Makale.sunucu yazılır, program bundan sonra sunucuyu açar\n"
+    "  --sunucudan-al BAĞLANTI sunucudaki koleksiyonu KLASÖR içinde yeni bir yerel koleksiyona kopyalar\n"
     "  --geri-yukle YEDEK      koleksiyonu bir yedekten (dosya, ad, YYYY-AA-GG ya da\n"
     "                          YYYY-AA-GG-2) geri yükler; önce koleksiyonun o anki hâlini yedekler\n"
     "  --help                  bu yardımı gösterir\n"
@@ -84,12 +101,150 @@ QString Boyut(qint64 bayt)
     return tr.toString(double(bayt) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
 }
 
+// A server's collection copied into a new local one in the folder; the
+// files made are taken away again when it fails.
+int SunucudanAl(const QString &bağlantı, const QString &klasör, QTextStream &çıktı, QTextStream &hata)
+{
+    const QDir k(klasör);
+    for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası, VeritabanıModülü::SunucuDosyası})
+        if (QFileInfo::exists(k.filePath(ad))) {
+            hata << QStringLiteral("dervana-kur: '%1' zaten var; hiçbir dosyanın üzerine yazılmadı.\n").arg(k.filePath(ad));
+            return 1;
+        }
+    SunucuDeposu sunucu(bağlantı, SunucuDeposu::Açılış::Koleksiyon, ParolaSor);
+    const qint64 toplam = sunucu.MakaleSayısı();
+    const Kimlikler kimlikler = Kimlikler::Yükle(klasör);
+    KoleksiyonKurulumu::BoşKoleksiyonOluştur(klasör, kimlikler);
+    try {
+        Veritabanı vt(k.filePath(VeritabanıModülü::VeritabanıDosyası), kimlikler.VeritabanıParolası);
+        std::vector<Makale> parti;
+        qint64 sayı = 0;
+        auto yaz = [&] {
+            vt.TopluEkle(parti);
+            sayı += qint64(parti.size());
+            parti.clear();
+            if (::isatty(2))
+                hata << QStringLiteral("\r%%1").arg(toplam ? sayı * 100 / toplam : 100) << Qt::flush;
+        };
+        sunucu.HepsiniGez([&](const MakaleBaytları &m) {
+            parti.push_back(m.Metinler());
+            if (parti.size() == 2000)
+                yaz();
+        });
+        yaz();
+        if (::isatty(2))
+            hata << '\r';
+        çıktı << QStringLiteral("%1 makale sunucudan '%2' içindeki yeni koleksiyona alındı.\n").arg(sayı).arg(klasör);
+    } catch (...) {
+        QFile::remove(k.filePath(VeritabanıModülü::VeritabanıDosyası));
+        QFile::remove(k.filePath(VeritabanıModülü::HesapDosyası));
+        throw;
+    }
+    return 0;
+}
+
+// The commands that work on any store of articles, the file or a server.
+int DepoylaÇalış(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Aktarım::Seçenekler &seçenekler,
+                 TürkçeSözcükler::Kip aramaKipi, const KaynakçaSeçenekleri &kaynakça, QTextStream &çıktı, QTextStream &hata)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    // Progress goes to a terminal only, on one line.
+    const bool uçbirim = ::isatty(2);
+    int sonYüzde = -1;
+    const Aktarım::İlerleme ilerleme = [&](qint64 yapılan, qint64 toplam) {
+        const int yüzde = toplam > 0 ? int(yapılan * 100 / toplam) : 0;
+        if (uçbirim && yüzde != sonYüzde) {
+            sonYüzde = yüzde;
+            hata << QStringLiteral("\r%%1").arg(yüzde) << Qt::flush;
+        }
+        return true;
+    };
+    if (komut.ad == u"--sunucuya-tasi") {
+        if (QFileInfo::exists(k.filePath(VeritabanıModülü::SunucuDosyası))) {
+            hata << QStringLiteral("dervana-kur: '%1' zaten var: bu koleksiyon bir sunucuya bağlı.\n").arg(k.filePath(VeritabanıModülü::SunucuDosyası));
+            return 1;
+        }
+        const qint64 toplam = vt.MakaleSayısı();
+        SunucuDeposu sunucu(komut.değer, SunucuDeposu::Açılış::Boş, ParolaSor);
+        sunucu.KoleksiyonuKur(
+            [&](const auto &ekle) { vt.HepsiniGez([&](const MakaleBaytları &m) { ekle(m.Metinler()); }); },
+            [&](qint64 yapılan) { ilerleme(yapılan, toplam); });
+        if (uçbirim)
+            hata << '\r';
+        // The folder now names the server; a password in the connection
+        // stays with its owner and never reaches the disk.
+        Dosyaİşlemleri::YeniDosyaYaz(k.filePath(VeritabanıModülü::SunucuDosyası),
+                                         (SunucuDeposu::ParolasızBağlantı(komut.değer) + QLatin1Char('\n')).toUtf8());
+        çıktı << QStringLiteral("%1 makale sunucuya taşındı. '%2' programı bundan sonra sunucudaki koleksiyona bağlar;"
+                                " Makale.mde olduğu gibi duruyor.\n")
+                     .arg(tr.toString(toplam), k.filePath(VeritabanıModülü::SunucuDosyası));
+        return 0;
+    }
+    if (komut.ad == u"--ara") {
+        // The window's rule on the word, and its order of results.
+        if (komut.değer.size() < 2) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(Dizge(206));
+            return 1;
+        }
+        const auto bulunanlar = vt.MetniİçerenMakaleler(komut.değer, aramaKipi);
+        for (const auto &b : bulunanlar)
+            çıktı << b.yazar << '\t' << b.başlık << '\n';
+        return bulunanlar.empty() ? 3 : 0;
+    }
+    if (komut.ad == u"--kaynakca") {
+        const QString stil = CslAtıf::BiçimYolu(kaynakça.biçim);
+        if (stil.isEmpty()) {
+            hata << QStringLiteral("dervana-kur: '%1' biçimi bulunamadı (%2 içinde ya da bir .csl dosyası olarak).\n")
+                        .arg(kaynakça.biçim, CslAtıf::StilKlasörü());
+            return 1;
+        }
+        std::vector<Makale> makaleler;
+        vt.HepsiniGez([&](const MakaleBaytları &b) {
+            Makale m = b.Künye();   // the body is not cited
+            if (kaynakça.yazar.isEmpty() || m.YazarAdi == kaynakça.yazar)
+                makaleler.push_back(std::move(m));
+        });
+        if (makaleler.empty()) {
+            hata << QStringLiteral("dervana-kur: kaynakçaya girecek makale yok.\n");
+            return 3;
+        }
+        CslAtıf::KaynakçaYaz(makaleler, stil, komut.değer);
+        çıktı << QStringLiteral("Kaynakça '%1' dosyasına yazıldı: %2 makale.\n").arg(komut.değer, tr.toString(qulonglong(makaleler.size())));
+        return 0;
+    }
+    if (komut.ad == u"--disa-aktar") {
+        const qint64 sayı = Aktarım::DışaAktar(vt, komut.değer, ilerleme);
+        if (uçbirim)
+            hata << '\r';
+        çıktı << Aktarım::DışaAktarmaÖzeti(sayı, komut.değer) << '\n';
+        return 0;
+    }
+    const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(vt, komut.değer, seçenekler, ilerleme);
+    if (uçbirim)
+        hata << '\r';
+    çıktı << Aktarım::Özet(sonuç) << '\n';
+    if (const QString rapor = Aktarım::RaporuYaz(sonuç); !rapor.isEmpty())
+        çıktı << QStringLiteral("Bütün liste: %1\n").arg(rapor);
+    return sonuç.alınmayan ? 3 : 0;
+}
+
+
 int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktarım::Seçenekler &seçenekler,
                       TürkçeSözcükler::Kip aramaKipi, const KaynakçaSeçenekleri &kaynakça, QTextStream &çıktı,
                       QTextStream &hata)
 {
     const QDir k(klasör);
     const QString vtDosyası = k.filePath(VeritabanıModülü::VeritabanıDosyası);
+    // A folder that names a server: searched, cited, exported and imported there.
+    if (QFileInfo::exists(k.filePath(VeritabanıModülü::SunucuDosyası))
+        && (komut.ad == u"--ara" || komut.ad == u"--kaynakca" || komut.ad == u"--disa-aktar" || komut.ad == u"--ice-aktar")) {
+        if (const QString sorun = KoleksiyonDenetimi::Sorun(klasör); !sorun.isEmpty()) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+            return 1;
+        }
+        SunucuDeposu sunucu(VeritabanıModülü::SunucuBağlantısı(klasör), SunucuDeposu::Açılış::Koleksiyon, ParolaSor);
+        return DepoylaÇalış(komut, sunucu, k, seçenekler, aramaKipi, kaynakça, çıktı, hata);
+    }
     // Backups are listed and restored also when the collection file is gone.
     const bool yedekle = komut.ad == u"--yedekler" || komut.ad == u"--geri-yukle";
     if (!QFileInfo::exists(vtDosyası) && !(yedekle && QFileInfo::exists(k.filePath(Yedekler::KlasörAdı)))) {
@@ -140,63 +295,7 @@ int KoleksiyonlaÇalış(const Komut &komut, const QString &klasör, const Aktar
         return 0;
     }
     Veritabanı vt(vtDosyası, kimlikler.VeritabanıParolası);
-    // Progress goes to a terminal only, on one line.
-    const bool uçbirim = ::isatty(2);
-    int sonYüzde = -1;
-    const Aktarım::İlerleme ilerleme = [&](qint64 yapılan, qint64 toplam) {
-        const int yüzde = toplam > 0 ? int(yapılan * 100 / toplam) : 0;
-        if (uçbirim && yüzde != sonYüzde) {
-            sonYüzde = yüzde;
-            hata << QStringLiteral("\r%%1").arg(yüzde) << Qt::flush;
-        }
-        return true;
-    };
-    if (komut.ad == u"--ara") {
-        // The window's rule on the word, and its order of results.
-        if (komut.değer.size() < 2) {
-            hata << QStringLiteral("dervana-kur: %1\n").arg(Dizge(206));
-            return 1;
-        }
-        const auto bulunanlar = vt.MetniİçerenMakaleler(komut.değer, aramaKipi);
-        for (const auto &b : bulunanlar)
-            çıktı << b.yazar << '\t' << b.başlık << '\n';
-        return bulunanlar.empty() ? 3 : 0;
-    }
-    if (komut.ad == u"--kaynakca") {
-        const QString stil = CslAtıf::BiçimYolu(kaynakça.biçim);
-        if (stil.isEmpty()) {
-            hata << QStringLiteral("dervana-kur: '%1' biçimi bulunamadı (%2 içinde ya da bir .csl dosyası olarak).\n")
-                        .arg(kaynakça.biçim, CslAtıf::StilKlasörü());
-            return 1;
-        }
-        std::vector<Makale> makaleler;
-        vt.HepsiniGez([&](const MakaleBaytları &b) {
-            Makale m = b.Künye();   // the body is not cited
-            if (kaynakça.yazar.isEmpty() || m.YazarAdi == kaynakça.yazar)
-                makaleler.push_back(std::move(m));
-        });
-        if (makaleler.empty()) {
-            hata << QStringLiteral("dervana-kur: kaynakçaya girecek makale yok.\n");
-            return 3;
-        }
-        CslAtıf::KaynakçaYaz(makaleler, stil, komut.değer);
-        çıktı << QStringLiteral("Kaynakça '%1' dosyasına yazıldı: %2 makale.\n").arg(komut.değer, tr.toString(qulonglong(makaleler.size())));
-        return 0;
-    }
-    if (komut.ad == u"--disa-aktar") {
-        const qint64 sayı = Aktarım::DışaAktar(vt, komut.değer, ilerleme);
-        if (uçbirim)
-            hata << '\r';
-        çıktı << Aktarım::DışaAktarmaÖzeti(sayı, komut.değer) << '\n';
-        return 0;
-    }
-    const Aktarım::Sonuç sonuç = Aktarım::İçeAktar(vt, komut.değer, seçenekler, ilerleme);
-    if (uçbirim)
-        hata << '\r';
-    çıktı << Aktarım::Özet(sonuç) << '\n';
-    if (const QString rapor = Aktarım::RaporuYaz(sonuç); !rapor.isEmpty())
-        çıktı << QStringLiteral("Bütün liste: %1\n").arg(rapor);
-    return sonuç.alınmayan ? 3 : 0;
+    return DepoylaÇalış(komut, vt, k, seçenekler, aramaKipi, kaynakça, çıktı, hata);
 }
 
 } // namespace
@@ -234,7 +333,7 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
             (a == u"--bicim" ? kaynakça.biçim : kaynakça.yazar) = *d;
             kaynakçaSeçeneği = true;
         } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler" || a == u"--ara"
-                   || a == u"--kaynakca") {
+                   || a == u"--kaynakca" || a == u"--sunucuya-tasi" || a == u"--sunucudan-al") {
             if (!komut.ad.isEmpty()) {
                 hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(komut.ad, a);
                 return 2;
@@ -322,8 +421,16 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
             return 1;
         }
     }
+    if (komut.ad == u"--sunucudan-al" && klasör.isEmpty()) {
+        hata << QStringLiteral("dervana-kur: --sunucudan-al yeni koleksiyonun klasörünü ister.\n");
+        return 2;
+    }
     if (!komut.ad.isEmpty()) {
         try {
+            if (komut.ad == u"--sunucudan-al") {
+                QDir().mkpath(klasör);
+                return SunucudanAl(komut.değer, klasör, çıktı, hata);
+            }
             return KoleksiyonlaÇalış(komut, klasör, seçenekler, aramaKipi, kaynakça, çıktı, hata);
         } catch (const Hata &h) {
             // A progress line on a terminal is ended first.
