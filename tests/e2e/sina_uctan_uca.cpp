@@ -5,6 +5,7 @@
 #include "SinaYardimcilari.h"
 
 #include "accounts/Kimlikler.h"
+#include "store/SunucuDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/Yedekler.h"
@@ -1304,6 +1305,133 @@ void SinaUctanUca::atifBicimiVeKaynakca()
     for (const QString &b : başlıklar)
         QVERIFY2(okunan.contains(QStringLiteral("“") + b + QStringLiteral("”")), qPrintable(b + QStringLiteral(" in ") + okunan));
     QVERIFY(okunan.contains(soyadı + QStringLiteral(", ") + adı + QStringLiteral(". “")));
+}
+
+// Two copies on one server collection: an article added by keys in one
+// shows in the other's list; an edit saved in both asks in the second;
+// the server stopped and started again, the window says so and recovers.
+void SinaUctanUca::sunucuKoleksiyonu()
+{
+    OzelPostgres pg;
+    QString neden;
+    QVERIFY2(pg.Baslat(&neden), qPrintable(neden));
+    const QString bağlantı = pg.VeritabaniKur(QStringLiteral("ortak"));
+    SunucuDeposu(bağlantı, SunucuDeposu::Açılış::Boş).KoleksiyonuKur([](const auto &ekle) {
+        for (const Makale &m : KucukKoleksiyon())
+            ekle(m);
+    });
+    const QString program = kok.filePath(QStringLiteral("koleksiyon/dervana"));
+    QProcess a, b;
+    auto pencere = [&](QProcess &p) {
+        QString w;
+        QElapsedTimer t;
+        t.start();
+        while (w.isEmpty() && t.elapsed() < 30000) {
+            w = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                                     QString::number(p.processId()), QStringLiteral("--name"), QStringLiteral("^Zey Yazılım - Dervana")})
+                    .section(QLatin1Char('\n'), 0, 0);
+            QTest::qWait(100);
+        }
+        return w;
+    };
+    for (QProcess *p : {&a, &b}) {
+        p->setProcessEnvironment(ortam);
+        p->start(program, {QStringLiteral("--sunucu"), bağlantı});
+        QVERIFY(p->waitForStarted());
+    }
+    const QString anaA = pencere(a), anaB = pencere(b);
+    // Two windows of one title: the one wanted is raised as a click on it would.
+    auto öne = [&](const QString &w) {
+        Calistir(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), w});
+        EtkinOlsun(w);
+    };
+    QVERIFY2(!anaA.isEmpty() && !anaB.isEmpty(), "both copies open on the server collection");
+
+    // Added in A by keys; B's list has it, found as a person finds it.
+    öne(anaA);
+    PanoyaKoy(QStringLiteral("Sunucuda paylaşılan gövde."));
+    Tus({QStringLiteral("ctrl+e")});
+    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    QVERIFY(!ekle.isEmpty());
+    EtkinOlsun(ekle);
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(300);
+    Yaz(QStringLiteral("ortak yazar"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("paylasilan yazi"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("izmir"));
+    Tus({QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("alt+p")});
+    QTest::qWait(300);
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(500);
+    Tus({QStringLiteral("Escape")});
+    öne(anaA);
+    QCOMPARE(Etkin(), anaA);
+    öne(anaB);
+    Tus({QStringLiteral("alt+u")});
+    Yaz(QStringLiteral("ortak"));
+    QTest::qWait(300);
+    QCOMPARE(GorunenMetin(QStringLiteral("Sunucuda paylaşılan gövde.")), QStringLiteral("Sunucuda paylaşılan gövde."));
+
+    // B opens the edit window; A changes the article meanwhile.
+    Tus({QStringLiteral("ctrl+d")});
+    const QString degistirB = PencereBul(QStringLiteral("^Makaleyi Değiştir\\.\\.\\.$"), 10000);
+    QVERIFY(!degistirB.isEmpty());
+    öne(anaA);
+    Tus({QStringLiteral("alt+u")});
+    Yaz(QStringLiteral("ortak"));
+    QTest::qWait(300);
+    PanoyaKoy(QStringLiteral("A'nın gövdesi."));
+    Tus({QStringLiteral("ctrl+d")});
+    QString degistirA;
+    QTRY_VERIFY_WITH_TIMEOUT(!(degistirA = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                                                                QString::number(a.processId()), QStringLiteral("--name"),
+                                                                                QStringLiteral("^Makaleyi Değiştir")})).isEmpty(), 10000);
+    öne(degistirA);
+    Tus({QStringLiteral("alt+p"), QStringLiteral("alt+e")});
+    QTRY_COMPARE(pg.Psql(QStringLiteral("SELECT metin FROM dervana_makaleler WHERE yazar = 'ORTAK YAZAR'"), QStringLiteral("ortak")),
+                 QStringLiteral("A'nın gövdesi."));
+    // B saves its own: asked, back to editing, saved anyway.
+    öne(degistirB);
+    PanoyaKoy(QStringLiteral("B'nin gövdesi."));
+    Tus({QStringLiteral("alt+p"), QStringLiteral("alt+e")});
+    QString soru = PencereBul(QStringLiteral("^Dervana$"), 10000);
+    QVERIFY2(!soru.isEmpty(), "no question on saving over a newer version");
+    EtkinOlsun(soru);
+    Tus({QStringLiteral("alt+d")});   // Düzenlemeye Dön
+    QTRY_COMPARE(Etkin(), degistirB);
+    QCOMPARE(pg.Psql(QStringLiteral("SELECT metin FROM dervana_makaleler WHERE yazar = 'ORTAK YAZAR'"), QStringLiteral("ortak")),
+             QStringLiteral("A'nın gövdesi."));
+    Tus({QStringLiteral("alt+e")});
+    soru = PencereBul(QStringLiteral("^Dervana$"), 10000);
+    QVERIFY(!soru.isEmpty());
+    EtkinOlsun(soru);
+    Tus({QStringLiteral("alt+k")});   // Yine de Kaydet
+    QTRY_VERIFY(Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                     QStringLiteral("^Makaleyi Değiştir")}).isEmpty());
+    QCOMPARE(pg.Psql(QStringLiteral("SELECT metin FROM dervana_makaleler WHERE yazar = 'ORTAK YAZAR'"), QStringLiteral("ortak")),
+             QStringLiteral("B'nin gövdesi."));
+
+    // The server goes and comes back: the title says so, then the window
+    // hears the others again.
+    pg.Durdur();
+    QVERIFY2(!PencereBul(QStringLiteral("bağlantı koptu"), 15000).isEmpty(), "the window did not say the connection was lost");
+    QVERIFY(a.state() == QProcess::Running && b.state() == QProcess::Running);
+    QVERIFY(pg.YenidenBaslat());
+    QTRY_VERIFY_WITH_TIMEOUT(PencereBul(QStringLiteral("bağlantı koptu"), 100).isEmpty(), 15000);
+    // A third copy, through the library, adds one more.
+    SunucuDeposu(bağlantı).Ekle({QStringLiteral("ORTAK YAZAR"), QStringLiteral("SONRADAN"), QStringLiteral("Sonradan gelen."), QStringLiteral("Yer"), {}});
+    öne(anaA);
+    Tus({QStringLiteral("alt+u")});
+    Yaz(QStringLiteral("ortak"));
+    QTest::qWait(300);
+    Tus({QStringLiteral("alt+k"), QStringLiteral("End")});
+    QCOMPARE(GorunenMetin(QStringLiteral("Sonradan gelen.")), QStringLiteral("Sonradan gelen."));
+    a.kill();
+    b.kill();
+    a.waitForFinished();
+    b.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(SinaUctanUca)

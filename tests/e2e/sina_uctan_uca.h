@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "OzelCups.h"
+#include "OzelPostgres.h"
 
 class SinaUctanUca : public QObject {
     Q_OBJECT
@@ -32,6 +33,7 @@ private slots:
     void turkceKipler();
     void turkceKiplerTiklayarak();
     void atifBicimiVeKaynakca();
+    void sunucuKoleksiyonu();
 
 private:
     QString Calistir(const QString &program, const QStringList &arg, int *kod = nullptr);
