@@ -3,6 +3,7 @@
 
 #include "output/CslAtıf.h"
 
+#include "OzelPostgres.h"
 #include "SinaYardimcilari.h"
 #include "accounts/Kimlikler.h"
 
@@ -13,6 +14,7 @@
 #include "text/TürkçeMetin.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -319,6 +321,65 @@ void SinaKurulumAraci::kaynakca()
     QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--bicim"), QStringLiteral("boyle-bir-bicim-yok"), o.Klasor()}), 1);
     QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--yazar"), QStringLiteral("Kimse"), o.Klasor()}), 3);
     QCOMPARE(KurulumAracıyla({QStringLiteral("--bicim"), QStringLiteral("apa"), o.Klasor()}), 2);
+}
+
+// A collection moved to a server and fetched back, whole and in order;
+// the folder then names the server without the password, which libpq
+// takes from its own file; a database with tables is refused.
+void SinaKurulumAraci::sunucuyaTasiVeGeriAl()
+{
+    OzelPostgres pg;
+    QString neden;
+    QVERIFY2(pg.Baslat(&neden), qPrintable(neden));
+    const QString bağlantı = pg.VeritabaniKur(QStringLiteral("tasi"));
+    QTemporaryDir k;
+    const QString parolaDosyası = k.filePath(QStringLiteral("pgpass"));
+    {
+        QFile f(parolaDosyası);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("127.0.0.1:%1:tasi:tasi:gizli-parola\n").arg(pg.Port()).toUtf8());
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    qputenv("PGPASSFILE", QFile::encodeName(parolaDosyası));
+    const QString yerel = k.filePath(QStringLiteral("yerel")), alınan = k.filePath(QStringLiteral("alinan"));
+    QDir().mkpath(yerel);
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek"), yerel}), 0);
+    auto hepsi = [](const QString &klasör) {
+        QStringList s;
+        Veritabanı vt(klasör + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
+        vt.HepsiniGez([&](const MakaleBaytları &m) {
+            const Makale t = m.Metinler();
+            s << QStringList{t.YazarAdi, t.MakaleBasligi, t.MakaleMetni, t.YayimYeri, t.YayimTarihi}.join(QLatin1Char('/'));
+        });
+        return s;
+    };
+    QString önce, sonra;
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--ara"), QStringLiteral("kitap"), QStringLiteral("--ekleriyle"), yerel}, &önce), 0);
+
+    QString çıktı;
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--sunucuya-tasi"), bağlantı, yerel}, &çıktı), 0);
+    QVERIFY2(çıktı.contains(QStringLiteral("23 makale sunucuya taşındı")), qPrintable(çıktı));
+    QFile sunucu(yerel + QStringLiteral("/Makale.sunucu"));
+    QVERIFY(sunucu.open(QIODevice::ReadOnly));
+    const QString adres = QString::fromUtf8(sunucu.readAll());
+    QVERIFY2(adres.contains(QStringLiteral("dbname='tasi'")) && !adres.contains(QStringLiteral("gizli-parola")), qPrintable(adres));
+    QCOMPARE(sunucu.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
+    // The folder's commands now work on the server, with the same answers.
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--ara"), QStringLiteral("kitap"), QStringLiteral("--ekleriyle"), yerel}, &sonra), 0);
+    QCOMPARE(sonra, önce);
+    QCOMPARE(pg.Psql(QStringLiteral("SELECT count(*) FROM dervana_makaleler"), QStringLiteral("tasi")), QStringLiteral("23"));
+
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--sunucudan-al"), bağlantı, alınan}, &çıktı), 0);
+    QCOMPARE(hepsi(alınan), hepsi(yerel));
+    // Not into a database that holds tables, nor over a collection.
+    QTemporaryDir başka;
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek"), başka.path()}), 0);
+    QString hata;
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--sunucuya-tasi"), bağlantı, başka.path()}, nullptr, &hata), 1);
+    QVERIFY2(hata.contains(QStringLiteral("dervana_makaleler")), qPrintable(hata));
+    QCOMPARE(KurulumAracıyla({QStringLiteral("--sunucudan-al"), bağlantı, alınan}, nullptr, &hata), 1);
+    QCOMPARE(pg.Psql(QStringLiteral("SELECT count(*) FROM dervana_makaleler"), QStringLiteral("tasi")), QStringLiteral("23"));
+    qunsetenv("PGPASSFILE");
 }
 
 QTEST_GUILESS_MAIN(SinaKurulumAraci)

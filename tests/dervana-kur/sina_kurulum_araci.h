@@ -19,4 +19,5 @@ private slots:
     void arama_data();
     void arama();
     void kaynakca();
+    void sunucuyaTasiVeGeriAl();
 };
