@@ -2,6 +2,9 @@
 #include "sina_sunucu_deposu.h"
 
 #include "SinaYardimcilari.h"
+#include "base/DizgeTablosu.h"
+#include "base/OrtakDeğişkenlerModülü.h"
+#include "mainwindow/AnaForm.h"
 #include "search/TürkçeSözcükler.h"
 #include "store/SunucuDeposu.h"
 #include "store/Veritabanı.h"
@@ -496,4 +499,36 @@ void SinaSunucuDeposu::baglantiKopmasi()
     QTRY_COMPARE_WITH_TIMEOUT(değişti, 2, 1000);
 }
 
-QTEST_GUILESS_MAIN(SinaSunucuDeposu)
+// The window on a server as a reading role: the commands that change the
+// collection are disabled and say why; another copy's change shows in the
+// lists, and what was selected stays selected.
+void SinaSunucuDeposu::okurPenceresi()
+{
+    auto sahip = Kur(pg_, QStringLiteral("pencere"), KucukKoleksiyon());
+    pg_.Psql(QStringLiteral("CREATE ROLE zeynep LOGIN PASSWORD 'zeynep-parola' IN ROLE dervana_okur"));
+    SinaOrtami o;
+    OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Zey Yazılım - Dervana 1.21");
+    VeritabanıModülü::SunucuyuAç(pg_.Baglanti(QStringLiteral("pencere"), QStringLiteral("zeynep"), QStringLiteral("zeynep-parola")));
+    {
+        AnaForm form;
+        form.Göster();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QAction *komut : {form.MakaleEkleMenüsü, form.MakeleDeğiştirMenüsü, form.MakaleSilMenüsü, form.İçeAktarMenüsü}) {
+            QVERIFY(!komut->isEnabled());
+            QCOMPARE(komut->toolTip(), Dizge(598));
+        }
+        QVERIFY(form.DışaAktarMenüsü->isEnabled());
+        const int çetin = int(Girdiler(form.YazarListesi).indexOf(QStringLiteral("Çetin Öz")));
+        QVERIFY(çetin >= 0);
+        form.YazarListesi->setCurrentRow(çetin);
+        QTRY_COMPARE(Secili(form.MakaleListesi), QStringLiteral("Zaman"));
+        sahip->Ekle({QStringLiteral("Aaa Yeni"), QStringLiteral("Yeni"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
+        QTRY_VERIFY_WITH_TIMEOUT(Girdiler(form.YazarListesi).contains(QStringLiteral("Aaa Yeni")), 1000);
+        QCOMPARE(Secili(form.YazarListesi), QStringLiteral("Çetin Öz"));
+        QCOMPARE(Secili(form.MakaleListesi), QStringLiteral("Zaman"));
+    }
+    VeritabanıModülü::VeritabanınıKapat();
+    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
+}
+
+QTEST_MAIN(SinaSunucuDeposu)

@@ -18,6 +18,7 @@ private slots:
     void kotuGirdiler();
     void parolaSorulur();
     void baglantiKopmasi();
+    void okurPenceresi();
 
 private:
     OzelPostgres pg_;
