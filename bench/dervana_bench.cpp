@@ -14,6 +14,9 @@
 //   dervana-bench --belgeler KLASÖR [--tekrar R]  loading a 100-page body of each kind
 //   dervana-bench --aktarim N               import and export of N articles beside the
 //                                           sqlite3 shell, and a backup and its restore
+//   dervana-bench [--tekrar R] --sunucu BAĞLANTI KLASÖR
+//                                           the collection on a PostgreSQL server (moved there
+//                                           first when the database is empty) beside the file
 #include "articles/SilFormu.h"
 #include "accounts/Kimlikler.h"
 #include "base/OrtakDeğişkenlerModülü.h"
@@ -25,6 +28,7 @@
 #include "store/AyarDeposu.h"
 #include "output/CslAtıf.h"
 #include "search/TürkçeSözcükler.h"
+#include "store/SunucuDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "store/Yedekler.h"
@@ -545,6 +549,87 @@ int AktarımVeYedek(int adet)
     return 0;
 }
 
+// The server's rows: each search beside the file's own and the FTS5 query,
+// the lists the window reads first, and a save.
+int SunucuSatırları(int tekrar, const QString &bağlantı, const QString &klasör)
+{
+    std::vector<Satır> tablo;
+    Veritabanı vt(klasör + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
+    std::unique_ptr<SunucuDeposu> sunucu;
+    try {
+        sunucu = std::make_unique<SunucuDeposu>(bağlantı);
+    } catch (const Hata &h) {
+        if (h.Numara() != HataNumarası::TabloYok)
+            throw;
+        const double taşıma = Süre(1, [&] {
+            SunucuDeposu(bağlantı, SunucuDeposu::Açılış::Boş).KoleksiyonuKur([&](const auto &ekle) {
+                vt.HepsiniGez([&](const MakaleBaytları &m) { ekle(m.Metinler()); });
+            });
+        });
+        tablo.push_back({QStringLiteral("sunucuya taşıma (bir kez)"), taşıma, {}, 0});
+        sunucu = std::make_unique<SunucuDeposu>(bağlantı);
+    }
+    const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    const QString eşVeritabanı = klasör + QStringLiteral("es-fts5.db");
+    QString seyrek;
+    {
+        auto k = vt.Bağlantı().Hazırla("SELECT MakaleMetni FROM Makaleler ORDER BY Kimlik DESC LIMIT 1");
+        if (k.Adım())
+            for (const QString &s : k.Metin(0).split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
+                if (s.size() > seyrek.size())
+                    seyrek = s;
+    }
+    for (const auto &[ad, sözcük] : {std::pair{QStringLiteral("seçici sözcük"), seyrek}, std::pair{QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
+                                     std::pair{QStringLiteral("joker k?tap*lar"), QStringLiteral("k?tap*lar")}}) {
+        int bulunan = 0, yerelde = 0;
+        const double biz = Süre(tekrar, [&] { bulunan = int(sunucu->MetniİçerenMakaleler(sözcük).size()); });
+        const double yerel = Süre(tekrar, [&] { yerelde = int(vt.MetniİçerenMakaleler(sözcük).size()); });
+        const QString adı = QStringLiteral("sunucuda tümünde ara: %1 (%2 bulundu)").arg(ad).arg(bulunan);
+        if (bulunan != yerelde)
+            std::fprintf(stderr, "%s: sunucu %d, dosya %d\n", qPrintable(ad), bulunan, yerelde);
+        tablo.push_back({adı, biz, QStringLiteral("dosyadaki arama"), yerel});
+        if (!sqlite.isEmpty() && QFile::exists(eşVeritabanı)) {
+            QString like = sözcük;
+            like.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
+            const QString sorgu = sözcük.contains(QLatin1Char('?')) ? QStringLiteral("SELECT rowid FROM t WHERE metin LIKE '%%1%'").arg(like)
+                                                                    : QStringLiteral("SELECT rowid FROM t WHERE t MATCH '\"%1\"'").arg(sözcük);
+            tablo.push_back({adı, biz, QStringLiteral("sqlite3 FTS5 trigram"), KomutSüresi(tekrar, sqlite, {eşVeritabanı, sorgu})});
+        }
+    }
+    QStringList yazarlar;
+    const double yazarListesi = Süre(tekrar, [&] {
+        yazarlar.clear();
+        sunucu->YazarlarıGez([&](std::string_view y) { yazarlar << QString::fromUtf8(y.data(), qsizetype(y.size())); });
+    });
+    tablo.push_back({QStringLiteral("sunucuda yazar listesi (%1 yazar)").arg(yazarlar.size()), yazarListesi, QStringLiteral("dosyada"),
+                     Süre(tekrar, [&] { vt.Yazarlar(); })});
+    QString enÇok;
+    {
+        auto k = vt.Bağlantı().Hazırla("SELECT YazarAdi FROM Makaleler GROUP BY YazarAdi ORDER BY count(*) DESC LIMIT 1");
+        if (k.Adım())
+            enÇok = k.Metin(0);
+    }
+    QStringList başlıklar;
+    const double başlıkListesi = Süre(tekrar, [&] { başlıklar = sunucu->YazarınBaşlıkları(enÇok); });
+    tablo.push_back({QStringLiteral("sunucuda bir yazarın başlıkları (%1 başlık)").arg(başlıklar.size()), başlıkListesi, QStringLiteral("dosyada"),
+                     Süre(tekrar, [&] { vt.YazarınBaşlıkları(enÇok); })});
+    const auto açılan = sunucu->SürümüyleOku(başlıklar.value(0), enÇok);
+    std::optional<MakaleDeposu::Sürümlü> son = açılan;
+    const double kayıt = Süre(tekrar, [&] {
+        Makale yeni = son->makale;
+        yeni.MakaleMetni += QLatin1Char(' ');
+        sunucu->SürümüyleGüncelle(*son, yeni, false);
+        son->sürüm += 1;
+        son->makale = yeni;
+    });
+    tablo.push_back({QStringLiteral("sunucuda bir makaleyi kaydetme (sürümüyle)"), kayıt, {}, 0});
+    if (açılan)
+        sunucu->SürümüyleGüncelle(*son, açılan->makale, false);
+    QTextStream çıktı(stdout);
+    TabloYaz(çıktı, tablo);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -646,6 +731,8 @@ int main(int argc, char **argv)
         tekrar = arg.value(1).toInt();
         arg = arg.mid(2);
     }
+    if (arg.value(0) == QLatin1String("--sunucu"))
+        return SunucuSatırları(tekrar, arg.value(1), QDir(arg.value(2)).absolutePath() + QLatin1Char('/'));
     const bool yalnızBaşlangıçlar = arg.value(0) == QLatin1String("--baslangiclar");
     const bool yalnızAramalar = arg.value(0) == QLatin1String("--aramalar");
     if (yalnızBaşlangıçlar || yalnızAramalar)
