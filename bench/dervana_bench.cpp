@@ -549,6 +549,18 @@ int AktarımVeYedek(int adet)
     return 0;
 }
 
+// A rare word: the longest word of the last article.
+QString SeyrekSözcük(Veritabanı &vt)
+{
+    QString seyrek;
+    auto k = vt.Bağlantı().Hazırla("SELECT MakaleMetni FROM Makaleler ORDER BY Kimlik DESC LIMIT 1");
+    if (k.Adım())
+        for (const QString &s : k.Metin(0).split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
+            if (s.size() > seyrek.size())
+                seyrek = s;
+    return seyrek;
+}
+
 // The server's rows: each search beside the file's own and the FTS5 query,
 // the lists the window reads first, and a save.
 int SunucuSatırları(int tekrar, const QString &bağlantı, const QString &klasör)
@@ -571,14 +583,7 @@ int SunucuSatırları(int tekrar, const QString &bağlantı, const QString &klas
     }
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     const QString eşVeritabanı = klasör + QStringLiteral("es-fts5.db");
-    QString seyrek;
-    {
-        auto k = vt.Bağlantı().Hazırla("SELECT MakaleMetni FROM Makaleler ORDER BY Kimlik DESC LIMIT 1");
-        if (k.Adım())
-            for (const QString &s : k.Metin(0).split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
-                if (s.size() > seyrek.size())
-                    seyrek = s;
-    }
+    const QString seyrek = SeyrekSözcük(vt);
     for (const auto &[ad, sözcük] : {std::pair{QStringLiteral("seçici sözcük"), seyrek}, std::pair{QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
                                      std::pair{QStringLiteral("joker k?tap*lar"), QStringLiteral("k?tap*lar")}}) {
         int bulunan = 0, yerelde = 0;
@@ -791,15 +796,7 @@ int main(int argc, char **argv)
         {QStringLiteral("seçici sözcük"), QStringLiteral("şiirsel")},   // replaced below by a rare word of the data
         {QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
         {QStringLiteral("joker k?tap*lar"), QStringLiteral("k?tap*lar")}};
-    // A rare word: the longest word of the last article.
-    QString seyrek;
-    {
-        auto k = vt.Bağlantı().Hazırla("SELECT MakaleMetni FROM Makaleler ORDER BY Kimlik DESC LIMIT 1");
-        if (k.Adım())
-            for (const QString &s : k.Metin(0).split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
-                if (s.size() > seyrek.size())
-                    seyrek = s;
-    }
+    const QString seyrek = SeyrekSözcük(vt);
     for (auto [ad, sözcük] : aramalar) {
         if (ad.startsWith(QStringLiteral("seçici")))
             sözcük = seyrek;

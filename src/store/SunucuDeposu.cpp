@@ -139,6 +139,12 @@ struct SunucuDeposu::Parametreler {
         return *this;
     }
     Parametreler &Sayı(qint64 n) { return Metin(QString::number(n)); }
+    // A title's sort key, and its author's (null for any author).
+    Parametreler &BaşlıkVeYazar(const QString &başlık, const QString &yazar)
+    {
+        Bayt(TürkçeMetin::SıralamaAnahtarı(başlık));
+        return yazar.isEmpty() ? Hiç() : Bayt(TürkçeMetin::SıralamaAnahtarı(yazar));
+    }
     int Sayısı() const { return int(değerler.size()); }
     std::vector<const char *> İşaretçiler() const
     {
@@ -497,11 +503,7 @@ QStringList SunucuDeposu::YazarınBaşlıkları(const QString &yazar)
 std::optional<MakaleDeposu::Sürümlü> SunucuDeposu::SürümüyleOku(const QString &başlık, const QString &yazar)
 {
     Parametreler p;
-    p.Bayt(TürkçeMetin::SıralamaAnahtarı(başlık));
-    if (yazar.isEmpty())
-        p.Hiç();
-    else
-        p.Bayt(TürkçeMetin::SıralamaAnahtarı(yazar));
+    p.BaşlıkVeYazar(başlık, yazar);
     const Sonuç r = Çalıştır("SELECT kimlik, surum, yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler"
                              " WHERE baslik_sira = $1 AND ($2::bytea IS NULL OR yazar_sira = $2) ORDER BY kimlik LIMIT 1",
                              p);
@@ -643,11 +645,7 @@ constexpr const char *İlkSatırı = "(SELECT kimlik FROM dervana_makaleler WHER
 bool SunucuDeposu::BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar)
 {
     Parametreler p = SatırParametreleri(yeni);
-    p.Bayt(TürkçeMetin::SıralamaAnahtarı(başlık));
-    if (yazar.isEmpty())
-        p.Hiç();
-    else
-        p.Bayt(TürkçeMetin::SıralamaAnahtarı(yazar));
+    p.BaşlıkVeYazar(başlık, yazar);
     const QByteArray sql = QStringLiteral("UPDATE dervana_makaleler SET (%1) = ($1, $2, $3, $4, $5, $6, $7, $8, $9), surum = surum + 1"
                                           " WHERE kimlik = %2")
                                .arg(QLatin1String(Sütunlar), QString::fromLatin1(İlkSatırı).arg(10).arg(11))
@@ -658,11 +656,7 @@ bool SunucuDeposu::BaşlığaGöreGüncelle(const QString &başlık, const Makal
 bool SunucuDeposu::BaşlığaGöreSil(const QString &başlık, const QString &yazar)
 {
     Parametreler p;
-    p.Bayt(TürkçeMetin::SıralamaAnahtarı(başlık));
-    if (yazar.isEmpty())
-        p.Hiç();
-    else
-        p.Bayt(TürkçeMetin::SıralamaAnahtarı(yazar));
+    p.BaşlıkVeYazar(başlık, yazar);
     const QByteArray sql = (QStringLiteral("DELETE FROM dervana_makaleler WHERE kimlik = ") + QString::fromLatin1(İlkSatırı).arg(1).arg(2)).toUtf8();
     return Çalıştır(sql.constData(), p).Etkilenen() > 0;
 }
