@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <QSet>
 #include <set>
 
 namespace {
@@ -28,7 +29,12 @@ const char *const Şema[] = {
     " yazar text NOT NULL, baslik text NOT NULL, metin text NOT NULL, yer text NOT NULL, tarih text,"
     " surum bigint NOT NULL DEFAULT 1,"
     " yazar_sira bytea NOT NULL, baslik_sira bytea NOT NULL,"
-    " katli text NOT NULL, harfsiz text NOT NULL)",
+    " katli text NOT NULL, harfsiz text NOT NULL,"
+    " kelimeler text[] NOT NULL, harfsiz_kelimeler text[] NOT NULL)",
+    // Every word that any body holds or held, folded both ways: a plain
+    // word is looked up here, then in the rows' word lists, and no body
+    // is read. A word no longer held only costs a row here.
+    "CREATE TABLE dervana_sozcukler (sozcuk text PRIMARY KEY)",
     "CREATE FUNCTION dervana_bildir() RETURNS trigger LANGUAGE plpgsql AS"
     " $$BEGIN PERFORM pg_notify('dervana_degisti', ''); RETURN NULL; END$$",
     "CREATE TRIGGER dervana_degisti AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON dervana_makaleler"
@@ -39,8 +45,9 @@ const char *const Şema[] = {
     " EXECUTE format('GRANT USAGE ON SCHEMA %I TO dervana_okur', current_schema());"
     " END$$",
     "GRANT dervana_okur TO dervana_yazar",
-    "GRANT SELECT ON dervana_makaleler, dervana_bilgi TO dervana_okur",
+    "GRANT SELECT ON dervana_makaleler, dervana_bilgi, dervana_sozcukler TO dervana_okur",
     "GRANT INSERT, UPDATE, DELETE ON dervana_makaleler TO dervana_yazar",
+    "GRANT INSERT ON dervana_sozcukler TO dervana_yazar",
     "GRANT USAGE ON SEQUENCE dervana_makaleler_kimlik_seq TO dervana_yazar",
 };
 // Made after the rows: one pass over them instead of one step per row.
@@ -49,13 +56,59 @@ const char *const Dizinler[] = {
     "CREATE INDEX dervana_makaleler_baslik ON dervana_makaleler (baslik_sira, kimlik)",
     "CREATE INDEX dervana_makaleler_katli ON dervana_makaleler USING gin (katli gin_trgm_ops)",
     "CREATE INDEX dervana_makaleler_harfsiz ON dervana_makaleler USING gin (harfsiz gin_trgm_ops)",
+    "CREATE INDEX dervana_makaleler_kelimeler ON dervana_makaleler USING gin (kelimeler)",
+    "CREATE INDEX dervana_makaleler_harfsiz_kelimeler ON dervana_makaleler USING gin (harfsiz_kelimeler)",
+    "INSERT INTO dervana_sozcukler SELECT unnest(kelimeler) FROM dervana_makaleler"
+    " UNION SELECT unnest(harfsiz_kelimeler) FROM dervana_makaleler",
+    "CREATE INDEX dervana_sozcukler_uclu ON dervana_sozcukler USING gin (sozcuk gin_trgm_ops)",
     "ANALYZE dervana_makaleler",
+    "ANALYZE dervana_sozcukler",
 };
-const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_makaleler")};
+const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_makaleler"), QStringLiteral("dervana_sozcukler")};
 
-constexpr const char *Sütunlar = "yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz";
-constexpr const char *SatırEkle = "INSERT INTO dervana_makaleler (yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz)"
-                                  " VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)";
+#define DERVANA_SUTUNLAR "yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz, kelimeler, harfsiz_kelimeler"
+#define DERVANA_DEGERLER "$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11"
+// A row's words go into the list of words in the same statement.
+#define DERVANA_SOZLUGE "WITH s AS (INSERT INTO dervana_sozcukler SELECT unnest($10::text[] || $11::text[]) ON CONFLICT DO NOTHING) "
+constexpr const char *YalnızSatırEkle = "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";
+constexpr const char *SatırEkle = DERVANA_SOZLUGE "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";
+constexpr const char *SatırıGüncelle = DERVANA_SOZLUGE "UPDATE dervana_makaleler SET (" DERVANA_SUTUNLAR ") = (" DERVANA_DEGERLER
+                                       "), surum = surum + 1 WHERE ";
+
+// The runs of letters and digits of a folded text, each once: a plain
+// word of such characters stands in the text exactly where it stands in
+// one of them.
+bool SözcükHarfi(QChar c)
+{
+    return !c.isSurrogate() && c.isLetterOrNumber();
+}
+
+QByteArray SözcükDizisi(const QString &katlı)
+{
+    QSet<QStringView> görülen;
+    QString dizi = QStringLiteral("{");
+    const qsizetype n = katlı.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!SözcükHarfi(katlı[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && SözcükHarfi(katlı[j]))
+            ++j;
+        const QStringView sözcük = QStringView(katlı).mid(i, j - i);
+        if (!görülen.contains(sözcük)) {
+            görülen.insert(sözcük);
+            // Quoted, so that a word such as NULL stays a word; a word holds
+            // no quote or backslash.
+            if (dizi.size() > 1)
+                dizi += QLatin1Char(',');
+            dizi += QLatin1Char('"') + sözcük + QLatin1Char('"');
+        }
+        i = j;
+    }
+    return (dizi + QLatin1Char('}')).toUtf8();
+}
 
 // A Jet pattern's plain runs, in order, as a LIKE on the folded copy: every
 // body the pattern matches is among those it finds.
@@ -440,7 +493,12 @@ SunucuDeposu::Parametreler SunucuDeposu::SatırParametreleri(const Makale &m)
     else
         p.Metin(m.YayimTarihi);
     p.Bayt(TürkçeMetin::SıralamaAnahtarı(m.YazarAdi)).Bayt(TürkçeMetin::SıralamaAnahtarı(m.MakaleBasligi));
-    p.Metin(JetDeseni::Katla(m.MakaleMetni, false)).Metin(JetDeseni::Katla(m.MakaleMetni, true));
+    const QString katlı = JetDeseni::Katla(m.MakaleMetni, false), harfsiz = JetDeseni::Katla(m.MakaleMetni, true);
+    p.Metin(katlı).Metin(harfsiz);
+    p.değerler.push_back(SözcükDizisi(katlı));
+    p.değerler.push_back(SözcükDizisi(harfsiz));
+    p.boş.insert(p.boş.end(), 2, false);
+    p.biçimler.insert(p.biçimler.end(), 2, 0);
     return p;
 }
 
@@ -454,7 +512,7 @@ void SunucuDeposu::KoleksiyonuKur(const std::function<void(const std::function<v
         Çalıştır("INSERT INTO dervana_bilgi VALUES ('sema', $1)", Parametreler{}.Metin(QString::fromLatin1(ŞemaSürümü)));
         qint64 sayı = 0;
         makaleler([&](const Makale &m) {
-            Çalıştır(SatırEkle, SatırParametreleri(m));
+            Çalıştır(YalnızSatırEkle, SatırParametreleri(m));
             if (ilerleme && ++sayı % 500 == 0)
                 ilerleme(sayı);
         });
@@ -555,8 +613,23 @@ std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString 
 {
     const char *sütun = kip.harfsiz ? "harfsiz" : "katli";
     bool tam = false;
-    const QByteArray düz = Benzeri({JetDeseni::Katla(desen, kip.harfsiz)}, &tam);
-    if (!kip.ekleriyle && !TürkçeSözcükler::JokerVar(desen) && tam) {
+    const QString katlı = JetDeseni::Katla(desen, kip.harfsiz);
+    const QByteArray düz = Benzeri({katlı}, &tam);
+    const bool düzSözcük = !kip.ekleriyle && !TürkçeSözcükler::JokerVar(desen) && tam;
+    if (düzSözcük && !katlı.isEmpty() && std::all_of(katlı.begin(), katlı.end(), SözcükHarfi)) {
+        // Letters and digits alone: the words that hold it, then the rows
+        // that hold one of those words, from the indexes alone.
+        const QByteArray sql = QByteArray("SELECT yazar, baslik FROM dervana_makaleler WHERE ")
+            + (kip.harfsiz ? "harfsiz_kelimeler" : "kelimeler")
+            + " && ARRAY(SELECT sozcuk FROM dervana_sozcukler WHERE sozcuk LIKE $1) ORDER BY baslik_sira, kimlik";
+        const Sonuç r = Çalıştır(sql.constData(), Parametreler{}.Bayt(düz));
+        std::vector<YazarVeBaşlık> b;
+        b.reserve(size_t(r.Satırlar()));
+        for (int i = 0; i < r.Satırlar(); ++i)
+            b.push_back({r.Metin(i, 0), r.Metin(i, 1)});
+        return b;
+    }
+    if (düzSözcük) {
         // A plain word: the folded copy holds the folded word exactly where
         // the matcher would find it, so the server's answer is the answer.
         const QByteArray sql = QByteArray("SELECT yazar, baslik FROM dervana_makaleler WHERE ") + sütun
@@ -646,10 +719,7 @@ bool SunucuDeposu::BaşlığaGöreGüncelle(const QString &başlık, const Makal
 {
     Parametreler p = SatırParametreleri(yeni);
     p.BaşlıkVeYazar(başlık, yazar);
-    const QByteArray sql = QStringLiteral("UPDATE dervana_makaleler SET (%1) = ($1, $2, $3, $4, $5, $6, $7, $8, $9), surum = surum + 1"
-                                          " WHERE kimlik = %2")
-                               .arg(QLatin1String(Sütunlar), QString::fromLatin1(İlkSatırı).arg(10).arg(11))
-                               .toUtf8();
+    const QByteArray sql = (QLatin1String(SatırıGüncelle) + QStringLiteral("kimlik = ") + QString::fromLatin1(İlkSatırı).arg(12).arg(13)).toUtf8();
     return Çalıştır(sql.constData(), p).Etkilenen() > 0;
 }
 
@@ -673,10 +743,7 @@ MakaleDeposu::KayıtSonucu SunucuDeposu::SürümüyleGüncelle(const Sürümlü 
         p.Hiç();
     else
         p.Sayı(açılan.sürüm);
-    const QByteArray sql = QStringLiteral("UPDATE dervana_makaleler SET (%1) = ($1, $2, $3, $4, $5, $6, $7, $8, $9), surum = surum + 1"
-                                          " WHERE kimlik = $10 AND ($11::bigint IS NULL OR surum = $11)")
-                               .arg(QLatin1String(Sütunlar))
-                               .toUtf8();
+    const QByteArray sql = QByteArray(SatırıGüncelle) + "kimlik = $12 AND ($13::bigint IS NULL OR surum = $13)";
     if (Çalıştır(sql.constData(), p).Etkilenen() > 0)
         return KayıtSonucu::Kaydedildi;
     const bool var = Çalıştır("SELECT 1 FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayı(açılan.kimlik)).Satırlar() > 0;

@@ -222,24 +222,41 @@ void SinaSunucuDeposu::aramaFarksiz()
     auto sunucu = Kur(pg_, QStringLiteral("arama"), makaleler);
     const QString desenHarfleri = QStringLiteral("?*#[]!%_\\");
     int bulunan = 0;
-    for (int d = 0; d < 160; ++d) {
-        QString desen = sözlük[rastgele(int(sözlük.size()))];
-        switch (rastgele(7)) {
-        case 0: desen = TürkçeSözcükler::Harfsiz(desen); break;
-        case 1: desen[rastgele(int(desen.size()))] = desenHarfleri[rastgele(int(desenHarfleri.size()))]; break;
-        case 2: desen = desen.left(1 + rastgele(int(desen.size()))) + QLatin1Char('*'); break;
-        case 3: desen = harfler[rastgele(int(harfler.size()))] + harfler[rastgele(int(harfler.size()))]; break;
-        case 4: desen = desen.mid(rastgele(int(desen.size())), 3); break;
-        default: break;
+    auto karşılaştır = [&](int kaç) {
+        for (int d = 0; d < kaç; ++d) {
+            QString desen = sözlük[rastgele(int(sözlük.size()))];
+            switch (rastgele(7)) {
+            case 0: desen = TürkçeSözcükler::Harfsiz(desen); break;
+            case 1: desen[rastgele(int(desen.size()))] = desenHarfleri[rastgele(int(desenHarfleri.size()))]; break;
+            case 2: desen = desen.left(1 + rastgele(int(desen.size()))) + QLatin1Char('*'); break;
+            case 3: desen = harfler[rastgele(int(harfler.size()))] + harfler[rastgele(int(harfler.size()))]; break;
+            case 4: desen = desen.mid(rastgele(int(desen.size())), 3); break;
+            default: break;
+            }
+            for (const Kip kip : {Kip{}, Kip{true, false}, Kip{false, true}, Kip{true, true}}) {
+                const QStringList beklenen = Bulunan(yerel, desen, kip);
+                const QStringList gelen = Bulunan(*sunucu, desen, kip);
+                QVERIFY2(gelen == beklenen, qPrintable(QStringLiteral("%1 %2%3").arg(desen).arg(kip.harfsiz).arg(kip.ekleriyle)));
+                bulunan += !beklenen.isEmpty();
+            }
         }
-        for (const Kip kip : {Kip{}, Kip{true, false}, Kip{false, true}, Kip{true, true}}) {
-            const QStringList beklenen = Bulunan(yerel, desen, kip);
-            const QStringList gelen = Bulunan(*sunucu, desen, kip);
-            QVERIFY2(gelen == beklenen, qPrintable(QStringLiteral("%1 %2%3").arg(desen).arg(kip.harfsiz).arg(kip.ekleriyle)));
-            bulunan += !beklenen.isEmpty();
+    };
+    karşılaştır(160);
+    // The same after edits and deletions on both: words come and go.
+    for (int i = 0; i < 60; ++i) {
+        const Makale &m = makaleler[size_t(rastgele(int(makaleler.size())))];
+        Makale yeni = m;
+        yeni.MakaleMetni = sözlük[rastgele(int(sözlük.size()))] + QLatin1Char(' ') + harfler[rastgele(int(harfler.size()))] + QStringLiteral("yeni");
+        if (i % 3 == 0) {
+            QCOMPARE(sunucu->BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi), yerel.BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi));
+        } else {
+            QCOMPARE(sunucu->BaşlığaGöreGüncelle(m.MakaleBasligi, yeni, m.YazarAdi), yerel.BaşlığaGöreGüncelle(m.MakaleBasligi, yeni, m.YazarAdi));
+            sunucu->Ekle(m);
+            yerel.Ekle(m);
         }
     }
-    QVERIFY(bulunan > 200);
+    karşılaştır(80);
+    QVERIFY(bulunan > 250);
 }
 
 // Two copies edit one article, each step of one between any two of the
