@@ -52,7 +52,7 @@ const char *const Şema[] = {
 };
 // Made after the rows: one pass over them instead of one step per row.
 const char *const Dizinler[] = {
-    "CREATE INDEX dervana_makaleler_yazar ON dervana_makaleler (yazar_sira, kimlik)",
+    "CREATE INDEX dervana_makaleler_yazar ON dervana_makaleler (yazar_sira, kimlik) INCLUDE (yazar, baslik)",
     "CREATE INDEX dervana_makaleler_baslik ON dervana_makaleler (baslik_sira, kimlik)",
     "CREATE INDEX dervana_makaleler_katli ON dervana_makaleler USING gin (katli gin_trgm_ops)",
     "CREATE INDEX dervana_makaleler_harfsiz ON dervana_makaleler USING gin (harfsiz gin_trgm_ops)",
@@ -61,8 +61,6 @@ const char *const Dizinler[] = {
     "INSERT INTO dervana_sozcukler SELECT unnest(kelimeler) FROM dervana_makaleler"
     " UNION SELECT unnest(harfsiz_kelimeler) FROM dervana_makaleler",
     "CREATE INDEX dervana_sozcukler_uclu ON dervana_sozcukler USING gin (sozcuk gin_trgm_ops)",
-    "ANALYZE dervana_makaleler",
-    "ANALYZE dervana_sozcukler",
 };
 const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_makaleler"), QStringLiteral("dervana_sozcukler")};
 
@@ -519,6 +517,10 @@ void SunucuDeposu::KoleksiyonuKur(const std::function<void(const std::function<v
         for (const char *s : Dizinler)
             Çalıştır(s);
         Çalıştır("COMMIT");
+        // Outside the transaction: the visibility map that lets the lists be
+        // read from their indexes alone.
+        Çalıştır("VACUUM (ANALYZE) dervana_makaleler");
+        Çalıştır("VACUUM (ANALYZE) dervana_sozcukler");
         if (ilerleme)
             ilerleme(sayı);
     } catch (...) {
