@@ -30,7 +30,8 @@ const char *const Şema[] = {
     " surum bigint NOT NULL DEFAULT 1,"
     " yazar_sira bytea NOT NULL, baslik_sira bytea NOT NULL,"
     " katli text NOT NULL, harfsiz text NOT NULL,"
-    " kelimeler text[] NOT NULL, harfsiz_kelimeler text[] NOT NULL)",
+    " kelimeler text[] NOT NULL, harfsiz_kelimeler text[] NOT NULL,"
+    " bmp_disi boolean NOT NULL)",
     // Every word that any body holds or held, folded both ways: a plain
     // word is looked up here, then in the rows' word lists, and no body
     // is read. A word no longer held only costs a row here.
@@ -64,8 +65,8 @@ const char *const Dizinler[] = {
 };
 const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_makaleler"), QStringLiteral("dervana_sozcukler")};
 
-#define DERVANA_SUTUNLAR "yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz, kelimeler, harfsiz_kelimeler"
-#define DERVANA_DEGERLER "$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11"
+#define DERVANA_SUTUNLAR "yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz, kelimeler, harfsiz_kelimeler, bmp_disi"
+#define DERVANA_DEGERLER "$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12"
 // A row's words go into the list of words in the same statement.
 #define DERVANA_SOZLUGE "WITH s AS (INSERT INTO dervana_sozcukler SELECT unnest($10::text[] || $11::text[]) ON CONFLICT DO NOTHING) "
 constexpr const char *YalnızSatırEkle = "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";
@@ -497,6 +498,10 @@ SunucuDeposu::Parametreler SunucuDeposu::SatırParametreleri(const Makale &m)
     p.değerler.push_back(SözcükDizisi(harfsiz));
     p.boş.insert(p.boş.end(), 2, false);
     p.biçimler.insert(p.biçimler.end(), 2, 0);
+    // A character beyond the BMP is one to the server and two to the
+    // matcher: such a body is always read by the matcher.
+    p.Metin(std::any_of(m.MakaleMetni.begin(), m.MakaleMetni.end(), [](QChar c) { return c.isSurrogate(); }) ? QStringLiteral("t")
+                                                                                                         : QStringLiteral("f"));
     return p;
 }
 
@@ -647,6 +652,26 @@ std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString 
     // matcher reads each.
     const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
     const QStringList parçalar = eşleşme.Desen().SabitParçalar();
+    if (!kip.ekleriyle && tam && !desen.contains(QLatin1Char('#')) && !desen.contains(QLatin1Char('['))) {
+        // Only * and ?: on a body of the BMP alone, as LIKE reads them, and
+        // the server's answer stands; others are read by the matcher.
+        QString benzeri = QStringLiteral("%");
+        for (QChar c : katlı) {
+            if (c == QLatin1Char('*'))
+                benzeri += QLatin1Char('%');
+            else if (c == QLatin1Char('?'))
+                benzeri += QLatin1Char('_');
+            else if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+                benzeri += QLatin1Char('\\') + c;
+            else
+                benzeri += c;
+        }
+        benzeri += QLatin1Char('%');
+        Parametreler p;
+        p.Bayt(benzeri.toUtf8()).Bayt(Benzeri(parçalar));
+        return Adaylardan(eşleşme, QByteArray("((NOT bmp_disi AND ") + sütun + " LIKE $1) OR (bmp_disi AND " + sütun + " LIKE $2))", p,
+                          "CASE WHEN bmp_disi THEN metin END");
+    }
     const QString &önek = eşleşme.Önek();
     Parametreler p;
     QByteArray koşul = QByteArray(sütun) + " LIKE $1";
@@ -666,11 +691,11 @@ std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString 
 }
 
 template <typename Desen>
-std::vector<YazarVeBaşlık> SunucuDeposu::Adaylardan(const Desen &eşleşme, const QByteArray &koşul, const Parametreler &p)
+std::vector<YazarVeBaşlık> SunucuDeposu::Adaylardan(const Desen &eşleşme, const QByteArray &koşul, const Parametreler &p, const char *gövde)
 {
     if (!bağlı_)
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
-    const QByteArray sql = "SELECT yazar, baslik, metin FROM dervana_makaleler WHERE " + koşul + " ORDER BY baslik_sira, kimlik";
+    const QByteArray sql = QByteArray("SELECT yazar, baslik, ") + gövde + " FROM dervana_makaleler WHERE " + koşul + " ORDER BY baslik_sira, kimlik";
     const auto değerler = p.İşaretçiler();
     const auto boylar = p.Boylar();
     if (!PQsendQueryParams(c_, sql.constData(), p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), 0)
@@ -684,8 +709,9 @@ std::vector<YazarVeBaşlık> SunucuDeposu::Adaylardan(const Desen &eşleşme, co
     while (PGresult *r = PQgetResult(c_)) {
         const ExecStatusType durum = PQresultStatus(r);
         if (durum == PGRES_SINGLE_TUPLE) {
+            // No body: the server's answer stands.
             const std::string_view metin = Baytlar(r, 0, 2);
-            if (eşleşme.Eşleşir(metin.data(), qsizetype(metin.size())))
+            if (PQgetisnull(r, 0, 2) || eşleşme.Eşleşir(metin.data(), qsizetype(metin.size())))
                 bulunan.push_back({Metin(r, 0, 0), Metin(r, 0, 1)});
         } else if (durum != PGRES_TUPLES_OK && hata.isEmpty()) {
             hata = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
@@ -721,7 +747,7 @@ bool SunucuDeposu::BaşlığaGöreGüncelle(const QString &başlık, const Makal
 {
     Parametreler p = SatırParametreleri(yeni);
     p.BaşlıkVeYazar(başlık, yazar);
-    const QByteArray sql = (QLatin1String(SatırıGüncelle) + QStringLiteral("kimlik = ") + QString::fromLatin1(İlkSatırı).arg(12).arg(13)).toUtf8();
+    const QByteArray sql = (QLatin1String(SatırıGüncelle) + QStringLiteral("kimlik = ") + QString::fromLatin1(İlkSatırı).arg(13).arg(14)).toUtf8();
     return Çalıştır(sql.constData(), p).Etkilenen() > 0;
 }
 
@@ -745,7 +771,7 @@ MakaleDeposu::KayıtSonucu SunucuDeposu::SürümüyleGüncelle(const Sürümlü 
         p.Hiç();
     else
         p.Sayı(açılan.sürüm);
-    const QByteArray sql = QByteArray(SatırıGüncelle) + "kimlik = $12 AND ($13::bigint IS NULL OR surum = $13)";
+    const QByteArray sql = QByteArray(SatırıGüncelle) + "kimlik = $13 AND ($14::bigint IS NULL OR surum = $14)";
     if (Çalıştır(sql.constData(), p).Etkilenen() > 0)
         return KayıtSonucu::Kaydedildi;
     const bool var = Çalıştır("SELECT 1 FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayı(açılan.kimlik)).Satırlar() > 0;

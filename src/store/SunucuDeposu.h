@@ -90,7 +90,7 @@ private:
     void BildirimleriTopla(bool hemen);
     Parametreler SatırParametreleri(const Makale &m);
     template <typename Desen>
-    std::vector<YazarVeBaşlık> Adaylardan(const Desen &eşleşme, const QByteArray &koşul, const Parametreler &p);
+    std::vector<YazarVeBaşlık> Adaylardan(const Desen &eşleşme, const QByteArray &koşul, const Parametreler &p, const char *gövde = "metin");
 
     QString bağlantı_;
     QString parola_;          // only what the user typed at our prompt

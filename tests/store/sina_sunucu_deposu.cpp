@@ -195,7 +195,7 @@ void SinaSunucuDeposu::aramaFarksiz()
         "50% yüzde_alt ters\\çizgi [köşeli] k1tap")
                                    .split(QLatin1Char(' '));
     QStringList harfler;
-    const QString tümü = QStringLiteral("aaıiIİkkKtpplrsşŞçÇğüâ\u212A\U0001F600 '´’%_\\");
+    const QString tümü = QStringLiteral("aaıiIİkkKtpplrsşŞçÇğüâ\u212A\U0001F600 '´’%_\\\n");
     for (qsizetype i = 0; i < tümü.size(); ++i)
         harfler << (tümü[i].isHighSurrogate() ? tümü.mid(i++, 2) : QString(tümü[i]));
     std::vector<Makale> makaleler;
