@@ -403,7 +403,11 @@ void SunucuDeposu::Koptu()
     if (!bağlı_)
         return;
     bağlı_ = false;
-    dinleyici_.reset();
+    // Often called from the notifier's own signal: it goes once that is over.
+    if (dinleyici_) {
+        dinleyici_->setEnabled(false);
+        dinleyici_.release()->deleteLater();
+    }
     if (bağlantıDeğişince_)
         bağlantıDeğişince_(false);
     QCoreApplication *uygulama = QCoreApplication::instance();
