@@ -627,24 +627,16 @@ std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString 
     const QString katlı = JetDeseni::Katla(desen, kip.harfsiz);
     const QByteArray düz = Benzeri({katlı}, &tam);
     const bool düzSözcük = !kip.ekleriyle && !TürkçeSözcükler::JokerVar(desen) && tam;
-    if (düzSözcük && !katlı.isEmpty() && std::all_of(katlı.begin(), katlı.end(), SözcükHarfi)) {
-        // Letters and digits alone: the words that hold it, then the rows
-        // that hold one of those words, from the indexes alone.
-        const QByteArray sql = QByteArray("SELECT yazar, baslik FROM dervana_makaleler WHERE ")
-            + (kip.harfsiz ? "harfsiz_kelimeler" : "kelimeler")
-            + " && ARRAY(SELECT sozcuk FROM dervana_sozcukler WHERE sozcuk LIKE $1) ORDER BY baslik_sira, kimlik";
-        const Sonuç r = Çalıştır(sql.constData(), Parametreler{}.Bayt(düz));
-        std::vector<YazarVeBaşlık> b;
-        b.reserve(size_t(r.Satırlar()));
-        for (int i = 0; i < r.Satırlar(); ++i)
-            b.push_back({r.Metin(i, 0), r.Metin(i, 1)});
-        return b;
-    }
     if (düzSözcük) {
-        // A plain word: the folded copy holds the folded word exactly where
-        // the matcher would find it, so the server's answer is the answer.
-        const QByteArray sql = QByteArray("SELECT yazar, baslik FROM dervana_makaleler WHERE ") + sütun
-            + " LIKE $1 ORDER BY baslik_sira, kimlik";
+        // Letters and digits alone: the words that hold it, then the rows
+        // that hold one of those words, from the indexes alone. Any other
+        // plain word: the folded copy holds it exactly where the matcher
+        // would find it. Either way the server's answer is the answer.
+        const bool sözcük = !katlı.isEmpty() && std::all_of(katlı.begin(), katlı.end(), SözcükHarfi);
+        const QByteArray koşul = sözcük ? QByteArray(kip.harfsiz ? "harfsiz_kelimeler" : "kelimeler")
+                                              + QByteArray(" && ARRAY(SELECT sozcuk FROM dervana_sozcukler WHERE sozcuk LIKE $1)")
+                                        : QByteArray(sütun) + QByteArray(" LIKE $1");
+        const QByteArray sql = "SELECT yazar, baslik FROM dervana_makaleler WHERE " + koşul + " ORDER BY baslik_sira, kimlik";
         const Sonuç r = Çalıştır(sql.constData(), Parametreler{}.Bayt(düz));
         std::vector<YazarVeBaşlık> b;
         b.reserve(size_t(r.Satırlar()));
