@@ -69,6 +69,9 @@ void SinaSunucuYuku::yirmiIstemci()
                     }
                     const int ne = rastgele(10);
                     ++işlem;
+                    // Paced as people and scripts are, not as fast as the machine
+                    // goes: the suite runs beside it.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(rastgele(10)));
                     if (ne < 3 || başlık.isEmpty()) {
                         const QString yeni = QStringLiteral("İstemci %1 - %2").arg(k).arg(n);
                         const QString metin = sözcükler[rastgele(10)] + QStringLiteral(" %1").arg(n);
@@ -84,6 +87,8 @@ void SinaSunucuYuku::yirmiIstemci()
                             ++çatışma;   // deleted since it was picked
                             continue;
                         }
+                        // A person edits for a while; others save meanwhile.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(rastgele(20)));
                         Makale yeni = okunan->makale;
                         yeni.MakaleMetni = QStringLiteral("%1 düzeltme %2-%3").arg(sözcükler[rastgele(10)]).arg(k).arg(n);
                         const auto sonuç = d.SürümüyleGüncelle(*okunan, yeni, false);
