@@ -276,6 +276,11 @@ void SunucuDeposu::Bağlan()
     Çalıştır("SET standard_conforming_strings = on");
 }
 
+int SunucuDeposu::DizinSayısı()
+{
+    return int(std::size(Dizinler));
+}
+
 QString SunucuDeposu::ParolasızBağlantı(const QString &bağlantı)
 {
     char *hata = nullptr;
@@ -523,8 +528,14 @@ void SunucuDeposu::KoleksiyonuKur(const std::function<void(const std::function<v
             if (ilerleme && ++sayı % 500 == 0)
                 ilerleme(sayı);
         });
-        for (const char *s : Dizinler)
-            Çalıştır(s);
+        if (ilerleme)
+            ilerleme(sayı);
+        // The indexes take longer than the rows; -1 says they are under way.
+        for (size_t i = 0; i < std::size(Dizinler); ++i) {
+            if (ilerleme)
+                ilerleme(-1 - qint64(i));
+            Çalıştır(Dizinler[i]);
+        }
         Çalıştır("COMMIT");
         // Outside the transaction: the visibility map that lets the lists be
         // read from their indexes alone.

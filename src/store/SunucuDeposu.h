@@ -38,9 +38,11 @@ public:
 
     // In an empty database (opened as Boş): the tables, the reading and
     // the writing role, and each article given, in one transaction; the
-    // articles keep their order. `ilerleme` gets the count so far.
+    // articles keep their order. `ilerleme` gets the count so far, then
+    // -1, -2... as each index is built (of SunucuDeposu::DizinSayısı).
     void KoleksiyonuKur(const std::function<void(const std::function<void(const Makale &)> &ekle)> &makaleler,
                         const std::function<void(qint64)> &ilerleme = {});
+    static int DizinSayısı();
     inline static const QString OkurRolü = QStringLiteral("dervana_okur");
     inline static const QString YazarRolü = QStringLiteral("dervana_yazar");
 

@@ -168,7 +168,12 @@ int DepoylaÇalış(const Komut &komut, MakaleDeposu &vt, const QDir &k, const A
         SunucuDeposu sunucu(komut.değer, SunucuDeposu::Açılış::Boş, ParolaSor);
         sunucu.KoleksiyonuKur(
             [&](const auto &ekle) { vt.HepsiniGez([&](const MakaleBaytları &m) { ekle(m.Metinler()); }); },
-            [&](qint64 yapılan) { ilerleme(yapılan, toplam); });
+            [&](qint64 yapılan) {
+                if (yapılan >= 0)
+                    ilerleme(yapılan, toplam);
+                else if (uçbirim)
+                    hata << QStringLiteral("\rDizinler kuruluyor (%1/%2)...").arg(-yapılan).arg(SunucuDeposu::DizinSayısı()) << Qt::flush;
+            });
         if (uçbirim)
             hata << '\r';
         // The folder now names the server; a password in the connection
