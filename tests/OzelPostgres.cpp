@@ -138,10 +138,10 @@ QString OzelPostgres::Psql(const QString &sql, const QString &veritabani) const
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-QString OzelPostgres::VeritabaniKur(const QString &ad, const QString &parola)
+QString OzelPostgres::VeritabaniKur(const QString &ad, const QString &parola, const QString &secenekler)
 {
     Psql(QStringLiteral("CREATE ROLE %1 LOGIN CREATEROLE PASSWORD '%2'").arg(ad, parola));
-    Psql(QStringLiteral("CREATE DATABASE %1 OWNER %1").arg(ad));
+    Psql(QStringLiteral("CREATE DATABASE %1 OWNER %1 %2").arg(ad, secenekler));
     // The owner makes the tables in the public schema of its database.
     Psql(QStringLiteral("ALTER SCHEMA public OWNER TO %1").arg(ad), ad);
     return Baglanti(ad, ad, parola);

@@ -28,8 +28,9 @@ public:
     // Runs SQL as the superuser over the socket; the output of psql -At,
     // or a line beginning "HATA:" when it failed.
     QString Psql(const QString &sql, const QString &veritabani = QStringLiteral("postgres")) const;
-    // A fresh database owned by a fresh role with a password (both named `ad`).
-    QString VeritabaniKur(const QString &ad, const QString &parola = QStringLiteral("gizli-parola"));
+    // A fresh database owned by a fresh role with a password (both named
+    // `ad`); `secenekler` go to CREATE DATABASE (a locale, say).
+    QString VeritabaniKur(const QString &ad, const QString &parola = QStringLiteral("gizli-parola"), const QString &secenekler = {});
 
 private:
     bool Sunucuyu();

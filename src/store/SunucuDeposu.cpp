@@ -30,12 +30,13 @@ const char *const Şema[] = {
     " surum bigint NOT NULL DEFAULT 1,"
     " yazar_sira bytea NOT NULL, baslik_sira bytea NOT NULL,"
     " katli text NOT NULL, harfsiz text NOT NULL,"
-    " kelimeler text[] NOT NULL, harfsiz_kelimeler text[] NOT NULL,"
+    " kelimeler text[] COLLATE \"C\" NOT NULL, harfsiz_kelimeler text[] COLLATE \"C\" NOT NULL,"
     " bmp_disi boolean NOT NULL)",
     // Every word that any body holds or held, folded both ways: a plain
     // word is looked up here, then in the rows' word lists, and no body
-    // is read. A word no longer held only costs a row here.
-    "CREATE TABLE dervana_sozcukler (sozcuk text PRIMARY KEY)",
+    // is read. A word no longer held only costs a row here. Words compare
+    // as bytes, at the same speed under any server locale.
+    "CREATE TABLE dervana_sozcukler (sozcuk text COLLATE \"C\" PRIMARY KEY)",
     "CREATE FUNCTION dervana_bildir() RETURNS trigger LANGUAGE plpgsql AS"
     " $$BEGIN PERFORM pg_notify('dervana_degisti', ''); RETURN NULL; END$$",
     "CREATE TRIGGER dervana_degisti AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON dervana_makaleler"

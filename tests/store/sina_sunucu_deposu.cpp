@@ -24,9 +24,9 @@ namespace {
 
 using Kip = TürkçeSözcükler::Kip;
 
-std::unique_ptr<SunucuDeposu> Kur(OzelPostgres &pg, const QString &ad, const std::vector<Makale> &makaleler)
+std::unique_ptr<SunucuDeposu> Kur(OzelPostgres &pg, const QString &ad, const std::vector<Makale> &makaleler, const QString &seçenekler = {})
 {
-    const QString b = pg.VeritabaniKur(ad);
+    const QString b = pg.VeritabaniKur(ad, QStringLiteral("gizli-parola"), seçenekler);
     {
         SunucuDeposu boş(b, SunucuDeposu::Açılış::Boş);
         boş.KoleksiyonuKur([&](const auto &ekle) {
@@ -185,7 +185,7 @@ void SinaSunucuDeposu::yerelleAyni()
 
 // On random collections and words, in the four modes, the server gives
 // exactly what the file gives (which its own tests hold to a slow
-// reference), whatever the server's locale (the private one runs in C).
+// reference), whatever the server's locale: C, and Turkish under ICU.
 void SinaSunucuDeposu::aramaFarksiz()
 {
     Rastgele rastgele{20261219ULL};
@@ -220,6 +220,10 @@ void SinaSunucuDeposu::aramaFarksiz()
     Veritabanı yerel(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
     yerel.TopluEkle(makaleler);
     auto sunucu = Kur(pg_, QStringLiteral("arama"), makaleler);
+    // A database in Turkish under ICU, where the server's own lower case
+    // and trigrams read I and ı as Turkish does: the same answers.
+    auto türkçe = Kur(pg_, QStringLiteral("arama_tr"), makaleler,
+                      QStringLiteral("TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR' LOCALE 'C.UTF-8'"));
     const QString desenHarfleri = QStringLiteral("?*#[]!%_\\");
     int bulunan = 0;
     auto karşılaştır = [&](int kaç) {
@@ -235,7 +239,8 @@ void SinaSunucuDeposu::aramaFarksiz()
             }
             for (const Kip kip : {Kip{}, Kip{true, false}, Kip{false, true}, Kip{true, true}}) {
                 const QStringList beklenen = Bulunan(yerel, desen, kip);
-                const QStringList gelen = Bulunan(*sunucu, desen, kip);
+                QCOMPARE(Bulunan(*türkçe, desen, kip), beklenen);
+            const QStringList gelen = Bulunan(*sunucu, desen, kip);
                 QVERIFY2(gelen == beklenen, qPrintable(QStringLiteral("%1 %2%3").arg(desen).arg(kip.harfsiz).arg(kip.ekleriyle)));
                 bulunan += !beklenen.isEmpty();
             }
@@ -249,8 +254,11 @@ void SinaSunucuDeposu::aramaFarksiz()
         yeni.MakaleMetni = sözlük[rastgele(int(sözlük.size()))] + QLatin1Char(' ') + harfler[rastgele(int(harfler.size()))] + QStringLiteral("yeni");
         if (i % 3 == 0) {
             QCOMPARE(sunucu->BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi), yerel.BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi));
+            türkçe->BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi);
         } else {
             QCOMPARE(sunucu->BaşlığaGöreGüncelle(m.MakaleBasligi, yeni, m.YazarAdi), yerel.BaşlığaGöreGüncelle(m.MakaleBasligi, yeni, m.YazarAdi));
+            türkçe->BaşlığaGöreGüncelle(m.MakaleBasligi, yeni, m.YazarAdi);
+            türkçe->Ekle(m);
             sunucu->Ekle(m);
             yerel.Ekle(m);
         }
