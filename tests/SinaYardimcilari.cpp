@@ -59,6 +59,14 @@ void SinaOrtami::OrnekKoleksiyonKur()
     vt.TopluEkle(KoleksiyonKurulumu::ÖrnekMakaleler());
 }
 
+QStringList Karakterler(const QString &metin)
+{
+    QStringList k;
+    for (qsizetype i = 0; i < metin.size(); ++i)
+        k << (metin[i].isHighSurrogate() ? metin.mid(i++, 2) : QString(metin[i]));
+    return k;
+}
+
 std::vector<Makale> KucukKoleksiyon()
 {
     auto m = [](const char *yazar, const char *baslik, const char *metin) {

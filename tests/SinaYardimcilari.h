@@ -27,6 +27,9 @@ struct Rastgele {
     }
 };
 
+// Each character of the text, a pair of UTF-16 units kept whole.
+QStringList Karakterler(const QString &metin);
+
 // Thrown instead of ending the process.
 struct SurecBitti {
     int kod;

@@ -170,9 +170,10 @@ struct SunucuDeposu::Parametreler {
     std::vector<QByteArray> değerler;
     std::vector<bool> boş;
     std::vector<int> biçimler;
-    Parametreler &Metin(const QString &m)
+    Parametreler &Metin(const QString &m) { return Utf8(m.toUtf8()); }
+    Parametreler &Utf8(const QByteArray &m)
     {
-        değerler.push_back(m.toUtf8());
+        değerler.push_back(m);
         boş.push_back(false);
         biçimler.push_back(0);
         return *this;
@@ -504,10 +505,7 @@ SunucuDeposu::Parametreler SunucuDeposu::SatırParametreleri(const Makale &m)
     p.Bayt(TürkçeMetin::SıralamaAnahtarı(m.YazarAdi)).Bayt(TürkçeMetin::SıralamaAnahtarı(m.MakaleBasligi));
     const QString katlı = JetDeseni::Katla(m.MakaleMetni, false), harfsiz = JetDeseni::Katla(m.MakaleMetni, true);
     p.Metin(katlı).Metin(harfsiz);
-    p.değerler.push_back(SözcükDizisi(katlı));
-    p.değerler.push_back(SözcükDizisi(harfsiz));
-    p.boş.insert(p.boş.end(), 2, false);
-    p.biçimler.insert(p.biçimler.end(), 2, 0);
+    p.Utf8(SözcükDizisi(katlı)).Utf8(SözcükDizisi(harfsiz));
     // A character beyond the BMP is one to the server and two to the
     // matcher: such a body is always read by the matcher.
     p.Metin(std::any_of(m.MakaleMetni.begin(), m.MakaleMetni.end(), [](QChar c) { return c.isSurrogate(); }) ? QStringLiteral("t")

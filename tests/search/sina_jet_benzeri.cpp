@@ -131,10 +131,7 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
     Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
     Rastgele rastgele{12345ULL};
     // Kelvin sign folds to k; the emoji is two UTF-16 units.
-    QStringList harfler;
-    const QString tumu = QStringLiteral("aaıiIİkkKttpplrsşŞçÇ\u212A\U0001F600 '´’");
-    for (qsizetype i = 0; i < tumu.size(); ++i)
-        harfler << (tumu[i].isHighSurrogate() ? tumu.mid(i++, 2) : QString(tumu[i]));
+    const QStringList harfler = Karakterler(QStringLiteral("aaıiIİkkKttpplrsşŞçÇ\u212A\U0001F600 '´’"));
     const QString desenHarfleri = QStringLiteral("aıiIİktplrsşŞçÇ ?*#[]!-'´");
     std::vector<Makale> makaleler;
     for (int i = 0; i < 400; ++i) {

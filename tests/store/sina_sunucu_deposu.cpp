@@ -194,10 +194,7 @@ void SinaSunucuDeposu::aramaFarksiz()
         "KAĞIDI çağrı CAGRI Çağrıların ılık ILIK ilik İstanbul ISTANBUL'da göz gözlük ev evler Ankara’da ürün "
         "50% yüzde_alt ters\\çizgi [köşeli] k1tap")
                                    .split(QLatin1Char(' '));
-    QStringList harfler;
-    const QString tümü = QStringLiteral("aaıiIİkkKtpplrsşŞçÇğüâ\u212A\U0001F600 '´’%_\\\n");
-    for (qsizetype i = 0; i < tümü.size(); ++i)
-        harfler << (tümü[i].isHighSurrogate() ? tümü.mid(i++, 2) : QString(tümü[i]));
+    const QStringList harfler = Karakterler(QStringLiteral("aaıiIİkkKtpplrsşŞçÇğüâ\u212A\U0001F600 '´’%_\\\n"));
     std::vector<Makale> makaleler;
     for (int i = 0; i < 300; ++i) {
         QStringList sözcükler;
