@@ -406,7 +406,7 @@ void SinaUctanUca::metinMenusu()
     {
         QFile f(islemci);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\nfor a; do son=\"$a\"; done\ncp \"$son\" \"%1/belge\"\n").arg(kayit.path()).toUtf8());
+        f.write(QStringLiteral("#!/bin/sh\nfor a; do son=\"$a\"; done\ncp \"$son\" \"%1/belge.yeni\"\nmv \"%1/belge.yeni\" \"%1/belge\"\n").arg(kayit.path()).toUtf8());
         f.setPermissions(QFileDevice::Permissions(0x7700));
     }
     {

@@ -52,7 +52,7 @@ void SahteKur(const QString &klasor, int cikis, bool bozuk = false, int bekle = 
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bozuk ? "#!/yok/boyle/bir/kabuk\n"
                   : QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1/argumanlar\"\nfor a; do son=\"$a\"; done\n"
-                                   "cp \"$son\" \"%1/belge\"\nsleep %3\nexit %2\n").arg(klasor).arg(cikis).arg(bekle).toUtf8());
+                                   "cp \"$son\" \"%1/belge.yeni\"\nmv \"%1/belge.yeni\" \"%1/belge\"\nsleep %3\nexit %2\n").arg(klasor).arg(cikis).arg(bekle).toUtf8());
     f.close();
     f.setPermissions(QFileDevice::Permissions(0x7700));
     qputenv("PATH", klasor.toUtf8() + ":" + asilPath);
