@@ -240,6 +240,7 @@ constexpr Kayıt Tablo[] = {
     {605, u"%1 sunucusu parola istiyor:"},
     {606, u"Bu koleksiyonun biçimi (%1) bu sürümün bildiğinden yeni; Dervana'yı güncelleyin."},
     {607, u"'%1' dosyasını başkaları da okuyabiliyor. Sunucu bağlantısı (parolası da olabilir) yalnız sizin okuyabileceğiniz bir dosyada durmalı: chmod 600 '%1'"},
+    {608, u"Arama dizini hazırlanıyor: yüzde %p. Aramalar bu sırada bütün makaleleri okuyor."},
 };
 
 // The lookup is a binary search: a number out of order would be lost.

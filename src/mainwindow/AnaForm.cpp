@@ -60,6 +60,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QProgressBar>
+#include <QStatusBar>
 
 namespace {
 // Design size of the window, in twips.
@@ -362,6 +364,40 @@ bool AnaForm::AramaSonucuKipi() const
 void AnaForm::Göster()
 {
     Form_Load();
+}
+
+void AnaForm::DiziniKur()
+{
+    MakaleDeposu *depo = OrtakDeğişkenlerModülü::Veritabanı_;
+    if (!depo)
+        return;
+    depo->DiziniKurmayaBaşla();
+    if (!depo->DizinDurumu().sürüyor)
+        return;
+    DizinÇubuğu = new QProgressBar(this);
+    DizinÇubuğu->setFormat(Dizge(608));
+    DizinÇubuğu->setTextVisible(true);
+    statusBar()->addPermanentWidget(DizinÇubuğu, 1);
+    statusBar()->setSizeGripEnabled(false);
+    auto *saat = new QTimer(this);
+    const auto güncelle = [this, saat] {
+        MakaleDeposu *d = OrtakDeğişkenlerModülü::Veritabanı_;
+        const MakaleDeposu::DizinKurulumu durum = d ? d->DizinDurumu() : MakaleDeposu::DizinKurulumu{};
+        if (!durum.sürüyor) {
+            saat->stop();
+            saat->deleteLater();
+            statusBar()->hide();
+            return;
+        }
+        // Rows added meanwhile are indexed by their own save: the bar
+        // stops at its end.
+        const qint64 toplam = std::max<qint64>(durum.toplam, 1);
+        DizinÇubuğu->setRange(0, 1000);
+        DizinÇubuğu->setValue(int(std::min<qint64>(durum.yapılan, toplam) * 1000 / toplam));
+    };
+    connect(saat, &QTimer::timeout, this, güncelle);
+    saat->start(200);
+    güncelle();
 }
 
 void AnaForm::Form_Load()

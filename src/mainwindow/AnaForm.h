@@ -36,6 +36,9 @@ public:
     void Göster();
     // Another start asked for this window: normal state, in front.
     void ÖneGetir();
+    // Starts a search index that the opening left to build, and shows its
+    // progress at the foot of the window until it is whole.
+    void DiziniKur();
     // Closes the window as the given cause does: the closing sequence runs
     // with that unload mode. False when the user chose to stay.
     bool Kapat(int kip);
@@ -133,6 +136,7 @@ public:
     void SonrakiİsabeteGit(int yön);
     ZenginMetinKutusu *YazdırKutusu = nullptr;   // never shown; the print buffer
     QTimer *Sınırla = nullptr;
+    class QProgressBar *DizinÇubuğu = nullptr;   // the index built behind the window
 
 protected:
     void closeEvent(QCloseEvent *olay) override;

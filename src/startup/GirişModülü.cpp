@@ -248,7 +248,8 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
         İletiyleBitir(sorun);
     AyarlarYazılabilirMi();
 
-    Adım([] { VeritabanıModülü::VeritabanınıAç(ProgramKlasörü, Kimlikler::Yükle(ProgramKlasörü)); });
+    // A missing or stale search index is built behind the window.
+    Adım([] { VeritabanıModülü::VeritabanınıAç(ProgramKlasörü, Kimlikler::Yükle(ProgramKlasörü), Veritabanı::DizinKuruluşu::Arkada); });
     if (VeritabanıModülü::DiskDoluAçıldı()) {
         MesajKutusunuOrtala();
         MesajKutusu::Göster(Dizge(55).arg(QDir(ProgramKlasörü).absolutePath()), MesajBiçimi::Ünlem | MesajBiçimi::Tamam);
@@ -270,6 +271,7 @@ std::optional<int> PencereyiAç(QPointer<KarşılamaFormu> karşılama, bool yer
         SonlandırmaKur();
         return std::nullopt;
     }
+    anaForm_->DiziniKur();
     // The copy beside the collection is made while the user works; a
     // backup that fails is told in the window, once.
     VeritabanıModülü::KopyayıBaşlat([oturum = VeritabanıModülü::Oturum()](const QString &neden) {

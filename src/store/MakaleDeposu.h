@@ -42,6 +42,15 @@ public:
     // True once after the opening or a search found the search index
     // damaged and rebuilt it.
     virtual bool DizinOnarıldı() = 0;
+    // A search index built behind the window: started once the window
+    // shows; meanwhile searches read every body. `yapılan` of `toplam`
+    // rows so far.
+    struct DizinKurulumu {
+        bool sürüyor = false;
+        qint64 yapılan = 0, toplam = 0;
+    };
+    virtual void DiziniKurmayaBaşla() {}
+    virtual DizinKurulumu DizinDurumu() { return {}; }
     virtual qint64 MakaleSayısı() = 0;
 
     virtual void Ekle(const Makale &makale) = 0;

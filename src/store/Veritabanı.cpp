@@ -17,6 +17,9 @@
 #include <thread>
 #include <functional>
 #include <cstring>
+#include <chrono>
+#include <limits>
+#include <QtGlobal>
 
 namespace {
 
@@ -94,17 +97,29 @@ void Veritabanı::ŞekliniDenetle(SqliteBağlantısı &bağlantı)
                             QStringLiteral("CREATE TABLE 'MakaleDizini_idx'(segid, term, pgno, PRIMARY KEY(segid, term)) WITHOUT ROWID")},
                            {QStringLiteral("MakaleDizini_docsize"), QStringLiteral("CREATE TABLE 'MakaleDizini_docsize'(id INTEGER PRIMARY KEY, sz BLOB)")},
                            {QStringLiteral("MakaleDizini_config"), QStringLiteral("CREATE TABLE 'MakaleDizini_config'(k PRIMARY KEY, v) WITHOUT ROWID")}});
+        // A stale index set aside while its successor is built, as the
+        // engine's rename leaves it.
+        for (const char *şema : {MetinDizini::Şema, MetinDizini::EskiŞema})
+            t.emplace_back(QStringLiteral("MakaleDizini_eski"),
+                           QString::fromUtf8(şema).replace(QStringLiteral("TABLE MakaleDizini "), QStringLiteral("TABLE \"MakaleDizini_eski\" ")));
+        t.insert(t.end(), {{QStringLiteral("MakaleDizini_eski_data"), QStringLiteral("CREATE TABLE \"MakaleDizini_eski_data\"(id INTEGER PRIMARY KEY, block BLOB)")},
+                           {QStringLiteral("MakaleDizini_eski_idx"),
+                            QStringLiteral("CREATE TABLE \"MakaleDizini_eski_idx\"(segid, term, pgno, PRIMARY KEY(segid, term)) WITHOUT ROWID")},
+                           {QStringLiteral("MakaleDizini_eski_docsize"), QStringLiteral("CREATE TABLE \"MakaleDizini_eski_docsize\"(id INTEGER PRIMARY KEY, sz BLOB)")},
+                           {QStringLiteral("MakaleDizini_eski_config"), QStringLiteral("CREATE TABLE \"MakaleDizini_eski_config\"(k PRIMARY KEY, v) WITHOUT ROWID")}});
         return t;
     }();
     bağlantı.YalnızBunlarVar(izinli);
 }
 
-Veritabanı::Veritabanı(const QString &dosya, const QString &parola) : bağlantı_(dosya)
+Veritabanı::Veritabanı(const QString &dosya, const QString &parola, DizinKuruluşu kuruluş) : bağlantı_(dosya)
 {
     bağlantı_.DamgaKoy(true);
     ParolayıDenetle(bağlantı_, parola);
-    DiziniDenetle();
+    DiziniDenetle(kuruluş);
 }
+
+Veritabanı::~Veritabanı() = default;
 
 void Veritabanı::TablolarıKur(SqliteBağlantısı &bağlantı)
 {
@@ -400,7 +415,7 @@ std::vector<YazarVeBaşlık> Veritabanı::İçerenler(const Desen &eşleşme, co
         alt = k.Tamsayı(0);
         üst = k.Tamsayı(1);
     }
-    if (!sorgu.isEmpty()) {
+    if (!sorgu.isEmpty() && !dizinEksik_) {
         // When most rows so far are candidates, the index saves nothing:
         // every body is read instead.
         bool hepsiniOku = false;
@@ -428,7 +443,7 @@ std::vector<YazarVeBaşlık> Veritabanı::İçerenler(const Desen &eşleşme, co
             DiziniBaştanKur();
             adayları();
         }
-        if (adaylar.empty() && !hepsiniOku)
+        if (adaylar.empty() && !hepsiniOku && !dizinEksik_)
             return {};
     }
 
@@ -549,8 +564,28 @@ void Veritabanı::Ekle(const Makale &makale)
     TopluEkle({makale});
 }
 
-void Veritabanı::DiziniDenetle()
+namespace {
+// The stale index goes aside under another name at once (the engine
+// renames its tables); dropping it reads and writes every page it holds.
+void EskiyiKenaraKoy(SqliteBağlantısı &b)
 {
+    if (b.TabloVarMı("MakaleDizini_eski"))
+        b.Çalıştır("DROP TABLE MakaleDizini");
+    else
+        b.Çalıştır("ALTER TABLE MakaleDizini RENAME TO MakaleDizini_eski");
+}
+}
+
+void Veritabanı::DiziniDenetle(DizinKuruluşu kuruluş)
+{
+    const bool arkada = kuruluş == DizinKuruluşu::Arkada;
+    eskiDizinVar_ = bağlantı_.TabloVarMı("MakaleDizini_eski");
+    if (eskiDizinVar_ && !arkada) {
+        SqliteİşlemKapsamı işlem(bağlantı_);
+        bağlantı_.Çalıştır("DROP TABLE MakaleDizini_eski");
+        işlem.Onayla();
+        eskiDizinVar_ = false;
+    }
     bool var = false, eski = false;
     {
         auto k = bağlantı_.Hazırla("SELECT sql FROM sqlite_master WHERE type='table' AND name='MakaleDizini'");
@@ -560,20 +595,27 @@ void Veritabanı::DiziniDenetle()
     if (eski || !var) {
         // Missing, or of an earlier version: made from the bodies, once.
         SqliteİşlemKapsamı işlem(bağlantı_);
-        if (eski)
+        if (eski && arkada)
+            EskiyiKenaraKoy(bağlantı_);
+        else if (eski)
             bağlantı_.Çalıştır("DROP TABLE MakaleDizini");
         bağlantı_.Çalıştır(MetinDizini::Şema);
-        DiziniYenidenKur();
+        if (!arkada)
+            DiziniYenidenKur();
         işlem.Onayla();
+        eskiDizinVar_ = eskiDizinVar_ || (eski && arkada);
+        dizinEksik_ = arkada;
         return;
     }
+    bool tutuyor = false;
     try {
         auto k = bağlantı_.Hazırla("SELECT (SELECT count(*) FROM Makaleler) = (SELECT count(*) FROM MakaleDizini)");
         k.Adım();
         // A file that something else wrote since our last write may hold
         // bodies that the index does not know: it cannot be compared row by
         // row (it keeps no text), so it is made again.
-        if (k.Tamsayı(0) == 1 && bağlantı_.DamgasıTutuyor())
+        tutuyor = bağlantı_.DamgasıTutuyor();
+        if (k.Tamsayı(0) == 1 && tutuyor)
             return;
     } catch (const Hata &h) {
         if (h.Numara() != HataNumarası::BozukVeritabanı)
@@ -581,9 +623,137 @@ void Veritabanı::DiziniDenetle()
         DiziniBaştanKur();
         return;
     }
+    if (arkada) {
+        // Only our own writes since: a build cut short, which goes on
+        // where it stopped. Otherwise it starts again.
+        if (!tutuyor) {
+            SqliteİşlemKapsamı işlem(bağlantı_);
+            EskiyiKenaraKoy(bağlantı_);
+            bağlantı_.Çalıştır(MetinDizini::Şema);
+            işlem.Onayla();
+            eskiDizinVar_ = true;
+        }
+        dizinEksik_ = true;
+        return;
+    }
     SqliteİşlemKapsamı işlem(bağlantı_);
     DiziniYenidenKur();
     işlem.Onayla();
+}
+
+void Veritabanı::DiziniKurmayaBaşla()
+{
+    if ((!dizinEksik_ && !eskiDizinVar_) || kurucu_.joinable())
+        return;
+    dizinYapılan_ = 0;
+    dizinToplam_ = 0;
+    kuruluyor_ = true;
+    kurucu_ = std::jthread([this](std::stop_token dur) {
+        try {
+            DiziniDoldur(dur);
+        } catch (const Hata &h) {
+            // Searches go on reading every body; the next start tries again.
+            qWarning("%s", qPrintable(h.Açıklama()));
+        }
+        kuruluyor_ = false;
+    });
+}
+
+MakaleDeposu::DizinKurulumu Veritabanı::DizinDurumu()
+{
+    return {kuruluyor_.load(), dizinYapılan_.load(), dizinToplam_.load()};
+}
+
+void Veritabanı::DiziniBekle()
+{
+    if (kurucu_.joinable())
+        kurucu_.join();
+}
+
+void Veritabanı::DiziniDoldur(const std::stop_token &dur)
+{
+    using namespace std::chrono_literals;
+    SqliteBağlantısı b(bağlantı_.Dosya());
+    b.DamgaKoy(true);
+    // Short waits and short transactions: the window's own go first.
+    sqlite3_busy_timeout(b.Tanıtıcı(), 100);
+    const auto yaz = [&](const std::function<void()> &iş) {
+        for (;;) {
+            try {
+                SqliteİşlemKapsamı işlem(b);
+                iş();
+                işlem.Onayla();
+                return true;
+            } catch (const Hata &h) {
+                if (h.Numara() != HataNumarası::DosyaKullanımda)
+                    throw;
+            }
+            if (dur.stop_requested())
+                return false;
+            std::this_thread::sleep_for(20ms);
+        }
+    };
+    if (eskiDizinVar_) {
+        // The stale index's pages are only freed: the closing's rewrite
+        // leaves none of them in the file. Its first rows (the engine's
+        // own record of it) stay for the drop to read.
+        b.Çalıştır("PRAGMA secure_delete=OFF");
+        for (const char *parça : {"DELETE FROM MakaleDizini_eski_data WHERE id IN (SELECT id FROM MakaleDizini_eski_data WHERE id > 10 LIMIT 64)",
+                                  "DELETE FROM MakaleDizini_eski_docsize WHERE id IN (SELECT id FROM MakaleDizini_eski_docsize LIMIT 20000)"})
+            for (int silinen = 1; silinen > 0;) {
+                if (dur.stop_requested() || !yaz([&] { b.Çalıştır(parça); silinen = b.DeğişenSatırSayısı(); }))
+                    return;
+            }
+        if (!yaz([&] { b.Çalıştır("DROP TABLE MakaleDizini_eski"); }))
+            return;
+        eskiDizinVar_ = false;
+        b.Çalıştır("PRAGMA secure_delete=ON");
+    }
+    {
+        auto k = b.Hazırla("SELECT (SELECT count(*) FROM Makaleler) - (SELECT count(*) FROM MakaleDizini_docsize)");
+        k.Adım();
+        dizinToplam_ = std::max<qint64>(k.Tamsayı(0), 0);
+    }
+    constexpr int Pay = 256;
+    auto oku = b.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler WHERE Kimlik > ?1"
+                         " AND Kimlik NOT IN (SELECT id FROM MakaleDizini_docsize) ORDER BY Kimlik LIMIT ?2");
+    // A row deleted, or indexed by a save, since it was read is left alone.
+    auto ekle = b.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) SELECT ?1, ?2"
+                          " WHERE EXISTS (SELECT 1 FROM Makaleler WHERE Kimlik = ?1)"
+                          " AND NOT EXISTS (SELECT 1 FROM MakaleDizini_docsize WHERE id = ?1)");
+    std::vector<qint64> kimlikler;
+    std::vector<QString> gövdeler;
+    std::vector<QByteArray> sözcükler;
+    const size_t iş = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    for (qint64 son = std::numeric_limits<qint64>::min(); !dur.stop_requested();) {
+        kimlikler.clear();
+        gövdeler.clear();
+        oku.Bağla(1, son).Bağla(2, qint64(Pay));
+        while (oku.Adım()) {
+            kimlikler.push_back(oku.Tamsayı(0));
+            gövdeler.push_back(oku.Metin(1));
+        }
+        oku.Sıfırla();
+        if (kimlikler.empty())
+            break;
+        son = kimlikler.back();
+        sözcükler.assign(kimlikler.size(), QByteArray());
+        İplikleredeÇalıştır(iş, [&](size_t i) {
+            for (size_t r = i; r < gövdeler.size(); r += iş)
+                sözcükler[r] = MetinDizini::Sözcükler(gövdeler[r]);
+        });
+        if (!yaz([&] {
+                for (size_t r = 0; r < kimlikler.size(); ++r) {
+                    ekle.Bağla(1, kimlikler[r]).Bağla(2, std::string_view(sözcükler[r].constData(), size_t(sözcükler[r].size())));
+                    ekle.Adım();
+                    ekle.Sıfırla();
+                }
+            }))
+            return;
+        dizinYapılan_ += qint64(kimlikler.size());
+    }
+    if (!dur.stop_requested())
+        dizinEksik_ = false;
 }
 
 // The index only mirrors the bodies: a damaged one is made again from them.
@@ -632,6 +802,14 @@ void Veritabanı::DizineEkle(qint64 kimlik, const QString &metin)
 
 void Veritabanı::DizindenSil(qint64 kimlik, const QString &metin)
 {
+    // A row that an index still being built has not reached is not in it;
+    // told to forget it, the index would take away another row's words.
+    {
+        auto var = bağlantı_.Hazırla("SELECT 1 FROM MakaleDizini_docsize WHERE id = ?1");
+        var.Bağla(1, kimlik);
+        if (!var.Adım())
+            return;
+    }
     // A contentless index forgets a row only when given what it held.
     auto k = bağlantı_.Hazırla("INSERT INTO MakaleDizini(MakaleDizini, rowid, Metin) VALUES ('delete', ?1, ?2)");
     const QByteArray sözcükler = MetinDizini::Sözcükler(metin);

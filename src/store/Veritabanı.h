@@ -4,7 +4,9 @@
 #include "search/TürkçeSözcükler.h"
 
 #include <QStringList>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <string_view>
 #include <memory>
 #include <optional>
@@ -14,8 +16,12 @@
 // in table order is the first stored.
 class Veritabanı : public MakaleDeposu {
 public:
+    // A missing or stale search index is made before the opening returns
+    // (for tools), or left to DiziniKurmayaBaşla (for the window).
+    enum class DizinKuruluşu { Hemen, Arkada };
     // Opens an existing collection; a wrong password fails with 3031.
-    Veritabanı(const QString &dosya, const QString &parola);
+    Veritabanı(const QString &dosya, const QString &parola, DizinKuruluşu kuruluş = DizinKuruluşu::Hemen);
+    ~Veritabanı() override;
 
     // Writes a new, empty collection file at the path (which must not exist).
     static void Oluştur(const QString &dosya, const QString &parola);
@@ -46,6 +52,10 @@ public:
     // body is read, in title order as above.
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip) override;
     bool DizinOnarıldı() override;
+    void DiziniKurmayaBaşla() override;
+    DizinKurulumu DizinDurumu() override;
+    // Waits until the index is whole (or its building stopped).
+    void DiziniBekle();
     qint64 MakaleSayısı() override;
 
     void Ekle(const Makale &makale) override;
@@ -70,8 +80,11 @@ public:
 private:
     // The search index: made when missing, rebuilt when it does not hold
     // every row, and kept with each change in the same transaction.
-    void DiziniDenetle();
+    void DiziniDenetle(DizinKuruluşu kuruluş);
     void DiziniYenidenKur();
+    // Indexes every row the index lacks, in short transactions of a
+    // connection of its own, beside the window's reads and writes.
+    void DiziniDoldur(const std::stop_token &dur);
     void DiziniBaştanKur();
     void DizineEkle(qint64 kimlik, const QString &metin);
     void DizindenSil(qint64 kimlik, const QString &metin);
@@ -88,4 +101,8 @@ private:
     bool dizinOnarıldı_ = false;
     std::vector<std::pair<qint64, qint32>> başlıkSırası_;
     std::pair<qint64, qint64> sıraSürümü_{-1, -1};
+    std::atomic<bool> dizinEksik_{false}, kuruluyor_{false};
+    bool eskiDizinVar_ = false;   // a stale index renamed aside, to be dropped
+    std::atomic<qint64> dizinYapılan_{0}, dizinToplam_{0};
+    std::jthread kurucu_;   // last: stopped and joined before the rest goes
 };

@@ -224,7 +224,7 @@ quint64 VeritabanıModülü::Oturum()
     return oturum_;
 }
 
-void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler)
+void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler, Veritabanı::DizinKuruluşu kuruluş)
 {
     using namespace OrtakDeğişkenlerModülü;
     kimlikler_ = kimlikler;
@@ -262,7 +262,7 @@ void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlik
         }
         okur = okurVar ? std::make_unique<ÇalışmaAlanı>(hesapDosyası, OkurHesabı, kimlikler.KullanıcıParolası)
                        : std::make_unique<ÇalışmaAlanı>(hesapDosyası, SahipHesabı, kimlikler.SahipParolası);
-        vt = &okur->VeritabanıAç(k.filePath(VeritabanıDosyası), kimlikler.VeritabanıParolası);
+        vt = &okur->VeritabanıAç(k.filePath(VeritabanıDosyası), kimlikler.VeritabanıParolası, kuruluş);
     } catch (const Hata &h) {
         const QString kimlikDosyası = k.filePath(Kimlikler::DosyaAdı());
         if ((h.Numara() == HataNumarası::GeçersizHesap || h.Numara() == HataNumarası::GeçersizParola) && QFileInfo::exists(kimlikDosyası))

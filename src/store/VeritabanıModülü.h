@@ -1,10 +1,9 @@
 #pragma once
 #include "accounts/Kimlikler.h"
+#include "store/Veritabanı.h"
 
 #include <QString>
 #include <functional>
-
-class Veritabanı;
 
 // Opening, compacting and closing the collection in the program folder.
 namespace VeritabanıModülü {
@@ -23,7 +22,8 @@ using SıkıştırmaKancası = std::function<void(const char *adım)>;
 void SıkıştırmaKancasıKur(SıkıştırmaKancası kanca);
 
 // Sets the shared workspace and database, or throws.
-void VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler);
+void VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler,
+                    Veritabanı::DizinKuruluşu kuruluş = Veritabanı::DizinKuruluşu::Hemen);
 // The connection in the folder's Makale.sunucu (its first line that is not
 // empty or a comment); empty when there is none.
 QString SunucuBağlantısı(const QString &klasör);

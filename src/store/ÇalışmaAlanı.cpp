@@ -68,9 +68,9 @@ void ÇalışmaAlanı::KullanıcıSil(const QString &ad)
         throw Hata(3265, QStringLiteral("'%1' hesabı bulunamadı.").arg(ad));
 }
 
-Veritabanı &ÇalışmaAlanı::VeritabanıAç(const QString &dosya, const QString &parola)
+Veritabanı &ÇalışmaAlanı::VeritabanıAç(const QString &dosya, const QString &parola, Veritabanı::DizinKuruluşu kuruluş)
 {
-    veritabanı_ = std::make_unique<Veritabanı>(dosya, parola);
+    veritabanı_ = std::make_unique<Veritabanı>(dosya, parola, kuruluş);
     return *veritabanı_;
 }
 

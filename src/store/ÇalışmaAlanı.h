@@ -1,9 +1,8 @@
 #pragma once
 #include "store/SqliteBağlantısı.h"
+#include "store/Veritabanı.h"
 
 #include <memory>
-
-class Veritabanı;
 
 // A session of one account of the account file (Makale.zey). Opening it
 // checks the account's password; the owner may add and remove accounts.
@@ -20,7 +19,8 @@ public:
     void KullanıcıSil(const QString &ad);
 
     // The database lives as long as this workspace, or until Kapat().
-    Veritabanı &VeritabanıAç(const QString &dosya, const QString &parola);
+    Veritabanı &VeritabanıAç(const QString &dosya, const QString &parola,
+                            Veritabanı::DizinKuruluşu kuruluş = Veritabanı::DizinKuruluşu::Hemen);
     Veritabanı *AçıkVeritabanı() const { return veritabanı_.get(); }
     void Kapat();
 

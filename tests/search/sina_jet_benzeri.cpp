@@ -5,13 +5,16 @@
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "BasitJetEslesmesi.h"
 #include "search/JetBenzeri.h"
+#include "search/MetinDizini.h"
 #include "search/TürkçeSözcükler.h"
 #include "SinaYardimcilari.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 #include "text/TürkçeMetin.h"
 
+#include <QFile>
 #include <QProcess>
+#include <set>
 #include <QTest>
 #include <map>
 
@@ -407,6 +410,151 @@ void SinaJetBenzeri::bozukDizinYenidenKurulur()
     QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
     QVERIFY(!vt.DizinOnarıldı());
     QCOMPARE(vt.Bağlantı().Hazırla("INSERT INTO MakaleDizini(MakaleDizini) VALUES('integrity-check')").Adım(), false);
+}
+
+namespace {
+// Every (run, row) that the index holds, through the engine's own view of it.
+std::set<std::pair<QString, qint64>> DizinİçeriğiOku(const QString &mde)
+{
+    SqliteBağlantısı b(mde, SqliteBağlantısı::Kip::SaltOkunur);
+    b.Çalıştır("CREATE VIRTUAL TABLE temp.v USING fts5vocab(main, MakaleDizini, 'instance')");
+    std::set<std::pair<QString, qint64>> s;
+    auto k = b.Hazırla("SELECT term, doc FROM temp.v");
+    while (k.Adım())
+        s.emplace(k.Metin(0), k.Tamsayı(1));
+    return s;
+}
+}
+
+void SinaJetBenzeri::arkadaKurulanDizin_data()
+{
+    QTest::addColumn<QString>("durum");
+    QTest::newRow("dizin yok (yedekten geri yüklenmiş)") << QStringLiteral("yok");
+    QTest::newRow("eski sürümün dizini") << QStringLiteral("eski");
+    QTest::newRow("başka bir program yazmış") << QStringLiteral("baskasi");
+    QTest::newRow("kurulurken kapanmış") << QStringLiteral("yarida");
+    QTest::newRow("eskisi silinirken kapanmış") << QStringLiteral("eskisi yarida");
+}
+
+// A collection whose index is missing or stale opens at once; searches
+// meanwhile read every body and answer as ever; saves made during the
+// build and a closing in the middle of it leave the index exactly what a
+// build from the bodies gives.
+void SinaJetBenzeri::arkadaKurulanDizin()
+{
+    QFETCH(QString, durum);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    const QString parola = Kimlikler{}.VeritabanıParolası;
+    Rastgele r{77ULL};
+    const QStringList sözcük{QStringLiteral("kitap"), QStringLiteral("ışık"), QStringLiteral("çağrı"), QStringLiteral("dağ"),
+                             QStringLiteral("İSTANBUL"), QStringLiteral("şiir"), QStringLiteral("yol"), QStringLiteral("zümrüt")};
+    const auto gövde = [&] {
+        QString m;
+        for (int j = 0, n = 3 + r(12); j < n; ++j)
+            m += sözcük[r(int(sözcük.size()))] + (r(3) ? QStringLiteral(" ") : QStringLiteral("lar "));
+        return m;
+    };
+    std::map<QString, QString> model;   // title → body
+    {
+        Veritabanı vt(mde, parola);
+        std::vector<Makale> m;
+        for (int i = 0; i < 1200; ++i) {
+            m.push_back(Makale{QStringLiteral("Yazar"), QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0')), gövde(), QStringLiteral("Yer"), {}});
+            model[m.back().MakaleBasligi] = m.back().MakaleMetni;
+        }
+        vt.TopluEkle(m);
+    }
+    const auto bozSqlite3 = [&](const QString &sql) { QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {mde, sql}), 0); };
+    if (durum == QLatin1String("yok"))
+        bozSqlite3(QStringLiteral("DROP TABLE MakaleDizini;"));
+    else if (durum == QLatin1String("eski") || durum == QLatin1String("eskisi yarida"))
+        bozSqlite3(QStringLiteral("DROP TABLE MakaleDizini; CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', "
+                                  "tokenize='trigram case_sensitive 1', detail=none); INSERT INTO MakaleDizini(rowid, Metin)"
+                                  " SELECT Kimlik, MakaleMetni FROM Makaleler;"));
+    else if (durum == QLatin1String("baskasi")) {
+        bozSqlite3(QStringLiteral("UPDATE Makaleler SET MakaleMetni = 'zebercet' WHERE Kimlik = 7;"));
+        model[QStringLiteral("B00006")] = QStringLiteral("zebercet");
+    } else {
+        // Half the rows indexed by our own writes: a build cut short.
+        SqliteBağlantısı b(mde);
+        b.DamgaKoy(true);
+        SqliteİşlemKapsamı işlem(b);
+        auto oku = b.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler WHERE Kimlik % 2 = 0");
+        auto sil = b.Hazırla("INSERT INTO MakaleDizini(MakaleDizini, rowid, Metin) VALUES ('delete', ?1, ?2)");
+        while (oku.Adım()) {
+            const QByteArray s = MetinDizini::Sözcükler(oku.Metin(1));
+            sil.Bağla(1, oku.Tamsayı(0)).Bağla(2, std::string_view(s.constData(), size_t(s.size())));
+            sil.Adım();
+            sil.Sıfırla();
+        }
+        işlem.Onayla();
+    }
+    const auto denetle = [&](Veritabanı &vt) {
+        for (const QString &s : {QStringLiteral("kitap"), QStringLiteral("IŞIK"), QStringLiteral("k?tap*lar"), QStringLiteral("zebercet")}) {
+            const JetDeseni d(QString(QLatin1Char('*') + s + QLatin1Char('*')));
+            QStringList beklenen;
+            for (const auto &[başlık, metin] : model)
+                if (d.Eşleşir(metin))
+                    beklenen << başlık;
+            QCOMPARE(vt.MetniİçerenBaşlıklar(s), beklenen);
+        }
+    };
+    if (durum == QLatin1String("eskisi yarida")) {
+        // Set aside at the opening, and the program gone before its build.
+        Veritabanı vt(mde, parola, Veritabanı::DizinKuruluşu::Arkada);
+    }
+    int sıra = 0;
+    for (int açılış = 0; açılış < 2; ++açılış) {
+        Veritabanı vt(mde, parola, Veritabanı::DizinKuruluşu::Arkada);
+        denetle(vt);
+        // Saves before the build has reached their rows, and while it runs,
+        // checked by searches.
+        for (int i = 0; i < 80; ++i, ++sıra) {
+            if (i == 40)
+                vt.DiziniKurmayaBaşla();
+            const QString başlık = QStringLiteral("B%1").arg(r(1200), 5, 10, QLatin1Char('0'));
+            if (sıra % 3 == 0) {
+                const Makale m{QStringLiteral("Yazar"), QStringLiteral("Y%1").arg(sıra), gövde(), QStringLiteral("Yer"), {}};
+                vt.Ekle(m);
+                model[m.MakaleBasligi] = m.MakaleMetni;
+            } else if (!model.count(başlık)) {
+                continue;
+            } else if (sıra % 3 == 1) {
+                const QString yeni = gövde();
+                QVERIFY(vt.BaşlığaGöreGüncelle(başlık, Makale{QStringLiteral("Yazar"), başlık, yeni, QStringLiteral("Yer"), {}}));
+                model[başlık] = yeni;
+            } else {
+                QVERIFY(vt.BaşlığaGöreSil(başlık));
+                model.erase(başlık);
+            }
+            if (i % 10 == 0)
+                denetle(vt);
+        }
+        if (açılış == 0)
+            continue;   // closed at whatever point the build had reached
+        vt.DiziniBekle();
+        QVERIFY(!vt.DizinDurumu().sürüyor);
+        denetle(vt);
+    }
+    {
+        Veritabanı vt(mde, parola);
+        QCOMPARE(vt.Bağlantı().TabloVarMı("MakaleDizini_eski"), false);
+        denetle(vt);
+        auto k = vt.Bağlantı().Hazırla("SELECT (SELECT count(*) FROM MakaleDizini), (SELECT count(*) FROM Makaleler)");
+        QVERIFY(k.Adım());
+        QCOMPARE(k.Tamsayı(0), k.Tamsayı(1));
+        vt.Bağlantı().Çalıştır("INSERT INTO MakaleDizini(MakaleDizini, rank) VALUES ('integrity-check', 0)");
+    }
+    // The same as an index made at once from the bodies.
+    const auto içerik = DizinİçeriğiOku(mde);
+    const QString kopya = o.Yol(QStringLiteral("kopya.mde"));
+    QVERIFY(QFile::copy(mde, kopya));
+    QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {kopya, QStringLiteral("DROP TABLE MakaleDizini;")}), 0);
+    { Veritabanı vt(kopya, parola); }
+    QCOMPARE(içerik.size(), DizinİçeriğiOku(kopya).size());
+    QVERIFY(içerik == DizinİçeriğiOku(kopya));
 }
 
 QTEST_GUILESS_MAIN(SinaJetBenzeri)

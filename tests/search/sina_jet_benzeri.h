@@ -16,4 +16,6 @@ private slots:
     void parcaSinirindaSozcuk();
     void dizinBakimi();
     void bozukDizinYenidenKurulur();
+    void arkadaKurulanDizin_data();
+    void arkadaKurulanDizin();
 };
