@@ -2,7 +2,9 @@
 // `dervana-kur --yapay N`, beside real peers on the same data:
 //   dervana-bench [--tekrar R] KLASÖR       prints the table
 //   dervana-bench --bos-pencere             an empty Qt window (a peer)
+//   dervana-bench --bos-pencere-acik        the same, open until ended (bench/baslangic.sh)
 //   dervana-bench --ac KLASÖR               one opening and closing, as a run does
+//   dervana-bench --dizin KLASÖR            the search index built behind the window
 //   dervana-bench --gorunene-kadar KLASÖR   a start: prints "hazir" once the window shows,
 //                                           then makes the copy and closes as the program does
 //   dervana-bench --sikistir KLASÖR         the closing's step; prints its ms, and the rewrite's alone
@@ -54,6 +56,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -639,9 +642,20 @@ int SunucuSatırları(int tekrar, const QString &bağlantı, const QString &klas
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, but for the peer that a real display times.
+    if (argc < 2 || std::strcmp(argv[1], "--bos-pencere-acik") != 0)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     DervanaUygulaması uygulama(argc, argv);
     QStringList arg = uygulama.arguments().mid(1);
+    if (arg.value(0) == QLatin1String("--bos-pencere-acik")) {
+        // The peer of a start on a real display: a plain widget, shown and
+        // painted, left open until it is told to end.
+        QWidget boş;
+        boş.setWindowTitle(QStringLiteral("Boş"));
+        boş.resize(800, 600);
+        boş.show();
+        return QCoreApplication::exec();
+    }
     if (arg.value(0) == QLatin1String("--bos-pencere")) {
         QMainWindow boş;
         boş.show();
@@ -692,6 +706,19 @@ int main(int argc, char **argv)
         });
         VeritabanıModülü::KapanıştaSıkıştır(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'));
         std::printf("%.1f %.1f\n", t.nsecsElapsed() / 1e6, baş >= 0 && son >= 0 ? (son - baş) / 1e6 : -1.0);
+        return 0;
+    }
+    if (arg.value(0) == QLatin1String("--dizin")) {
+        // The index built behind the window, on a collection without one:
+        // the opening, then the whole build.
+        QElapsedTimer t;
+        t.start();
+        Veritabanı vt(QDir(arg.value(1)).filePath(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası,
+                      Veritabanı::DizinKuruluşu::Arkada);
+        const double açılış = t.nsecsElapsed() / 1e6;
+        vt.DiziniKurmayaBaşla();
+        vt.DiziniBekle();
+        std::printf("açılış %.1f ms, dizin %.1f ms\n", açılış, t.nsecsElapsed() / 1e6 - açılış);
         return 0;
     }
     if (arg.value(0) == QLatin1String("--ac")) {

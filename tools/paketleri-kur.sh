@@ -11,7 +11,7 @@ calistir=(libreoffice-writer libreoffice-l10n-tr pandoc citation-style-language-
 # The tests convert with LibreOffice headless; either build does that.
 sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer-nogui|libreoffice-writer" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev mdbtools pandoc citation-style-language-styles citation-style-language-locales biber bibutils lintian "libreoffice-calc-nogui|libreoffice-calc" libreoffice-l10n-tr postgresql-15)
 
-olcum=(ripgrep sqlite3 postgresql-15 pandoc citation-style-language-styles citation-style-language-locales)
+olcum=(ripgrep sqlite3 postgresql-15 xvfb openbox x11-utils libxdamage-dev pandoc citation-style-language-styles citation-style-language-locales)
 
 istenen=("${derle[@]}")
 case "${1:-derle}" in

@@ -379,6 +379,7 @@ void AnaForm::DiziniKur()
     DizinÇubuğu->setTextVisible(true);
     statusBar()->addPermanentWidget(DizinÇubuğu, 1);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->show();
     auto *saat = new QTimer(this);
     const auto güncelle = [this, saat] {
         MakaleDeposu *d = OrtakDeğişkenlerModülü::Veritabanı_;

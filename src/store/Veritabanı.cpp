@@ -714,13 +714,15 @@ void Veritabanı::DiziniDoldur(const std::stop_token &dur)
         k.Adım();
         dizinToplam_ = std::max<qint64>(k.Tamsayı(0), 0);
     }
-    constexpr int Pay = 256;
+    constexpr int Pay = 512;
     auto oku = b.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler WHERE Kimlik > ?1"
                          " AND Kimlik NOT IN (SELECT id FROM MakaleDizini_docsize) ORDER BY Kimlik LIMIT ?2");
     // A row deleted, or indexed by a save, since it was read is left alone.
-    auto ekle = b.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) SELECT ?1, ?2"
-                          " WHERE EXISTS (SELECT 1 FROM Makaleler WHERE Kimlik = ?1)"
-                          " AND NOT EXISTS (SELECT 1 FROM MakaleDizini_docsize WHERE id = ?1)");
+    // (Asked apart: an insert that selects would flush the index's pending
+    // rows at each statement.)
+    auto eksik = b.Hazırla("SELECT EXISTS (SELECT 1 FROM Makaleler WHERE Kimlik = ?1)"
+                           " AND NOT EXISTS (SELECT 1 FROM MakaleDizini_docsize WHERE id = ?1)");
+    auto ekle = b.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (?1, ?2)");
     std::vector<qint64> kimlikler;
     std::vector<QString> gövdeler;
     std::vector<QByteArray> sözcükler;
@@ -744,6 +746,11 @@ void Veritabanı::DiziniDoldur(const std::stop_token &dur)
         });
         if (!yaz([&] {
                 for (size_t r = 0; r < kimlikler.size(); ++r) {
+                    eksik.Bağla(1, kimlikler[r]);
+                    const bool yaz = eksik.Adım() && eksik.Tamsayı(0) == 1;
+                    eksik.Sıfırla();
+                    if (!yaz)
+                        continue;
                     ekle.Bağla(1, kimlikler[r]).Bağla(2, std::string_view(sözcükler[r].constData(), size_t(sözcükler[r].size())));
                     ekle.Adım();
                     ekle.Sıfırla();

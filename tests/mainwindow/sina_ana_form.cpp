@@ -11,7 +11,10 @@
 #include "store/VeritabanıModülü.h"
 #include "store/ÇalışmaAlanı.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -152,3 +155,37 @@ void SinaAnaForm::oturumSonu()
 }
 
 QTEST_MAIN(SinaAnaForm)
+
+// A collection without its search index: the window comes at once, a bar
+// at its foot shows the build and goes once the index is whole; a search
+// meanwhile finds what it always finds.
+void SinaAnaForm::dizinArkadaKurulur()
+{
+    delete form;
+    form = nullptr;
+    VeritabanıModülü::VeritabanınıKapat();
+    const QString mde = o->Yol(VeritabanıModülü::VeritabanıDosyası);
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        std::vector<Makale> m;
+        for (int i = 0; i < 4000; ++i)
+            m.push_back(Makale{QStringLiteral("Çok Yazan"), QStringLiteral("Çok %1").arg(i), QStringLiteral("deniz fenerleri %1 ").arg(i).repeated(40),
+                               QStringLiteral("Yer"), {}});
+        vt.TopluEkle(m);
+        vt.Bağlantı().Çalıştır("DROP TABLE MakaleDizini");
+    }
+    VeritabanıModülü::VeritabanınıAç(o->Klasor(), {}, Veritabanı::DizinKuruluşu::Arkada);
+    form = new AnaForm;
+    form->Göster();
+    form->DiziniKur();
+    QVERIFY(form->DizinÇubuğu);
+    QVERIFY(form->statusBar()->isVisible());
+    QCOMPARE(form->DizinÇubuğu->maximum(), 1000);
+    form->BulKutusu->setText(QStringLiteral("fenerleri 3999"));
+    form->TümündeBulButonu->click();
+    QCOMPARE(form->MakaleListesi->count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->statusBar()->isVisible(), 60000);
+    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->DizinDurumu().sürüyor, false);
+    form->TümündeBulButonu->click();
+    QCOMPARE(form->MakaleListesi->count(), 1);
+}

@@ -17,6 +17,7 @@ private slots:
     void evetKapatirVeKaydeder();
     void gorevYoneticisiSormaz();
     void escCikisButonunaBasar();
+    void dizinArkadaKurulur();
 
 private:
     SinaOrtami *o = nullptr;

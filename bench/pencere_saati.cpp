@@ -1,0 +1,115 @@
+// Times a start as a person sees it: from the fork to the first drawing
+// into a top-level window whose title begins with the given text, on the X display in
+// $DISPLAY (the DAMAGE extension reports it). The program is then asked to
+// end (SIGTERM) and waited for, so the next run finds it gone.
+//   dervana-pencere-saati [--baslik BAŞLIK] [--bekle SN] -- PROGRAM [ARG ...]
+// Prints the milliseconds; exits 1 when no such window drew in time.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+int YoksayHata(Display *, XErrorEvent *)
+{
+    return 0;   // a window gone before we asked about it
+}
+
+// The window's own title, or the one of the client inside a frame.
+std::string Başlık(Display *d, Window w)
+{
+    std::string sonuç;
+    Atom ad = XInternAtom(d, "_NET_WM_NAME", False), utf8 = XInternAtom(d, "UTF8_STRING", False);
+    Atom tür = 0;
+    int biçim = 0;
+    unsigned long n = 0, kalan = 0;
+    unsigned char *veri = nullptr;
+    if (XGetWindowProperty(d, w, ad, 0, 1024, False, utf8, &tür, &biçim, &n, &kalan, &veri) == Success && veri) {
+        sonuç.assign(reinterpret_cast<char *>(veri), n);
+        XFree(veri);
+    }
+    if (sonuç.empty()) {
+        char *eski = nullptr;
+        if (XFetchName(d, w, &eski) && eski) {
+            sonuç = eski;
+            XFree(eski);
+        }
+    }
+    return sonuç;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::string istenen;
+    int bekle = 120;
+    int i = 1;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (!std::strcmp(argv[i], "--baslik") && i + 1 < argc)
+            istenen = argv[++i];
+        else if (!std::strcmp(argv[i], "--bekle") && i + 1 < argc)
+            bekle = std::atoi(argv[++i]);
+    }
+    if (i + 1 >= argc) {
+        std::fprintf(stderr, "kullanım: dervana-pencere-saati [--baslik BAŞLIK] [--bekle SN] -- PROGRAM [ARG ...]\n");
+        return 2;
+    }
+    Display *d = XOpenDisplay(nullptr);
+    int olayTabanı = 0, hataTabanı = 0;
+    if (!d || !XDamageQueryExtension(d, &olayTabanı, &hataTabanı)) {
+        std::fprintf(stderr, "X ekranı ya da DAMAGE eklentisi yok\n");
+        return 2;
+    }
+    XSetErrorHandler(YoksayHata);
+    // Every new top-level window is told to us before the program can draw.
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, False);
+
+    const auto başla = std::chrono::steady_clock::now();
+    const pid_t çocuk = fork();
+    if (çocuk == 0) {
+        execvp(argv[i + 1], argv + i + 1);
+        _exit(127);
+    }
+    double süre = -1;
+    while (süre < 0) {
+        const double geçen = std::chrono::duration<double>(std::chrono::steady_clock::now() - başla).count();
+        if (geçen > bekle || waitpid(çocuk, nullptr, WNOHANG) == çocuk)
+            break;
+        if (!XPending(d)) {
+            pollfd p{ConnectionNumber(d), POLLIN, 0};
+            poll(&p, 1, 50);
+            continue;
+        }
+        XEvent o;
+        XNextEvent(d, &o);
+        if (o.type == CreateNotify) {
+            XDamageCreate(d, o.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (o.type == olayTabanı + XDamageNotify) {
+            const auto &z = reinterpret_cast<const XDamageNotifyEvent &>(o);
+            const auto an = std::chrono::steady_clock::now();
+            if (Başlık(d, z.drawable).rfind(istenen, 0) == 0 && (!istenen.empty() || !Başlık(d, z.drawable).empty()))
+                süre = std::chrono::duration<double, std::milli>(an - başla).count();
+            else
+                XDamageSubtract(d, z.damage, None, None);
+        }
+    }
+    kill(çocuk, SIGTERM);
+    waitpid(çocuk, nullptr, 0);
+    XCloseDisplay(d);
+    if (süre < 0)
+        return 1;
+    std::printf("%.1f\n", süre);
+    return 0;
+}
