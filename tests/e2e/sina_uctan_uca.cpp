@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -1162,6 +1163,64 @@ void SinaUctanUca::turkceKipler()
     QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Ekleriyle")).toString(), QStringLiteral("1"));
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Turkce Harfsiz"), QStringLiteral("0")).toString(), QStringLiteral("0"));
+}
+
+// A collection restored without its search index: the window opens, a
+// search at it finds the article while the index is built, a closing cuts
+// the build short, and the next run finishes it.
+void SinaUctanUca::dizinsizAcilis()
+{
+    const QString mde = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
+    const QString govde = QStringLiteral("Zebercet taşı burada.");
+    // The other cases find the collection as it was.
+    const QString once = kok.filePath(QStringLiteral("dizinsiz-once.mde"));
+    QVERIFY(QFile::copy(mde, once));
+    const auto geriKoy = qScopeGuard([&] {
+        QFile::remove(mde);
+        QFile::rename(once, mde);
+    });
+    {
+        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        std::vector<Makale> m;
+        for (int i = 0; i < 6000; ++i)
+            m.push_back(Makale{QStringLiteral("Dizin Yazarı"), QStringLiteral("Dizin %1").arg(i),
+                               QStringLiteral("fener kulesi %1 ").arg(i).repeated(60), QStringLiteral("Yer"), {}});
+        m.push_back(Makale{QStringLiteral("Dizin Yazarı"), QStringLiteral("ZEBERCET"), govde, QStringLiteral("Yer"), {}});
+        vt.TopluEkle(m);
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {mde, QStringLiteral("DROP TABLE MakaleDizini;")}), 0);
+    const auto dizindekiler = [&] {
+        SqliteBağlantısı b(mde, SqliteBağlantısı::Kip::SaltOkunur);
+        auto k = b.Hazırla("SELECT (SELECT count(*) FROM MakaleDizini_docsize), (SELECT count(*) FROM Makaleler)");
+        k.Adım();
+        return std::make_pair(k.Tamsayı(0), k.Tamsayı(1));
+    };
+    {
+        QProcess p;
+        const QString ana = Baslat(p);
+        QVERIFY2(!ana.isEmpty(), "the window did not open on a collection without its index");
+        Tus({QStringLiteral("alt+c")});   // Bulunacak Söz&cük
+        Yaz(QStringLiteral("zebercet"));
+        Tus({QStringLiteral("alt+t")});   // &Tüm Makalelerde Bul
+        QCOMPARE(GorunenMetin(govde), govde);
+        QVERIFY2(KapanışıOnayla(), "the closing question did not appear");
+        QVERIFY(p.waitForFinished(30000));
+    }
+    {
+        QProcess p;
+        const QString ana = Baslat(p);
+        QVERIFY(!ana.isEmpty());
+        // The build goes on behind the window until every row is in.
+        QTRY_VERIFY_WITH_TIMEOUT(dizindekiler().first == dizindekiler().second, 60000);
+        QVERIFY2(KapanışıOnayla(), "the closing question did not appear");
+        QVERIFY(p.waitForFinished(30000));
+    }
+    {
+        SqliteBağlantısı b(mde, SqliteBağlantısı::Kip::SaltOkunur);
+        QVERIFY(b.DamgasıTutuyor());
+    }
+    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("zebercet")), QStringList{QStringLiteral("ZEBERCET")});
 }
 
 // Each box ticked by a click at the window; the hits read back one by one

@@ -31,6 +31,7 @@ private slots:
     void eksikVeritabaniYedektenGelir();
     void kodSayfasiSorulur();
     void turkceKipler();
+    void dizinsizAcilis();
     void turkceKiplerTiklayarak();
     void atifBicimiVeKaynakca();
     void sunucuKoleksiyonu();
