@@ -21,6 +21,11 @@
 #include <limits>
 #include <QtGlobal>
 
+// A row's bytes as stored, its author and title twice (each has an index).
+#define SATIR_BOYU                                                                                                       \
+    "2 * (length(CAST(YazarAdi AS BLOB)) + length(CAST(MakaleBasligi AS BLOB))) + length(CAST(MakaleMetni AS BLOB))"   \
+    " + length(CAST(YayimYeri AS BLOB)) + ifnull(length(CAST(YayimTarihi AS BLOB)), 0)"
+
 namespace {
 
 // Each table and index of a collection, as the program makes it; a file is
@@ -37,6 +42,10 @@ const std::vector<std::pair<QString, QString>> &Tanımlar()
         {QStringLiteral("MakalelerYazar"), QStringLiteral("CREATE INDEX MakalelerYazar ON Makaleler(YazarAdi)")},
         {QStringLiteral("MakalelerBaslik"), QStringLiteral("CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi)")},
         {QStringLiteral("Dogrulayici"), QStringLiteral("CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL)")},
+        // The bytes of rows deleted (or shortened) since the last rewrite:
+        // the room inside pages that a rewrite would give back. No row:
+        // not known (a copy, or a file of an earlier version).
+        {QStringLiteral("Bakim"), QStringLiteral("CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL)")},
     };
     return t;
 }
@@ -116,6 +125,17 @@ Veritabanı::Veritabanı(const QString &dosya, const QString &parola, DizinKurul
 {
     bağlantı_.DamgaKoy(true);
     ParolayıDenetle(bağlantı_, parola);
+    if (!bağlantı_.TabloVarMı("Bakim")) {
+        // A file of an earlier version: counted from now on where it can
+        // be written (the closing measures it until its first rewrite).
+        try {
+            SqliteİşlemKapsamı işlem(bağlantı_);
+            bağlantı_.Çalıştır("CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL)");
+            işlem.Onayla();
+        } catch (const Hata &) {
+        }
+    }
+    bakım_ = bağlantı_.TabloVarMı("Bakim");
     DiziniDenetle(kuruluş);
 }
 
@@ -140,6 +160,7 @@ void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
     auto k = b.Hazırla("INSERT INTO Dogrulayici (ParolaOzeti) VALUES (?1)");
     k.Bağla(1, ParolaÖzeti::Oluştur(parola));
     k.Adım();
+    b.Çalıştır("INSERT INTO Bakim (SilinenBayt) VALUES (0)");
     işlem.Onayla();
 }
 
@@ -887,6 +908,15 @@ bool Veritabanı::BaşlığaGöreGüncelle(const QString &başlık, const Makale
     const auto satır = İlkSatır(başlık, yazar);
     if (!satır)
         return false;
+    if (bakım_) {
+        // What the row gives up by getting shorter stays free in its page.
+        auto sayaç = bağlantı_.Hazırla("UPDATE Bakim SET SilinenBayt = SilinenBayt + max(0, (SELECT " SATIR_BOYU
+                                       " FROM Makaleler WHERE Kimlik = ?1) - ?2)");
+        const qint64 yeniBoy = 2 * (yeni.YazarAdi.toUtf8().size() + yeni.MakaleBasligi.toUtf8().size()) + yeni.MakaleMetni.toUtf8().size()
+            + yeni.YayimYeri.toUtf8().size() + yeni.YayimTarihi.toUtf8().size();
+        sayaç.Bağla(1, satır->first).Bağla(2, yeniBoy);
+        sayaç.Adım();
+    }
     auto k = bağlantı_.Hazırla(
         "UPDATE Makaleler SET YazarAdi = ?1, MakaleBasligi = ?2, MakaleMetni = ?3, YayimYeri = ?4, YayimTarihi = ?5"
         " WHERE Kimlik = ?6");
@@ -905,6 +935,11 @@ bool Veritabanı::BaşlığaGöreSil(const QString &başlık, const QString &yaz
     const auto satır = İlkSatır(başlık, yazar);
     if (!satır)
         return false;
+    if (bakım_) {
+        auto sayaç = bağlantı_.Hazırla("UPDATE Bakim SET SilinenBayt = SilinenBayt + (SELECT " SATIR_BOYU " FROM Makaleler WHERE Kimlik = ?1)");
+        sayaç.Bağla(1, satır->first);
+        sayaç.Adım();
+    }
     auto k = bağlantı_.Hazırla("DELETE FROM Makaleler WHERE Kimlik = ?1");
     k.Bağla(1, satır->first);
     k.Adım();

@@ -99,6 +99,7 @@ private:
 
     SqliteBağlantısı bağlantı_;
     bool dizinOnarıldı_ = false;
+    bool bakım_ = false;   // the file counts the bytes it deleted
     std::vector<std::pair<qint64, qint32>> başlıkSırası_;
     std::pair<qint64, qint64> sıraSürümü_{-1, -1};
     std::atomic<bool> dizinEksik_{false}, kuruluyor_{false};

@@ -57,8 +57,12 @@ bool YenidenYazmayaDeğer(SqliteBağlantısı &bağlantı)
     const qint64 sayfa = Pragma(bağlantı, "PRAGMA page_size");
     if (sayfa != Veritabanı::SayfaBoyutu)
         return true;
-    const qint64 boş = Pragma(bağlantı, "PRAGMA freelist_count") * sayfa
-        + Pragma(bağlantı, "SELECT ifnull(sum(unused), 0) FROM dbstat WHERE aggregate = TRUE AND pageno > 4");
+    // The store counts the bytes of what it deleted; only a file that does
+    // not say (a copy, an earlier version) is measured page by page.
+    qint64 içte = bağlantı.TabloVarMı("Bakim") ? Pragma(bağlantı, "SELECT SilinenBayt FROM Bakim LIMIT 1") : -1;
+    if (içte < 0)
+        içte = Pragma(bağlantı, "SELECT ifnull(sum(unused), 0) FROM dbstat WHERE aggregate = TRUE AND pageno > 4");
+    const qint64 boş = Pragma(bağlantı, "PRAGMA freelist_count") * sayfa + içte;
     return boş * 10 >= Pragma(bağlantı, "PRAGMA page_count") * sayfa && boş >= EnAzGeriAlınan;
 }
 
@@ -166,7 +170,12 @@ void Sıkıştır(const QString &klasör, const QString *parola)
         // The copy is ours: stamped, so that its next opening trusts its index.
         SqliteBağlantısı yeni(geçici.Yol());
         yeni.DamgaKoy(true);
-        SqliteİşlemKapsamı(yeni).Onayla();
+        SqliteİşlemKapsamı işlem(yeni);
+        // Nothing deleted since this rewrite.
+        yeni.Çalıştır("CREATE TABLE IF NOT EXISTS Bakim (SilinenBayt INTEGER NOT NULL)");
+        yeni.Çalıştır("DELETE FROM Bakim");
+        yeni.Çalıştır("INSERT INTO Bakim (SilinenBayt) VALUES (0)");
+        işlem.Onayla();
     }
     Kanca("sıkıştırıldı");
     geçici.Yerleştir();

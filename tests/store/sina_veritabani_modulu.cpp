@@ -155,14 +155,19 @@ void SinaVeritabaniModulu::sikistirmaDosyayiYeniler()
 void SinaVeritabaniModulu::yenidenYazmaEsigi_data()
 {
     QTest::addColumn<int>("silinen");
+    QTest::addColumn<QString>("nasil");
     QTest::addColumn<bool>("yenilenir");
-    QTest::newRow("hiç") << 0 << false;
-    QTest::newRow("yüzde 30") << 300 << true;
+    QTest::newRow("hiç") << 0 << QStringLiteral("sil") << false;
+    QTest::newRow("yüzde 30") << 300 << QStringLiteral("sil") << true;
+    QTest::newRow("yüzde 30, metinleri kısalarak") << 300 << QStringLiteral("kisalt") << true;
+    // A file that does not count them (an earlier version's): measured.
+    QTest::newRow("yüzde 30, sayaçsız dosyada") << 300 << QStringLiteral("sayacsiz") << true;
 }
 
 void SinaVeritabaniModulu::yenidenYazmaEsigi()
 {
     QFETCH(int, silinen);
+    QFETCH(QString, nasil);
     QFETCH(bool, yenilenir);
     SinaOrtami o;
     o.KoleksiyonKur();
@@ -172,19 +177,39 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi()
         vt.TopluEkle(KoleksiyonKurulumu::YapayMakaleler(1000, 11));
     }
     VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    if (nasil == QLatin1String("sayacsiz")) {
+        SqliteBağlantısı b(mde);
+        b.DamgaKoy(true);
+        SqliteİşlemKapsamı işlem(b);
+        b.Çalıştır("DROP TABLE Bakim");
+        işlem.Onayla();
+    }
     {
         Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
         vt.Bağlantı().Çalıştır("PRAGMA synchronous=OFF");
         const QStringList b = vt.Başlıklar();
-        for (int i = 0; i < silinen; ++i)
-            vt.BaşlığaGöreSil(b[qsizetype(i) * b.size() / silinen]);
+        for (int i = 0; i < silinen; ++i) {
+            const QString &başlık = b[qsizetype(i) * b.size() / silinen];
+            if (nasil == QLatin1String("kisalt")) {
+                Makale m = *vt.BaşlığaGöre(başlık);
+                m.MakaleMetni = m.MakaleMetni.left(8);
+                vt.BaşlığaGöreGüncelle(başlık, m);
+            } else {
+                vt.BaşlığaGöreSil(başlık);
+            }
+        }
     }
     const ino_t dugum = Dugum(mde);
     VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
     QCOMPARE(Dugum(mde) != dugum, yenilenir);
     const qint64 sayi = 1000;
     Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
-    QCOMPARE(vt.MakaleSayısı(), qint64(sayi) - silinen);
+    QCOMPARE(vt.MakaleSayısı(), qint64(sayi) - (nasil == QLatin1String("kisalt") ? 0 : silinen));
+    // After a rewrite the count starts again; a file that had none has one.
+    auto k = vt.Bağlantı().Hazırla("SELECT SilinenBayt FROM Bakim");
+    QCOMPARE(k.Adım(), yenilenir || nasil != QLatin1String("sayacsiz"));
+    if (yenilenir)
+        QCOMPARE(k.Tamsayı(0), qint64(0));
 }
 
 // The copy takes its name by a rename: a link put in its place is
