@@ -77,7 +77,7 @@ SilFormu::SilFormu(AnaPencereArayüzü *anaPencere)
     MakaleListesi->installEventFilter(this);
 
     MakaleListesi->SeçimDeğişti = [this] { MakaleListesi_Click(); };
-    MakaleListesi->BaşıylaBulucu = [this](const QString &baş) { return BaşıylaBul(baş); };
+    MakaleListesi->BaşıylaBulucu = [this](const QString &baş) { return Listeler::SıralıdaBaşıylaBul(MakaleListesi, baş); };
     connect(MakaleBulKutusu, &QLineEdit::textChanged, this, &SilFormu::MakaleBulKutusu_Change);
     connect(SilButonu, &QPushButton::clicked, this, &SilFormu::SilButonu_Click);
     connect(KapatButonu, &QPushButton::clicked, this, &QDialog::reject);
@@ -131,39 +131,15 @@ QString SilFormu::Başlık(int sıra) const
     return satır ? satır->başlık : QString();
 }
 
-int SilFormu::İlkDeğilÖnce(const QString &metin) const
-{
-    int alt = 0, üst = MakaleListesi->count();
-    while (alt < üst) {
-        const int orta = alt + (üst - alt) / 2;
-        if (TürkçeMetin::Karşılaştır(MakaleListesi->Metin(orta), metin) < 0)
-            alt = orta + 1;
-        else
-            üst = orta;
-    }
-    return alt;
-}
-
 int SilFormu::EşitBaşlıkBul(const QString &başlık, const QString &yazar) const
 {
-    for (int i = İlkDeğilÖnce(başlık); i < MakaleListesi->count(); ++i) {
+    for (int i = Listeler::İlkDeğilÖnce(MakaleListesi, başlık); i < MakaleListesi->count(); ++i) {
         const auto b = Satır(i);
         if (!b || TürkçeMetin::Karşılaştır(b->başlık, başlık) != 0)
             return -1;
         if (yazar.isEmpty() || TürkçeMetin::Karşılaştır(b->yazar, yazar) == 0)
             return i;
     }
-    return -1;
-}
-
-int SilFormu::BaşıylaBul(const QString &baş) const
-{
-    // Titles that begin with the text stand from there on; a few are
-    // looked at, for order and case rules that set one apart.
-    const int alt = İlkDeğilÖnce(baş);
-    for (int i = alt; i < MakaleListesi->count() && i < alt + 32; ++i)
-        if (TürkçeMetin::KatlayarakBaşlar(MakaleListesi->Metin(i), baş))
-            return i;
     return -1;
 }
 

@@ -51,12 +51,8 @@ private:
     // number each is all the window holds.
     std::optional<YazarVeBaşlık> Satır(int sıra) const;
     QString Başlık(int sıra) const;
-    // The first entry not before the text, found by halving the list, as it
-    // is in the store's title order.
-    int İlkDeğilÖnce(const QString &metin) const;
     // The first entry with the title (and the author, when given); -1 when none.
     int EşitBaşlıkBul(const QString &başlık, const QString &yazar) const;
-    int BaşıylaBul(const QString &baş) const;
     AnaPencereArayüzü *anaPencere_;
     std::vector<qint64> kimlikler_;
 };

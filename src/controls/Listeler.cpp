@@ -74,3 +74,27 @@ int Listeler::BaşıylaBul(const ListeKutusu *liste, const QString &baş)
         return liste->BaşıylaBulucu(baş);
     return İlkBaşlayan(liste->count(), [liste](int i) { return liste->Metin(i); }, baş);
 }
+
+int Listeler::İlkDeğilÖnce(const ListeKutusu *liste, const QString &metin)
+{
+    int alt = 0, üst = liste->count();
+    while (alt < üst) {
+        const int orta = alt + (üst - alt) / 2;
+        if (TürkçeMetin::Karşılaştır(liste->Metin(orta), metin) < 0)
+            alt = orta + 1;
+        else
+            üst = orta;
+    }
+    return alt;
+}
+
+int Listeler::SıralıdaBaşıylaBul(const ListeKutusu *liste, const QString &baş)
+{
+    // Rows that begin with the text stand from there on; a few are looked
+    // at, for order and case rules that set one apart.
+    const int alt = İlkDeğilÖnce(liste, baş);
+    for (int i = alt; i < liste->count() && i < alt + 32; ++i)
+        if (TürkçeMetin::KatlayarakBaşlar(liste->Metin(i), baş))
+            return i;
+    return -1;
+}

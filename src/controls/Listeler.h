@@ -20,4 +20,8 @@ int SeçiliSıra(const ListeKutusu *liste);
 QString SeçiliMetin(const ListeKutusu *liste);
 void Seç(ListeKutusu *liste, int sıra);
 int BaşıylaBul(const ListeKutusu *liste, const QString &baş);
+// For a list in Turkish order, read by halving: the first row not before
+// the text, and the first that begins with it (-1 when none).
+int İlkDeğilÖnce(const ListeKutusu *liste, const QString &metin);
+int SıralıdaBaşıylaBul(const ListeKutusu *liste, const QString &baş);
 }

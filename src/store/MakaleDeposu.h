@@ -39,6 +39,9 @@ public:
     virtual std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen) = 0;
     // The same under the Turkish modes (marks ignored, suffixes counted).
     virtual std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip) = 0;
+    // The same as numbers (for KimliğinBaşlığı), for a list that reads a
+    // title only when it shows it; nothing from a store that does not offer it.
+    virtual std::optional<std::vector<qint64>> MetniİçerenKimlikler(const QString &, TürkçeSözcükler::Kip) { return std::nullopt; }
     // True once after the opening or a search found the search index
     // damaged and rebuilt it.
     virtual bool DizinOnarıldı() = 0;

@@ -248,11 +248,7 @@ std::optional<YazarVeBaşlık> Veritabanı::KimliğinBaşlığı(qint64 kimlik)
 
 namespace {
 
-struct Bulunan {
-    qint64 kimlik;
-    QString başlık;
-    QString yazar;
-};
+using Bulunan = Veritabanı::Bulunan;
 
 // What a search matches by its letters, and what it matches by a word's
 // stem besides.
@@ -330,7 +326,7 @@ private:
 
 template <typename Desen>
 std::vector<Bulunan> Tara(const QString &dosya, const Desen &desen, qint64 alt, qint64 üst,
-                          const qint64 *adaylar, size_t adaySayısı)
+                          const qint64 *adaylar, size_t adaySayısı, bool adlar)
 {
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
     std::vector<Bulunan> bulunanlar;
@@ -346,7 +342,7 @@ std::vector<Bulunan> Tara(const QString &dosya, const Desen &desen, qint64 alt, 
             tutar = desen.Eşleşir(metin.data(), qsizetype(metin.size()));
         }
         if (tutar)
-            bulunanlar.push_back({k.Tamsayı(0), k.Metin(1), k.Metin(2)});
+            bulunanlar.push_back(adlar ? Bulunan{k.Tamsayı(0), k.Metin(1), k.Metin(2)} : Bulunan{k.Tamsayı(0), {}, {}});
     };
     const char *birSatır = parçaParça ? "SELECT Kimlik, MakaleBasligi, YazarAdi FROM Makaleler WHERE Kimlik = ?1"
                                       : "SELECT Kimlik, MakaleBasligi, YazarAdi, MakaleMetni FROM Makaleler WHERE Kimlik = ?1";
@@ -386,6 +382,15 @@ std::vector<Bulunan> Tara(const QString &dosya, const Desen &desen, qint64 alt, 
 constexpr size_t EnAzPay = 64;   // rows below which another thread does not pay
 constexpr size_t SıralamaSınırı = 200;   // results above this take the title index's order
 
+std::vector<YazarVeBaşlık> Adları(std::vector<Bulunan> &&bulunanlar)
+{
+    std::vector<YazarVeBaşlık> sonuç;
+    sonuç.reserve(bulunanlar.size());
+    for (Bulunan &b : bulunanlar)
+        sonuç.push_back({std::move(b.yazar), std::move(b.başlık)});
+    return sonuç;
+}
+
 } // namespace
 
 QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
@@ -398,14 +403,20 @@ QStringList Veritabanı::MetniİçerenBaşlıklar(const QString &desen)
 
 std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &desen)
 {
-    const JetDeseni eşleşme(QString(QLatin1Char('*') + desen + QLatin1Char('*')));
-    return İçerenler(eşleşme, MetinDizini::Sorgu(eşleşme));
+    return MetniİçerenMakaleler(desen, TürkçeSözcükler::Kip{});
 }
 
 std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip)
 {
-    if (kip.Düz())
-        return MetniİçerenMakaleler(desen);
+    return Adları(Bulunanlar(desen, kip, true));
+}
+
+std::vector<Veritabanı::Bulunan> Veritabanı::Bulunanlar(const QString &desen, TürkçeSözcükler::Kip kip, bool adlar)
+{
+    if (kip.Düz()) {
+        const JetDeseni eşleşme(QString(QLatin1Char('*') + desen + QLatin1Char('*')));
+        return İçerenler(eşleşme, MetinDizini::Sorgu(eşleşme), adlar);
+    }
     const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
     QByteArray sorgu = MetinDizini::Sorgu(eşleşme.Desen());
     if (!eşleşme.Önek().isEmpty()) {
@@ -419,11 +430,11 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
         else
             sorgu = sorgu.isEmpty() || kökü.isEmpty() ? QByteArray() : '(' + sorgu + ") OR (" + kökü + ')';
     }
-    return İçerenler(eşleşme, sorgu);
+    return İçerenler(eşleşme, sorgu, adlar);
 }
 
 template <typename Desen>
-std::vector<YazarVeBaşlık> Veritabanı::İçerenler(const Desen &eşleşme, const QByteArray &sorgu)
+std::vector<Veritabanı::Bulunan> Veritabanı::İçerenler(const Desen &eşleşme, const QByteArray &sorgu, bool adlar)
 {
     std::vector<qint64> adaylar;
     qint64 alt = 0, üst = -1;
@@ -482,11 +493,11 @@ std::vector<YazarVeBaşlık> Veritabanı::İçerenler(const Desen &eşleşme, co
             if (adaylar.empty()) {
                 const qint64 boy = (üst - alt + 1 + qint64(iş) - 1) / qint64(iş);
                 const qint64 a = alt + qint64(i) * boy;
-                paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, a, std::min(üst, a + boy - 1), nullptr, 0);
+                paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, a, std::min(üst, a + boy - 1), nullptr, 0, adlar);
             } else {
                 const size_t baş = adaylar.size() * i / iş, son = adaylar.size() * (i + 1) / iş;
                 paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, adaylar[baş], adaylar[son - 1],
-                                            adaylar.data() + baş, son - baş);
+                                            adaylar.data() + baş, son - baş, adlar);
             }
         } catch (...) {
             paylar[i].hata = std::current_exception();
@@ -498,8 +509,7 @@ std::vector<YazarVeBaşlık> Veritabanı::İçerenler(const Desen &eşleşme, co
             std::rethrow_exception(p.hata);
         toplam += p.bulunanlar.size();
     }
-    std::vector<YazarVeBaşlık> sonuç;
-    sonuç.reserve(toplam);
+    std::vector<Bulunan> sonuç;
     // Title order; equal titles keep row order, as the title index has them.
     // Many results are put in order by the rows' places in that index,
     // which costs no comparison of titles.
@@ -531,18 +541,30 @@ std::vector<YazarVeBaşlık> Veritabanı::İçerenler(const Desen &eşleşme, co
             size_t k = başlar[t];
             for (size_t y = t * parça; y < std::min(yerler.size(), (t + 1) * parça); ++y)
                 if (Bulunan *b = yerler[y])
-                    sonuç[k++] = {std::move(b->yazar), std::move(b->başlık)};
+                    sonuç[k++] = std::move(*b);
         });
+        sonuç.resize(başlar[iş]);
         return sonuç;
     }
-    std::vector<Bulunan> hepsi;
     for (Pay &p : paylar)
-        std::move(p.bulunanlar.begin(), p.bulunanlar.end(), std::back_inserter(hepsi));
-    std::stable_sort(hepsi.begin(), hepsi.end(), [](const Bulunan &a, const Bulunan &b) {
+        std::move(p.bulunanlar.begin(), p.bulunanlar.end(), std::back_inserter(sonuç));
+    // Few: their titles are read for the order.
+    if (!adlar)
+        for (Bulunan &b : sonuç)
+            if (auto yb = KimliğinBaşlığı(b.kimlik))
+                b.başlık = std::move(yb->başlık);
+    std::stable_sort(sonuç.begin(), sonuç.end(), [](const Bulunan &a, const Bulunan &b) {
         return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
     });
-    for (Bulunan &b : hepsi)
-        sonuç.push_back({std::move(b.yazar), std::move(b.başlık)});
+    return sonuç;
+}
+
+
+std::optional<std::vector<qint64>> Veritabanı::MetniİçerenKimlikler(const QString &desen, TürkçeSözcükler::Kip kip)
+{
+    std::vector<qint64> sonuç;
+    for (const Bulunan &b : Bulunanlar(desen, kip, false))
+        sonuç.push_back(b.kimlik);
     return sonuç;
 }
 

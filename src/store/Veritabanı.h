@@ -51,6 +51,13 @@ public:
     // The same under a mode (Turkish marks ignored, suffixes counted): every
     // body is read, in title order as above.
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip) override;
+    std::optional<std::vector<qint64>> MetniİçerenKimlikler(const QString &desen, TürkçeSözcükler::Kip kip) override;
+    // A row that a search found; its author and title only when asked for.
+    struct Bulunan {
+        qint64 kimlik;
+        QString başlık;
+        QString yazar;
+    };
     bool DizinOnarıldı() override;
     void DiziniKurmayaBaşla() override;
     DizinKurulumu DizinDurumu() override;
@@ -95,7 +102,8 @@ private:
     // The bodies that hold what `eşleşme` matches, among the index's
     // answers to `sorgu` (every body when it is empty).
     template <typename Desen>
-    std::vector<YazarVeBaşlık> İçerenler(const Desen &eşleşme, const QByteArray &sorgu);
+    std::vector<Bulunan> İçerenler(const Desen &eşleşme, const QByteArray &sorgu, bool adlar);
+    std::vector<Bulunan> Bulunanlar(const QString &desen, TürkçeSözcükler::Kip kip, bool adlar);
 
     SqliteBağlantısı bağlantı_;
     bool dizinOnarıldı_ = false;

@@ -18,6 +18,16 @@
 #include <QTest>
 #include <map>
 
+namespace {
+QStringList KimliklerinBasliklari(Veritabanı &vt, const std::vector<qint64> &kimlikler)
+{
+    QStringList b;
+    for (qint64 k : kimlikler)
+        b << vt.KimliğinBaşlığı(k)->başlık;
+    return b;
+}
+}
+
 void SinaJetBenzeri::eslesme_data()
 {
     QTest::addColumn<QString>("desen");
@@ -174,6 +184,7 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
                 beklenen << m.MakaleBasligi;
         }
         QCOMPARE(vt.MetniİçerenBaşlıklar(desen), beklenen);
+        QCOMPARE(KimliklerinBasliklari(vt, *vt.MetniİçerenKimlikler(desen, {})), beklenen);
         (beklenen.size() > 200 ? cok : az) += beklenen.size() > 0;
     }
     // Both ways of ordering the results were taken.
@@ -247,6 +258,8 @@ void SinaJetBenzeri::kipliAramaFarksiz()
                 gelen << b.başlık;
             QVERIFY2(gelen == beklenen,
                      qPrintable(QStringLiteral("%1 %2%3").arg(desen, kip.harfsiz ? u"harfsiz " : u"", kip.ekleriyle ? u"ekleriyle" : u"")));
+            // As numbers, for the list that reads its titles as it shows them.
+            QCOMPARE(KimliklerinBasliklari(vt, *vt.MetniİçerenKimlikler(desen, kip)), beklenen);
             bulunan += !beklenen.isEmpty();
         }
     }
