@@ -115,7 +115,7 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     YazarListesi = yeni(new ListeKutusu(Altlık), "YazarListesi");
     YazarBulKutusu = yeni(new QLineEdit(alan), "YazarBulKutusu");
     ToplamMakaleSayısıEtiketi = yeni(new QLabel(alan), "ToplamMakaleSayısıEtiketi");
-    MakaleListesi = yeni(new QListWidget(alan), "MakaleListesi");
+    MakaleListesi = yeni(new ListeKutusu(alan), "MakaleListesi");
     MakaleBulKutusu = yeni(new QLineEdit(alan), "MakaleBulKutusu");
     MakaleMetniKutusu = yeni(new ZenginMetinKutusu(alan), "MakaleMetniKutusu");
     BulKutusu = yeni(new QLineEdit(alan), "BulKutusu");
@@ -148,10 +148,10 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     // for the rows drawn, as the article view counts its hits.
     sayılar_ = new SayılıSatırTemsilcisi(
         [this](int satır) {
-            const QListWidgetItem *öğe = MakaleListesi->item(satır);
-            if (!AramaSonucuKipi() || !öğe || !OrtakDeğişkenlerModülü::Veritabanı_)
+            const auto öğe = AramaSonucuKipi() ? Satırı(satır) : std::nullopt;
+            if (!öğe || !OrtakDeğişkenlerModülü::Veritabanı_)
                 return -1;
-            const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(öğe->text(), öğe->data(Qt::UserRole).toString());
+            const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(öğe->başlık, öğe->yazar);
             return makale ? int(AramaModülü::DesenYerleri(makale->MakaleMetni, arananSözcük_, AramaKipi()).size()) : -1;
         },
         MakaleListesi);
@@ -215,7 +215,7 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     });
 
     YazarListesi->SeçimDeğişti = [this] { YazarListesi_Click(); };
-    connect(MakaleListesi, &QListWidget::itemSelectionChanged, this, &AnaForm::MakaleListesi_Click);
+    MakaleListesi->SeçimDeğişti = [this] { MakaleListesi_Click(); };
     connect(YazarBulKutusu, &QLineEdit::textChanged, this, &AnaForm::YazarBulKutusu_Change);
     connect(MakaleBulKutusu, &QLineEdit::textChanged, this, &AnaForm::MakaleBulKutusu_Change);
     connect(BulKutusu, &QLineEdit::textChanged, this, &AnaForm::BulKutusu_Change);
@@ -513,26 +513,17 @@ void AnaForm::YazarListesi_Click()
     if (!başlıklar.isEmpty()) {
         HatayıGeç([&] { MakaleMetniKutusu->TextAyarla(QString()); });
         {
+            // One block of text for the whole list, however long.
             const QSignalBlocker sessiz(MakaleListesi);
             MakaleListesi->clear();
+            listeYazarı_ = yazar;
+            sonuçKimlikleri_.clear();
+            sonuçYazarları_.clear();
+            MakaleListesi->BaşıylaBulucu = nullptr;   // an author's titles stand in the order stored
+            MakaleListesi->addItems(başlıklar);
         }
-        // The window keeps responding while a long list fills: after the
-        // first title and then every few milliseconds. A newer choice of
-        // author stops this fill.
-        QPointer<AnaForm> ben(this);
-        QElapsedTimer süre;
-        süre.start();
-        bool ilk = true;
-        for (const QString &başlık : başlıklar) {
-            BaşlıkEkle(başlık, yazar);
-            if (ilk || süre.elapsed() >= 10) {
-                ilk = false;
-                QCoreApplication::processEvents();
-                if (!ben || doldurma_ != bu)
-                    return;
-                süre.restart();
-            }
-        }
+        if (doldurma_ != bu)
+            return;
         Seç(MakaleListesi, 0);
     }
     SayılarıGöster();
@@ -595,7 +586,8 @@ void AnaForm::KaynakçaMenüsü_Click()
     std::vector<YazarVeBaşlık> sonuçlar;
     if (AramaSonucuKipi())
         for (int i = 0; i < MakaleListesi->count(); ++i)
-            sonuçlar.push_back({MakaleListesi->item(i)->data(Qt::UserRole).toString(), MakaleListesi->item(i)->text()});
+            if (auto s = Satırı(i))
+                sonuçlar.push_back(std::move(*s));
     KaynakçaModülü::Oluştur(this, *OrtakDeğişkenlerModülü::Veritabanı_, AramaSonucuKipi() ? QString() : SeçiliMetin(YazarListesi),
                             AramaSonucuKipi() ? &sonuçlar : nullptr);
 }
@@ -716,37 +708,80 @@ void AnaForm::TümündeBulButonu_Click()
 
 void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
 {
+    MakaleDeposu *depo = OrtakDeğişkenlerModülü::Veritabanı_;
+    std::optional<std::vector<qint64>> kimlikler;
     std::vector<YazarVeBaşlık> bulunanlar;
-    if (OrtakDeğişkenlerModülü::Veritabanı_)
-        bulunanlar = OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arananSözcük_, AramaKipi());
+    if (depo) {
+        kimlikler = depo->MetniİçerenKimlikler(arananSözcük_, AramaKipi());
+        if (!kimlikler)
+            bulunanlar = depo->MetniİçerenMakaleler(arananSözcük_, AramaKipi());
+    }
     DizinOnarıldıysaBildir();
     ++doldurma_;
-    if (bulunanlar.empty()) {
+    const size_t sayı = kimlikler ? kimlikler->size() : bulunanlar.size();
+    {
+        const QSignalBlocker sessiz(MakaleListesi);
         MakaleListesi->clear();
+        listeYazarı_.clear();
+        sonuçYazarları_.clear();
+        sonuçKimlikleri_.clear();
+        if (kimlikler) {
+            // Only the numbers are held; a title is read when it is shown.
+            sonuçKimlikleri_ = std::move(*kimlikler);
+            MakaleListesi->TembelDoldur(int(sayı), [this](int sıra) {
+                const auto s = Satırı(sıra);
+                return s ? s->başlık : QString();
+            });
+        } else {
+            QStringList başlıklar;
+            for (YazarVeBaşlık &b : bulunanlar) {
+                başlıklar << std::move(b.başlık);
+                sonuçYazarları_.push_back(std::move(b.yazar));
+            }
+            MakaleListesi->addItems(başlıklar);
+        }
+        // The results stand in title order.
+        MakaleListesi->BaşıylaBulucu = [this](const QString &baş) { return Listeler::SıralıdaBaşıylaBul(MakaleListesi, baş); };
+    }
+    if (sayı == 0) {
         MakaleMetniKutusu->TextAyarla(QString());
         ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
         Etiket[5]->setText(Dizge(220));
         SonuçEtiketiniSığdır();
         BulKutusu->setFocus();
-    } else {
-        {
-            const QSignalBlocker sessiz(MakaleListesi);
-            MakaleListesi->clear();
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        int sıra = 0;
-        for (const YazarVeBaşlık &b : bulunanlar) {
-            if (b.başlık == seçilecek.başlık && b.yazar == seçilecek.yazar && sıra == 0 && !seçilecek.başlık.isEmpty())
-                sıra = MakaleListesi->count();
-            BaşlıkEkle(b.başlık, b.yazar);
-        }
-        Etiket[5]->setText(SayıMetni(MakaleListesi->count()) + QLatin1Char(' ') + Dizge(215));
-        SonuçEtiketiniSığdır();
-        ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
-        MakaleListesi->setFocus();
-        Seç(MakaleListesi, sıra);
-        QApplication::restoreOverrideCursor();
+        return;
     }
+    int sıra = 0;
+    if (!seçilecek.başlık.isEmpty())
+        for (int i = Listeler::İlkDeğilÖnce(MakaleListesi, seçilecek.başlık); i < MakaleListesi->count(); ++i) {
+            const auto s = Satırı(i);
+            if (!s || TürkçeMetin::Karşılaştır(s->başlık, seçilecek.başlık) != 0)
+                break;
+            if (s->başlık == seçilecek.başlık && s->yazar == seçilecek.yazar) {
+                sıra = i;
+                break;
+            }
+        }
+    Etiket[5]->setText(SayıMetni(MakaleListesi->count()) + QLatin1Char(' ') + Dizge(215));
+    SonuçEtiketiniSığdır();
+    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+    MakaleListesi->setFocus();
+    Seç(MakaleListesi, sıra);
+}
+
+std::optional<YazarVeBaşlık> AnaForm::Satırı(int sıra) const
+{
+    if (sıra < 0 || sıra >= MakaleListesi->count())
+        return std::nullopt;
+    if (!sonuçKimlikleri_.empty()) {
+        std::optional<YazarVeBaşlık> s;
+        if (OrtakDeğişkenlerModülü::Veritabanı_)
+            HatayıGeç([&] { s = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(sonuçKimlikleri_[size_t(sıra)]); });
+        return s;
+    }
+    if (!sonuçYazarları_.empty())
+        return YazarVeBaşlık{sonuçYazarları_[size_t(sıra)], MakaleListesi->Metin(sıra)};
+    return YazarVeBaşlık{listeYazarı_, MakaleListesi->Metin(sıra)};
 }
 
 // The caret stands before the last hit after a search, as it always did:
@@ -801,17 +836,10 @@ void AnaForm::DizinOnarıldıysaBildir()
     MesajKutusu::Göster(Dizge(223), MesajBiçimi::Bilgi);
 }
 
-void AnaForm::BaşlıkEkle(const QString &başlık, const QString &yazar)
-{
-    auto *öğe = new QListWidgetItem(başlık);
-    öğe->setData(Qt::UserRole, yazar);
-    MakaleListesi->addItem(öğe);
-}
-
 QString AnaForm::SeçiliYazar() const
 {
-    const auto seçili = MakaleListesi->selectedItems();
-    return seçili.isEmpty() ? QString() : seçili.first()->data(Qt::UserRole).toString();
+    const auto s = Satırı(Listeler::SeçiliSıra(MakaleListesi));
+    return s ? s->yazar : QString();
 }
 
 QString AnaForm::SeçiliBaşlık() const
@@ -849,7 +877,7 @@ void AnaForm::GörünümüYenile(const YazarVeBaşlık &seçilecek)
             MakaleMetniKutusu->TextAyarla(QString());
         }
         for (int i = 0; i < MakaleListesi->count(); ++i)
-            if (TürkçeMetin::Karşılaştır(MakaleListesi->item(i)->text(), seçilecek.başlık) == 0) {
+            if (TürkçeMetin::Karşılaştır(MakaleListesi->Metin(i), seçilecek.başlık) == 0) {
                 Seç(MakaleListesi, i);
                 break;
             }

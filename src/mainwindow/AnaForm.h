@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 #include "controls/AnaPencereArayüzü.h"
 #include "store/MakaleDeposu.h"
@@ -15,7 +16,6 @@ class QLabel;
 class QCheckBox;
 class QLineEdit;
 class ListeKutusu;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -119,7 +119,7 @@ public:
     QFrame *Altlık = nullptr;
     ListeKutusu *YazarListesi = nullptr;
     QLineEdit *YazarBulKutusu = nullptr;
-    QListWidget *MakaleListesi = nullptr;
+    ListeKutusu *MakaleListesi = nullptr;
     QLineEdit *MakaleBulKutusu = nullptr;
     ZenginMetinKutusu *MakaleMetniKutusu = nullptr;
     QLineEdit *BulKutusu = nullptr;
@@ -149,7 +149,13 @@ private:
     void PencereDurumunuGeriYükle();
     void SayılarıGöster();
     void SözcüğüBoya();
-    void BaşlıkEkle(const QString &başlık, const QString &yazar);
+    // The article list's rows: an author's titles (each by `listeYazarı_`),
+    // or a search's results: row numbers whose titles are read as they are
+    // shown, or whole from a store that hands them over so.
+    std::optional<YazarVeBaşlık> Satırı(int sıra) const;
+    QString listeYazarı_;
+    std::vector<qint64> sonuçKimlikleri_;
+    std::vector<QString> sonuçYazarları_;
     // Message 223 once the store has rebuilt a damaged search index.
     void DizinOnarıldıysaBildir();
     // A collection shared with other copies: their changes shown as they

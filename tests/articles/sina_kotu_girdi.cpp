@@ -73,7 +73,7 @@ void BulunurMu(const QString &yazar, const QString &baslik, const QString &sozcu
     const int sira = ana->YazarListesi->Bul(yazar);
     QVERIFY(sira >= 0);
     ana->YazarListesi->setCurrentRow(sira);
-    QVERIFY(!ana->MakaleListesi->findItems(baslik, Qt::MatchExactly).isEmpty());
+    QVERIFY(ana->MakaleListesi->Bul(baslik) >= 0);
     if (!sozcuk.isEmpty())
         QVERIFY(Vt().MetniİçerenBaşlıklar(sozcuk).contains(baslik));
 }

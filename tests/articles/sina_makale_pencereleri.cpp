@@ -44,7 +44,7 @@ Veritabanı &Vt()
 void AnaFormdaSec(const QString &yazar, const QString &baslik)
 {
     ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(yazar));
-    ana->MakaleListesi->setCurrentItem(ana->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
+    ana->MakaleListesi->setCurrentRow(ana->MakaleListesi->Bul(baslik));
 }
 
 void Doldur(MakaleAlanları *f, const QString &yazar, const QString &baslik, const QString &metin)

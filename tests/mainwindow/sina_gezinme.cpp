@@ -155,7 +155,7 @@ void SinaGezinme::yazarBul()
         QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 0"));
     } else {
         QVERIFY(form->MakaleListesi->count() > 0);
-        QCOMPARE(Secili(form->MakaleListesi), form->MakaleListesi->item(0)->text());
+        QCOMPARE(Secili(form->MakaleListesi), form->MakaleListesi->Metin(0));
         QVERIFY(!form->MakaleMetniKutusu->Text().isEmpty());
     }
 }
@@ -290,23 +290,25 @@ void SinaGezinme::yeniYazarSonrasi()
     QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Ev")});
 }
 
-// The fill yields to the event loop; a choice made meanwhile wins.
-void SinaGezinme::doldururkenBaskaYazar()
+// An author of thousands of articles: the list holds them all at once, in
+// the order stored, and the next author's replace them.
+void SinaGezinme::uzunListeBirden()
 {
     std::vector<Makale> cok;
-    for (int i = 0; i < 3000; ++i)
-        cok.push_back(Makale{QStringLiteral("Aaa Çok"), QStringLiteral("Başlık %1").arg(i, 4, 10, QLatin1Char('0')),
+    QStringList basliklar;
+    for (int i = 0; i < 3000; ++i) {
+        cok.push_back(Makale{QStringLiteral("Aaa Çok"), QStringLiteral("Başlık %1").arg(2999 - i, 4, 10, QLatin1Char('0')),
                              QStringLiteral("gövde"), QString(), QString()});
+        basliklar << cok.back().MakaleBasligi;
+    }
     o = new SinaOrtami;
     o->KucukKoleksiyonuAc(cok);
     Ac(QStringLiteral("3"));
-    bool secildi = false;
-    QTimer::singleShot(0, form, [&] {
-        form->YazarListesi->setCurrentRow(2);   // Ali Veli
-        secildi = true;
-    });
     form->YazarListesi->setCurrentRow(0);
-    QVERIFY(secildi);
+    QCOMPARE(Girdiler(form->MakaleListesi), basliklar);
+    QCOMPARE(Secili(form->MakaleListesi), basliklar.first());
+    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 3.000"));
+    form->YazarListesi->setCurrentRow(2);   // Ali Veli
     QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ali Veli"));
     QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Dağ Yolu")});
     QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));

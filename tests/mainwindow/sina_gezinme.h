@@ -24,7 +24,7 @@ private slots:
     void gorunumAyarlari_data();
     void gorunumAyarlari();
     void yeniYazarSonrasi();
-    void doldururkenBaskaYazar();
+    void uzunListeBirden();
 
 private:
     void Ac(const QString &sonYazar = QStringLiteral("0"));

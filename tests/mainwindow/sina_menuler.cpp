@@ -10,6 +10,7 @@
 #include "base/OrtakDeğişkenlerModülü.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AktarımSeçenekleriFormu.h"
+#include "controls/ListeKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabanı.h"
@@ -41,7 +42,7 @@ std::unique_ptr<AnaForm> ana;
 void Sec(const QString &yazar, const QString &baslik)
 {
     ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(yazar));
-    ana->MakaleListesi->setCurrentItem(ana->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
+    ana->MakaleListesi->setCurrentRow(ana->MakaleListesi->Bul(baslik));
 }
 
 } // namespace
@@ -125,8 +126,8 @@ void SinaMenuler::metinAcilirMenusu()
 void SinaMenuler::listeAcilirMenusu()
 {
     Sec(QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
-    QListWidget *l = ana->MakaleListesi;
-    const QPoint ilk = l->visualItemRect(l->item(0)).center();
+    ListeKutusu *l = ana->MakaleListesi;
+    const QPoint ilk = l->visualRect(l->model()->index(0, 0)).center();
     QTest::mousePress(l->viewport(), Qt::RightButton, Qt::NoModifier, ilk);
     QTRY_VERIFY(ana->MakaleMenüsü->isVisible());
     QCOMPARE(Secili(l), QStringLiteral("Işık Üzerine"));   // the press changed nothing

@@ -12,7 +12,9 @@
 #include "mainwindow/AnaForm.h"
 #include "mainwindow/AramaModülü.h"
 #include "store/AyarDeposu.h"
+#include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
+#include "controls/ListeKutusu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,7 +55,7 @@ QStringList Boyananlar(ZenginMetinKutusu *v)
 void Sec(AnaForm *f, const QString &yazar, const QString &baslik)
 {
     f->YazarListesi->setCurrentRow(f->YazarListesi->Bul(yazar));
-    f->MakaleListesi->setCurrentItem(f->MakaleListesi->findItems(baslik, Qt::MatchExactly).value(0));
+    f->MakaleListesi->setCurrentRow(f->MakaleListesi->Bul(baslik));
     QCOMPARE(Secili(f->MakaleListesi), baslik);
 }
 
@@ -233,6 +235,38 @@ void SinaMetinArama::tumundeBulunamadi()
     QCOMPARE(form->Etiket[5]->text(), QStringLiteral("makale bulunamadı!"));
     QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 0"));
     QTRY_VERIFY(form->BulKutusu->hasFocus());
+}
+
+// Many results: the list holds their numbers and reads each title as it
+// shows it, in the store's order; equal titles of two authors stay apart,
+// and a beginning typed in the find box is found.
+void SinaMetinArama::cokSonucTembelOkunur()
+{
+    Veritabanı *vt = VeritabanıModülü::AçıkVeritabanı();
+    std::vector<Makale> m;
+    for (int i = 0; i < 600; ++i)
+        m.push_back(Makale{i % 2 ? QStringLiteral("Bir Yazar") : QStringLiteral("Öbür Yazar"), QStringLiteral("Zümrüt %1").arg(599 - i, 3, 10, QLatin1Char('0')),
+                           QStringLiteral("zümrüt taşı %1").arg(i), QStringLiteral("Yer"), {}});
+    m.push_back(Makale{QStringLiteral("Bir Yazar"), QStringLiteral("Aynı Başlık"), QStringLiteral("birinin zümrüdü"), QStringLiteral("Yer"), {}});
+    m.push_back(Makale{QStringLiteral("Öbür Yazar"), QStringLiteral("Aynı Başlık"), QStringLiteral("öbürünün zümrüdü"), QStringLiteral("Yer"), {}});
+    vt->TopluEkle(m);
+    form->YazarListesiYükle();
+    form->BulKutusu->setText(QStringLiteral("zümr"));
+    form->TümündeBulButonu->click();
+    const auto beklenen = vt->MetniİçerenMakaleler(QStringLiteral("zümr"));
+    QCOMPARE(form->MakaleListesi->count(), int(beklenen.size()));
+    QCOMPARE(beklenen.size(), size_t(602));
+    for (int i : {0, 1, 2, 300, 601})
+        QCOMPARE(form->MakaleListesi->Metin(i), beklenen[size_t(i)].başlık);
+    for (int i : {0, 1}) {
+        form->MakaleListesi->setCurrentRow(i);
+        QCOMPARE(form->SeçiliYazar(), beklenen[size_t(i)].yazar);
+        QCOMPARE(form->MakaleMetniKutusu->Text(), vt->BaşlığaGöre(QStringLiteral("Aynı Başlık"), beklenen[size_t(i)].yazar)->MakaleMetni);
+        QCOMPARE(Secili(form->YazarListesi), beklenen[size_t(i)].yazar);
+    }
+    form->MakaleBulKutusu->setText(QStringLiteral("zümrüt 42"));
+    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Zümrüt 420"));
+    QVERIFY(form->AramaSonucuKipi());
 }
 
 void SinaMetinArama::tumundeKisaSozcuk()
@@ -454,7 +488,7 @@ void SinaMetinArama::isabetSayilari()
         QStyleOptionViewItem s;
         s.initFrom(form->MakaleListesi);
         s.widget = form->MakaleListesi;
-        s.rect = form->MakaleListesi->visualItemRect(form->MakaleListesi->item(satır));
+        s.rect = form->MakaleListesi->visualRect(form->MakaleListesi->model()->index(satır, 0));
         return temsilci->Görünen(s, form->MakaleListesi->model()->index(satır, 0));
     };
     QStringList başlıklar;
@@ -463,7 +497,7 @@ void SinaMetinArama::isabetSayilari()
         const QString etiket = form->İsabetEtiketi->text();
         const QString toplam = etiket.section(QStringLiteral(" / "), 1);
         QVERIFY2(!toplam.isEmpty(), qPrintable(etiket));
-        const QString başlık = form->MakaleListesi->item(i)->text();
+        const QString başlık = form->MakaleListesi->Metin(i);
         QCOMPARE(görünen(i), başlık + QStringLiteral(" (") + toplam + QLatin1Char(')'));
         başlıklar << başlık;
     }
@@ -478,7 +512,7 @@ void SinaMetinArama::isabetSayilari()
     QVERIFY(!form->AramaSonucuKipi());
     Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
     const int satır = form->MakaleListesi->currentRow();
-    QCOMPARE(görünen(satır), form->MakaleListesi->item(satır)->text());
+    QCOMPARE(görünen(satır), form->MakaleListesi->Metin(satır));
     form->EkleriyleKutusu->setChecked(false);
 }
 

@@ -18,6 +18,7 @@ private slots:
     void enterBulur();
     void tumundeBul();
     void tumundeBulunamadi();
+    void cokSonucTembelOkunur();
     void kipliYerler_data();
     void kipliYerler();
     void turkceKipler();
