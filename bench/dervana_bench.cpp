@@ -339,6 +339,10 @@ double BaşlangıçSatırları(const QString &klasör, int tekrar, const QTempor
     GörünmeSüresi(klasör);
     const double cp = KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))});
     QFile::remove(geçici.filePath(QStringLiteral("kopya")));
+    // The rewrite's peer waits for the disk as the rewrite does.
+    const double cpSync = KomutSüresi(tekrar, QStringLiteral("sh"),
+                                      {QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1\" && sync \"$1\""), dosya, geçici.filePath(QStringLiteral("kopya"))});
+    QFile::remove(geçici.filePath(QStringLiteral("kopya")));
 
     // Starts, each in a new process, timed until the window shows: the
     // collection unchanged since the last run, and after each kind of change.
@@ -379,9 +383,9 @@ double BaşlangıçSatırları(const QString &klasör, int tekrar, const QTempor
             yazma.push_back(s.value(1).toDouble());
         }
         tablo.push_back({QStringLiteral("kapanışta yeniden yazma (VACUUM INTO, diske yazma, ad), yüzde 10 silinmişken (%1 kez)").arg(yazma.size()),
-                         Ortanca(yazma), QStringLiteral("cp"), cp});
+                         Ortanca(yazma), QStringLiteral("cp + sync"), cpSync});
         tablo.push_back({QStringLiteral("kapanışın bütün adımı: boş yerin ölçümü ve yeniden yazma (%1 kez)").arg(tümü.size()),
-                         Ortanca(tümü), QStringLiteral("cp"), cp});
+                         Ortanca(tümü), QStringLiteral("cp + sync"), cpSync});
     }
     QDir(değişen).removeRecursively();
     return cp;
