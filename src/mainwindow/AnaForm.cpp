@@ -60,6 +60,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <utility>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -361,9 +362,9 @@ bool AnaForm::AramaSonucuKipi() const
     return !Altlık->isEnabled();
 }
 
-void AnaForm::Göster()
+void AnaForm::Göster(bool yazarlarÇizilince)
 {
-    Form_Load();
+    Form_Load(yazarlarÇizilince);
 }
 
 void AnaForm::DiziniKur()
@@ -401,7 +402,7 @@ void AnaForm::DiziniKur()
     güncelle();
 }
 
-void AnaForm::Form_Load()
+void AnaForm::Form_Load(bool yazarlarÇizilince)
 {
     try {
         TürkçeKarakterKümesiUygula(this);
@@ -439,14 +440,20 @@ void AnaForm::Form_Load()
         PencereDurumunuGeriYükle();
         GörünümAyarları::Oku();
 
-        YazarListesiYükle();
         DizinOnarıldıysaBildir();
         PaylaşılanıKur();
-        const qint32 son = AyarDeposu::Tamsayıya(AyarDeposu::SayıOku(AyarAnahtarı::SonYazar, QStringLiteral("0")));
-        if (son >= 0 && son < YazarListesi->count())
-            Seç(YazarListesi, son);
-        ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
-        ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+        if (yazarlarÇizilince) {
+            // Read once the first drawing has gone out (or soon, for a
+            // window that is not drawn, as a minimized one).
+            yazarlarBekliyor_ = true;
+            installEventFilter(this);
+            QTimer::singleShot(1000, this, [this] {
+                if (std::exchange(yazarlarBekliyor_, false))
+                    YazarlarıYükleVeSeç();
+            });
+        } else {
+            YazarlarıYükleVeSeç();
+        }
         Sınırla->start();
 
         QCoreApplication::processEvents();
@@ -455,6 +462,19 @@ void AnaForm::Form_Load()
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }
+}
+
+void AnaForm::YazarlarıYükleVeSeç()
+{
+    YazarListesiYükle();
+    const qint32 son = AyarDeposu::Tamsayıya(AyarDeposu::SayıOku(AyarAnahtarı::SonYazar, QStringLiteral("0")));
+    if (son >= 0 && son < YazarListesi->count())
+        Seç(YazarListesi, son);
+    ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
+    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+    // A name typed before the list was there is looked for now.
+    if (!YazarBulKutusu->text().isEmpty())
+        YazarBulKutusu_Change();
 }
 
 void AnaForm::PencereDurumunuGeriYükle()
@@ -922,6 +942,14 @@ void AnaForm::MakaleMetniKutusu_MouseUp(int düğme)
 
 bool AnaForm::eventFilter(QObject *nesne, QEvent *olay)
 {
+    if (nesne == this && olay->type() == QEvent::Paint && yazarlarBekliyor_) {
+        removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (std::exchange(yazarlarBekliyor_, false))
+                YazarlarıYükleVeSeç();
+        });
+        return false;
+    }
     if (olay->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(nesne)) {
         const QKeySequence tuş(static_cast<QKeyEvent *>(olay)->keyCombination());
         for (const QAction *menü : {MakaleEkleMenüsü, MakeleDeğiştirMenüsü, MakaleSilMenüsü, AyarlarMenüsü})

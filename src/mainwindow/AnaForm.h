@@ -32,8 +32,10 @@ public:
     ~AnaForm() override;
 
     void KarşılamayıKapatınca(QWidget *karşılama) { karşılama_ = karşılama; }
-    // Loads the window (settings, lists) and shows it as last left.
-    void Göster();
+    // Loads the window (settings, lists) and shows it as last left. A start
+    // may leave the authors to be read once the window is first drawn, so
+    // that no collection's size delays the first screen.
+    void Göster(bool yazarlarÇizilince = false);
     // Another start asked for this window: normal state, in front.
     void ÖneGetir();
     // Starts a search index that the opening left to build, and shows its
@@ -145,7 +147,10 @@ protected:
 
 private:
     void MenüleriKur();
-    void Form_Load();
+    void Form_Load(bool yazarlarÇizilince);
+    // The author list as stored, the last author chosen, and the counts.
+    void YazarlarıYükleVeSeç();
+    bool yazarlarBekliyor_ = false;
     void PencereDurumunuGeriYükle();
     void SayılarıGöster();
     void SözcüğüBoya();

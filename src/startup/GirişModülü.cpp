@@ -265,7 +265,7 @@ std::optional<int> PencereyiAç(QPointer<KarşılamaFormu> karşılama, bool yer
     Adım([&] {
         anaForm_ = std::make_unique<AnaForm>();
         anaForm_->KarşılamayıKapatınca(karşılama);
-        anaForm_->Göster();
+        anaForm_->Göster(true);
     });
     if (!yerel) {
         SonlandırmaKur();

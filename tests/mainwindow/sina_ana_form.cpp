@@ -11,6 +11,7 @@
 #include "store/VeritabanıModülü.h"
 #include "store/ÇalışmaAlanı.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -188,4 +189,21 @@ void SinaAnaForm::dizinArkadaKurulur()
     QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->DizinDurumu().sürüyor, false);
     form->TümündeBulButonu->click();
     QCOMPARE(form->MakaleListesi->count(), 1);
+}
+
+// A start leaves the authors until the window is first drawn: then the
+// list is whole, the last author chosen, and a name typed meanwhile found.
+void SinaAnaForm::yazarlarCizilinceOkunur()
+{
+    const QString beklenen = form->YazarListesi->Metin(3);
+    const int toplam = form->YazarListesi->count();
+    delete form;
+    form = new AnaForm;
+    form->Göster(true);
+    QCOMPARE(form->YazarListesi->count(), 0);
+    form->YazarBulKutusu->setText(beklenen.left(4));
+    QTRY_COMPARE(form->YazarListesi->count(), toplam);
+    QCOMPARE(form->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: %1").arg(toplam));
+    QVERIFY(form->YazarListesi->Metin(form->YazarListesi->currentRow()).startsWith(beklenen.left(4)));
+    QVERIFY(form->MakaleListesi->count() > 0);
 }

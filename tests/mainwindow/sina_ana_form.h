@@ -18,6 +18,7 @@ private slots:
     void gorevYoneticisiSormaz();
     void escCikisButonunaBasar();
     void dizinArkadaKurulur();
+    void yazarlarCizilinceOkunur();
 
 private:
     SinaOrtami *o = nullptr;
