@@ -12,6 +12,7 @@
 //   dervana-bench [--tekrar R] --baslangiclar KLASÖR  the table's rows of starts and the rewrite only
 //   dervana-bench --pencere KLASÖR          a whole start; prints the peak
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
+//   dervana-bench --sonuclar SÖZCÜK KLASÖR  the search in all articles at the window, and its memory
 //   dervana-bench --gorunum [--tekrar R]    the article view: Bul's painting, long lines
 //   dervana-bench --belgeler KLASÖR [--tekrar R]  loading a 100-page body of each kind
 //   dervana-bench --aktarim N               import and export of N articles beside the
@@ -691,6 +692,36 @@ int main(int argc, char **argv)
         VeritabanıModülü::VeritabanınıKapat();
         if (!başlangıç)
             std::printf("%ld\n", EnYüksekBellekKB());
+        return 0;
+    }
+    if (arg.value(0) == QLatin1String("--sonuclar")) {
+        // "Tüm Makalelerde Bul" at the window (offscreen): from the button
+        // to the filled list, and what the process holds before and after.
+        QTemporaryDir ayarlar;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+        qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
+        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
+        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+        {
+            AnaForm form;
+            form.Göster();
+            QCoreApplication::processEvents();
+            const long önce = BellekKB();
+            std::vector<double> süreler;
+            for (int i = 0; i < 5; ++i) {
+                form.TemizleButonu_Click();
+                form.BulKutusu->setText(arg.value(1));
+                QCoreApplication::processEvents();
+                QElapsedTimer t;
+                t.start();
+                form.TümündeBulButonu_Click();
+                QCoreApplication::processEvents();
+                süreler.push_back(t.nsecsElapsed() / 1e6);
+            }
+            std::printf("%d bulundu, %.1f ms (5 kezin ortancası), bellek %.1f MB önce, %.1f MB sonra\n", form.MakaleListesi->count(),
+                        Ortanca(süreler), önce / 1024.0, BellekKB() / 1024.0);
+        }
+        VeritabanıModülü::VeritabanınıKapat();
         return 0;
     }
     if (arg.value(0) == QLatin1String("--sil-her")) {

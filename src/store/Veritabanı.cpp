@@ -42,10 +42,7 @@ const std::vector<std::pair<QString, QString>> &Tanımlar()
         {QStringLiteral("MakalelerYazar"), QStringLiteral("CREATE INDEX MakalelerYazar ON Makaleler(YazarAdi)")},
         {QStringLiteral("MakalelerBaslik"), QStringLiteral("CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi)")},
         {QStringLiteral("Dogrulayici"), QStringLiteral("CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL)")},
-        // The bytes of rows deleted (or shortened) since the last rewrite:
-        // the room inside pages that a rewrite would give back. No row:
-        // not known (a copy, or a file of an earlier version).
-        {QStringLiteral("Bakim"), QStringLiteral("CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL)")},
+        {QStringLiteral("Bakim"), QString::fromUtf8(Veritabanı::BakımŞeması)},
     };
     return t;
 }
@@ -130,7 +127,7 @@ Veritabanı::Veritabanı(const QString &dosya, const QString &parola, DizinKurul
         // be written (the closing measures it until its first rewrite).
         try {
             SqliteİşlemKapsamı işlem(bağlantı_);
-            bağlantı_.Çalıştır("CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL)");
+            bağlantı_.Çalıştır(BakımŞeması);
             işlem.Onayla();
         } catch (const Hata &) {
         }
@@ -160,7 +157,7 @@ void Veritabanı::Oluştur(const QString &dosya, const QString &parola)
     auto k = b.Hazırla("INSERT INTO Dogrulayici (ParolaOzeti) VALUES (?1)");
     k.Bağla(1, ParolaÖzeti::Oluştur(parola));
     k.Adım();
-    b.Çalıştır("INSERT INTO Bakim (SilinenBayt) VALUES (0)");
+    b.Çalıştır("INSERT INTO Bakim (SilinenBayt, DizinEksik) VALUES (0, 0)");
     işlem.Onayla();
 }
 
@@ -645,21 +642,33 @@ void Veritabanı::DiziniDenetle(DizinKuruluşu kuruluş)
         bağlantı_.Çalıştır(MetinDizini::Şema);
         if (!arkada)
             DiziniYenidenKur();
+        else if (bakım_)
+            DizinEksikYaz(bağlantı_, true);
         işlem.Onayla();
         eskiDizinVar_ = eskiDizinVar_ || (eski && arkada);
         dizinEksik_ = arkada;
         return;
     }
-    bool tutuyor = false;
+    // A file that something else wrote since our last write may hold
+    // bodies that the index does not know: it cannot be compared row by
+    // row (it keeps no text), so it is made again.
+    const bool tutuyor = bağlantı_.DamgasıTutuyor();
+    std::optional<bool> eksik;
+    if (bakım_) {
+        auto k = bağlantı_.Hazırla("SELECT DizinEksik FROM Bakim LIMIT 1");
+        if (k.Adım())
+            eksik = k.Tamsayı(0) != 0;
+    }
+    // Our own file says its index is whole: nothing to count.
+    if (tutuyor && eksik == false)
+        return;
     try {
-        auto k = bağlantı_.Hazırla("SELECT (SELECT count(*) FROM Makaleler) = (SELECT count(*) FROM MakaleDizini)");
-        k.Adım();
-        // A file that something else wrote since our last write may hold
-        // bodies that the index does not know: it cannot be compared row by
-        // row (it keeps no text), so it is made again.
-        tutuyor = bağlantı_.DamgasıTutuyor();
-        if (k.Tamsayı(0) == 1 && tutuyor)
-            return;
+        if (tutuyor && !eksik) {
+            auto k = bağlantı_.Hazırla("SELECT (SELECT count(*) FROM Makaleler) = (SELECT count(*) FROM MakaleDizini)");
+            k.Adım();
+            if (k.Tamsayı(0) == 1)
+                return;
+        }
     } catch (const Hata &h) {
         if (h.Numara() != HataNumarası::BozukVeritabanı)
             throw;
@@ -669,19 +678,33 @@ void Veritabanı::DiziniDenetle(DizinKuruluşu kuruluş)
     if (arkada) {
         // Only our own writes since: a build cut short, which goes on
         // where it stopped. Otherwise it starts again.
+        SqliteİşlemKapsamı işlem(bağlantı_);
         if (!tutuyor) {
-            SqliteİşlemKapsamı işlem(bağlantı_);
             EskiyiKenaraKoy(bağlantı_);
             bağlantı_.Çalıştır(MetinDizini::Şema);
-            işlem.Onayla();
             eskiDizinVar_ = true;
         }
+        if (bakım_)
+            DizinEksikYaz(bağlantı_, true);
+        işlem.Onayla();
         dizinEksik_ = true;
         return;
     }
     SqliteİşlemKapsamı işlem(bağlantı_);
     DiziniYenidenKur();
     işlem.Onayla();
+}
+
+void Veritabanı::DizinEksikYaz(SqliteBağlantısı &bağlantı, bool eksik)
+{
+    auto k = bağlantı.Hazırla("UPDATE Bakim SET DizinEksik = ?1");
+    k.Bağla(1, qint64(eksik));
+    k.Adım();
+    if (bağlantı.DeğişenSatırSayısı() == 0) {
+        auto y = bağlantı.Hazırla("INSERT INTO Bakim (SilinenBayt, DizinEksik) VALUES (-1, ?1)");
+        y.Bağla(1, qint64(eksik));
+        y.Adım();
+    }
 }
 
 void Veritabanı::DiziniKurmayaBaşla()
@@ -802,8 +825,12 @@ void Veritabanı::DiziniDoldur(const std::stop_token &dur)
             return;
         dizinYapılan_ += qint64(kimlikler.size());
     }
-    if (!dur.stop_requested())
-        dizinEksik_ = false;
+    if (dur.stop_requested() || !yaz([&] {
+            if (bakım_)
+                DizinEksikYaz(b, false);
+        }))
+        return;
+    dizinEksik_ = false;
 }
 
 // The index only mirrors the bodies: a damaged one is made again from them.
@@ -831,6 +858,8 @@ void Veritabanı::DiziniBaştanKur()
 
 void Veritabanı::DiziniYenidenKur()
 {
+    if (bakım_)
+        DizinEksikYaz(bağlantı_, false);
     bağlantı_.Çalıştır("INSERT INTO MakaleDizini(MakaleDizini) VALUES('delete-all')");
     auto oku = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler");
     auto yaz = bağlantı_.Hazırla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (?1, ?2)");
@@ -933,7 +962,7 @@ bool Veritabanı::BaşlığaGöreGüncelle(const QString &başlık, const Makale
     if (bakım_) {
         // What the row gives up by getting shorter stays free in its page.
         auto sayaç = bağlantı_.Hazırla("UPDATE Bakim SET SilinenBayt = SilinenBayt + max(0, (SELECT " SATIR_BOYU
-                                       " FROM Makaleler WHERE Kimlik = ?1) - ?2)");
+                                       " FROM Makaleler WHERE Kimlik = ?1) - ?2) WHERE SilinenBayt >= 0");
         const qint64 yeniBoy = 2 * (yeni.YazarAdi.toUtf8().size() + yeni.MakaleBasligi.toUtf8().size()) + yeni.MakaleMetni.toUtf8().size()
             + yeni.YayimYeri.toUtf8().size() + yeni.YayimTarihi.toUtf8().size();
         sayaç.Bağla(1, satır->first).Bağla(2, yeniBoy);
@@ -958,7 +987,8 @@ bool Veritabanı::BaşlığaGöreSil(const QString &başlık, const QString &yaz
     if (!satır)
         return false;
     if (bakım_) {
-        auto sayaç = bağlantı_.Hazırla("UPDATE Bakim SET SilinenBayt = SilinenBayt + (SELECT " SATIR_BOYU " FROM Makaleler WHERE Kimlik = ?1)");
+        auto sayaç = bağlantı_.Hazırla("UPDATE Bakim SET SilinenBayt = SilinenBayt + (SELECT " SATIR_BOYU " FROM Makaleler WHERE Kimlik = ?1)"
+                                       " WHERE SilinenBayt >= 0");
         sayaç.Bağla(1, satır->first);
         sayaç.Adım();
     }

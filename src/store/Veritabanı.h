@@ -34,6 +34,13 @@ public:
     // Bodies of a few kilobytes then sit in their row, with no overflow chain.
     static constexpr qint64 SayfaBoyutu = 65536;
     static constexpr const char *SayfaBoyutuKomutu = "PRAGMA page_size=65536";
+    // One row: the bytes of rows deleted (or shortened) since the last
+    // rewrite, -1 when not known, and whether the search index still lacks
+    // rows (a build behind the window not yet done). No row: neither is
+    // known (a copy, or a file of an earlier version).
+    static constexpr const char *BakımŞeması = "CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL, DizinEksik INTEGER NOT NULL)";
+    // Says in the file whether the index lacks rows; the caller's transaction.
+    static void DizinEksikYaz(SqliteBağlantısı &bağlantı, bool eksik);
 
     QStringList Yazarlar();              // distinct, in Turkish order
     void YazarlarıGez(const std::function<void(std::string_view)> &her) override;

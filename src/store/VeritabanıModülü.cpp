@@ -172,9 +172,12 @@ void Sıkıştır(const QString &klasör, const QString *parola)
         yeni.DamgaKoy(true);
         SqliteİşlemKapsamı işlem(yeni);
         // Nothing deleted since this rewrite.
-        yeni.Çalıştır("CREATE TABLE IF NOT EXISTS Bakim (SilinenBayt INTEGER NOT NULL)");
-        yeni.Çalıştır("DELETE FROM Bakim");
-        yeni.Çalıştır("INSERT INTO Bakim (SilinenBayt) VALUES (0)");
+        if (!yeni.TabloVarMı("Bakim"))
+            yeni.Çalıştır(Veritabanı::BakımŞeması);
+        yeni.Çalıştır("UPDATE Bakim SET SilinenBayt = 0");
+        if (yeni.DeğişenSatırSayısı() == 0)
+            yeni.Çalıştır("INSERT INTO Bakim (SilinenBayt, DizinEksik) SELECT 0,"
+                          " (SELECT count(*) FROM Makaleler) <> (SELECT count(*) FROM MakaleDizini)");
         işlem.Onayla();
     }
     Kanca("sıkıştırıldı");

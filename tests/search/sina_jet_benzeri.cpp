@@ -346,13 +346,14 @@ void SinaJetBenzeri::dizinBakimi()
     // Compaction at the next start keeps it.
     VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
     QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
-    // Emptied or dropped behind the program's back, or of an earlier
-    // version (every three characters): made again at the next start.
-    for (const char *bozma : {"INSERT INTO MakaleDizini(MakaleDizini) VALUES('delete-all')", "DROP TABLE MakaleDizini",
+    // Emptied or dropped behind the program's back (by another program),
+    // or of an earlier version (every three characters): made again at the
+    // next start.
+    for (const char *bozma : {"INSERT INTO MakaleDizini(MakaleDizini) VALUES('delete-all');", "DROP TABLE MakaleDizini;",
                               "DROP TABLE MakaleDizini; CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', "
-                              "tokenize='trigram case_sensitive 1', detail=none)"}) {
-        VeritabanıModülü::AçıkVeritabanı()->Bağlantı().Çalıştır(bozma);
+                              "tokenize='trigram case_sensitive 1', detail=none);"}) {
         VeritabanıModülü::VeritabanınıKapat();
+        QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {o.Yol(VeritabanıModülü::VeritabanıDosyası), QString::fromUtf8(bozma)}), 0);
         VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
         QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
         QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("IŞIK")), QStringList{QStringLiteral("Kış Notları")});
@@ -446,6 +447,8 @@ void SinaJetBenzeri::arkadaKurulanDizin_data()
     QTest::newRow("eski sürümün dizini") << QStringLiteral("eski");
     QTest::newRow("başka bir program yazmış") << QStringLiteral("baskasi");
     QTest::newRow("kurulurken kapanmış") << QStringLiteral("yarida");
+    // An earlier version's file, which does not say: the rows are counted.
+    QTest::newRow("yarısı dizinde, söylemeyen dosya") << QStringLiteral("yarida sayacsiz");
     QTest::newRow("eskisi silinirken kapanmış") << QStringLiteral("eskisi yarida");
 }
 
@@ -502,6 +505,10 @@ void SinaJetBenzeri::arkadaKurulanDizin()
             sil.Adım();
             sil.Sıfırla();
         }
+        if (durum == QLatin1String("yarida"))
+            b.Çalıştır("UPDATE Bakim SET DizinEksik = 1");
+        else
+            b.Çalıştır("DROP TABLE Bakim");
         işlem.Onayla();
     }
     const auto denetle = [&](Veritabanı &vt) {
