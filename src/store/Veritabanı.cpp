@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr const char *EskiBakımŞeması = "CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL)";
+
 // Each table and index of a collection, as the program makes it; a file is
 // used only when it holds these definitions and no others.
 const std::vector<std::pair<QString, QString>> &Tanımlar()
@@ -103,6 +105,9 @@ void Veritabanı::ŞekliniDenetle(SqliteBağlantısı &bağlantı)
                             QStringLiteral("CREATE TABLE 'MakaleDizini_idx'(segid, term, pgno, PRIMARY KEY(segid, term)) WITHOUT ROWID")},
                            {QStringLiteral("MakaleDizini_docsize"), QStringLiteral("CREATE TABLE 'MakaleDizini_docsize'(id INTEGER PRIMARY KEY, sz BLOB)")},
                            {QStringLiteral("MakaleDizini_config"), QStringLiteral("CREATE TABLE 'MakaleDizini_config'(k PRIMARY KEY, v) WITHOUT ROWID")}});
+        // The upkeep table's first form, which counted the bytes alone:
+        // made again at the opening.
+        t.emplace_back(QStringLiteral("Bakim"), QString::fromUtf8(EskiBakımŞeması));
         // A stale index set aside while its successor is built, as the
         // engine's rename leaves it.
         for (const char *şema : {MetinDizini::Şema, MetinDizini::EskiŞema})
@@ -122,17 +127,27 @@ Veritabanı::Veritabanı(const QString &dosya, const QString &parola, DizinKurul
 {
     bağlantı_.DamgaKoy(true);
     ParolayıDenetle(bağlantı_, parola);
-    if (!bağlantı_.TabloVarMı("Bakim")) {
+    bool eskiBakım = false;
+    {
+        auto k = bağlantı_.Hazırla("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Bakim'");
+        eskiBakım = k.Adım() && k.Metin(0) == QLatin1String(EskiBakımŞeması);
+    }
+    if (eskiBakım || !bağlantı_.TabloVarMı("Bakim")) {
         // A file of an earlier version: counted from now on where it can
         // be written (the closing measures it until its first rewrite).
         try {
             SqliteİşlemKapsamı işlem(bağlantı_);
+            if (eskiBakım)
+                bağlantı_.Çalıştır("DROP TABLE Bakim");
             bağlantı_.Çalıştır(BakımŞeması);
             işlem.Onayla();
         } catch (const Hata &) {
         }
     }
-    bakım_ = bağlantı_.TabloVarMı("Bakim");
+    {
+        auto k = bağlantı_.Hazırla("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Bakim'");
+        bakım_ = k.Adım() && k.Metin(0) == QLatin1String(BakımŞeması);
+    }
     DiziniDenetle(kuruluş);
 }
 

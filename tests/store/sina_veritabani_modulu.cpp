@@ -162,6 +162,7 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi_data()
     QTest::newRow("yüzde 30, metinleri kısalarak") << 300 << QStringLiteral("kisalt") << true;
     // A file that does not count them (an earlier version's): measured.
     QTest::newRow("yüzde 30, sayaçsız dosyada") << 300 << QStringLiteral("sayacsiz") << true;
+    QTest::newRow("yüzde 30, sayacın ilk biçimiyle") << 300 << QStringLiteral("ilk bicim") << true;
 }
 
 void SinaVeritabaniModulu::yenidenYazmaEsigi()
@@ -177,11 +178,13 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi()
         vt.TopluEkle(KoleksiyonKurulumu::YapayMakaleler(1000, 11));
     }
     VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
-    if (nasil == QLatin1String("sayacsiz")) {
+    if (nasil == QLatin1String("sayacsiz") || nasil == QLatin1String("ilk bicim")) {
         SqliteBağlantısı b(mde);
         b.DamgaKoy(true);
         SqliteİşlemKapsamı işlem(b);
         b.Çalıştır("DROP TABLE Bakim");
+        if (nasil == QLatin1String("ilk bicim"))
+            b.Çalıştır("CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL); INSERT INTO Bakim VALUES (0)");
         işlem.Onayla();
     }
     {
