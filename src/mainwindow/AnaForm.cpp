@@ -270,6 +270,8 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
 
 AnaForm::~AnaForm()
 {
+    if (yazarOkuyucu_.joinable())
+        yazarOkuyucu_.join();
     // The store outlives the window: it must not call into it afterwards.
     if (MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_) {
         vt->DeğişinceÇağır({});
@@ -442,14 +444,43 @@ void AnaForm::Form_Load(bool yazarlarÇizilince)
 
         DizinOnarıldıysaBildir();
         PaylaşılanıKur();
-        if (yazarlarÇizilince) {
-            // Read once the first drawing has gone out (or soon, for a
-            // window that is not drawn, as a minimized one).
-            yazarlarBekliyor_ = true;
-            installEventFilter(this);
-            QTimer::singleShot(1000, this, [this] {
-                if (std::exchange(yazarlarBekliyor_, false))
-                    YazarlarıYükleVeSeç();
+        MakaleDeposu::YazarOkuyucu okuyucu;
+        if (yazarlarÇizilince && OrtakDeğişkenlerModülü::Veritabanı_)
+            okuyucu = OrtakDeğişkenlerModülü::Veritabanı_->AyrıYazarOkuyucu();
+        if (okuyucu) {
+            // Read beside the first drawing, which no collection's size then
+            // delays; the list comes when they are all read.
+            yazarOkuyucu_ = std::thread([this, okuyucu = std::move(okuyucu), yükleme = yazarYüklemesi_] {
+                bool oldu = true;
+                try {
+                    okuyucu([this](std::string_view y) { okunanYazarlar_.emplace_back(y); });
+                } catch (const std::exception &) {
+                    oldu = false;
+                }
+                QMetaObject::invokeMethod(this, [this, oldu, yükleme] {
+                    yazarOkuyucu_.join();
+                    if (yükleme != yazarYüklemesi_) {
+                        std::vector<std::string>().swap(okunanYazarlar_);
+                        return;
+                    }
+                    if (!oldu) {
+                        // Read here instead, where a failure is told.
+                        okunanYazarlar_.clear();
+                        YazarlarıYükleVeSeç();
+                        return;
+                    }
+                    {
+                        const QSignalBlocker sessiz(YazarListesi);
+                        if (YazarListesi->YenidenDoldur([this](const ListeKutusu::Ekleyici &ekle) {
+                                for (const std::string &y : okunanYazarlar_)
+                                    ekle(y);
+                            }))
+                            YazarListesi->setCurrentRow(-1);
+                    }
+                    std::vector<std::string>().swap(okunanYazarlar_);
+                    MakaleMetniKutusu->setPlaceholderText(YazarListesi->count() == 0 ? Dizge(57) : QString());
+                    YazarlarıSeç();
+                }, Qt::QueuedConnection);
             });
         } else {
             YazarlarıYükleVeSeç();
@@ -467,6 +498,11 @@ void AnaForm::Form_Load(bool yazarlarÇizilince)
 void AnaForm::YazarlarıYükleVeSeç()
 {
     YazarListesiYükle();
+    YazarlarıSeç();
+}
+
+void AnaForm::YazarlarıSeç()
+{
     const qint32 son = AyarDeposu::Tamsayıya(AyarDeposu::SayıOku(AyarAnahtarı::SonYazar, QStringLiteral("0")));
     if (son >= 0 && son < YazarListesi->count())
         Seç(YazarListesi, son);
@@ -506,6 +542,7 @@ void AnaForm::YazarListesiYükle()
     MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_;
     if (!vt)
         return;
+    ++yazarYüklemesi_;
     const QSignalBlocker sessiz(YazarListesi);
     // An empty table leaves the list as it was.
     if (YazarListesi->YenidenDoldur([vt](const ListeKutusu::Ekleyici &ekle) { vt->YazarlarıGez(ekle); }))
@@ -942,14 +979,6 @@ void AnaForm::MakaleMetniKutusu_MouseUp(int düğme)
 
 bool AnaForm::eventFilter(QObject *nesne, QEvent *olay)
 {
-    if (nesne == this && olay->type() == QEvent::Paint && yazarlarBekliyor_) {
-        removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-            if (std::exchange(yazarlarBekliyor_, false))
-                YazarlarıYükleVeSeç();
-        });
-        return false;
-    }
     if (olay->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(nesne)) {
         const QKeySequence tuş(static_cast<QKeyEvent *>(olay)->keyCombination());
         for (const QAction *menü : {MakaleEkleMenüsü, MakeleDeğiştirMenüsü, MakaleSilMenüsü, AyarlarMenüsü})

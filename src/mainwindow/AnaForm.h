@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <string>
+#include <thread>
 #include <optional>
 
 #include "controls/AnaPencereArayüzü.h"
@@ -150,7 +152,12 @@ private:
     void Form_Load(bool yazarlarÇizilince);
     // The author list as stored, the last author chosen, and the counts.
     void YazarlarıYükleVeSeç();
-    bool yazarlarBekliyor_ = false;
+    void YazarlarıSeç();
+    // The authors read on a thread of their own at a start; joined before
+    // the window goes.
+    std::thread yazarOkuyucu_;
+    std::vector<std::string> okunanYazarlar_;
+    quint64 yazarYüklemesi_ = 0;   // a newer load of the list makes the thread's reading old
     void PencereDurumunuGeriYükle();
     void SayılarıGöster();
     void SözcüğüBoya();

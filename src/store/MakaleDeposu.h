@@ -26,6 +26,10 @@ public:
     // Distinct authors in Turkish order, each handed over as stored (UTF-8).
     virtual void YazarlarıGez(const std::function<void(std::string_view)> &her) = 0;
     virtual QStringList YazarlarSırasız() = 0;   // distinct, in the store's order
+    // The same reading as YazarlarıGez, made to run on another thread while
+    // the store goes on serving this one; empty when the store has none.
+    using YazarOkuyucu = std::function<void(const std::function<void(std::string_view)> &her)>;
+    virtual YazarOkuyucu AyrıYazarOkuyucu() { return {}; }
     virtual QStringList YazarınBaşlıkları(const QString &yazar) = 0;
     virtual std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString()) = 0;
     // Every article's number in title order (equal titles in the order

@@ -183,11 +183,26 @@ QStringList Veritabanı::Yazarlar()
     return yazarlar;
 }
 
-void Veritabanı::YazarlarıGez(const std::function<void(std::string_view)> &her)
+namespace {
+void YazarlarıOku(SqliteBağlantısı &b, const std::function<void(std::string_view)> &her)
 {
-    auto k = bağlantı_.Hazırla("SELECT DISTINCT YazarAdi FROM Makaleler ORDER BY YazarAdi ASC");
+    auto k = b.Hazırla("SELECT DISTINCT YazarAdi FROM Makaleler ORDER BY YazarAdi ASC");
     while (k.Adım())
         her(k.Baytlar(0));
+}
+}
+
+void Veritabanı::YazarlarıGez(const std::function<void(std::string_view)> &her)
+{
+    YazarlarıOku(bağlantı_, her);
+}
+
+MakaleDeposu::YazarOkuyucu Veritabanı::AyrıYazarOkuyucu()
+{
+    return [dosya = bağlantı_.Dosya()](const std::function<void(std::string_view)> &her) {
+        SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
+        YazarlarıOku(b, her);
+    };
 }
 
 QStringList Veritabanı::YazarlarSırasız()
@@ -681,8 +696,18 @@ void Veritabanı::DiziniDenetle(DizinKuruluşu kuruluş)
         if (tutuyor && !eksik) {
             auto k = bağlantı_.Hazırla("SELECT (SELECT count(*) FROM Makaleler) = (SELECT count(*) FROM MakaleDizini)");
             k.Adım();
-            if (k.Tamsayı(0) == 1)
+            if (k.Tamsayı(0) == 1) {
+                // Said in the file from now on, so that no later opening counts.
+                if (bakım_) {
+                    try {
+                        SqliteİşlemKapsamı işlem(bağlantı_);
+                        DizinEksikYaz(bağlantı_, false);
+                        işlem.Onayla();
+                    } catch (const Hata &) {
+                    }
+                }
                 return;
+            }
         }
     } catch (const Hata &h) {
         if (h.Numara() != HataNumarası::BozukVeritabanı)

@@ -45,6 +45,7 @@ public:
     QStringList Yazarlar();              // distinct, in Turkish order
     void YazarlarıGez(const std::function<void(std::string_view)> &her) override;
     QStringList YazarlarSırasız() override;
+    YazarOkuyucu AyrıYazarOkuyucu() override;
     QStringList YazarınBaşlıkları(const QString &yazar) override;
     std::vector<Makale> YazarınMakaleleri(const QString &yazar);
     std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString()) override;
