@@ -143,14 +143,14 @@ long EnYüksekBellekKB()
     return 0;
 }
 
-long BellekKB()
+long BellekKB(const QByteArray &alan = "VmRSS:")
 {
     QFile durum(QStringLiteral("/proc/self/status"));
     if (!durum.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &satır : durum.readAll().split('\n'))
-        if (satır.startsWith("VmRSS:"))
-            return satır.mid(6).trimmed().split(' ').value(0).toLong();
+        if (satır.startsWith(alan))
+            return satır.mid(alan.size()).trimmed().split(' ').value(0).toLong();
     return 0;
 }
 
@@ -718,8 +718,8 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents();
                 süreler.push_back(t.nsecsElapsed() / 1e6);
             }
-            std::printf("%d bulundu, %.1f ms (5 kezin ortancası), bellek %.1f MB önce, %.1f MB sonra\n", form.MakaleListesi->count(),
-                        Ortanca(süreler), önce / 1024.0, BellekKB() / 1024.0);
+            std::printf("%d bulundu, %.1f ms (5 kezin ortancası), bellek %.1f MB önce, %.1f MB sonra (%.1f MB yığın)\n",
+                        form.MakaleListesi->count(), Ortanca(süreler), önce / 1024.0, BellekKB() / 1024.0, BellekKB("RssAnon:") / 1024.0);
         }
         VeritabanıModülü::VeritabanınıKapat();
         return 0;

@@ -8,6 +8,9 @@
 #include "text/TürkçeMetin.h"
 
 #include <sqlite3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <QFileInfo>
 #include <algorithm>
@@ -590,8 +593,17 @@ std::vector<Veritabanı::Bulunan> Veritabanı::İçerenler(const Desen &eşleşm
 std::optional<std::vector<qint64>> Veritabanı::MetniİçerenKimlikler(const QString &desen, TürkçeSözcükler::Kip kip)
 {
     std::vector<qint64> sonuç;
-    for (const Bulunan &b : Bulunanlar(desen, kip, false))
-        sonuç.push_back(b.kimlik);
+    {
+        const std::vector<Bulunan> bulunanlar = Bulunanlar(desen, kip, false);
+        sonuç.reserve(bulunanlar.size());
+        for (const Bulunan &b : bulunanlar)
+            sonuç.push_back(b.kimlik);
+    }
+#ifdef __GLIBC__
+    // What the search's threads held goes back to the system, not to
+    // their arenas, so that a search does not grow the program.
+    malloc_trim(0);
+#endif
     return sonuç;
 }
 
