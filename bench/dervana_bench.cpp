@@ -643,6 +643,15 @@ int SunucuSatırları(int tekrar, const QString &bağlantı, const QString &klas
     return 0;
 }
 
+// The collection opened for a main window, with settings of its own.
+void PencereİçinAç(const QTemporaryDir &ayarlar, const QString &klasör)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+    qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
+    VeritabanıModülü::VeritabanınıAç(QDir(klasör).absolutePath() + QLatin1Char('/'), {});
+    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -674,10 +683,7 @@ int main(int argc, char **argv)
         // that says when its window shows, then goes on as the program does.
         const bool başlangıç = arg.value(0) == QLatin1String("--gorunene-kadar");
         QTemporaryDir ayarlar;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-        qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
-        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), {});
-        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+        PencereİçinAç(ayarlar, arg.value(1));
         {
             AnaForm form;
             form.Göster();
@@ -698,10 +704,7 @@ int main(int argc, char **argv)
         // "Tüm Makalelerde Bul" at the window (offscreen): from the button
         // to the filled list, and what the process holds before and after.
         QTemporaryDir ayarlar;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
-        qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
-        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
-        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+        PencereİçinAç(ayarlar, arg.value(2));
         {
             AnaForm form;
             form.Göster();
