@@ -22,6 +22,7 @@
 #include <cstring>
 #include <chrono>
 #include <limits>
+#include <type_traits>
 #include <QtGlobal>
 
 // A row's bytes as stored, its author and title twice (each has an index).
@@ -354,12 +355,16 @@ private:
     std::string tampon_;
 };
 
-template <typename Desen>
-std::vector<Bulunan> Tara(const QString &dosya, const Desen &desen, qint64 alt, qint64 üst,
-                          const qint64 *adaylar, size_t adaySayısı, bool adlar)
+// A result is a row with its author and title, or its number alone.
+qint64 Kimliği(const Bulunan &b) { return b.kimlik; }
+qint64 Kimliği(qint64 k) { return k; }
+
+template <typename Öğe, typename Desen>
+std::vector<Öğe> Tara(const QString &dosya, const Desen &desen, qint64 alt, qint64 üst,
+                      const qint64 *adaylar, size_t adaySayısı)
 {
     SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
-    std::vector<Bulunan> bulunanlar;
+    std::vector<Öğe> bulunanlar;
     const bool parçaParça = !desen.DüzBaytlar().empty();
     ParçaParçaGövde gövde(b);
     // The body is the statement's last column, or read apart by pieces.
@@ -371,8 +376,12 @@ std::vector<Bulunan> Tara(const QString &dosya, const Desen &desen, qint64 alt, 
             const std::string_view metin = k.Baytlar(3);
             tutar = desen.Eşleşir(metin.data(), qsizetype(metin.size()));
         }
-        if (tutar)
-            bulunanlar.push_back(adlar ? Bulunan{k.Tamsayı(0), k.Metin(1), k.Metin(2)} : Bulunan{k.Tamsayı(0), {}, {}});
+        if (!tutar)
+            return;
+        if constexpr (std::is_same_v<Öğe, qint64>)
+            bulunanlar.push_back(k.Tamsayı(0));
+        else
+            bulunanlar.push_back(Bulunan{k.Tamsayı(0), k.Metin(1), k.Metin(2)});
     };
     const char *birSatır = parçaParça ? "SELECT Kimlik, MakaleBasligi, YazarAdi FROM Makaleler WHERE Kimlik = ?1"
                                       : "SELECT Kimlik, MakaleBasligi, YazarAdi, MakaleMetni FROM Makaleler WHERE Kimlik = ?1";
@@ -438,14 +447,15 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
 
 std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip)
 {
-    return Adları(Bulunanlar(desen, kip, true));
+    return Adları(Bulunanlar<Bulunan>(desen, kip));
 }
 
-std::vector<Veritabanı::Bulunan> Veritabanı::Bulunanlar(const QString &desen, TürkçeSözcükler::Kip kip, bool adlar)
+template <typename Öğe>
+std::vector<Öğe> Veritabanı::Bulunanlar(const QString &desen, TürkçeSözcükler::Kip kip)
 {
     if (kip.Düz()) {
         const JetDeseni eşleşme(QString(QLatin1Char('*') + desen + QLatin1Char('*')));
-        return İçerenler(eşleşme, MetinDizini::Sorgu(eşleşme), adlar);
+        return İçerenler<Öğe>(eşleşme, MetinDizini::Sorgu(eşleşme));
     }
     const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
     QByteArray sorgu = MetinDizini::Sorgu(eşleşme.Desen());
@@ -460,11 +470,11 @@ std::vector<Veritabanı::Bulunan> Veritabanı::Bulunanlar(const QString &desen, 
         else
             sorgu = sorgu.isEmpty() || kökü.isEmpty() ? QByteArray() : '(' + sorgu + ") OR (" + kökü + ')';
     }
-    return İçerenler(eşleşme, sorgu, adlar);
+    return İçerenler<Öğe>(eşleşme, sorgu);
 }
 
-template <typename Desen>
-std::vector<Veritabanı::Bulunan> Veritabanı::İçerenler(const Desen &eşleşme, const QByteArray &sorgu, bool adlar)
+template <typename Öğe, typename Desen>
+std::vector<Öğe> Veritabanı::İçerenler(const Desen &eşleşme, const QByteArray &sorgu)
 {
     std::vector<qint64> adaylar;
     qint64 alt = 0, üst = -1;
@@ -514,7 +524,7 @@ std::vector<Veritabanı::Bulunan> Veritabanı::İçerenler(const Desen &eşleşm
     const size_t satır = adaylar.empty() ? size_t(üst - alt + 1) : adaylar.size();
     const size_t iş = std::clamp<size_t>(satır / EnAzPay, 1, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     struct Pay {
-        std::vector<Bulunan> bulunanlar;
+        std::vector<Öğe> bulunanlar;
         std::exception_ptr hata;
     };
     std::vector<Pay> paylar(iş);
@@ -523,11 +533,11 @@ std::vector<Veritabanı::Bulunan> Veritabanı::İçerenler(const Desen &eşleşm
             if (adaylar.empty()) {
                 const qint64 boy = (üst - alt + 1 + qint64(iş) - 1) / qint64(iş);
                 const qint64 a = alt + qint64(i) * boy;
-                paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, a, std::min(üst, a + boy - 1), nullptr, 0, adlar);
+                paylar[i].bulunanlar = Tara<Öğe>(bağlantı_.Dosya(), eşleşme, a, std::min(üst, a + boy - 1), nullptr, 0);
             } else {
                 const size_t baş = adaylar.size() * i / iş, son = adaylar.size() * (i + 1) / iş;
-                paylar[i].bulunanlar = Tara(bağlantı_.Dosya(), eşleşme, adaylar[baş], adaylar[son - 1],
-                                            adaylar.data() + baş, son - baş, adlar);
+                paylar[i].bulunanlar = Tara<Öğe>(bağlantı_.Dosya(), eşleşme, adaylar[baş], adaylar[son - 1],
+                                                 adaylar.data() + baş, son - baş);
             }
         } catch (...) {
             paylar[i].hata = std::current_exception();
@@ -539,7 +549,7 @@ std::vector<Veritabanı::Bulunan> Veritabanı::İçerenler(const Desen &eşleşm
             std::rethrow_exception(p.hata);
         toplam += p.bulunanlar.size();
     }
-    std::vector<Bulunan> sonuç;
+    std::vector<Öğe> sonuç;
     // Title order; equal titles keep row order, as the title index has them.
     // Many results are put in order by the rows' places in that index,
     // which costs no comparison of titles.
@@ -547,13 +557,13 @@ std::vector<Veritabanı::Bulunan> Veritabanı::İçerenler(const Desen &eşleşm
         // The shares follow each other in row order, as does the list of
         // places: one walk gives each result its place.
         const auto &sıra = BaşlıkSırası();
-        std::vector<Bulunan *> yerler(sıra.size(), nullptr);
+        std::vector<Öğe *> yerler(sıra.size(), nullptr);
         size_t j = 0;
         for (Pay &p : paylar)
-            for (Bulunan &b : p.bulunanlar) {
-                while (j < sıra.size() && sıra[j].first < b.kimlik)
+            for (Öğe &b : p.bulunanlar) {
+                while (j < sıra.size() && sıra[j].first < Kimliği(b))
                     ++j;
-                if (j < sıra.size() && sıra[j].first == b.kimlik)
+                if (j < sıra.size() && sıra[j].first == Kimliği(b))
                     yerler[size_t(sıra[j].second)] = &b;
             }
         // Gathered by several threads, each for a stretch of places: the
@@ -570,35 +580,39 @@ std::vector<Veritabanı::Bulunan> Veritabanı::İçerenler(const Desen &eşleşm
         İplikleredeÇalıştır(iş, [&](size_t t) {
             size_t k = başlar[t];
             for (size_t y = t * parça; y < std::min(yerler.size(), (t + 1) * parça); ++y)
-                if (Bulunan *b = yerler[y])
+                if (Öğe *b = yerler[y])
                     sonuç[k++] = std::move(*b);
         });
         sonuç.resize(başlar[iş]);
         return sonuç;
     }
+    std::vector<Bulunan> hepsi;
     for (Pay &p : paylar)
-        std::move(p.bulunanlar.begin(), p.bulunanlar.end(), std::back_inserter(sonuç));
-    // Few: their titles are read for the order.
-    if (!adlar)
-        for (Bulunan &b : sonuç)
-            if (auto yb = KimliğinBaşlığı(b.kimlik))
-                b.başlık = std::move(yb->başlık);
-    std::stable_sort(sonuç.begin(), sonuç.end(), [](const Bulunan &a, const Bulunan &b) {
+        for (Öğe &b : p.bulunanlar) {
+            if constexpr (std::is_same_v<Öğe, qint64>) {
+                // Few: their titles are read for the order.
+                auto yb = KimliğinBaşlığı(b);
+                hepsi.push_back({b, yb ? std::move(yb->başlık) : QString(), {}});
+            } else {
+                hepsi.push_back(std::move(b));
+            }
+        }
+    std::stable_sort(hepsi.begin(), hepsi.end(), [](const Bulunan &a, const Bulunan &b) {
         return TürkçeMetin::Karşılaştır(a.başlık, b.başlık) < 0;
     });
-    return sonuç;
+    if constexpr (std::is_same_v<Öğe, qint64>) {
+        for (const Bulunan &b : hepsi)
+            sonuç.push_back(b.kimlik);
+        return sonuç;
+    } else {
+        return hepsi;
+    }
 }
 
 
 std::optional<std::vector<qint64>> Veritabanı::MetniİçerenKimlikler(const QString &desen, TürkçeSözcükler::Kip kip)
 {
-    std::vector<qint64> sonuç;
-    {
-        const std::vector<Bulunan> bulunanlar = Bulunanlar(desen, kip, false);
-        sonuç.reserve(bulunanlar.size());
-        for (const Bulunan &b : bulunanlar)
-            sonuç.push_back(b.kimlik);
-    }
+    std::vector<qint64> sonuç = Bulunanlar<qint64>(desen, kip);
 #ifdef __GLIBC__
     // What the search's threads held goes back to the system, not to
     // their arenas, so that a search does not grow the program.

@@ -60,7 +60,7 @@ public:
     // body is read, in title order as above.
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip) override;
     std::optional<std::vector<qint64>> MetniİçerenKimlikler(const QString &desen, TürkçeSözcükler::Kip kip) override;
-    // A row that a search found; its author and title only when asked for.
+    // A row that a search found.
     struct Bulunan {
         qint64 kimlik;
         QString başlık;
@@ -109,9 +109,11 @@ private:
     const std::vector<std::pair<qint64, qint32>> &BaşlıkSırası();
     // The bodies that hold what `eşleşme` matches, among the index's
     // answers to `sorgu` (every body when it is empty).
-    template <typename Desen>
-    std::vector<Bulunan> İçerenler(const Desen &eşleşme, const QByteArray &sorgu, bool adlar);
-    std::vector<Bulunan> Bulunanlar(const QString &desen, TürkçeSözcükler::Kip kip, bool adlar);
+    // Each result a Bulunan, or its row number alone (qint64).
+    template <typename Öğe, typename Desen>
+    std::vector<Öğe> İçerenler(const Desen &eşleşme, const QByteArray &sorgu);
+    template <typename Öğe>
+    std::vector<Öğe> Bulunanlar(const QString &desen, TürkçeSözcükler::Kip kip);
 
     SqliteBağlantısı bağlantı_;
     bool dizinOnarıldı_ = false;
