@@ -458,7 +458,8 @@ void AnaForm::Form_Load(bool yazarlarÇizilince)
                     oldu = false;
                 }
                 QMetaObject::invokeMethod(this, [this, oldu, yükleme] {
-                    yazarOkuyucu_.join();
+                    if (yazarOkuyucu_.joinable())
+                        yazarOkuyucu_.join();
                     if (yükleme != yazarYüklemesi_) {
                         std::vector<std::string>().swap(okunanYazarlar_);
                         return;
@@ -1330,6 +1331,9 @@ void AnaForm::Form_QueryUnload(bool &iptal, int kip)
             return;
         }
     }
+    // The authors' reading holds the file open: it ends before the closing.
+    if (yazarOkuyucu_.joinable())
+        yazarOkuyucu_.join();
     VeritabanıModülü::VeritabanınıKapat();
     const int durum = PencereDurumu();
     try {
