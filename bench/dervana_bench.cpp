@@ -9,6 +9,7 @@
 //                                           then makes the copy and closes as the program does
 //   dervana-bench --sikistir KLASÖR         the closing's step; prints its ms, and the rewrite's alone
 //   dervana-bench --sil-her N KLASÖR        deletes every N-th article, as the delete window does
+//   dervana-bench --sil-penceresi KLASÖR    the delete window's opening and memory alone
 //   dervana-bench [--tekrar R] --baslangiclar KLASÖR  the table's rows of starts and the rewrite only
 //   dervana-bench --pencere KLASÖR          a whole start; prints the peak
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
@@ -643,6 +644,25 @@ int SunucuSatırları(int tekrar, const QString &bağlantı, const QString &klas
     return 0;
 }
 
+// The delete window: its opening, and what it adds to the process.
+void SilPenceresiSatırları(AnaForm *form, int tekrar, std::vector<Satır> &tablo)
+{
+    std::vector<double> süreler;
+    long ek = 0;
+    for (int i = 0; i < tekrar; ++i) {
+        const long önce = BellekKB();
+        QElapsedTimer t;
+        t.start();
+        auto sil = std::make_unique<SilFormu>(form);
+        sil->show();
+        QCoreApplication::processEvents();
+        süreler.push_back(t.nsecsElapsed() / 1e6);
+        ek = std::max(ek, BellekKB() - önce);
+    }
+    tablo.push_back({QStringLiteral("silme penceresi, açılış"), Ortanca(süreler), {}, 0});
+    tablo.push_back({QStringLiteral("silme penceresi, eklediği bellek (MB)"), ek / 1024.0, {}, 0});
+}
+
 // The collection opened for a main window, with settings of its own.
 void PencereİçinAç(const QTemporaryDir &ayarlar, const QString &klasör)
 {
@@ -725,6 +745,22 @@ int main(int argc, char **argv)
                         form.MakaleListesi->count(), Ortanca(süreler), önce / 1024.0, BellekKB() / 1024.0, BellekKB("RssAnon:") / 1024.0);
         }
         VeritabanıModülü::VeritabanınıKapat();
+        return 0;
+    }
+    if (arg.value(0) == QLatin1String("--sil-penceresi")) {
+        // The delete window's rows alone, for collections too large for the whole table.
+        QTemporaryDir ayarlar;
+        PencereİçinAç(ayarlar, arg.value(1));
+        std::vector<Satır> tablo;
+        {
+            auto form = std::make_unique<AnaForm>();
+            form->Göster();
+            QCoreApplication::processEvents();
+            SilPenceresiSatırları(form.get(), 5, tablo);
+        }
+        VeritabanıModülü::VeritabanınıKapat();
+        QTextStream çıktı(stdout);
+        TabloYaz(çıktı, tablo);
         return 0;
     }
     if (arg.value(0) == QLatin1String("--sil-her")) {
@@ -948,21 +984,7 @@ int main(int argc, char **argv)
     }) / 2;
     tablo.push_back({QStringLiteral("yazar bulma tuşu (%1 yazar)").arg(form->YazarListesi->count()), tuş, {}, 0});
     {
-        // The delete window: its opening, and what it adds to the process.
-        std::vector<double> süreler;
-        long ek = 0;
-        for (int i = 0; i < tekrar; ++i) {
-            const long önce = BellekKB();
-            QElapsedTimer t;
-            t.start();
-            auto sil = std::make_unique<SilFormu>(form.get());
-            sil->show();
-            QCoreApplication::processEvents();
-            süreler.push_back(t.nsecsElapsed() / 1e6);
-            ek = std::max(ek, BellekKB() - önce);
-        }
-        tablo.push_back({QStringLiteral("silme penceresi, açılış"), Ortanca(süreler), {}, 0});
-        tablo.push_back({QStringLiteral("silme penceresi, eklediği bellek (MB)"), ek / 1024.0, {}, 0});
+        SilPenceresiSatırları(form.get(), tekrar, tablo);
     }
     form.reset();
     VeritabanıModülü::VeritabanınıKapat();
