@@ -448,41 +448,7 @@ void AnaForm::Form_Load(bool yazarlarÇizilince)
         if (yazarlarÇizilince && OrtakDeğişkenlerModülü::Veritabanı_)
             okuyucu = OrtakDeğişkenlerModülü::Veritabanı_->AyrıYazarOkuyucu();
         if (okuyucu) {
-            // Read beside the first drawing, which no collection's size then
-            // delays; the list comes when they are all read.
-            yazarOkuyucu_ = std::thread([this, okuyucu = std::move(okuyucu), yükleme = yazarYüklemesi_] {
-                bool oldu = true;
-                try {
-                    okuyucu([this](std::string_view y) { okunanYazarlar_.emplace_back(y); });
-                } catch (const std::exception &) {
-                    oldu = false;
-                }
-                QMetaObject::invokeMethod(this, [this, oldu, yükleme] {
-                    if (yazarOkuyucu_.joinable())
-                        yazarOkuyucu_.join();
-                    if (yükleme != yazarYüklemesi_) {
-                        std::vector<std::string>().swap(okunanYazarlar_);
-                        return;
-                    }
-                    if (!oldu) {
-                        // Read here instead, where a failure is told.
-                        okunanYazarlar_.clear();
-                        YazarlarıYükleVeSeç();
-                        return;
-                    }
-                    {
-                        const QSignalBlocker sessiz(YazarListesi);
-                        if (YazarListesi->YenidenDoldur([this](const ListeKutusu::Ekleyici &ekle) {
-                                for (const std::string &y : okunanYazarlar_)
-                                    ekle(y);
-                            }))
-                            YazarListesi->setCurrentRow(-1);
-                    }
-                    std::vector<std::string>().swap(okunanYazarlar_);
-                    MakaleMetniKutusu->setPlaceholderText(YazarListesi->count() == 0 ? Dizge(57) : QString());
-                    YazarlarıSeç();
-                }, Qt::QueuedConnection);
-            });
+            YazarlarıAyrıOku(std::move(okuyucu));
         } else {
             YazarlarıYükleVeSeç();
         }
@@ -544,14 +510,53 @@ void AnaForm::YazarListesiYükle()
     if (!vt)
         return;
     ++yazarYüklemesi_;
-    const QSignalBlocker sessiz(YazarListesi);
-    // An empty table leaves the list as it was.
-    if (YazarListesi->YenidenDoldur([vt](const ListeKutusu::Ekleyici &ekle) { vt->YazarlarıGez(ekle); }))
-        YazarListesi->setCurrentRow(-1);
+    YazarListesiniDoldur([vt](const ListeKutusu::Ekleyici &ekle) { vt->YazarlarıGez(ekle); });
+}
+
+void AnaForm::YazarListesiniDoldur(const std::function<void(const ListeKutusu::Ekleyici &)> &kaynak)
+{
+    {
+        const QSignalBlocker sessiz(YazarListesi);
+        // An empty table leaves the list as it was.
+        if (YazarListesi->YenidenDoldur(kaynak))
+            YazarListesi->setCurrentRow(-1);
+    }
     // The count follows the list it counts.
     ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
     // An empty collection says how to begin, until its first article.
     MakaleMetniKutusu->setPlaceholderText(YazarListesi->count() == 0 ? Dizge(57) : QString());
+}
+
+void AnaForm::YazarlarıAyrıOku(MakaleDeposu::YazarOkuyucu okuyucu)
+{
+    // Read beside the first drawing, which no collection's size then
+    // delays; the list comes when they are all read.
+    yazarOkuyucu_ = std::thread([this, okuyucu = std::move(okuyucu), yükleme = yazarYüklemesi_] {
+        bool oldu = true;
+        try {
+            okuyucu([this](std::string_view y) { okunanYazarlar_.emplace_back(y); });
+        } catch (const std::exception &) {
+            oldu = false;
+        }
+        QMetaObject::invokeMethod(this, [this, oldu, yükleme] {
+            if (yazarOkuyucu_.joinable())
+                yazarOkuyucu_.join();
+            const std::vector<std::string> okunan = std::exchange(okunanYazarlar_, {});
+            // A newer load has shown the list as it is now.
+            if (yükleme != yazarYüklemesi_)
+                return;
+            if (!oldu) {
+                // Read here instead, where a failure is told.
+                YazarlarıYükleVeSeç();
+                return;
+            }
+            YazarListesiniDoldur([&okunan](const ListeKutusu::Ekleyici &ekle) {
+                for (const std::string &y : okunan)
+                    ekle(y);
+            });
+            YazarlarıSeç();
+        }, Qt::QueuedConnection);
+    });
 }
 
 void AnaForm::SayılarıGöster()

@@ -4,11 +4,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <string>
 #include <thread>
 #include <optional>
 
 #include "controls/AnaPencereArayüzü.h"
+#include "controls/ListeKutusu.h"
 #include "store/MakaleDeposu.h"
 
 class QAction;
@@ -17,7 +19,6 @@ class QFrame;
 class QLabel;
 class QCheckBox;
 class QLineEdit;
-class ListeKutusu;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -153,6 +154,8 @@ private:
     // The author list as stored, the last author chosen, and the counts.
     void YazarlarıYükleVeSeç();
     void YazarlarıSeç();
+    void YazarListesiniDoldur(const std::function<void(const ListeKutusu::Ekleyici &)> &kaynak);
+    void YazarlarıAyrıOku(MakaleDeposu::YazarOkuyucu okuyucu);
     // The authors read on a thread of their own at a start; joined before
     // the window goes.
     std::thread yazarOkuyucu_;

@@ -131,26 +131,26 @@ Veritabanı::Veritabanı(const QString &dosya, const QString &parola, DizinKurul
 {
     bağlantı_.DamgaKoy(true);
     ParolayıDenetle(bağlantı_, parola);
-    bool eskiBakım = false;
+    QString bakım;
     {
         auto k = bağlantı_.Hazırla("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Bakim'");
-        eskiBakım = k.Adım() && k.Metin(0) == QLatin1String(EskiBakımŞeması);
+        if (k.Adım())
+            bakım = k.Metin(0);
     }
-    if (eskiBakım || !bağlantı_.TabloVarMı("Bakim")) {
-        // A file of an earlier version: counted from now on where it can
-        // be written (the closing measures it until its first rewrite).
+    bakım_ = bakım == QLatin1String(BakımŞeması);
+    if (!bakım_) {
+        // A file of an earlier version (without the table, or with its first
+        // form): counted from now on where it can be written (the closing
+        // measures it until its first rewrite).
         try {
             SqliteİşlemKapsamı işlem(bağlantı_);
-            if (eskiBakım)
+            if (!bakım.isEmpty())
                 bağlantı_.Çalıştır("DROP TABLE Bakim");
             bağlantı_.Çalıştır(BakımŞeması);
             işlem.Onayla();
+            bakım_ = true;
         } catch (const Hata &) {
         }
-    }
-    {
-        auto k = bağlantı_.Hazırla("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Bakim'");
-        bakım_ = k.Adım() && k.Metin(0) == QLatin1String(BakımŞeması);
     }
     DiziniDenetle(kuruluş);
 }
