@@ -281,6 +281,13 @@ namespace {
 
 using Bulunan = Veritabanı::Bulunan;
 
+// What the engine says of a damaged index: damage, or, when a damaged
+// segment gives a length it cannot hold, a failure to allocate it.
+bool DizinBozuk(const Hata &h)
+{
+    return h.Numara() == HataNumarası::BozukVeritabanı || h.Numara() == HataNumarası::BellekYetersiz;
+}
+
 // What a search matches by its letters, and what it matches by a word's
 // stem besides.
 const JetDeseni &DesenKısmı(const JetDeseni &d) { return d; }
@@ -510,7 +517,7 @@ std::vector<Öğe> Veritabanı::İçerenler(const Desen &eşleşme, const QByteA
         } catch (const Hata &h) {
             // A damaged index is rebuilt from the bodies, which it only
             // mirrors; the caller tells the user.
-            if (h.Numara() != HataNumarası::BozukVeritabanı)
+            if (!DizinBozuk(h))
                 throw;
             DiziniBaştanKur();
             adayları();
@@ -736,7 +743,7 @@ void Veritabanı::DiziniDenetle(DizinKuruluşu kuruluş)
             }
         }
     } catch (const Hata &h) {
-        if (h.Numara() != HataNumarası::BozukVeritabanı)
+        if (!DizinBozuk(h))
             throw;
         DiziniBaştanKur();
         return;
