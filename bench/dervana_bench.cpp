@@ -657,6 +657,9 @@ void SilPenceresiSatırları(AnaForm *form, int tekrar, std::vector<Satır> &tab
         sil->show();
         QCoreApplication::processEvents();
         süreler.push_back(t.nsecsElapsed() / 1e6);
+        // What it holds once the whole list is in, read beside it or not.
+        if (const int n = sil->MakaleListesi->count())
+            sil->MakaleListesi->Metin(n - 1);
         ek = std::max(ek, BellekKB() - önce);
     }
     tablo.push_back({QStringLiteral("silme penceresi, açılış"), Ortanca(süreler), {}, 0});

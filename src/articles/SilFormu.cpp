@@ -22,6 +22,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace {
+// Rows read before the window shows: more than a list's page.
+constexpr qint64 İlkSatırlar = 256;
+} // namespace
+
 SilFormu::SilFormu(AnaPencereArayüzü *anaPencere)
     : QDialog(anaPencere ? anaPencere->Pencere() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       anaPencere_(anaPencere)
@@ -97,9 +102,23 @@ SilFormu::SilFormu(AnaPencereArayüzü *anaPencere)
         EtiketYerleştir(Etiket[4], 120, 1470);
         EtiketYerleştir(Etiket[5], 3765, 2325);
         // Each entry is a row, so that equal titles of two authors stay apart.
-        kimlikler_ = OrtakDeğişkenlerModülü::Veritabanı_->BaşlıkSırasındakiKimlikler();
-        if (!kimlikler_.empty()) {
-            MakaleListesi->TembelDoldur(int(kimlikler_.size()), [this](int sıra) { return Başlık(sıra); });
+        // A long list shows with its first rows while the rest are read on
+        // a thread: the window does not wait for a million numbers.
+        MakaleDeposu *depo = OrtakDeğişkenlerModülü::Veritabanı_;
+        qint64 toplam = 0;
+        if (auto parçalı = depo->BaşlıkSırasındakiKimliklerParçalı(İlkSatırlar)) {
+            toplam = parçalı->toplam;
+            kimlikler_ = std::move(parçalı->ilkler);
+            if (qint64(kimlikler_.size()) < toplam)
+                kalanı_ = std::async(std::launch::async, std::move(parçalı->tümü));
+            else
+                toplam = qint64(kimlikler_.size());
+        } else {
+            kimlikler_ = depo->BaşlıkSırasındakiKimlikler();
+            toplam = qint64(kimlikler_.size());
+        }
+        if (toplam > 0) {
+            MakaleListesi->TembelDoldur(int(toplam), [this](int sıra) { return Başlık(sıra); });
             SayıyıGöster();
             MakaleListesi->setCurrentRow(0);
         }
@@ -117,8 +136,22 @@ void SilFormu::SayıyıGöster()
                              Ölçüler::TwiptenPiksele(this, 255));
 }
 
+void SilFormu::Tamamla() const
+{
+    if (!kalanı_.valid())
+        return;
+    try {
+        kimlikler_ = kalanı_.get();
+    } catch (const std::exception &) {
+        // Read here instead, where a failure is told.
+        HatayıGeç([&] { kimlikler_ = OrtakDeğişkenlerModülü::Veritabanı_->BaşlıkSırasındakiKimlikler(); });
+    }
+}
+
 std::optional<YazarVeBaşlık> SilFormu::Satır(int sıra) const
 {
+    if (sıra >= 0 && size_t(sıra) >= kimlikler_.size())
+        Tamamla();
     std::optional<YazarVeBaşlık> satır;
     if (sıra >= 0 && size_t(sıra) < kimlikler_.size())
         HatayıGeç([&] { satır = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(kimlikler_[size_t(sıra)]); });
@@ -209,6 +242,7 @@ void SilFormu::SilButonu_Click()
     if (MesajKutusu::Göster(Dizge(470), MesajBiçimi::Soru | MesajBiçimi::EvetHayır | MesajBiçimi::İkinciDüğmeVarsayılan)
         != MesajYanıtı::Evet)
         return;
+    Tamamla();
     const QString yazar = SeçiliYazar();
     // The row the store deletes is the first with that title and author:
     // that entry leaves the list.
@@ -219,7 +253,7 @@ void SilFormu::SilButonu_Click()
         const QSignalBlocker sessiz(MakaleListesi);
         Listeler::Seç(MakaleListesi, -1);
         if (silindi && giden >= 0) {
-            kimlikler_.erase(kimlikler_.begin() + giden);
+            kimlikler_.erase(size_t(giden));
             MakaleListesi->SatırıÇıkar(giden);
         }
     }

@@ -3,6 +3,7 @@
 #include "store/MakaleDeposu.h"
 
 #include <array>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,10 @@ private:
     QString Başlık(int sıra) const;
     // The first entry with the title (and the author, when given); -1 when none.
     int EşitBaşlıkBul(const QString &başlık, const QString &yazar) const;
+    // Waits for the numbers read beside the opening, when they are wanted.
+    void Tamamla() const;
     AnaPencereArayüzü *anaPencere_;
-    std::vector<qint64> kimlikler_;
+    // The first rows at the opening; all of them once the reading is in.
+    mutable KimlikDizisi kimlikler_;
+    mutable std::future<KimlikDizisi> kalanı_;
 };

@@ -2,7 +2,12 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QCursor>
+#include <QPaintEvent>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -121,12 +126,14 @@ private:
     mutable std::array<std::pair<int, QString>, 256> önbellek_{};
 };
 
-ListeKutusu::ListeKutusu(QWidget *üst) : QListView(üst), model_(new Model(this))
+ListeKutusu::ListeKutusu(QWidget *üst) : QAbstractItemView(üst), model_(new Model(this))
 {
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setUniformItemSizes(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &ListeKutusu::Yenile);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!signalsBlocked() && SeçimDeğişti)
             SeçimDeğişti();
@@ -161,7 +168,7 @@ void ListeKutusu::SatırıÇıkar(int sıra)
 void ListeKutusu::keyboardSearch(const QString &arama)
 {
     if (!BaşıylaBulucu) {
-        QListView::keyboardSearch(arama);
+        QAbstractItemView::keyboardSearch(arama);
         return;
     }
     // Letters typed in quick succession make one beginning, as the toolkit's own.
@@ -206,4 +213,211 @@ void ListeKutusu::setCurrentRow(int sıra)
     const QModelIndex yer = model_->index(sıra);
     selectionModel()->setCurrentIndex(yer, QItemSelectionModel::ClearAndSelect);
     scrollTo(yer);
+}
+
+int ListeKutusu::SatırYüksekliği() const
+{
+    // The first row's height, as the toolkit's list of uniform rows takes;
+    // the text is the font's, so it is measured once for each font.
+    if (satırYüksekliği_ <= 0) {
+        QStyleOptionViewItem seçenek;
+        const_cast<ListeKutusu *>(this)->initViewItemOption(&seçenek);
+        const QModelIndex ilk = model_->index(0);
+        if (ilk.isValid())
+            satırYüksekliği_ = std::max(1, itemDelegateForIndex(ilk)->sizeHint(seçenek, ilk).height());
+        else
+            return std::max(1, fontMetrics().height());
+    }
+    return satırYüksekliği_;
+}
+
+int ListeKutusu::İlkGörünen() const
+{
+    return verticalScrollBar()->value();
+}
+
+int ListeKutusu::SığanSatır() const
+{
+    return std::max(1, viewport()->height() / SatırYüksekliği());
+}
+
+int ListeKutusu::verticalOffset() const
+{
+    return İlkGörünen() * SatırYüksekliği();
+}
+
+QRect ListeKutusu::visualRect(const QModelIndex &yer) const
+{
+    if (!yer.isValid() || yer.model() != model_)
+        return {};
+    const int y = SatırYüksekliği();
+    return {0, (yer.row() - İlkGörünen()) * y, viewport()->width(), y};
+}
+
+QModelIndex ListeKutusu::indexAt(const QPoint &nokta) const
+{
+    if (nokta.y() < 0 || nokta.x() < 0 || nokta.x() >= viewport()->width())
+        return {};
+    const qint64 sıra = İlkGörünen() + qint64(nokta.y() / SatırYüksekliği());
+    return sıra < count() ? model_->index(int(sıra)) : QModelIndex();
+}
+
+void ListeKutusu::scrollTo(const QModelIndex &yer, ScrollHint ipucu)
+{
+    if (!yer.isValid())
+        return;
+    const int sıra = yer.row();
+    const int sığan = SığanSatır();
+    const int ilk = İlkGörünen();
+    int yeni = ilk;
+    switch (ipucu) {
+    case EnsureVisible:
+        if (sıra < ilk)
+            yeni = sıra;
+        else if (sıra >= ilk + sığan)
+            yeni = sıra - sığan + 1;
+        break;
+    case PositionAtTop:
+        yeni = sıra;
+        break;
+    case PositionAtBottom:
+        yeni = sıra - sığan + 1;
+        break;
+    case PositionAtCenter:
+        yeni = sıra - sığan / 2;
+        break;
+    }
+    verticalScrollBar()->setValue(yeni);
+}
+
+QModelIndex ListeKutusu::moveCursor(CursorAction hareket, Qt::KeyboardModifiers)
+{
+    const int n = count();
+    if (n == 0)
+        return {};
+    const int şimdi = currentRow();
+    if (şimdi < 0)
+        return model_->index(hareket == MoveEnd ? n - 1 : 0);
+    int sıra = şimdi;
+    switch (hareket) {
+    // One column: left and right step as up and down, as a list box's do.
+    case MoveUp:
+    case MoveLeft:
+    case MovePrevious:
+        sıra = şimdi - 1;
+        break;
+    case MoveDown:
+    case MoveRight:
+    case MoveNext:
+        sıra = şimdi + 1;
+        break;
+    case MovePageUp:
+        sıra = şimdi - SığanSatır();
+        break;
+    case MovePageDown:
+        sıra = şimdi + SığanSatır();
+        break;
+    case MoveHome:
+        sıra = 0;
+        break;
+    case MoveEnd:
+        sıra = n - 1;
+        break;
+    }
+    return model_->index(std::clamp(sıra, 0, n - 1));
+}
+
+void ListeKutusu::setSelection(const QRect &alan, QItemSelectionModel::SelectionFlags bayraklar)
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    const QRect düz = alan.normalized();
+    const int y = SatırYüksekliği();
+    const qint64 üst = İlkGörünen() + qint64(std::max(0, düz.top()) / y);
+    const qint64 alt = İlkGörünen() + qint64(std::max(0, düz.bottom()) / y);
+    if (üst >= n)
+        return;
+    selectionModel()->select(QItemSelection(model_->index(int(üst)), model_->index(int(std::min<qint64>(alt, n - 1)))), bayraklar);
+}
+
+QRegion ListeKutusu::visualRegionForSelection(const QItemSelection &seçim) const
+{
+    const int ilk = İlkGörünen();
+    const int son = ilk + SığanSatır();
+    const int y = SatırYüksekliği();
+    QRegion bölge;
+    for (const QItemSelectionRange &aralık : seçim) {
+        const int üst = std::max(aralık.top(), ilk);
+        const int alt = std::min(aralık.bottom(), son);
+        if (üst <= alt)
+            bölge += QRect(0, (üst - ilk) * y, viewport()->width(), (alt - üst + 1) * y);
+    }
+    return bölge;
+}
+
+void ListeKutusu::paintEvent(QPaintEvent *olay)
+{
+    QPainter boyacı(viewport());
+    QStyleOptionViewItem taban;
+    initViewItemOption(&taban);
+    const bool etkin = isEnabled();
+    const bool odakta = hasFocus() || viewport()->hasFocus();
+    const QModelIndex güncel = currentIndex();
+    const QModelIndex altındaki = viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
+    const int y = SatırYüksekliği();
+    const int ilk = İlkGörünen() + olay->rect().top() / y;
+    const int son = std::min(count() - 1, İlkGörünen() + olay->rect().bottom() / y);
+    for (int sıra = ilk; sıra <= son; ++sıra) {
+        const QModelIndex yer = model_->index(sıra);
+        QStyleOptionViewItem seçenek = taban;
+        seçenek.rect = visualRect(yer);
+        seçenek.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        if (etkin)
+            seçenek.state |= QStyle::State_Enabled;
+        if (selectionModel()->isSelected(yer))
+            seçenek.state |= QStyle::State_Selected;
+        if (odakta && yer == güncel)
+            seçenek.state |= QStyle::State_HasFocus;
+        if (yer == altındaki)
+            seçenek.state |= QStyle::State_MouseOver;
+        seçenek.palette.setCurrentColorGroup(!etkin ? QPalette::Disabled
+                                             : isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+        itemDelegateForIndex(yer)->paint(&boyacı, seçenek, yer);
+    }
+}
+
+void ListeKutusu::updateGeometries()
+{
+    const int sığan = SığanSatır();
+    QScrollBar *çubuk = verticalScrollBar();
+    çubuk->setSingleStep(1);
+    çubuk->setPageStep(sığan);
+    çubuk->setRange(0, std::max(0, count() - sığan));
+    QAbstractItemView::updateGeometries();
+}
+
+void ListeKutusu::scrollContentsBy(int, int)
+{
+    // The offset is counted in rows: the whole view is drawn again.
+    viewport()->update();
+}
+
+void ListeKutusu::rowsInserted(const QModelIndex &üst, int ilk, int son)
+{
+    QAbstractItemView::rowsInserted(üst, ilk, son);
+    Yenile();
+}
+
+void ListeKutusu::Yenile()
+{
+    updateGeometries();
+    viewport()->update();
+}
+
+void ListeKutusu::changeEvent(QEvent *olay)
+{
+    if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange)
+        satırYüksekliği_ = 0;
+    QAbstractItemView::changeEvent(olay);
 }

@@ -1,14 +1,16 @@
 #pragma once
 #include <QElapsedTimer>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QStringList>
 #include <functional>
 #include <string_view>
 
 // A one-column list box for long lists: the entries are kept as one block
 // of UTF-8 with their offsets, so 50,000 authors cost about a megabyte,
-// not an item object each. Single selection, as a list box.
-class ListeKutusu : public QListView {
+// not an item object each. Single selection, as a list box. Its rows are
+// of one height, so the view keeps nothing per row (the toolkit's list
+// view keeps a position for each, 4 MB for a million).
+class ListeKutusu : public QAbstractItemView {
 public:
     explicit ListeKutusu(QWidget *üst = nullptr);
 
@@ -38,10 +40,31 @@ public:
     // Runs when the selection changes, unless the box's signals are blocked.
     std::function<void()> SeçimDeğişti;
 
+    QRect visualRect(const QModelIndex &yer) const override;
+    void scrollTo(const QModelIndex &yer, ScrollHint ipucu = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &nokta) const override;
+
 protected:
     void keyboardSearch(const QString &arama) override;
+    QModelIndex moveCursor(CursorAction hareket, Qt::KeyboardModifiers) override;
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &) const override { return false; }
+    void setSelection(const QRect &alan, QItemSelectionModel::SelectionFlags bayraklar) override;
+    QRegion visualRegionForSelection(const QItemSelection &seçim) const override;
+    void paintEvent(QPaintEvent *olay) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void rowsInserted(const QModelIndex &üst, int ilk, int son) override;
+    void changeEvent(QEvent *olay) override;
 
 private:
+    int SatırYüksekliği() const;
+    int İlkGörünen() const;
+    int SığanSatır() const;   // whole rows the viewport shows, at least one
+    void Yenile();
+
+    mutable int satırYüksekliği_ = 0;
     class Model;
     Model *model_;
     QString yazılan_;

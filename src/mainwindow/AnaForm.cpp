@@ -143,8 +143,6 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
             [](bool açık) { AyarDeposu::Yaz(AyarAnahtarı::Ekleriyle, açık ? QStringLiteral("1") : QStringLiteral("0")); });
     YazdırKutusu = yeni(new ZenginMetinKutusu(alan), "YazdırKutusu");
     YazdırKutusu->hide();
-    // One line of text each: the lists need not measure 50,000 entries.
-    MakaleListesi->setUniformItemSizes(true);
     // Search results show how often each article has the word, counted
     // for the rows drawn, as the article view counts its hits.
     sayılar_ = new SayılıSatırTemsilcisi(

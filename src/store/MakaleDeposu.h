@@ -1,4 +1,5 @@
 #pragma once
+#include "base/KimlikDizisi.h"
 #include "search/TürkçeSözcükler.h"
 #include "store/Makale.h"
 
@@ -35,7 +36,16 @@ public:
     // Every article's number in title order (equal titles in the order
     // stored), and one article's author and title: for a list too long to
     // hold its titles.
-    virtual std::vector<qint64> BaşlıkSırasındakiKimlikler() = 0;
+    virtual KimlikDizisi BaşlıkSırasındakiKimlikler() = 0;
+    // The same, in two parts: the count and the first `ilk` numbers read
+    // here, and a reading of them all to run on another thread, on a
+    // connection of its own. Nothing from a store that does not offer it.
+    struct ParçalıKimlikler {
+        qint64 toplam = 0;
+        KimlikDizisi ilkler;
+        std::function<KimlikDizisi()> tümü;
+    };
+    virtual std::optional<ParçalıKimlikler> BaşlıkSırasındakiKimliklerParçalı(qint64) { return std::nullopt; }
     virtual std::optional<YazarVeBaşlık> KimliğinBaşlığı(qint64 kimlik) = 0;
     // Authors and titles, in Turkish title order, of the articles whose text
     // holds the word as Jet's LIKE reads it (wildcards keep their meaning),

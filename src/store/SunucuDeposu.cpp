@@ -607,11 +607,10 @@ std::optional<Makale> SunucuDeposu::KimliğeGöre(qint64 kimlik)
     return Makale{r.Metin(0, 0), r.Metin(0, 1), r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4)};
 }
 
-std::vector<qint64> SunucuDeposu::BaşlıkSırasındakiKimlikler()
+KimlikDizisi SunucuDeposu::BaşlıkSırasındakiKimlikler()
 {
     const Sonuç r = Çalıştır("SELECT kimlik FROM dervana_makaleler ORDER BY baslik_sira, kimlik");
-    std::vector<qint64> k;
-    k.reserve(size_t(r.Satırlar()));
+    KimlikDizisi k;
     for (int i = 0; i < r.Satırlar(); ++i)
         k.push_back(r.Tamsayı(i, 0));
     return k;

@@ -50,7 +50,7 @@ public:
     QStringList YazarlarSırasız() override;
     QStringList YazarınBaşlıkları(const QString &yazar) override;
     std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString()) override;
-    std::vector<qint64> BaşlıkSırasındakiKimlikler() override;
+    KimlikDizisi BaşlıkSırasındakiKimlikler() override;
     std::optional<YazarVeBaşlık> KimliğinBaşlığı(qint64 kimlik) override;
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen) override;
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip) override;

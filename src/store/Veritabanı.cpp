@@ -259,13 +259,48 @@ std::vector<YazarVeBaşlık> Veritabanı::BaşlıklarVeYazarlar()
     return sonuç;
 }
 
-std::vector<qint64> Veritabanı::BaşlıkSırasındakiKimlikler()
+namespace {
+
+// What threads held goes back to the system, not to their arenas.
+void İpliklerinBelleğiniBırak()
 {
-    auto k = bağlantı_.Hazırla("SELECT Kimlik FROM Makaleler INDEXED BY MakalelerBaslik ORDER BY MakaleBasligi");
-    std::vector<qint64> sonuç;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+KimlikDizisi BaşlıkKimlikleriniOku(SqliteBağlantısı &b, qint64 enÇok)
+{
+    auto k = b.Hazırla("SELECT Kimlik FROM Makaleler INDEXED BY MakalelerBaslik ORDER BY MakaleBasligi LIMIT ?1");
+    k.Bağla(1, enÇok);
+    KimlikDizisi sonuç;
     while (k.Adım())
         sonuç.push_back(k.Tamsayı(0));
     return sonuç;
+}
+
+} // namespace
+
+KimlikDizisi Veritabanı::BaşlıkSırasındakiKimlikler()
+{
+    return BaşlıkKimlikleriniOku(bağlantı_, -1);
+}
+
+std::optional<MakaleDeposu::ParçalıKimlikler> Veritabanı::BaşlıkSırasındakiKimliklerParçalı(qint64 ilk)
+{
+    ParçalıKimlikler p;
+    p.toplam = MakaleSayısı();
+    p.ilkler = BaşlıkKimlikleriniOku(bağlantı_, ilk);
+    p.tümü = [dosya = bağlantı_.Dosya()] {
+        KimlikDizisi k;
+        {
+            SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
+            k = BaşlıkKimlikleriniOku(b, -1);
+        }
+        İpliklerinBelleğiniBırak();
+        return k;
+    };
+    return p;
 }
 
 std::optional<YazarVeBaşlık> Veritabanı::KimliğinBaşlığı(qint64 kimlik)
@@ -620,11 +655,8 @@ std::vector<Öğe> Veritabanı::İçerenler(const Desen &eşleşme, const QByteA
 std::optional<std::vector<qint64>> Veritabanı::MetniİçerenKimlikler(const QString &desen, TürkçeSözcükler::Kip kip)
 {
     std::vector<qint64> sonuç = Bulunanlar<qint64>(desen, kip);
-#ifdef __GLIBC__
-    // What the search's threads held goes back to the system, not to
-    // their arenas, so that a search does not grow the program.
-    malloc_trim(0);
-#endif
+    // So that a search does not grow the program.
+    İpliklerinBelleğiniBırak();
     return sonuç;
 }
 
@@ -641,7 +673,7 @@ const std::vector<std::pair<qint64, qint32>> &Veritabanı::BaşlıkSırası()
     if (şimdi == sıraSürümü_)
         return başlıkSırası_;
     başlıkSırası_.clear();
-    const std::vector<qint64> kimlikler = BaşlıkSırasındakiKimlikler();
+    const KimlikDizisi kimlikler = BaşlıkSırasındakiKimlikler();
     başlıkSırası_.reserve(kimlikler.size());
     for (size_t i = 0; i < kimlikler.size(); ++i)
         başlıkSırası_.emplace_back(kimlikler[i], qint32(i));

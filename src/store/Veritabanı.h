@@ -51,7 +51,8 @@ public:
     std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString()) override;
     QStringList Başlıklar();             // all titles, in Turkish order
     std::vector<YazarVeBaşlık> BaşlıklarVeYazarlar();   // the same, each with its author
-    std::vector<qint64> BaşlıkSırasındakiKimlikler() override;
+    KimlikDizisi BaşlıkSırasındakiKimlikler() override;
+    std::optional<ParçalıKimlikler> BaşlıkSırasındakiKimliklerParçalı(qint64 ilk) override;
     std::optional<YazarVeBaşlık> KimliğinBaşlığı(qint64 kimlik) override;
     // The titles alone of what MetniİçerenMakaleler finds.
     QStringList MetniİçerenBaşlıklar(const QString &desen);

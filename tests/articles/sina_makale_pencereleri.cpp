@@ -476,6 +476,17 @@ void SinaMakalePencereleri::silUzunListe()
     QCOMPARE(sonra, Vt().Başlıklar());
     s.BaşlığıSeç(baslik, m[0].YazarAdi);
     QCOMPARE(s.SeçiliYazar(), m[0].YazarAdi);   // the second of the two is still there
+
+    // Deleted at once, before the rows past the first were read in beside
+    // the opening: that reading must not bring the row back.
+    SilFormu erken(ana.get());
+    o->Yanitla({MesajYanıtı::Evet});
+    erken.MakaleListesi->setCurrentRow(0);
+    erken.SilButonu_Click();
+    QStringList kalan;
+    for (int i = 0; i < erken.MakaleListesi->count(); ++i)
+        kalan << erken.MakaleListesi->Metin(i);
+    QCOMPARE(kalan, Vt().Başlıklar());
 }
 
 void SinaMakalePencereleri::silTekMakale()

@@ -6,7 +6,10 @@
 #include "controls/ListeKutusu.h"
 #include "controls/Listeler.h"
 
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <set>
 
 namespace {
 
@@ -18,7 +21,91 @@ bool Doldur(ListeKutusu &l, const QStringList &metinler)
     });
 }
 
+constexpr int UzunListe = 1'000'000;
+
+// A list of a million rows read when shown, the rows asked for counted.
+struct UzunKutu {
+    ListeKutusu l;
+    std::set<int> okunan;
+    UzunKutu()
+    {
+        l.TembelDoldur(UzunListe, [this](int i) {
+            okunan.insert(i);
+            return QStringLiteral("Satır %1").arg(i);
+        });
+        l.resize(240, 200);
+        l.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&l));
+    }
+    bool Görünür(int sıra) const { return l.viewport()->rect().contains(l.visualRect(l.model()->index(sıra, 0))); }
+    int Sayfa() const { return l.viewport()->height() / l.visualRect(l.model()->index(0, 0)).height(); }
+};
+
 } // namespace
+
+void SinaListeKutusu::uzunListedeGezinme_data()
+{
+    QTest::addColumn<int>("baslangic");
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<int>("beklenen");   // -1: a page below the start, -2: a page above
+    QTest::newRow("aşağı") << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("sağ, aşağı gibi") << 5 << int(Qt::Key_Right) << 6;
+    QTest::newRow("yukarı, başta kalır") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("son") << 0 << int(Qt::Key_End) << UzunListe - 1;
+    QTest::newRow("sonda aşağı") << UzunListe - 1 << int(Qt::Key_Down) << UzunListe - 1;
+    QTest::newRow("baş") << 500'000 << int(Qt::Key_Home) << 0;
+    QTest::newRow("sayfa aşağı") << 500'000 << int(Qt::Key_PageDown) << -1;
+    QTest::newRow("sayfa yukarı") << 500'000 << int(Qt::Key_PageUp) << -2;
+}
+
+// The keys a list box answers to, on a list too long to lay out row by
+// row: the current row moves, stays in view, and only rows near it are read.
+void SinaListeKutusu::uzunListedeGezinme()
+{
+    QFETCH(int, baslangic);
+    QFETCH(int, tus);
+    QFETCH(int, beklenen);
+    UzunKutu k;
+    k.l.setFocus();
+    k.l.setCurrentRow(baslangic);
+    QVERIFY(k.Görünür(baslangic));
+    if (beklenen == -1)
+        beklenen = baslangic + k.Sayfa();
+    else if (beklenen == -2)
+        beklenen = baslangic - k.Sayfa();
+    QTest::keyClick(&k.l, Qt::Key(tus));
+    QCOMPARE(k.l.currentRow(), beklenen);
+    QCOMPARE(Listeler::SeçiliSıra(&k.l), beklenen);
+    QVERIFY(k.Görünür(beklenen));
+    QTest::qWait(0);
+    QVERIFY2(k.okunan.size() < 200, qPrintable(QString::number(k.okunan.size())));
+}
+
+void SinaListeKutusu::tiklamaVeTekerlek()
+{
+    UzunKutu k;
+    int degisti = 0;
+    k.l.SeçimDeğişti = [&] { ++degisti; };
+    k.l.setCurrentRow(700'000);
+    const int ilk = k.l.indexAt(QPoint(1, 1)).row();
+    QVERIFY(ilk <= 700'000 && ilk > 700'000 - k.Sayfa());
+    // A click picks the row under the pointer.
+    const QRect satır = k.l.visualRect(k.l.model()->index(ilk + 2, 0));
+    QTest::mouseClick(k.l.viewport(), Qt::LeftButton, {}, satır.center());
+    QCOMPARE(k.l.currentRow(), ilk + 2);
+    QCOMPARE(degisti, 2);
+    // The wheel scrolls by rows, the selection staying.
+    QWheelEvent tekerlek(QPointF(10, 10), k.l.viewport()->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
+                         Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(k.l.viewport(), &tekerlek);
+    QVERIFY(k.l.indexAt(QPoint(1, 1)).row() > ilk);
+    QCOMPARE(k.l.currentRow(), ilk + 2);
+    // A row taken out shortens the list and its scroll range.
+    const int enÇok = k.l.verticalScrollBar()->maximum();
+    k.l.SatırıÇıkar(0);
+    QCOMPARE(k.l.count(), UzunListe - 1);
+    QCOMPARE(k.l.verticalScrollBar()->maximum(), enÇok - 1);
+}
 
 void SinaListeKutusu::doldurmaVeSecim()
 {
