@@ -2,8 +2,10 @@
 // into a top-level window whose title begins with the given text, on the X display in
 // $DISPLAY (the DAMAGE extension reports it). The program is then asked to
 // end (SIGTERM) and waited for, so the next run finds it gone.
-//   dervana-pencere-saati [--baslik BAŞLIK] [--bekle SN] -- PROGRAM [ARG ...]
-// Prints the milliseconds; exits 1 when no such window drew in time.
+//   dervana-pencere-saati [--baslik BAŞLIK] [--bekle SN] [--bellek SN] -- PROGRAM [ARG ...]
+// Prints the milliseconds; exits 1 when no such window drew in time. With
+// --bellek, it lets the program run SN seconds more and prints, after the
+// milliseconds, the most memory it held (VmHWM, in KB) by then.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -54,12 +56,15 @@ int main(int argc, char **argv)
 {
     std::string istenen;
     int bekle = 120;
+    double bellekBekle = -1;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (!std::strcmp(argv[i], "--baslik") && i + 1 < argc)
             istenen = argv[++i];
         else if (!std::strcmp(argv[i], "--bekle") && i + 1 < argc)
             bekle = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--bellek") && i + 1 < argc)
+            bellekBekle = std::atof(argv[++i]);
     }
     if (i + 1 >= argc) {
         std::fprintf(stderr, "kullanım: dervana-pencere-saati [--baslik BAŞLIK] [--bekle SN] -- PROGRAM [ARG ...]\n");
@@ -105,11 +110,25 @@ int main(int argc, char **argv)
                 XDamageSubtract(d, z.damage, None, None);
         }
     }
+    long enÇok = -1;
+    if (süre >= 0 && bellekBekle >= 0) {
+        usleep(useconds_t(bellekBekle * 1e6));
+        if (FILE *durum = std::fopen(("/proc/" + std::to_string(çocuk) + "/status").c_str(), "r")) {
+            char satır[256];
+            while (std::fgets(satır, sizeof satır, durum))
+                if (std::sscanf(satır, "VmHWM: %ld", &enÇok) == 1)
+                    break;
+            std::fclose(durum);
+        }
+    }
     kill(çocuk, SIGTERM);
     waitpid(çocuk, nullptr, 0);
     XCloseDisplay(d);
     if (süre < 0)
         return 1;
-    std::printf("%.1f\n", süre);
+    if (bellekBekle >= 0)
+        std::printf("%.1f %ld\n", süre, enÇok);
+    else
+        std::printf("%.1f\n", süre);
     return 0;
 }

@@ -22,9 +22,11 @@ namespace HataNumarası {
 inline constexpr int GeçersizÇağrı = 5;
 inline constexpr int BellekYetersiz = 7;
 inline constexpr int KullanıcıKesti = 18;
+inline constexpr int KitaplıkYüklenemedi = 48;
 inline constexpr int İçHata = 51;
 inline constexpr int DosyaZatenVar = 58;
 inline constexpr int GeçersizÖzellikDeğeri = 380;
+inline constexpr int KitaplıkİşleviYok = 453;
 inline constexpr int DosyaBulunamadı = 3024;
 inline constexpr int DiskteYerYok = 3026;
 inline constexpr int GeçersizHesap = 3029;

@@ -1,9 +1,29 @@
 #include "search/TürkçeSözcükler.h"
 
+#include "base/GecikmeliKitaplık.h"
 #include "search/JetBenzeri.h"
 #include "text/TürkçeMetin.h"
 
 #include <libstemmer.h>
+
+namespace {
+
+// Loaded when first used, not at every start.
+struct StemmerKitaplığı {
+    GecikmeliKitaplık kitaplık = GecikmeliKitaplık::Sistem(DERVANA_STEMMER_KITAPLIGI);
+    DERVANA_GECIKMELI_ISLEV(sb_stemmer_delete)
+    DERVANA_GECIKMELI_ISLEV(sb_stemmer_length)
+    DERVANA_GECIKMELI_ISLEV(sb_stemmer_new)
+    DERVANA_GECIKMELI_ISLEV(sb_stemmer_stem)
+};
+
+const StemmerKitaplığı &stemmer()
+{
+    static const StemmerKitaplığı k;
+    return k;
+}
+
+} // namespace
 
 #include <QStringList>
 #include <algorithm>
@@ -18,8 +38,8 @@ bool Kesme(QChar c)
 
 // The stemmer keeps state between calls: one per thread.
 struct Kökleyici {
-    sb_stemmer *s = sb_stemmer_new("turkish", "UTF_8");
-    ~Kökleyici() { sb_stemmer_delete(s); }
+    sb_stemmer *s = stemmer().sb_stemmer_new("turkish", "UTF_8");
+    ~Kökleyici() { stemmer().sb_stemmer_delete(s); }
 };
 
 } // namespace
@@ -60,10 +80,10 @@ QString TürkçeSözcükler::Kök(QStringView sözcük)
     if (!k.s || küçük.isEmpty())
         return küçük;
     const QByteArray utf8 = küçük.toUtf8();
-    const sb_symbol *kök = sb_stemmer_stem(k.s, reinterpret_cast<const sb_symbol *>(utf8.constData()), int(utf8.size()));
+    const sb_symbol *kök = stemmer().sb_stemmer_stem(k.s, reinterpret_cast<const sb_symbol *>(utf8.constData()), int(utf8.size()));
     if (!kök)
         return küçük;   // out of memory in the stemmer: the word as it is
-    return QString::fromUtf8(reinterpret_cast<const char *>(kök), sb_stemmer_length(k.s));
+    return QString::fromUtf8(reinterpret_cast<const char *>(kök), stemmer().sb_stemmer_length(k.s));
 }
 
 std::vector<TürkçeSözcükler::Sözcük> TürkçeSözcükler::Sözcükler(QStringView metin)

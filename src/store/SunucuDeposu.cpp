@@ -1,11 +1,60 @@
 #include "store/SunucuDeposu.h"
 
 #include "base/DizgeTablosu.h"
+#include "base/GecikmeliKitaplık.h"
 #include "base/Hata.h"
 #include "search/JetBenzeri.h"
 #include "text/TürkçeMetin.h"
 
 #include <libpq-fe.h>
+
+namespace {
+
+// libpq, loaded when a server is first used.
+struct PqKitaplığı {
+    GecikmeliKitaplık kitaplık = GecikmeliKitaplık::Sistem(DERVANA_PQ_KITAPLIGI);
+    DERVANA_GECIKMELI_ISLEV(PQbackendPID)
+    DERVANA_GECIKMELI_ISLEV(PQclear)
+    DERVANA_GECIKMELI_ISLEV(PQcmdTuples)
+    DERVANA_GECIKMELI_ISLEV(PQconnectdbParams)
+    DERVANA_GECIKMELI_ISLEV(PQconnectionNeedsPassword)
+    DERVANA_GECIKMELI_ISLEV(PQconninfoFree)
+    DERVANA_GECIKMELI_ISLEV(PQconninfoParse)
+    DERVANA_GECIKMELI_ISLEV(PQconsumeInput)
+    DERVANA_GECIKMELI_ISLEV(PQdb)
+    DERVANA_GECIKMELI_ISLEV(PQerrorMessage)
+    DERVANA_GECIKMELI_ISLEV(PQexec)
+    DERVANA_GECIKMELI_ISLEV(PQexecParams)
+    DERVANA_GECIKMELI_ISLEV(PQfinish)
+    DERVANA_GECIKMELI_ISLEV(PQfreemem)
+    DERVANA_GECIKMELI_ISLEV(PQgetResult)
+    DERVANA_GECIKMELI_ISLEV(PQgetisnull)
+    DERVANA_GECIKMELI_ISLEV(PQgetlength)
+    DERVANA_GECIKMELI_ISLEV(PQgetvalue)
+    DERVANA_GECIKMELI_ISLEV(PQhost)
+    DERVANA_GECIKMELI_ISLEV(PQnotifies)
+    DERVANA_GECIKMELI_ISLEV(PQntuples)
+    DERVANA_GECIKMELI_ISLEV(PQport)
+    DERVANA_GECIKMELI_ISLEV(PQresetPoll)
+    DERVANA_GECIKMELI_ISLEV(PQresetStart)
+    DERVANA_GECIKMELI_ISLEV(PQresultErrorMessage)
+    DERVANA_GECIKMELI_ISLEV(PQresultStatus)
+    DERVANA_GECIKMELI_ISLEV(PQsendQuery)
+    DERVANA_GECIKMELI_ISLEV(PQsendQueryParams)
+    DERVANA_GECIKMELI_ISLEV(PQserverVersion)
+    DERVANA_GECIKMELI_ISLEV(PQsetNoticeProcessor)
+    DERVANA_GECIKMELI_ISLEV(PQsetSingleRowMode)
+    DERVANA_GECIKMELI_ISLEV(PQsocket)
+    DERVANA_GECIKMELI_ISLEV(PQstatus)
+};
+
+const PqKitaplığı &pq()
+{
+    static const PqKitaplığı k;
+    return k;
+}
+
+} // namespace
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -146,23 +195,23 @@ QByteArray Benzeri(const QStringList &parçalar, bool *tam = nullptr)
 
 QString Metin(const PGresult *r, int satır, int sütun)
 {
-    return QString::fromUtf8(PQgetvalue(r, satır, sütun), PQgetlength(r, satır, sütun));
+    return QString::fromUtf8(pq().PQgetvalue(r, satır, sütun), pq().PQgetlength(r, satır, sütun));
 }
 
 std::string_view Baytlar(const PGresult *r, int satır, int sütun)
 {
-    return {PQgetvalue(r, satır, sütun), size_t(PQgetlength(r, satır, sütun))};
+    return {pq().PQgetvalue(r, satır, sütun), size_t(pq().PQgetlength(r, satır, sütun))};
 }
 
 } // namespace
 
 struct SunucuDeposu::Sonuç {
-    std::unique_ptr<PGresult, void (*)(PGresult *)> r{nullptr, PQclear};
-    int Satırlar() const { return PQntuples(r.get()); }
+    std::unique_ptr<PGresult, void (*)(PGresult *)> r{nullptr, pq().PQclear};
+    int Satırlar() const { return pq().PQntuples(r.get()); }
     QString Metin(int satır, int sütun) const { return ::Metin(r.get(), satır, sütun); }
-    qint64 Tamsayı(int satır, int sütun) const { return QByteArray(PQgetvalue(r.get(), satır, sütun)).toLongLong(); }
-    bool Boş(int satır, int sütun) const { return PQgetisnull(r.get(), satır, sütun); }
-    qint64 Etkilenen() const { return QByteArray(PQcmdTuples(r.get())).toLongLong(); }
+    qint64 Tamsayı(int satır, int sütun) const { return QByteArray(pq().PQgetvalue(r.get(), satır, sütun)).toLongLong(); }
+    bool Boş(int satır, int sütun) const { return pq().PQgetisnull(r.get(), satır, sütun); }
+    qint64 Etkilenen() const { return QByteArray(pq().PQcmdTuples(r.get())).toLongLong(); }
 };
 
 // Values bound to a statement, never spliced into it.
@@ -225,7 +274,7 @@ SunucuDeposu::SunucuDeposu(const QString &bağlantı, Açılış açılış, Par
         if (açılış == Açılış::Koleksiyon)
             Dinle();
     } catch (...) {
-        PQfinish(c_);
+        pq().PQfinish(c_);
         c_ = nullptr;
         throw;
     }
@@ -235,7 +284,7 @@ SunucuDeposu::~SunucuDeposu()
 {
     dinleyici_.reset();
     yenidenBağlan_.reset();
-    PQfinish(c_);
+    pq().PQfinish(c_);
 }
 
 void SunucuDeposu::Bağlan()
@@ -254,24 +303,24 @@ void SunucuDeposu::Bağlan()
         }
         anahtarlar.push_back(nullptr);
         değerler.push_back(nullptr);
-        PQfinish(c_);
-        c_ = PQconnectdbParams(anahtarlar.data(), değerler.data(), 1);
-        if (PQstatus(c_) == CONNECTION_OK)
+        pq().PQfinish(c_);
+        c_ = pq().PQconnectdbParams(anahtarlar.data(), değerler.data(), 1);
+        if (pq().PQstatus(c_) == CONNECTION_OK)
             break;
-        if (deneme == 0 && PQconnectionNeedsPassword(c_) && sor_ && parola_.isEmpty()) {
-            parola_ = sor_(QString::fromUtf8(PQhost(c_)));
+        if (deneme == 0 && pq().PQconnectionNeedsPassword(c_) && sor_ && parola_.isEmpty()) {
+            parola_ = sor_(QString::fromUtf8(pq().PQhost(c_)));
             if (!parola_.isEmpty())
                 continue;
         }
-        const QString yer = QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(PQhost(c_)), QString::fromUtf8(PQport(c_)), QString::fromUtf8(PQdb(c_)));
-        const QString özgün = QString::fromUtf8(PQerrorMessage(c_)).trimmed();
-        PQfinish(c_);
+        const QString yer = QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(pq().PQhost(c_)), QString::fromUtf8(pq().PQport(c_)), QString::fromUtf8(pq().PQdb(c_)));
+        const QString özgün = QString::fromUtf8(pq().PQerrorMessage(c_)).trimmed();
+        pq().PQfinish(c_);
         c_ = nullptr;
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Hatalar::ÖzgünüyleBirlikte(Dizge(590).arg(yer), özgün));
     }
     bağlı_ = true;
     // The server's notices (an existing role, say) are not the user's business.
-    PQsetNoticeProcessor(c_, [](void *, const char *) {}, nullptr);
+    pq().PQsetNoticeProcessor(c_, [](void *, const char *) {}, nullptr);
     SürümüDenetle();
     // Our own statements see the same text on every server.
     Çalıştır("SET client_encoding = 'UTF8'");
@@ -286,10 +335,10 @@ int SunucuDeposu::DizinSayısı()
 QString SunucuDeposu::ParolasızBağlantı(const QString &bağlantı)
 {
     char *hata = nullptr;
-    PQconninfoOption *seçenekler = PQconninfoParse(bağlantı.toUtf8().constData(), &hata);
+    PQconninfoOption *seçenekler = pq().PQconninfoParse(bağlantı.toUtf8().constData(), &hata);
     if (!seçenekler) {
         const QString neden = hata ? QString::fromUtf8(hata).trimmed() : QString();
-        PQfreemem(hata);
+        pq().PQfreemem(hata);
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(590).arg(neden));
     }
     QStringList çiftler;
@@ -300,21 +349,21 @@ QString SunucuDeposu::ParolasızBağlantı(const QString &bağlantı)
         değer.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
         çiftler << QStringLiteral("%1='%2'").arg(QString::fromUtf8(s->keyword), değer);
     }
-    PQconninfoFree(seçenekler);
+    pq().PQconninfoFree(seçenekler);
     return çiftler.join(QLatin1Char(' '));
 }
 
 int SunucuDeposu::SunucuSürümü() const
 {
-    return c_ ? PQserverVersion(c_) : 0;
+    return c_ ? pq().PQserverVersion(c_) : 0;
 }
 
 void SunucuDeposu::SürümüDenetle()
 {
-    const int sürüm = PQserverVersion(c_);
+    const int sürüm = pq().PQserverVersion(c_);
     if (sürüm < EnEskiSürüm) {
         auto ad = [](int s) { return s >= 100000 ? QString::number(s / 10000) : QStringLiteral("%1.%2").arg(s / 10000).arg(s / 100 % 100); };
-        PQfinish(c_);
+        pq().PQfinish(c_);
         c_ = nullptr;
         bağlı_ = false;
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(591).arg(ad(sürüm), ad(EnEskiSürüm)));
@@ -360,7 +409,7 @@ void SunucuDeposu::Dinle()
     QCoreApplication *uygulama = QCoreApplication::instance();
     if (!uygulama || QThread::currentThread() != uygulama->thread())
         return;
-    dinleyici_ = std::make_unique<QSocketNotifier>(PQsocket(c_), QSocketNotifier::Read);
+    dinleyici_ = std::make_unique<QSocketNotifier>(pq().PQsocket(c_), QSocketNotifier::Read);
     QObject::connect(dinleyici_.get(), &QSocketNotifier::activated, [this] { BildirimleriOku(); });
 }
 
@@ -368,7 +417,7 @@ void SunucuDeposu::BildirimleriOku()
 {
     if (!bağlı_)
         return;
-    if (!PQconsumeInput(c_) || PQstatus(c_) != CONNECTION_OK) {
+    if (!pq().PQconsumeInput(c_) || pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
         return;
     }
@@ -377,11 +426,11 @@ void SunucuDeposu::BildirimleriOku()
 
 void SunucuDeposu::BildirimleriTopla(bool hemen)
 {
-    const int ben = PQbackendPID(c_);
-    while (PGnotify *b = PQnotifies(c_)) {
+    const int ben = pq().PQbackendPID(c_);
+    while (PGnotify *b = pq().PQnotifies(c_)) {
         if (b->be_pid != ben)
             değişimBekliyor_ = true;
-        PQfreemem(b);
+        pq().PQfreemem(b);
     }
     if (!değişimBekliyor_ || !değişince_)
         return;
@@ -432,12 +481,12 @@ void SunucuDeposu::YenidenBağlanmayıDene()
     // One step of a connection that does not hold the window: started,
     // then polled at each tick until it is made or fails.
     if (!yenidenBağlanıyor_) {
-        if (!PQresetStart(c_))
+        if (!pq().PQresetStart(c_))
             return;
         yenidenBağlanıyor_ = true;
         yenidenBağlan_->setInterval(50);
     }
-    switch (PQresetPoll(c_)) {
+    switch (pq().PQresetPoll(c_)) {
     case PGRES_POLLING_OK:
         break;
     case PGRES_POLLING_FAILED:
@@ -481,17 +530,17 @@ SunucuDeposu::Sonuç SunucuDeposu::Çalıştır(const char *sql, const Parametre
     const auto değerler = p.İşaretçiler();
     const auto boylar = p.Boylar();
     Sonuç s;
-    s.r.reset(PQexecParams(c_, sql, p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), 0));
-    const ExecStatusType durum = PQresultStatus(s.r.get());
+    s.r.reset(pq().PQexecParams(c_, sql, p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), 0));
+    const ExecStatusType durum = pq().PQresultStatus(s.r.get());
     if (durum == PGRES_COMMAND_OK || durum == PGRES_TUPLES_OK) {
         BildirimleriTopla(false);
         return s;
     }
-    if (PQstatus(c_) != CONNECTION_OK) {
+    if (pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
     }
-    throw Hata(HataNumarası::SunucuİşlemYapmadı, Dizge(597).arg(QString::fromUtf8(PQresultErrorMessage(s.r.get())).trimmed()));
+    throw Hata(HataNumarası::SunucuİşlemYapmadı, Dizge(597).arg(QString::fromUtf8(pq().PQresultErrorMessage(s.r.get())).trimmed()));
 }
 
 SunucuDeposu::Parametreler SunucuDeposu::SatırParametreleri(const Makale &m)
@@ -544,7 +593,7 @@ void SunucuDeposu::KoleksiyonuKur(const std::function<void(const std::function<v
             ilerleme(sayı);
     } catch (...) {
         if (bağlı_)
-            PQclear(PQexec(c_, "ROLLBACK"));
+            pq().PQclear(pq().PQexec(c_, "ROLLBACK"));
         throw;
     }
     Denetle(Açılış::Koleksiyon);
@@ -703,27 +752,27 @@ std::vector<YazarVeBaşlık> SunucuDeposu::Adaylardan(const Desen &eşleşme, co
     const QByteArray sql = QByteArray("SELECT yazar, baslik, ") + gövde + " FROM dervana_makaleler WHERE " + koşul + " ORDER BY baslik_sira, kimlik";
     const auto değerler = p.İşaretçiler();
     const auto boylar = p.Boylar();
-    if (!PQsendQueryParams(c_, sql.constData(), p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), 0)
-        || !PQsetSingleRowMode(c_)) {
+    if (!pq().PQsendQueryParams(c_, sql.constData(), p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), 0)
+        || !pq().PQsetSingleRowMode(c_)) {
         Koptu();
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
     }
     // Rows come one at a time, so the bodies are never all held at once.
     std::vector<YazarVeBaşlık> bulunan;
     QString hata;
-    while (PGresult *r = PQgetResult(c_)) {
-        const ExecStatusType durum = PQresultStatus(r);
+    while (PGresult *r = pq().PQgetResult(c_)) {
+        const ExecStatusType durum = pq().PQresultStatus(r);
         if (durum == PGRES_SINGLE_TUPLE) {
             // No body: the server's answer stands.
             const std::string_view metin = Baytlar(r, 0, 2);
-            if (PQgetisnull(r, 0, 2) || eşleşme.Eşleşir(metin.data(), qsizetype(metin.size())))
+            if (pq().PQgetisnull(r, 0, 2) || eşleşme.Eşleşir(metin.data(), qsizetype(metin.size())))
                 bulunan.push_back({Metin(r, 0, 0), Metin(r, 0, 1)});
         } else if (durum != PGRES_TUPLES_OK && hata.isEmpty()) {
-            hata = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+            hata = QString::fromUtf8(pq().PQresultErrorMessage(r)).trimmed();
         }
-        PQclear(r);
+        pq().PQclear(r);
     }
-    if (PQstatus(c_) != CONNECTION_OK) {
+    if (pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
     }
@@ -792,15 +841,15 @@ void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytları &)>
 {
     if (!bağlı_)
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
-    if (!PQsendQuery(c_, "SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler ORDER BY kimlik")
-        || !PQsetSingleRowMode(c_)) {
+    if (!pq().PQsendQuery(c_, "SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler ORDER BY kimlik")
+        || !pq().PQsetSingleRowMode(c_)) {
         Koptu();
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
     }
     QString hata;
     std::exception_ptr çağrınınHatası;
-    while (PGresult *r = PQgetResult(c_)) {
-        if (PQresultStatus(r) == PGRES_SINGLE_TUPLE && !çağrınınHatası) {
+    while (PGresult *r = pq().PQgetResult(c_)) {
+        if (pq().PQresultStatus(r) == PGRES_SINGLE_TUPLE && !çağrınınHatası) {
             try {
                 her({Baytlar(r, 0, 0), Baytlar(r, 0, 1), Baytlar(r, 0, 2), Baytlar(r, 0, 3), Baytlar(r, 0, 4)});
             } catch (...) {
@@ -808,12 +857,12 @@ void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytları &)>
                 // is ready for the next statement.
                 çağrınınHatası = std::current_exception();
             }
-        } else if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_SINGLE_TUPLE && hata.isEmpty()) {
-            hata = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        } else if (pq().PQresultStatus(r) != PGRES_TUPLES_OK && pq().PQresultStatus(r) != PGRES_SINGLE_TUPLE && hata.isEmpty()) {
+            hata = QString::fromUtf8(pq().PQresultErrorMessage(r)).trimmed();
         }
-        PQclear(r);
+        pq().PQclear(r);
     }
-    if (PQstatus(c_) != CONNECTION_OK) {
+    if (pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
     }
@@ -829,7 +878,7 @@ public:
     ~Ekleyici() override
     {
         if (!onaylandı_ && d_.bağlı_)
-            PQclear(PQexec(d_.c_, "ROLLBACK"));
+            pq().PQclear(pq().PQexec(d_.c_, "ROLLBACK"));
     }
     bool Ekle(const Makale &m) override
     {

@@ -3,6 +3,7 @@
 #include "base/AyrıSüreç.h"
 #include "base/DizgeTablosu.h"
 #include "base/Dosyaİşlemleri.h"
+#include "base/GecikmeliKitaplık.h"
 #include "base/Hata.h"
 #include "text/KodSayfası.h"
 #include "text/MetinDosyası.h"
@@ -26,8 +27,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-page.h>
 
 namespace {
 
@@ -74,25 +73,23 @@ QString İçeridePdf(const QByteArray &veri, const QString &ad)
 {
     if (!veri.startsWith("%PDF"))
         throw Okunamadı(QStringLiteral("PDF belgesi"));
-    std::unique_ptr<poppler::document> belge(poppler::document::load_from_raw_data(veri.constData(), int(veri.size())));
-    if (!belge)
-        throw Okunamadı(QStringLiteral("PDF belgesi"));
-    // A locked document is not damaged: it needs its password.
-    if (belge->is_locked())
-        throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' parolayla korunan bir PDF belgesi; program parolalı belgelerin metnini "
-                                                             "okuyamaz. Belgenin parolasız bir kopyasını yükleyin.").arg(ad));
+    using PdfMetni = int (*)(const char *, int, void (*)(void *, const char *, size_t), void *);
+    static const GecikmeliKitaplık modül = GecikmeliKitaplık::Modül("dervana-pdf.so");
+    static const auto oku = modül.İşlev<PdfMetni>("dervana_pdf_metni");
     QString metin;
-    for (int i = 0; i < belge->pages(); ++i) {
-        std::unique_ptr<poppler::page> sayfa(belge->create_page(i));
-        if (!sayfa)
-            continue;
-        // Reading order, one line break per line, as pdftotext gives it.
-        const poppler::byte_array utf8 = sayfa->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout).to_utf8();
-        QString sayfaMetni = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    const int sonuç = oku(veri.constData(), int(veri.size()), [](void *bağlam, const char *utf8, size_t n) {
+        QString &metin = *static_cast<QString *>(bağlam);
+        QString sayfaMetni = QString::fromUtf8(utf8, qsizetype(n));
         if (!metin.isEmpty() && !sayfaMetni.isEmpty() && !metin.endsWith(QLatin1Char('\n')))
             metin += QLatin1Char('\n');
         metin += sayfaMetni;
-    }
+    }, &metin);
+    if (sonuç == 1)
+        throw Okunamadı(QStringLiteral("PDF belgesi"));
+    // A locked document is not damaged: it needs its password.
+    if (sonuç == 2)
+        throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' parolayla korunan bir PDF belgesi; program parolalı belgelerin metnini "
+                                                             "okuyamaz. Belgenin parolasız bir kopyasını yükleyin.").arg(ad));
     return Toparla(std::move(metin));
 }
 

@@ -1,0 +1,15 @@
+// The peer of the program's start and memory: a plain widget, shown and
+// painted, and nothing else in the process (only Qt's widgets linked).
+// It stays open until it is told to end.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char **argv)
+{
+    QApplication uygulama(argc, argv);
+    QWidget boş;
+    boş.setWindowTitle(QStringLiteral("Boş"));
+    boş.resize(800, 600);
+    boş.show();
+    return QApplication::exec();
+}
