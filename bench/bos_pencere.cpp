@@ -1,6 +1,7 @@
 // The peer of the program's start and memory: a plain widget, shown and
 // painted, and nothing else in the process (only Qt's widgets linked).
-// It stays open until it is told to end.
+// Maximized, as the program's window first opens, so that both draw as
+// much. It stays open until it is told to end.
 #include <QApplication>
 #include <QWidget>
 
@@ -9,7 +10,6 @@ int main(int argc, char **argv)
     QApplication uygulama(argc, argv);
     QWidget boş;
     boş.setWindowTitle(QStringLiteral("Boş"));
-    boş.resize(800, 600);
-    boş.show();
+    boş.showMaximized();
     return QApplication::exec();
 }

@@ -1,15 +1,21 @@
 #include "startup/TekKopya.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <cstddef>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -17,6 +23,75 @@ namespace {
 const QByteArray İstek = QByteArrayLiteral("one-getir\n");
 const QByteArray Yanıt = QByteArrayLiteral("tamam\n");
 constexpr int BeklemeMs = 1000;
+
+// The name in the abstract namespace: a zero byte, then the name, no end mark.
+socklen_t Adres(const QString &ad, sockaddr_un &adres)
+{
+    const QByteArray a = QFile::encodeName(ad);
+    adres = {};
+    adres.sun_family = AF_UNIX;
+    const size_t n = std::min(size_t(a.size()), sizeof adres.sun_path - 1);
+    std::memcpy(adres.sun_path + 1, a.constData(), n);
+    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + n);
+}
+
+// Waits for the socket to be ready for `olay`; false when the time is up.
+bool Bekle(int soket, short olay, int ms)
+{
+    pollfd p{soket, olay, 0};
+    int n;
+    do
+        n = ::poll(&p, 1, ms);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
+// One asker, served for a short while.
+class Bağlantı : public QObject {
+public:
+    Bağlantı(int soket, std::function<void()> öneGetir, QObject *üst)
+        : QObject(üst), soket_(soket), öneGetir_(std::move(öneGetir)), okunacak_(soket, QSocketNotifier::Read, this)
+    {
+        connect(&okunacak_, &QSocketNotifier::activated, this, [this] { Oku(); });
+        QTimer::singleShot(TekKopya::BağlantıSüresiMs, this, [this] { Kapat(); });
+    }
+    ~Bağlantı() override { ::close(soket_); }
+
+private:
+    void Oku()
+    {
+        char parça[64];
+        const ssize_t n = ::recv(soket_, parça, sizeof parça, MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n <= 0) {
+            Kapat();
+            return;
+        }
+        gelen_.append(parça, qsizetype(n));
+        if (!gelen_.contains('\n')) {
+            if (gelen_.size() > 64)
+                Kapat();
+            return;
+        }
+        if (gelen_.left(gelen_.indexOf('\n') + 1) == İstek) {
+            if (öneGetir_)
+                öneGetir_();
+            (void)::send(soket_, Yanıt.constData(), size_t(Yanıt.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        }
+        Kapat();
+    }
+    void Kapat()
+    {
+        okunacak_.setEnabled(false);
+        deleteLater();
+    }
+
+    int soket_;
+    std::function<void()> öneGetir_;
+    QSocketNotifier okunacak_;
+    QByteArray gelen_;
+};
 
 bool AynıKullanıcı(qintptr tanıtıcı)
 {
@@ -42,7 +117,14 @@ TekKopya::TekKopya(const QString &klasör, QObject *üst) : QObject(üst), ad_(S
 {
 }
 
-TekKopya::~TekKopya() = default;
+TekKopya::~TekKopya()
+{
+    // The connections go first: they count themselves out as they go.
+    delete gelen_;
+    qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly));
+    if (dinleyen_ >= 0)
+        ::close(dinleyen_);
+}
 
 bool TekKopya::Kilitle()
 {
@@ -51,19 +133,25 @@ bool TekKopya::Kilitle()
 
 bool TekKopya::BirKezSor()
 {
-    QLocalSocket soket;
-    soket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    soket.connectToServer(ad_);
-    if (!soket.waitForConnected(BeklemeMs))
+    const int soket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (soket < 0)
         return false;
-    if (!AynıKullanıcı(soket.socketDescriptor()))
+    const auto kapat = qScopeGuard([soket] { ::close(soket); });
+    sockaddr_un adres;
+    const socklen_t uzunluk = Adres(ad_, adres);
+    if (::connect(soket, reinterpret_cast<sockaddr *>(&adres), uzunluk) != 0 || !AynıKullanıcı(soket))
         return false;
-    soket.write(İstek);
-    if (!soket.waitForBytesWritten(BeklemeMs))
+    if (!Bekle(soket, POLLOUT, BeklemeMs)
+        || ::send(soket, İstek.constData(), size_t(İstek.size()), MSG_NOSIGNAL) != ssize_t(İstek.size()))
         return false;
     QByteArray gelen;
-    while (!gelen.endsWith('\n') && gelen.size() < 64 && soket.waitForReadyRead(BeklemeMs))
-        gelen += soket.readAll();
+    while (!gelen.endsWith('\n') && gelen.size() < 64 && Bekle(soket, POLLIN, BeklemeMs)) {
+        char parça[64];
+        const ssize_t n = ::recv(soket, parça, sizeof parça, 0);
+        if (n <= 0)
+            break;
+        gelen.append(parça, qsizetype(n));
+    }
     return gelen == Yanıt;
 }
 
@@ -84,40 +172,35 @@ bool TekKopya::ÇalışanıÖneGetir(int süreMs)
 bool TekKopya::Dinle(std::function<void()> öneGetir)
 {
     öneGetir_ = std::move(öneGetir);
-    sunucu_ = new QLocalServer(this);
-    sunucu_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    sunucu_->setMaxPendingConnections(EnÇokBağlantı);
-    connect(sunucu_, &QLocalServer::newConnection, this, &TekKopya::BağlantıGeldi);
-    return sunucu_->listen(ad_);
+    dinleyen_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (dinleyen_ < 0)
+        return false;
+    sockaddr_un adres;
+    const socklen_t uzunluk = Adres(ad_, adres);
+    if (::bind(dinleyen_, reinterpret_cast<sockaddr *>(&adres), uzunluk) != 0 || ::listen(dinleyen_, EnÇokBağlantı) != 0) {
+        ::close(dinleyen_);
+        dinleyen_ = -1;
+        return false;
+    }
+    gelen_ = new QSocketNotifier(dinleyen_, QSocketNotifier::Read, this);
+    connect(gelen_, &QSocketNotifier::activated, this, &TekKopya::BağlantıGeldi);
+    return true;
 }
 
 void TekKopya::BağlantıGeldi()
 {
-    while (QLocalSocket *soket = sunucu_->nextPendingConnection()) {
+    for (;;) {
+        const int soket = ::accept4(dinleyen_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (soket < 0)
+            return;
         // Only the same user, only a few at once, each for a short while:
         // idle or hostile connections cannot use up the file handles.
-        if (açıkBağlantı_ >= EnÇokBağlantı || !AynıKullanıcı(soket->socketDescriptor())) {
-            soket->abort();
-            soket->deleteLater();
+        if (açıkBağlantı_ >= EnÇokBağlantı || !AynıKullanıcı(soket)) {
+            ::close(soket);
             continue;
         }
         ++açıkBağlantı_;
-        connect(soket, &QObject::destroyed, this, [this] { --açıkBağlantı_; });
-        connect(soket, &QLocalSocket::disconnected, soket, &QObject::deleteLater);
-        QTimer::singleShot(BağlantıSüresiMs, soket, [soket] { soket->abort(); soket->deleteLater(); });
-        connect(soket, &QLocalSocket::readyRead, this, [this, soket] {
-            if (!soket->canReadLine()) {
-                if (soket->bytesAvailable() > 64)
-                    soket->abort();
-                return;
-            }
-            if (soket->readLine(64) == İstek) {
-                if (öneGetir_)
-                    öneGetir_();
-                soket->write(Yanıt);
-                soket->flush();
-            }
-            soket->disconnectFromServer();
-        });
+        auto *b = new Bağlantı(soket, öneGetir_, this);
+        connect(b, &QObject::destroyed, this, [this] { --açıkBağlantı_; });
     }
 }

@@ -5,11 +5,14 @@
 #include <QString>
 #include <functional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One running copy per collection. The copy that works on a collection
 // holds its lock for its whole life; a later start on the same collection asks it, over a local
-// socket that only the same user may reach, to come forward.
+// socket that only the same user may reach, to come forward. The socket is
+// the system's own (a Unix socket in the abstract namespace, as Qt's local
+// sockets make it): Qt's network library, with what it pulls in, would
+// cost every start some 2 MB for one line of text.
 class TekKopya : public QObject {
 public:
     TekKopya(const QString &klasör, QObject *üst = nullptr);
@@ -36,6 +39,7 @@ private:
     QString ad_;
     KoleksiyonKilidi kilit_;
     int açıkBağlantı_ = 0;
-    QLocalServer *sunucu_ = nullptr;
+    int dinleyen_ = -1;
+    QSocketNotifier *gelen_ = nullptr;
     std::function<void()> öneGetir_;
 };
