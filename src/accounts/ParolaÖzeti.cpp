@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <sodium.h>
 
+#include <functional>
+#include <future>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -29,6 +32,11 @@ constexpr size_t BellekSınırı = 7u * 1024u * 1024u;
 struct Onaylananlar {
     std::mutex kilit;
     std::set<std::pair<QByteArray, QByteArray>> çiftler;
+    // Work begun ahead: checks by their pair, new digests by the
+    // password's keyed digest; each waits for the one begun before it.
+    std::map<std::pair<QByteArray, QByteArray>, std::shared_future<bool>> doğrulanan;
+    std::multimap<QByteArray, std::shared_future<QByteArray>> oluşturulan;
+    std::function<void()> sonunuBekle[2];
     unsigned char anahtar[crypto_generichash_KEYBYTES];
     Onaylananlar() { randombytes_buf(anahtar, sizeof anahtar); }
 
@@ -50,19 +58,81 @@ Onaylananlar &Onaylı()
 
 } // namespace
 
-QString ParolaÖzeti::Oluştur(const QString &parola)
+namespace {
+
+QByteArray YeniÖzet(const QByteArray &p)
 {
-    SodyumuHazırla();
-    const QByteArray p = parola.toUtf8();
     char özet[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(özet, p.constData(), size_t(p.size()), İşlemSınırı, BellekSınırı,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw Hata(HataNumarası::BellekYetersiz, QStringLiteral("Parola özeti için bellek yetersiz."));
+    return QByteArray(özet);
+}
+
+// Runs `iş` on a thread of its own once the work begun before it is done.
+template <typename T, typename F> std::shared_future<T> Sıraya(Onaylananlar &o, int kol, F iş)
+{
+    std::function<void()> &son = o.sonunuBekle[kol == 0 ? 0 : 1];
+    std::shared_future<T> sonuç = std::async(std::launch::async, [önceki = son, iş = std::move(iş)] {
+        if (önceki)
+            önceki();
+        return iş();
+    }).share();
+    son = [sonuç] { sonuç.wait(); };
+    return sonuç;
+}
+
+} // namespace
+
+QString ParolaÖzeti::Oluştur(const QString &parola)
+{
+    SodyumuHazırla();
+    const QByteArray p = parola.toUtf8();
     Onaylananlar &o = Onaylı();
-    auto çift = o.Çift(QByteArray(özet), p);
+    std::shared_future<QByteArray> önden;
+    {
+        const std::lock_guard kilit(o.kilit);
+        const auto yer = o.oluşturulan.find(o.Çift({}, p).second);
+        if (yer != o.oluşturulan.end()) {
+            önden = yer->second;
+            o.oluşturulan.erase(yer);
+        }
+    }
+    const QByteArray özet = önden.valid() ? önden.get() : YeniÖzet(p);
+    auto çift = o.Çift(özet, p);
     const std::lock_guard kilit(o.kilit);
     o.çiftler.insert(std::move(çift));
     return QString::fromLatin1(özet);
+}
+
+void ParolaÖzeti::ÖndenOluştur(const QString &parola, int kol)
+{
+    SodyumuHazırla();
+    const QByteArray p = parola.toUtf8();
+    Onaylananlar &o = Onaylı();
+    const std::lock_guard kilit(o.kilit);
+    o.oluşturulan.emplace(o.Çift({}, p).second, Sıraya<QByteArray>(o, kol, [p] { return YeniÖzet(p); }));
+}
+
+void ParolaÖzeti::ÖndenDoğrula(const QString &özet, const QString &parola, int kol)
+{
+    SodyumuHazırla();
+    const QByteArray ö = özet.toLatin1();
+    if (ö.size() >= crypto_pwhash_STRBYTES || !MakulMü(özet))
+        return;
+    const QByteArray p = parola.toUtf8();
+    Onaylananlar &o = Onaylı();
+    auto çift = o.Çift(ö, p);
+    const std::lock_guard kilit(o.kilit);
+    if (o.çiftler.count(çift) || o.doğrulanan.count(çift))
+        return;
+    o.doğrulanan.emplace(çift, Sıraya<bool>(o, kol, [&o, ö, p, çift] {
+        if (crypto_pwhash_str_verify(ö.constData(), p.constData(), size_t(p.size())) != 0)
+            return false;
+        const std::lock_guard kilit(o.kilit);
+        o.çiftler.insert(çift);
+        return true;
+    }));
 }
 
 bool ParolaÖzeti::MakulMü(const QString &özet)
@@ -97,11 +167,17 @@ bool ParolaÖzeti::Doğrula(const QString &özet, const QString &parola)
     const QByteArray p = parola.toUtf8();
     Onaylananlar &o = Onaylı();
     auto çift = o.Çift(ö, p);
+    std::shared_future<bool> önden;
     {
         const std::lock_guard kilit(o.kilit);
         if (o.çiftler.count(çift))
             return true;
+        if (const auto yer = o.doğrulanan.find(çift); yer != o.doğrulanan.end())
+            önden = yer->second;
     }
+    // The same check, begun ahead; it writes down a pass itself.
+    if (önden.valid())
+        return önden.get();
     if (crypto_pwhash_str_verify(ö.constData(), p.constData(), size_t(p.size())) != 0)
         return false;
     const std::lock_guard kilit(o.kilit);

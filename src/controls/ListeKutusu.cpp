@@ -58,22 +58,16 @@ public:
         endInsertRows();
     }
 
-    bool YenidenDoldur(const std::function<void(const Ekleyici &)> &kaynak)
+    bool YenidenDoldur(Girdiler g)
     {
-        QByteArray veri;
-        std::vector<quint32> başlar{0};
-        kaynak([&](std::string_view m) {
-            veri.append(m.data(), qsizetype(m.size()));
-            başlar.push_back(quint32(veri.size()));
-        });
-        if (başlar.size() == 1)
+        if (g.Boş())
             return false;
         beginResetModel();
         okuyucu_ = nullptr;
         tembelSayı_ = 0;
         ÖnbelleğiBoşalt();
-        veri_ = std::move(veri);
-        başlar_ = std::move(başlar);
+        veri_ = std::move(g.veri);
+        başlar_ = std::move(g.başlar);
         endResetModel();
         return true;
     }
@@ -152,7 +146,14 @@ void ListeKutusu::addItems(const QStringList &metinler)
 
 bool ListeKutusu::YenidenDoldur(const std::function<void(const Ekleyici &)> &kaynak)
 {
-    return model_->YenidenDoldur(kaynak);
+    Girdiler g;
+    kaynak([&g](std::string_view m) { g.Ekle(m); });
+    return model_->YenidenDoldur(std::move(g));
+}
+
+bool ListeKutusu::YenidenDoldur(Girdiler girdiler)
+{
+    return model_->YenidenDoldur(std::move(girdiler));
 }
 
 void ListeKutusu::TembelDoldur(int sayı, Okuyucu oku)

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // A one-column list box for long lists: the entries are kept as one block
 // of UTF-8 with their offsets, so 50,000 authors cost about a megabyte,
@@ -21,6 +22,19 @@ public:
     // gives none, or when it throws.
     using Ekleyici = std::function<void(std::string_view)>;
     bool YenidenDoldur(const std::function<void(const Ekleyici &ekle)> &kaynak);
+    // Entries gathered elsewhere (on another thread too) in the box's own
+    // form, then handed over whole, without a copy.
+    struct Girdiler {
+        QByteArray veri;
+        std::vector<quint32> başlar{0};
+        void Ekle(std::string_view m)
+        {
+            veri.append(m.data(), qsizetype(m.size()));
+            başlar.push_back(quint32(veri.size()));
+        }
+        bool Boş() const { return başlar.size() == 1; }
+    };
+    bool YenidenDoldur(Girdiler girdiler);   // false, the old entries kept, when it holds none
     void clear();
     // Entries that are read only when wanted: the box holds their count,
     // and a few of those last read. For lists too long to hold at all.

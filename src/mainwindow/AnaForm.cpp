@@ -508,15 +508,17 @@ void AnaForm::YazarListesiYükle()
     if (!vt)
         return;
     ++yazarYüklemesi_;
-    YazarListesiniDoldur([vt](const ListeKutusu::Ekleyici &ekle) { vt->YazarlarıGez(ekle); });
+    ListeKutusu::Girdiler yazarlar;
+    vt->YazarlarıGez([&yazarlar](std::string_view y) { yazarlar.Ekle(y); });
+    YazarListesiniDoldur(std::move(yazarlar));
 }
 
-void AnaForm::YazarListesiniDoldur(const std::function<void(const ListeKutusu::Ekleyici &)> &kaynak)
+void AnaForm::YazarListesiniDoldur(ListeKutusu::Girdiler yazarlar)
 {
     {
         const QSignalBlocker sessiz(YazarListesi);
         // An empty table leaves the list as it was.
-        if (YazarListesi->YenidenDoldur(kaynak))
+        if (YazarListesi->YenidenDoldur(std::move(yazarlar)))
             YazarListesi->setCurrentRow(-1);
     }
     // The count follows the list it counts.
@@ -532,14 +534,14 @@ void AnaForm::YazarlarıAyrıOku(MakaleDeposu::YazarOkuyucu okuyucu)
     yazarOkuyucu_ = std::thread([this, okuyucu = std::move(okuyucu), yükleme = yazarYüklemesi_] {
         bool oldu = true;
         try {
-            okuyucu([this](std::string_view y) { okunanYazarlar_.emplace_back(y); });
+            okuyucu([this](std::string_view y) { okunanYazarlar_.Ekle(y); });
         } catch (const std::exception &) {
             oldu = false;
         }
         QMetaObject::invokeMethod(this, [this, oldu, yükleme] {
             if (yazarOkuyucu_.joinable())
                 yazarOkuyucu_.join();
-            const std::vector<std::string> okunan = std::exchange(okunanYazarlar_, {});
+            ListeKutusu::Girdiler okunan = std::exchange(okunanYazarlar_, {});
             // A newer load has shown the list as it is now.
             if (yükleme != yazarYüklemesi_)
                 return;
@@ -548,10 +550,7 @@ void AnaForm::YazarlarıAyrıOku(MakaleDeposu::YazarOkuyucu okuyucu)
                 YazarlarıYükleVeSeç();
                 return;
             }
-            YazarListesiniDoldur([&okunan](const ListeKutusu::Ekleyici &ekle) {
-                for (const std::string &y : okunan)
-                    ekle(y);
-            });
+            YazarListesiniDoldur(std::move(okunan));
             YazarlarıSeç();
         }, Qt::QueuedConnection);
     });

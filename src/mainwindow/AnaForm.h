@@ -154,12 +154,12 @@ private:
     // The author list as stored, the last author chosen, and the counts.
     void YazarlarıYükleVeSeç();
     void YazarlarıSeç();
-    void YazarListesiniDoldur(const std::function<void(const ListeKutusu::Ekleyici &)> &kaynak);
+    void YazarListesiniDoldur(ListeKutusu::Girdiler yazarlar);
     void YazarlarıAyrıOku(MakaleDeposu::YazarOkuyucu okuyucu);
     // The authors read on a thread of their own at a start; joined before
     // the window goes.
     std::thread yazarOkuyucu_;
-    std::vector<std::string> okunanYazarlar_;
+    ListeKutusu::Girdiler okunanYazarlar_;
     quint64 yazarYüklemesi_ = 0;   // a newer load of the list makes the thread's reading old
     void PencereDurumunuGeriYükle();
     void SayılarıGöster();

@@ -215,6 +215,11 @@ std::optional<int> Başlangıç(const QString &programınKlasörü)
         return 1;
     }
 
+    // The opening's password checks begin now, beside the splash and the
+    // checks; a folder that fails these is refused below, unread.
+    if (!sunucuda && KoleksiyonDenetimi::Sorun(klasör).isEmpty())
+        VeritabanıModülü::ÖzetleriÖndenBaşlat(klasör, Kimlikler::Yükle(klasör));
+
     AyarUygulamaAdı = AyarDeposu::Kuruluş + QLatin1Char('\\') + Dizge(5);
     QCoreApplication::setOrganizationName(AyarDeposu::Kuruluş);
     QCoreApplication::setApplicationName(AyarDeposu::Uygulama);

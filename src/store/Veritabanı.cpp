@@ -87,12 +87,17 @@ QStringList İlkSütunlar(SqliteKomutu k)
 
 void Veritabanı::ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola)
 {
+    if (!ParolaÖzeti::Doğrula(ParolaÖzetiniOku(bağlantı), parola))
+        throw Hatalar::GeçersizParola();
+}
+
+QString Veritabanı::ParolaÖzetiniOku(SqliteBağlantısı &bağlantı)
+{
     ŞekliniDenetle(bağlantı);
     auto k = bağlantı.Hazırla("SELECT ParolaOzeti FROM Dogrulayici LIMIT 1");
     if (!k.Adım())
         throw Hatalar::BozukVeritabanı(bağlantı.Dosya());
-    if (!ParolaÖzeti::Doğrula(k.Metin(0), parola))
-        throw Hatalar::GeçersizParola();
+    return k.Metin(0);
 }
 
 void Veritabanı::ŞekliniDenetle(SqliteBağlantısı &bağlantı)
@@ -201,11 +206,26 @@ void Veritabanı::YazarlarıGez(const std::function<void(std::string_view)> &her
     YazarlarıOku(bağlantı_, her);
 }
 
+namespace {
+
+// What threads held goes back to the system, not to their arenas.
+void İpliklerinBelleğiniBırak()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 MakaleDeposu::YazarOkuyucu Veritabanı::AyrıYazarOkuyucu()
 {
     return [dosya = bağlantı_.Dosya()](const std::function<void(std::string_view)> &her) {
-        SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
-        YazarlarıOku(b, her);
+        {
+            SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
+            YazarlarıOku(b, her);
+        }
+        İpliklerinBelleğiniBırak();
     };
 }
 
@@ -260,14 +280,6 @@ std::vector<YazarVeBaşlık> Veritabanı::BaşlıklarVeYazarlar()
 }
 
 namespace {
-
-// What threads held goes back to the system, not to their arenas.
-void İpliklerinBelleğiniBırak()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 KimlikDizisi BaşlıkKimlikleriniOku(SqliteBağlantısı &b, qint64 enÇok)
 {

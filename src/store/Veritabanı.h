@@ -31,6 +31,7 @@ public:
     // Checks the password of an open connection (3031) and the file's shape (3049).
     static void ParolayıDenetle(SqliteBağlantısı &bağlantı, const QString &parola);
     static void ŞekliniDenetle(SqliteBağlantısı &bağlantı);   // the shape alone
+    static QString ParolaÖzetiniOku(SqliteBağlantısı &bağlantı);   // after the shape's check
     // Bodies of a few kilobytes then sit in their row, with no overflow chain.
     static constexpr qint64 SayfaBoyutu = 65536;
     static constexpr const char *SayfaBoyutuKomutu = "PRAGMA page_size=65536";

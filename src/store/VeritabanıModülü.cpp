@@ -1,5 +1,7 @@
 #include "store/VeritabanıModülü.h"
 
+#include "accounts/ParolaÖzeti.h"
+
 #include "base/DizgeTablosu.h"
 #include "base/Dosyaİşlemleri.h"
 #include "base/MesajKutusu.h"
@@ -236,6 +238,27 @@ quint64 VeritabanıModülü::Oturum()
     return oturum_;
 }
 
+void VeritabanıModülü::ÖzetleriÖndenBaşlat(const QString &klasör, const Kimlikler &kimlikler)
+{
+    // The opening's four digests: the owner's check and the reader's new
+    // password in one lane, the database's check and the reader's new
+    // identifier in the other. Files that cannot be read here are left to
+    // the opening, which says what is wrong with them.
+    const QDir k(klasör);
+    try {
+        SqliteBağlantısı b(k.filePath(HesapDosyası), SqliteBağlantısı::Kip::SaltOkunur);
+        ParolaÖzeti::ÖndenDoğrula(ÇalışmaAlanı::ParolaÖzetiniOku(b, SahipHesabı), kimlikler.SahipParolası, 0);
+    } catch (const Hata &) {
+    }
+    ParolaÖzeti::ÖndenOluştur(kimlikler.KullanıcıParolası, 0);
+    try {
+        SqliteBağlantısı b(k.filePath(VeritabanıDosyası), SqliteBağlantısı::Kip::SaltOkunur);
+        ParolaÖzeti::ÖndenDoğrula(Veritabanı::ParolaÖzetiniOku(b), kimlikler.VeritabanıParolası, 1);
+    } catch (const Hata &) {
+    }
+    ParolaÖzeti::ÖndenOluştur(kimlikler.KullanıcıKimliği, 1);
+}
+
 void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler, Veritabanı::DizinKuruluşu kuruluş)
 {
     using namespace OrtakDeğişkenlerModülü;
@@ -252,6 +275,7 @@ void VeritabanıModülü::VeritabanınıAç(const QString &klasör, const Kimlik
     std::unique_ptr<ÇalışmaAlanı> okur;
     Veritabanı *vt = nullptr;
     try {
+
         bool okurVar = true;
         diskDolu_ = false;
         {

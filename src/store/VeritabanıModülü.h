@@ -22,6 +22,9 @@ using SıkıştırmaKancası = std::function<void(const char *adım)>;
 void SıkıştırmaKancasıKur(SıkıştırmaKancası kanca);
 
 // Sets the shared workspace and database, or throws.
+// Begins, beside the start's other work, the digests that the opening of
+// that collection will ask for (it then takes their results).
+void ÖzetleriÖndenBaşlat(const QString &klasör, const Kimlikler &kimlikler);
 void VeritabanınıAç(const QString &klasör, const Kimlikler &kimlikler,
                     Veritabanı::DizinKuruluşu kuruluş = Veritabanı::DizinKuruluşu::Hemen);
 // The connection in the folder's Makale.sunucu (its first line that is not

@@ -27,13 +27,19 @@ void ÇalışmaAlanı::HesapDosyasıOluştur(const QString &dosya, const QString
 ÇalışmaAlanı::ÇalışmaAlanı(const QString &hesapDosyası, const QString &kullanıcı, const QString &parola)
     : hesaplar_(std::make_unique<SqliteBağlantısı>(hesapDosyası)), kullanıcı_(kullanıcı)
 {
-    if (!hesaplar_->TabloVarMı("Hesaplar"))
-        throw Hatalar::BozukVeritabanı(hesapDosyası);
-    hesaplar_->YalnızBunlarVar({{QStringLiteral("Hesaplar"), QString::fromUtf8(HesaplarTanımı)}});
-    auto k = hesaplar_->Hazırla("SELECT ParolaOzeti FROM Hesaplar WHERE Ad = ?1");
-    k.Bağla(1, kullanıcı);
-    if (!k.Adım() || !ParolaÖzeti::Doğrula(k.Metin(0), parola))
+    const QString özet = ParolaÖzetiniOku(*hesaplar_, kullanıcı);
+    if (özet.isEmpty() || !ParolaÖzeti::Doğrula(özet, parola))
         throw Hatalar::GeçersizHesap();
+}
+
+QString ÇalışmaAlanı::ParolaÖzetiniOku(SqliteBağlantısı &hesaplar, const QString &kullanıcı)
+{
+    if (!hesaplar.TabloVarMı("Hesaplar"))
+        throw Hatalar::BozukVeritabanı(hesaplar.Dosya());
+    hesaplar.YalnızBunlarVar({{QStringLiteral("Hesaplar"), QString::fromUtf8(HesaplarTanımı)}});
+    auto k = hesaplar.Hazırla("SELECT ParolaOzeti FROM Hesaplar WHERE Ad = ?1");
+    k.Bağla(1, kullanıcı);
+    return k.Adım() ? k.Metin(0) : QString();
 }
 
 ÇalışmaAlanı::~ÇalışmaAlanı() = default;

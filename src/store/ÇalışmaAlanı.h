@@ -13,6 +13,9 @@ public:
 
     // A new account file holding only the owner account "Sahip".
     static void HesapDosyasıOluştur(const QString &dosya, const QString &sahipParolası);
+    // An account's stored digest, once the file's shape has passed; empty
+    // when there is no such account.
+    static QString ParolaÖzetiniOku(SqliteBağlantısı &hesaplar, const QString &kullanıcı);
 
     bool KullanıcıVarMı(const QString &ad);   // exact, case-sensitive
     void KullanıcıEkle(const QString &ad, const QString &kimlik, const QString &parola);

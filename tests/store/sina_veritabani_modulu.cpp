@@ -94,10 +94,16 @@ void SinaVeritabaniModulu::yanlisKimlikler_data()
 {
     QTest::addColumn<int>("hangisi");
     QTest::addColumn<int>("numara");
-    QTest::newRow("sahip") << 0 << 3029;
-    QTest::newRow("veritabani") << 1 << 3031;
-    QTest::newRow("okur, hesap yeniyken") << 2 << 3029;
-    QTest::newRow("okur kimligi denetlenmez") << 3 << 0;
+    QTest::addColumn<int>("onden");
+    // The checks a start begins ahead, with the same credentials or with
+    // the right ones, never let a wrong one pass, nor refuse a right one.
+    const char *öndenler[] = {"", ", önden", ", doğrularla önden"};
+    for (int önden = 0; önden < 3; ++önden) {
+        QTest::addRow("sahip%s", öndenler[önden]) << 0 << 3029 << önden;
+        QTest::addRow("veritabani%s", öndenler[önden]) << 1 << 3031 << önden;
+        QTest::addRow("okur, hesap yeniyken%s", öndenler[önden]) << 2 << 3029 << önden;
+        QTest::addRow("okur kimligi denetlenmez%s", öndenler[önden]) << 3 << 0 << önden;
+    }
 }
 
 void SinaVeritabaniModulu::yanlisKimlikler()
@@ -111,6 +117,9 @@ void SinaVeritabaniModulu::yanlisKimlikler()
     Kimlikler k;
     QString *alanlar[] = {&k.SahipParolası, &k.VeritabanıParolası, &k.KullanıcıParolası, &k.KullanıcıKimliği};
     *alanlar[hangisi] += QStringLiteral("x");
+    QFETCH(int, onden);
+    if (onden)
+        VeritabanıModülü::ÖzetleriÖndenBaşlat(o.Klasor(), onden == 1 ? k : Kimlikler{});
     QCOMPARE(AcmaHatasi(o, k), numara);
 }
 
