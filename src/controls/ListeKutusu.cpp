@@ -27,7 +27,7 @@ public:
         return Metin(yer.row());
     }
 
-    int rowCount_() const { return okuyucu_ ? tembelSayı_ : int(başlar_.size()) - 1; }
+    int rowCount_() const { return okuyucu_ ? tembelSayı_ : girdiler_.Sayı(); }
 
     QString Metin(int sıra) const
     {
@@ -42,8 +42,8 @@ public:
             }
             return yer;
         }
-        const quint32 baş = başlar_[size_t(sıra)];
-        return QString::fromUtf8(veri_.constData() + baş, başlar_[size_t(sıra) + 1] - baş);
+        const std::string g = girdiler_.Girdi(sıra);
+        return QString::fromUtf8(g.data(), qsizetype(g.size()));
     }
 
     void Ekle(const QStringList &metinler)
@@ -52,8 +52,8 @@ public:
             return;
         beginInsertRows({}, rowCount(), rowCount() + int(metinler.size()) - 1);
         for (const QString &m : metinler) {
-            veri_ += m.toUtf8();
-            başlar_.push_back(quint32(veri_.size()));
+            const QByteArray u = m.toUtf8();
+            girdiler_.Ekle(std::string_view(u.constData(), size_t(u.size())));
         }
         endInsertRows();
     }
@@ -66,8 +66,7 @@ public:
         okuyucu_ = nullptr;
         tembelSayı_ = 0;
         ÖnbelleğiBoşalt();
-        veri_ = std::move(g.veri);
-        başlar_ = std::move(g.başlar);
+        girdiler_ = std::move(g);
         endResetModel();
         return true;
     }
@@ -75,8 +74,7 @@ public:
     void TembelDoldur(int sayı, Okuyucu oku)
     {
         beginResetModel();
-        veri_.clear();
-        başlar_.assign(1, 0);
+        girdiler_ = {};
         okuyucu_ = std::move(oku);
         tembelSayı_ = okuyucu_ ? sayı : 0;
         ÖnbelleğiBoşalt();
@@ -99,10 +97,7 @@ public:
         tembelSayı_ = 0;
         ÖnbelleğiBoşalt();
         beginResetModel();
-        veri_.clear();
-        veri_.squeeze();
-        başlar_.assign(1, 0);
-        başlar_.shrink_to_fit();
+        girdiler_ = {};
         endResetModel();
     }
 
@@ -113,12 +108,68 @@ private:
             y = {-1, QString()};
     }
 
-    QByteArray veri_;
-    std::vector<quint32> başlar_{0};
+    Girdiler girdiler_;
     Okuyucu okuyucu_;
     int tembelSayı_ = 0;
     mutable std::array<std::pair<int, QString>, 256> önbellek_{};
 };
+
+namespace {
+
+void SayıYaz(QByteArray &veri, size_t n)
+{
+    for (; n >= 0x80; n >>= 7)
+        veri.append(char(0x80 | (n & 0x7F)));
+    veri.append(char(n));
+}
+
+size_t SayıOku(const char *&p)
+{
+    size_t n = 0;
+    for (int kaydır = 0;; kaydır += 7) {
+        const auto b = static_cast<unsigned char>(*p++);
+        n |= size_t(b & 0x7F) << kaydır;
+        if (!(b & 0x80))
+            return n;
+    }
+}
+
+} // namespace
+
+void ListeKutusu::Girdiler::Ekle(std::string_view m)
+{
+    // A whole entry: its length and its bytes; the others: how many bytes
+    // of the one before they begin with, then the rest.
+    size_t ortak = 0;
+    if (sayı_ % Adım == 0) {
+        tamlar_.push_back(quint32(veri_.size()));
+    } else {
+        const size_t en = std::min(m.size(), önceki_.size());
+        while (ortak < en && m[ortak] == önceki_[ortak])
+            ++ortak;
+        SayıYaz(veri_, ortak);
+    }
+    SayıYaz(veri_, m.size() - ortak);
+    veri_.append(m.data() + ortak, qsizetype(m.size() - ortak));
+    önceki_.assign(m);
+    ++sayı_;
+}
+
+std::string ListeKutusu::Girdiler::Girdi(int sıra) const
+{
+    std::string g;
+    if (sıra < 0 || sıra >= sayı_)
+        return g;
+    const char *p = veri_.constData() + tamlar_[size_t(sıra / Adım)];
+    for (int i = sıra - sıra % Adım; i <= sıra; ++i) {
+        const size_t ortak = i % Adım == 0 ? 0 : SayıOku(p);
+        const size_t kalan = SayıOku(p);
+        g.resize(ortak);
+        g.append(p, kalan);
+        p += kalan;
+    }
+    return g;
+}
 
 ListeKutusu::ListeKutusu(QWidget *üst) : QAbstractItemView(üst), model_(new Model(this))
 {

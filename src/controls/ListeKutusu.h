@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QStringList>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,16 +24,23 @@ public:
     using Ekleyici = std::function<void(std::string_view)>;
     bool YenidenDoldur(const std::function<void(const Ekleyici &ekle)> &kaynak);
     // Entries gathered elsewhere (on another thread too) in the box's own
-    // form, then handed over whole, without a copy.
-    struct Girdiler {
-        QByteArray veri;
-        std::vector<quint32> başlar{0};
-        void Ekle(std::string_view m)
-        {
-            veri.append(m.data(), qsizetype(m.size()));
-            başlar.push_back(quint32(veri.size()));
-        }
-        bool Boş() const { return başlar.size() == 1; }
+    // form, then handed over whole, without a copy. Sorted lists share
+    // long beginnings ("Ahmet Ahmet Akın", "Ahmet Ahmet Arslan"): each
+    // entry keeps only what differs from the one before, and every
+    // sixteenth is whole, so that any entry is at most fifteen steps away.
+    class Girdiler {
+    public:
+        void Ekle(std::string_view m);
+        bool Boş() const { return sayı_ == 0; }
+        int Sayı() const { return sayı_; }
+        std::string Girdi(int sıra) const;
+
+    private:
+        static constexpr int Adım = 16;
+        QByteArray veri_;
+        std::vector<quint32> tamlar_;   // where each sixteenth entry begins
+        std::string önceki_;
+        int sayı_ = 0;
     };
     bool YenidenDoldur(Girdiler girdiler);   // false, the old entries kept, when it holds none
     void clear();

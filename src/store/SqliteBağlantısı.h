@@ -29,6 +29,10 @@ public:
     SqliteBağlantısı &operator=(const SqliteBağlantısı &) = delete;
 
     void Çalıştır(const char *sql);   // constant statements only
+    // For a connection that reads each page once (an index from end to
+    // end, a row or two): a small cache does, where the engine would set
+    // aside 1.3 MB of our large pages at the first one.
+    void ÖnbelleğiKüçült() { Çalıştır("PRAGMA cache_size=-256"); }
     SqliteKomutu Hazırla(const char *sql);
     bool TabloVarMı(const char *ad);
     // The file holds only these tables and indexes, each with one of the

@@ -223,6 +223,7 @@ MakaleDeposu::YazarOkuyucu Veritabanı::AyrıYazarOkuyucu()
     return [dosya = bağlantı_.Dosya()](const std::function<void(std::string_view)> &her) {
         {
             SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
+            b.ÖnbelleğiKüçült();
             YazarlarıOku(b, her);
         }
         İpliklerinBelleğiniBırak();
@@ -307,6 +308,7 @@ std::optional<MakaleDeposu::ParçalıKimlikler> Veritabanı::BaşlıkSırasında
         KimlikDizisi k;
         {
             SqliteBağlantısı b(dosya, SqliteBağlantısı::Kip::SaltOkunur);
+            b.ÖnbelleğiKüçült();
             k = BaşlıkKimlikleriniOku(b, -1);
         }
         İpliklerinBelleğiniBırak();

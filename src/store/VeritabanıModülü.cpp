@@ -247,12 +247,14 @@ void VeritabanıModülü::ÖzetleriÖndenBaşlat(const QString &klasör, const K
     const QDir k(klasör);
     try {
         SqliteBağlantısı b(k.filePath(HesapDosyası), SqliteBağlantısı::Kip::SaltOkunur);
+        b.ÖnbelleğiKüçült();
         ParolaÖzeti::ÖndenDoğrula(ÇalışmaAlanı::ParolaÖzetiniOku(b, SahipHesabı), kimlikler.SahipParolası, 0);
     } catch (const Hata &) {
     }
     ParolaÖzeti::ÖndenOluştur(kimlikler.KullanıcıParolası, 0);
     try {
         SqliteBağlantısı b(k.filePath(VeritabanıDosyası), SqliteBağlantısı::Kip::SaltOkunur);
+        b.ÖnbelleğiKüçült();
         ParolaÖzeti::ÖndenDoğrula(Veritabanı::ParolaÖzetiniOku(b), kimlikler.VeritabanıParolası, 1);
     } catch (const Hata &) {
     }

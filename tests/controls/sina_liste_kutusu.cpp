@@ -144,6 +144,31 @@ void SinaListeKutusu::doldurmaVeSecim()
     QCOMPARE(l.count(), 0);
 }
 
+// Entries keep only what differs from the one before: every entry must
+// come back as it went in, wherever the shared part ends (inside a letter
+// of two bytes too), on both sides of each whole entry, however long.
+void SinaListeKutusu::ortakBaslangiclar()
+{
+    QStringList girdiler{QString(), QString(), QStringLiteral("a"), QStringLiteral("ağ"), QStringLiteral("aı"),
+                         QStringLiteral("aıx"), QStringLiteral("Ahmet Ahmet Akın"), QStringLiteral("Ahmet Ahmet Arslan"),
+                         QStringLiteral("Ahmet Ahmet"), QString(300, QLatin1Char('z')), QString(300, QLatin1Char('z')) + QStringLiteral("ş")};
+    for (int i = 0; i < 60; ++i)
+        girdiler << QStringLiteral("Zeynep Ünal %1").arg(i / 3) << QStringLiteral("Zeynep Ünal \U0001F600%1").arg(i);
+    ListeKutusu::Girdiler g;
+    for (const QString &m : girdiler) {
+        const QByteArray u = m.toUtf8();
+        g.Ekle(std::string_view(u.constData(), size_t(u.size())));
+    }
+    ListeKutusu l;
+    QVERIFY(l.YenidenDoldur(std::move(g)));
+    QCOMPARE(l.count(), int(girdiler.size()));
+    for (int i = 0; i < l.count(); ++i)
+        QCOMPARE(l.Metin(i), girdiler[i]);
+    l.addItems({QStringLiteral("Zeynep Ünal 9"), QStringLiteral("Zeynep Ünal 99")});
+    QCOMPARE(l.Metin(l.count() - 1), QStringLiteral("Zeynep Ünal 99"));
+    QCOMPARE(l.Metin(l.count() - 2), QStringLiteral("Zeynep Ünal 9"));
+}
+
 void SinaListeKutusu::bosVeyaHataliKaynakEskisiniKorur()
 {
     ListeKutusu l;

@@ -6,6 +6,7 @@ class SinaListeKutusu : public QObject {
 private slots:
     void doldurmaVeSecim();
     void bosVeyaHataliKaynakEskisiniKorur();
+    void ortakBaslangiclar();
     void uzunListedeGezinme_data();
     void uzunListedeGezinme();
     void tiklamaVeTekerlek();
