@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts of the real program on a real X display (Xvfb with openbox), each
 # timed from the fork to the main window's first drawing, with the lock,
-# the splash and all a person waits for; beside a plain Qt window started
-# the same way. Rounds are interleaved: each round starts every one once.
+# the splash and all a person waits for; beside a plain Qt window (a
+# program of its own, only Qt's widgets linked, maximized as ours first
+# opens) started the same way. Each is then left a second, and its peak
+# memory (VmHWM) read. Rounds are interleaved: each round starts every one
+# once.
 #   bench/baslangic.sh [TEKRAR] KLASÖR ...
-# Needs build-bench (bench/run builds it). Prints medians in ms.
+# Needs build-bench (bench/run builds it). Prints medians, in ms and MB.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tekrar=7
@@ -33,19 +36,30 @@ for k in "$@"; do
   cp "$b/dervana" "$k/dervana"
   klasorler+=("$k")
 done
-declare -A sure
+declare -A sure bellek
+olc() {   # ad başlık program...
+  local ad=$1 baslik=$2 s m
+  shift 2
+  read -r s m < <("$saat" --baslik "$baslik" --bellek 1 -- "$@")
+  sure[$ad]+="$s "
+  bellek[$ad]+="$m "
+}
 for ((t = 0; t < tekrar; t++)); do
-  sure[bos]+="$("$saat" --baslik "Boş" -- "$b/dervana-bench" --bos-pencere-acik) "
+  olc bos "Boş" "$b/dervana-bos-pencere"
   for k in "${klasorler[@]}"; do
-    sure[$k]+="$("$saat" --baslik "Zey Yazılım - " -- "$k/dervana") "
+    olc "$k" "Zey Yazılım - " "$k/dervana"
   done
 done
 ortanca() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+oran() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+mb() { awk -v a="$1" 'BEGIN {printf "%.1f", a / 1024}'; }
 bos=$(echo "${sure[bos]}" | ortanca)
-echo "| başlangıç, gerçek ekranda ilk çizime kadar ($tekrar tur) | Dervana (ms) | boş Qt penceresi (ms) | oran |"
-echo "|---|---:|---:|---:|"
+bosb=$(echo "${bellek[bos]}" | ortanca)
+echo "| gerçek ekranda ($tekrar tur) | ilk çizime kadar (ms) | boş Qt penceresi (ms) | oran | en yüksek bellek (MB) | boş Qt penceresi (MB) | oran |"
+echo "|---|---:|---:|---:|---:|---:|---:|"
 for k in "${klasorler[@]}"; do
   d=$(echo "${sure[$k]}" | ortanca)
-  echo "| $(basename "$k") | $d | $bos | $(awk -v a="$d" -v b="$bos" 'BEGIN {printf "%.2f", a / b}') |"
+  db=$(echo "${bellek[$k]}" | ortanca)
+  echo "| $(basename "$k") | $d | $bos | $(oran "$d" "$bos") | $(mb "$db") | $(mb "$bosb") | $(oran "$db" "$bosb") |"
   rm -f "$k/dervana"
 done

@@ -2,7 +2,6 @@
 // `dervana-kur --yapay N`, beside real peers on the same data:
 //   dervana-bench [--tekrar R] KLASÖR       prints the table
 //   dervana-bench --bos-pencere             an empty Qt window (a peer)
-//   dervana-bench --bos-pencere-acik        the same, open until ended (bench/baslangic.sh)
 //   dervana-bench --ac KLASÖR               one opening and closing, as a run does
 //   dervana-bench --dizin KLASÖR            the search index built behind the window
 //   dervana-bench --gorunene-kadar KLASÖR   a start: prints "hazir" once the window shows,
@@ -679,20 +678,9 @@ void PencereİçinAç(const QTemporaryDir &ayarlar, const QString &klasör)
 
 int main(int argc, char **argv)
 {
-    // Offscreen, but for the peer that a real display times.
-    if (argc < 2 || std::strcmp(argv[1], "--bos-pencere-acik") != 0)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     DervanaUygulaması uygulama(argc, argv);
     QStringList arg = uygulama.arguments().mid(1);
-    if (arg.value(0) == QLatin1String("--bos-pencere-acik")) {
-        // The peer of a start on a real display: a plain widget, shown and
-        // painted, left open until it is told to end.
-        QWidget boş;
-        boş.setWindowTitle(QStringLiteral("Boş"));
-        boş.resize(800, 600);
-        boş.show();
-        return QCoreApplication::exec();
-    }
     if (arg.value(0) == QLatin1String("--bos-pencere")) {
         QMainWindow boş;
         boş.show();
