@@ -34,11 +34,13 @@ GecikmeliKitaplık GecikmeliKitaplık::Sistem(const char *soname)
 GecikmeliKitaplık GecikmeliKitaplık::Modül(const char *dosya)
 {
     const QString ad = QString::fromLatin1(dosya);
-    // The program's own folder holds it in the build tree and when the
-    // program is run from there; the package keeps it in a folder of ours.
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    for (const QString &klasör : {QFileInfo(program).absolutePath(), QStringLiteral(DERVANA_MODUL_DERLEME),
-                                  QStringLiteral(DERVANA_MODUL_KURULU)}) {
+    // The program's own folder holds it in the build tree; the package, and
+    // an install under any prefix, keep it in a folder of ours beside the
+    // programs' (../lib/.../dervana); a program copied elsewhere from the
+    // build tree finds the build tree's.
+    const QDir program = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absoluteDir();
+    for (const QString &klasör : {program.absolutePath(), program.filePath(QStringLiteral(DERVANA_MODUL_GORELI)),
+                                  QStringLiteral(DERVANA_MODUL_DERLEME)}) {
         const QString yol = QDir(klasör).filePath(ad);
         if (!QFileInfo::exists(yol))
             continue;
