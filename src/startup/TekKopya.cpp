@@ -133,7 +133,9 @@ bool TekKopya::Kilitle()
 
 bool TekKopya::BirKezSor()
 {
-    const int soket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Never blocking: a copy that does not take its callers (stopped, or
+    // its queue full) is asked again, until the time is up.
+    const int soket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (soket < 0)
         return false;
     const auto kapat = qScopeGuard([soket] { ::close(soket); });
