@@ -36,7 +36,7 @@ GecikmeliKitaplık GecikmeliKitaplık::Modül(const char *dosya)
     const QString ad = QString::fromLatin1(dosya);
     // The program's own folder holds it in the build tree; the package, and
     // an install under any prefix, keep it in a folder of ours beside the
-    // programs' (../lib/.../dervana); a program copied elsewhere from the
+    // programs' (../lib/.../dervana/moduller); a program copied elsewhere from the
     // build tree finds the build tree's.
     const QDir program = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absoluteDir();
     for (const QString &klasör : {program.absolutePath(), program.filePath(QStringLiteral(DERVANA_MODUL_GORELI)),

@@ -36,8 +36,8 @@ for f in usr/bin/dervana usr/bin/dervana-kur usr/share/applications/dervana.desk
          usr/share/doc/dervana/changelog.gz; do
   sina "pakette $f" grep -q " ./$f\$" <<<"$icerik"
 done
-# The PDF reader, where the programs look for it (from /usr/bin, ../lib[/<triplet>]/dervana).
-sina "pakette PDF modülü" grep -qE " \./usr/lib/([^/]+/)?dervana/dervana-pdf\.so\$" <<<"$icerik"
+# The PDF reader, where the programs look for it (from /usr/bin, ../lib[/<triplet>]/dervana/moduller).
+sina "pakette PDF modülü" grep -qE " \./usr/lib/([^/]+/)?dervana/moduller/dervana-pdf\.so\$" <<<"$icerik"
 # lintian: no error; each warning left is explained in the README's
 # packaging section.
 lintian_cikti=$(lintian --no-tag-display-limit "$deb" 2>&1)
