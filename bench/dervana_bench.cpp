@@ -9,6 +9,7 @@
 //   dervana-bench --sikistir KLASÖR         the closing's step; prints its ms, and the rewrite's alone
 //   dervana-bench --sil-her N KLASÖR        deletes every N-th article, as the delete window does
 //   dervana-bench --sil-penceresi KLASÖR    the delete window's opening and memory alone
+//   dervana-bench --pencere-satirlari KLASÖR  the same, after the author list's rows
 //   dervana-bench [--tekrar R] --baslangiclar KLASÖR  the table's rows of starts and the rewrite only
 //   dervana-bench --pencere KLASÖR          a whole start; prints the peak
 //   dervana-bench --ara SÖZCÜK KLASÖR       one search, repeated, for a profiler
@@ -643,6 +644,33 @@ int SunucuSatırları(int tekrar, const QString &bağlantı, const QString &klas
     return 0;
 }
 
+// The author list at the window: choosing the author with the most
+// articles, and a key in "Yazar Bul".
+void YazarSatırları(AnaForm *form, int tekrar, std::vector<Satır> &tablo)
+{
+    // The author with the most articles (the generator gives one 1,000).
+    QString enÇok;
+    {
+        auto k = VeritabanıModülü::AçıkVeritabanı()->Bağlantı().Hazırla(
+            "SELECT YazarAdi FROM Makaleler GROUP BY YazarAdi ORDER BY count(*) DESC LIMIT 1");
+        if (k.Adım())
+            enÇok = k.Metin(0);
+    }
+    const int sıra = form->YazarListesi->Bul(enÇok);
+    std::vector<double> seçimler;
+    for (int i = 0; i < tekrar; ++i) {
+        form->YazarListesi->setCurrentRow(sıra == 0 ? 1 : 0);
+        seçimler.push_back(Süre(1, [&] { form->YazarListesi->setCurrentRow(sıra); }));
+    }
+    tablo.push_back({QStringLiteral("yazar seçimi, ilk makaleye kadar (%1 makale)").arg(form->MakaleListesi->count()),
+                     Ortanca(seçimler), {}, 0});
+    const double tuş = Süre(tekrar, [&] {
+        form->YazarBulKutusu->setText(QStringLiteral("Z"));
+        form->YazarBulKutusu->setText(QStringLiteral("ZE"));
+    }) / 2;
+    tablo.push_back({QStringLiteral("yazar bulma tuşu (%1 yazar)").arg(form->YazarListesi->count()), tuş, {}, 0});
+}
+
 // The delete window: its opening, and what it adds to the process.
 void SilPenceresiSatırları(AnaForm *form, int tekrar, std::vector<Satır> &tablo)
 {
@@ -738,8 +766,9 @@ int main(int argc, char **argv)
         VeritabanıModülü::VeritabanınıKapat();
         return 0;
     }
-    if (arg.value(0) == QLatin1String("--sil-penceresi")) {
-        // The delete window's rows alone, for collections too large for the whole table.
+    if (arg.value(0) == QLatin1String("--sil-penceresi") || arg.value(0) == QLatin1String("--pencere-satirlari")) {
+        // The delete window's rows alone (and the author list's), for
+        // collections too large for the whole table.
         QTemporaryDir ayarlar;
         PencereİçinAç(ayarlar, arg.value(1));
         std::vector<Satır> tablo;
@@ -747,6 +776,8 @@ int main(int argc, char **argv)
             auto form = std::make_unique<AnaForm>();
             form->Göster();
             QCoreApplication::processEvents();
+            if (arg.value(0) == QLatin1String("--pencere-satirlari"))
+                YazarSatırları(form.get(), 5, tablo);
             SilPenceresiSatırları(form.get(), 5, tablo);
         }
         VeritabanıModülü::VeritabanınıKapat();
@@ -953,27 +984,7 @@ int main(int argc, char **argv)
         KomutSüresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--pencere"), klasör});
     tablo.push_back({QStringLiteral("başlangıç, yeni süreçte (açılış + pencere + çıkış)"), başlangıç,
                      QStringLiteral("cp + boş pencere"), tablo[0].eşSüre + boşPencere});
-    // The author with the most articles (the generator gives one 1,000).
-    QString enÇok;
-    {
-        auto k = VeritabanıModülü::AçıkVeritabanı()->Bağlantı().Hazırla(
-            "SELECT YazarAdi FROM Makaleler GROUP BY YazarAdi ORDER BY count(*) DESC LIMIT 1");
-        if (k.Adım())
-            enÇok = k.Metin(0);
-    }
-    const int sıra = form->YazarListesi->Bul(enÇok);
-    std::vector<double> seçimler;
-    for (int i = 0; i < tekrar; ++i) {
-        form->YazarListesi->setCurrentRow(sıra == 0 ? 1 : 0);
-        seçimler.push_back(Süre(1, [&] { form->YazarListesi->setCurrentRow(sıra); }));
-    }
-    tablo.push_back({QStringLiteral("yazar seçimi, ilk makaleye kadar (%1 makale)").arg(form->MakaleListesi->count()),
-                     Ortanca(seçimler), {}, 0});
-    const double tuş = Süre(tekrar, [&] {
-        form->YazarBulKutusu->setText(QStringLiteral("Z"));
-        form->YazarBulKutusu->setText(QStringLiteral("ZE"));
-    }) / 2;
-    tablo.push_back({QStringLiteral("yazar bulma tuşu (%1 yazar)").arg(form->YazarListesi->count()), tuş, {}, 0});
+    YazarSatırları(form.get(), tekrar, tablo);
     {
         SilPenceresiSatırları(form.get(), tekrar, tablo);
     }

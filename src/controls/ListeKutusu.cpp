@@ -42,7 +42,7 @@ public:
             }
             return yer;
         }
-        const std::string g = girdiler_.Girdi(sıra);
+        const std::string_view g = girdiler_.Girdi(sıra);
         return QString::fromUtf8(g.data(), qsizetype(g.size()));
     }
 
@@ -153,22 +153,29 @@ void ListeKutusu::Girdiler::Ekle(std::string_view m)
     veri_.append(m.data() + ortak, qsizetype(m.size() - ortak));
     önceki_.assign(m);
     ++sayı_;
+    sonSıra_ = -1;
 }
 
-std::string ListeKutusu::Girdiler::Girdi(int sıra) const
+std::string_view ListeKutusu::Girdiler::Girdi(int sıra) const
 {
-    std::string g;
     if (sıra < 0 || sıra >= sayı_)
-        return g;
-    const char *p = veri_.constData() + tamlar_[size_t(sıra / Adım)];
-    for (int i = sıra - sıra % Adım; i <= sıra; ++i) {
+        return {};
+    int i = sıra;
+    const char *p = veri_.constData() + sonraki_;
+    if (sıra != sonSıra_ + 1 || sonSıra_ < 0) {
+        i = sıra - sıra % Adım;
+        p = veri_.constData() + tamlar_[size_t(sıra / Adım)];
+    }
+    for (; i <= sıra; ++i) {
         const size_t ortak = i % Adım == 0 ? 0 : SayıOku(p);
         const size_t kalan = SayıOku(p);
-        g.resize(ortak);
-        g.append(p, kalan);
+        son_.resize(ortak);
+        son_.append(p, kalan);
         p += kalan;
     }
-    return g;
+    sonSıra_ = sıra;
+    sonraki_ = p - veri_.constData();
+    return son_;
 }
 
 ListeKutusu::ListeKutusu(QWidget *üst) : QAbstractItemView(üst), model_(new Model(this))

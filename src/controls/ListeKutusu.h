@@ -33,7 +33,9 @@ public:
         void Ekle(std::string_view m);
         bool Boş() const { return sayı_ == 0; }
         int Sayı() const { return sayı_; }
-        std::string Girdi(int sıra) const;
+        // Valid until the next call. Entries asked for in order (a walk
+        // over the list) cost a step each.
+        std::string_view Girdi(int sıra) const;
 
     private:
         static constexpr int Adım = 16;
@@ -41,6 +43,10 @@ public:
         std::vector<quint32> tamlar_;   // where each sixteenth entry begins
         std::string önceki_;
         int sayı_ = 0;
+        // The entry last read, and where the next one begins.
+        mutable std::string son_;
+        mutable int sonSıra_ = -1;
+        mutable qsizetype sonraki_ = 0;
     };
     bool YenidenDoldur(Girdiler girdiler);   // false, the old entries kept, when it holds none
     void clear();
