@@ -823,14 +823,15 @@ int main(int argc, char **argv)
         return 0;
     }
     if (arg.value(0) == QLatin1String("--ara")) {
-        // One search, repeated, for a profiler.
+        // One search, repeated, for a profiler; the Turkish modes after the folder.
         VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
+        const TürkçeSözcükler::Kip kip{arg.contains(QLatin1String("--turkce-harfsiz")), arg.contains(QLatin1String("--ekleriyle"))};
         std::vector<double> süreler;
         qsizetype n = 0;
         for (int i = 0; i < 9; ++i) {
             QElapsedTimer t;
             t.start();
-            n = qsizetype(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arg.value(1)).size());
+            n = qsizetype(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arg.value(1), kip).size());
             süreler.push_back(t.nsecsElapsed() / 1e6);
         }
         std::printf("%lld bulundu, ortanca %.1f ms (9 kez)\n", (long long)n, Ortanca(süreler));

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -61,6 +64,33 @@ inline char16_t KatlanmışKarakter(const unsigned char *s, qsizetype i, int &bo
 
 constexpr unsigned char DörtBaytlıBaşı = 0xF0;
 
+// How seldom a small ASCII letter stands in Turkish text (by its
+// frequency there): higher is rarer. Digits are rare in prose.
+int HarfinSeyrekliği(char16_t c)
+{
+    static constexpr char sıklık[] = "aeinrlkdmyutsbozghcvpfxwqj";   // commonest first
+    if (c >= u'0' && c <= u'9')
+        return int(sizeof sıklık) - 2;
+    const char *p = c < 0x80 && c != 0 ? std::strchr(sıklık, char(c)) : nullptr;
+    return p ? int(p - sıklık) : -1;
+}
+
+// The first byte from p on that is a or b, or son.
+inline const unsigned char *İkiBayttanBiri(const unsigned char *p, const unsigned char *son, unsigned char a, unsigned char b)
+{
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi8(char(a)), vb = _mm_set1_epi8(char(b));
+    for (; son - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        if (const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))))
+            return p + __builtin_ctz(unsigned(m));
+    }
+#endif
+    while (p < son && *p != a && *p != b)
+        ++p;
+    return p;
+}
+
 // The next place from t where a character may fold to a letter, or one
 // beyond the BMP begins.
 inline qsizetype İlkAday(const unsigned char *s, qsizetype n, qsizetype t, const std::array<bool, 256> &başlar)
@@ -76,10 +106,14 @@ JetDeseni::JetDeseni(QStringView desen, bool harfsiz)
     : harfsiz_(harfsiz), tablo_(KatlamaTablosu(harfsiz))
 {
     const char16_t *tablo = tablo_;
+    const char16_t *harfliTablo = KatlamaTablosu(false);
+    std::u16string yazılan;   // the letters as typed, folded for case alone
     const qsizetype n = desen.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = desen[i].unicode();
         Parça p;
+        if (c != u'*')
+            yazılan += harfliTablo[c];
         if (c == u'*') {
             if (!parçalar_.empty() && parçalar_.back().tür == Parça::Yıldız)
                 continue;
@@ -131,24 +165,26 @@ JetDeseni::JetDeseni(QStringView desen, bool harfsiz)
             if (std::all_of(düzSözcük_.begin(), düzSözcük_.end(), [&](char16_t c) { return tablo[c] == c; }))
                 düzUtf8_ = QStringView(düzSözcük_).toUtf8().toStdString();
             if (harfsiz_) {
-                // The longest run of letters that no Turkish mark changes,
-                // as they fold: a text that spells the word in small
-                // letters holds these very bytes.
-                auto işaretsiz = [](char16_t c) { return c < 0x80 && Kaynaklar(true)[c] == Kaynaklar(false)[c]; };
-                size_t en = 0;
-                for (size_t i = 0; i < düzSözcük_.size();) {
-                    size_t j = i;
-                    while (j < düzSözcük_.size() && işaretsiz(düzSözcük_[j]))
-                        ++j;
-                    if (j - i > en) {
-                        en = j - i;
-                        çapaYeri_ = i;
-                    }
-                    i = j + 1;
-                }
-                if (en >= 2 && en < düzSözcük_.size())
-                    çapa_ = QStringView(düzSözcük_).mid(qsizetype(çapaYeri_), qsizetype(en)).toUtf8().toStdString();
+                // Most bodies spell the word as it was typed.
+                const bool harfliAynı = std::all_of(yazılan.begin(), yazılan.end(), [&](char16_t c) { return harfliTablo[c] == c; });
+                if (yazılan.size() == düzSözcük_.size() && yazılan != düzSözcük_ && harfliAynı)
+                    yazılanUtf8_ = QStringView(yazılan).toUtf8().toStdString();
             }
+            // The rarest letter that only its two ASCII cases fold to: a
+            // text holding the word holds one of those two bytes there.
+            int enİyi = -1;
+            for (size_t i = 0; i < düzSözcük_.size(); ++i) {
+                const char16_t c = düzSözcük_[i];
+                const auto &kaynak = Kaynaklar(harfsiz_)[c];
+                const bool yalnızİkiHal = c < 0x80 && std::all_of(kaynak.begin(), kaynak.end(), [](char16_t k) { return k < 0x80; });
+                const int sıra = HarfinSeyrekliği(c);
+                if (yalnızİkiHal && sıra > enİyi) {
+                    enİyi = sıra;
+                    harfYeri_ = i;
+                    harfBaytları_ = {char(kaynak.front()), char(kaynak.back())};
+                }
+            }
+            tekHarfVar_ = enİyi >= 0;
         }
     }
 }
@@ -254,27 +290,29 @@ bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
     const char16_t *tablo = tablo_;
     const char16_t ilk = düzSözcük_[0];
     const size_t m = düzSözcük_.size();
+    if (!yazılanUtf8_.empty() && ::memmem(s, size_t(n), yazılanUtf8_.data(), yazılanUtf8_.size()))
+        return true;
     if (!düzUtf8_.empty() && ::memmem(s, size_t(n), düzUtf8_.data(), düzUtf8_.size()))
         return true;
-    if (!çapa_.empty()) {
-        // Where the run stands, the word may begin a few characters before.
+    if (tekHarfVar_) {
+        // Where one of the letter's two bytes stands, the word may begin
+        // that many characters before.
         const auto *son = s + n;
-        for (const unsigned char *p = s; p < son;) {
-            const auto *bulunan = static_cast<const unsigned char *>(::memmem(p, size_t(son - p), çapa_.data(), çapa_.size()));
-            if (!bulunan)
-                break;
-            qsizetype baş = bulunan - s;
+        const auto [b1, b2] = harfBaytları_;
+        for (const unsigned char *p = İkiBayttanBiri(s, son, uchar(b1), uchar(b2)); p < son;
+             p = İkiBayttanBiri(p + 1, son, uchar(b1), uchar(b2))) {
+            qsizetype baş = p - s;
             size_t geri = 0;
-            while (geri < çapaYeri_ && baş > 0) {
+            while (geri < harfYeri_ && baş > 0) {
                 --baş;
                 while (baş > 0 && (s[baş] & 0xC0) == 0x80)
                     --baş;
                 ++geri;
             }
-            if (geri == çapaYeri_ && BuradaBaşlar(s, n, baş))
+            if (geri == harfYeri_ && BuradaBaşlar(s, n, baş))
                 return true;
-            p = bulunan + 1;
         }
+        return false;
     }
     const std::array<bool, 256> &ab = parçalar_[1].başlar;
     qsizetype i = 0;

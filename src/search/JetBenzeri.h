@@ -56,10 +56,14 @@ private:
     // That word in UTF-8 when each of its characters folds to itself: a
     // body holding these very bytes matches without being folded.
     std::string düzUtf8_;
-    // Without the marks: the word's longest run of letters that no mark
-    // changes, in UTF-8, and how many letters stand before it. Most
-    // bodies spell the word in small letters, so a search for these bytes
-    // finds it before a walk that folds every character.
-    std::string çapa_;
-    size_t çapaYeri_ = 0;
+    // The word's rarest letter that only its two ASCII cases fold to,
+    // those two bytes, and how many letters stand before it: a text
+    // holding the word holds one of the bytes there, so a search for them
+    // replaces the walk that folds every character.
+    bool tekHarfVar_ = false;
+    std::pair<char, char> harfBaytları_{};
+    size_t harfYeri_ = 0;
+    // Without the marks: the word in UTF-8 as typed, in small letters,
+    // when that differs from the word without its marks.
+    std::string yazılanUtf8_;
 };

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 class JetDeseni;
 
@@ -23,13 +25,29 @@ inline constexpr const char *EskiŞema =
 // first met, so the same body always gives the same words (a contentless
 // index forgets a row only when given them again).
 QByteArray Sözcükler(const QString &gövde);
+// How many bodies of a sample hold each run: what a query may expect of
+// a run without reading its list. A run held by most bodies narrows
+// little and costs a long list; a query leaves it out.
+class Sıklıklar {
+public:
+    explicit Sıklıklar(const std::vector<QString> &örnekler);
+    // The share of bodies expected to hold the run; never zero.
+    double Pay(quint64 üçlü) const;
+    size_t Örnek() const { return örnek_; }
+
+private:
+    std::vector<std::pair<quint64, quint32>> sayılar_;   // sorted by run
+    size_t örnek_ = 0;
+};
+
 // Every run of three letters in a plain part of the pattern must stand in
 // a matching body: the index's query for those bodies, empty when the
 // pattern has no such run (every body is then a candidate).
 // A pattern that ignores the Turkish marks asks for each run in all its
-// marked spellings.
-QByteArray Sorgu(const JetDeseni &desen);
+// marked spellings. With a sample of `satır` bodies' runs, the query asks
+// only for the runs that narrow more than they cost.
+QByteArray Sorgu(const JetDeseni &desen, const Sıklıklar *sıklık = nullptr, qint64 satır = 0);
 // The same for texts that must each stand in a body (folded; without
 // their marks when `harfsiz`).
-QByteArray Sorgu(const QStringList &parçalar, bool harfsiz);
+QByteArray Sorgu(const QStringList &parçalar, bool harfsiz, const Sıklıklar *sıklık = nullptr, qint64 satır = 0);
 }

@@ -167,7 +167,15 @@ TürkçeSözcükler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(k
     if (kip.ekleriyle && !JokerVar(desen)) {
         kök_ = Anahtar(desen, kip);
         önek_ = ::Önek(kök_);
-        önekDeseni_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + önek_ + QLatin1Char('*')), kip.harfsiz);
+        // Given as typed where the word begins with it, so that a body
+        // spelling it so is found by its bytes.
+        QString yazılış = önek_;
+        if (kip.harfsiz) {
+            const QString katlanmış = JetDeseni::Katla(desen, false).left(önek_.size());
+            if (JetDeseni::Katla(katlanmış, true) == önek_)
+                yazılış = katlanmış;
+        }
+        önekDeseni_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + yazılış + QLatin1Char('*')), kip.harfsiz);
         const QStringList parçalar = desen_->SabitParçalar();
         önekSüzer_ = std::any_of(parçalar.begin(), parçalar.end(), [&](const QString &p) { return p.contains(önek_); });
     }

@@ -509,30 +509,6 @@ std::vector<YazarVeBaşlık> Veritabanı::MetniİçerenMakaleler(const QString &
 template <typename Öğe>
 std::vector<Öğe> Veritabanı::Bulunanlar(const QString &desen, TürkçeSözcükler::Kip kip)
 {
-    if (kip.Düz()) {
-        const JetDeseni eşleşme(QString(QLatin1Char('*') + desen + QLatin1Char('*')));
-        return İçerenler<Öğe>(eşleşme, MetinDizini::Sorgu(eşleşme));
-    }
-    const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
-    QByteArray sorgu = MetinDizini::Sorgu(eşleşme.Desen());
-    if (!eşleşme.Önek().isEmpty()) {
-        // A body may hold the word, or another word of its stem; when the
-        // word holds the stem's letters, asking for those is enough.
-        const QString &önek = eşleşme.Önek();
-        const QStringList parçalar = eşleşme.Desen().SabitParçalar();
-        const QByteArray kökü = MetinDizini::Sorgu(QStringList{önek}, kip.harfsiz);
-        if (std::any_of(parçalar.begin(), parçalar.end(), [&](const QString &p) { return p.contains(önek); }))
-            sorgu = kökü;
-        else
-            sorgu = sorgu.isEmpty() || kökü.isEmpty() ? QByteArray() : '(' + sorgu + ") OR (" + kökü + ')';
-    }
-    return İçerenler<Öğe>(eşleşme, sorgu);
-}
-
-template <typename Öğe, typename Desen>
-std::vector<Öğe> Veritabanı::İçerenler(const Desen &eşleşme, const QByteArray &sorgu)
-{
-    std::vector<qint64> adaylar;
     qint64 alt = 0, üst = -1;
     {
         // Apart, so that each reads one end of the table, not all of it.
@@ -543,6 +519,56 @@ std::vector<Öğe> Veritabanı::İçerenler(const Desen &eşleşme, const QByteA
         alt = k.Tamsayı(0);
         üst = k.Tamsayı(1);
     }
+    const MetinDizini::Sıklıklar &sıklık = Sıklık(alt, üst);
+    const qint64 satır = üst - alt + 1;
+    if (kip.Düz()) {
+        const JetDeseni eşleşme(QString(QLatin1Char('*') + desen + QLatin1Char('*')));
+        return İçerenler<Öğe>(eşleşme, MetinDizini::Sorgu(eşleşme, &sıklık, satır), alt, üst);
+    }
+    const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
+    QByteArray sorgu = MetinDizini::Sorgu(eşleşme.Desen(), &sıklık, satır);
+    if (!eşleşme.Önek().isEmpty()) {
+        // A body may hold the word, or another word of its stem; when the
+        // word holds the stem's letters, asking for those is enough.
+        const QString &önek = eşleşme.Önek();
+        const QStringList parçalar = eşleşme.Desen().SabitParçalar();
+        const QByteArray kökü = MetinDizini::Sorgu(QStringList{önek}, kip.harfsiz, &sıklık, satır);
+        if (std::any_of(parçalar.begin(), parçalar.end(), [&](const QString &p) { return p.contains(önek); }))
+            sorgu = kökü;
+        else
+            sorgu = sorgu.isEmpty() || kökü.isEmpty() ? QByteArray() : '(' + sorgu + ") OR (" + kökü + ')';
+    }
+    return İçerenler<Öğe>(eşleşme, sorgu, alt, üst);
+}
+
+const MetinDizini::Sıklıklar &Veritabanı::Sıklık(qint64 alt, qint64 üst)
+{
+    constexpr qint64 Örnek = 256;
+    const qint64 aralık = üst - alt + 1;
+    if (sıklık_ && aralık * 4 < sıklıkAralığı_ * 5 && aralık * 5 > sıklıkAralığı_ * 4)
+        return *sıklık_;
+    // Bodies spread over the rows' span.
+    std::vector<QString> örnekler;
+    auto k = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler WHERE Kimlik >= ?1 ORDER BY Kimlik LIMIT 1");
+    const qint64 kaç = std::min(Örnek, aralık);
+    qint64 önceki = alt - 1;
+    for (qint64 i = 0; i < kaç; ++i) {
+        k.Bağla(1, std::max(önceki + 1, alt + aralık * i / kaç));
+        if (k.Adım()) {
+            önceki = k.Tamsayı(0);
+            örnekler.push_back(k.Metin(1));
+        }
+        k.Sıfırla();
+    }
+    sıklık_ = std::make_unique<MetinDizini::Sıklıklar>(örnekler);
+    sıklıkAralığı_ = aralık;
+    return *sıklık_;
+}
+
+template <typename Öğe, typename Desen>
+std::vector<Öğe> Veritabanı::İçerenler(const Desen &eşleşme, const QByteArray &sorgu, qint64 alt, qint64 üst)
+{
+    std::vector<qint64> adaylar;
     if (!sorgu.isEmpty() && !dizinEksik_) {
         // When most rows so far are candidates, the index saves nothing:
         // every body is read instead.

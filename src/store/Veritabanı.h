@@ -1,6 +1,7 @@
 #pragma once
 #include "store/MakaleDeposu.h"
 #include "store/SqliteBağlantısı.h"
+#include "search/MetinDizini.h"
 #include "search/TürkçeSözcükler.h"
 
 #include <QStringList>
@@ -113,7 +114,10 @@ private:
     // answers to `sorgu` (every body when it is empty).
     // Each result a Bulunan, or its row number alone (qint64).
     template <typename Öğe, typename Desen>
-    std::vector<Öğe> İçerenler(const Desen &eşleşme, const QByteArray &sorgu);
+    std::vector<Öğe> İçerenler(const Desen &eşleşme, const QByteArray &sorgu, qint64 alt, qint64 üst);
+    // A sample of the bodies' runs for the index's queries, taken again
+    // when the rows' span has moved by a quarter.
+    const MetinDizini::Sıklıklar &Sıklık(qint64 alt, qint64 üst);
     template <typename Öğe>
     std::vector<Öğe> Bulunanlar(const QString &desen, TürkçeSözcükler::Kip kip);
 
@@ -125,5 +129,7 @@ private:
     std::atomic<bool> dizinEksik_{false}, kuruluyor_{false};
     bool eskiDizinVar_ = false;   // a stale index renamed aside, to be dropped
     std::atomic<qint64> dizinYapılan_{0}, dizinToplam_{0};
+    std::unique_ptr<MetinDizini::Sıklıklar> sıklık_;
+    qint64 sıklıkAralığı_ = 0;
     std::jthread kurucu_;   // last: stopped and joined before the rest goes
 };

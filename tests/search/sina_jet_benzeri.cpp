@@ -143,8 +143,9 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
     o.KoleksiyonKur();
     Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
     Rastgele rastgele{12345ULL};
-    // Kelvin sign folds to k; the emoji is two UTF-16 units.
-    const QStringList harfler = Karakterler(QStringLiteral("aaıiIİkkKttpplrsşŞçÇ\u212A\U0001F600 '´’"));
+    // Kelvin sign folds to k; the emoji is two UTF-16 units; T and L are
+    // what a search for t or l looks for beside the small letters.
+    const QStringList harfler = Karakterler(QStringLiteral("aaıiIİkkKttTpplLrsşŞçÇ\u212A\U0001F600 '´’"));
     const QString desenHarfleri = QStringLiteral("aıiIİktplrsşŞçÇ ?*#[]!-'´");
     std::vector<Makale> makaleler;
     for (int i = 0; i < 400; ++i) {
