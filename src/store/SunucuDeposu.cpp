@@ -3,6 +3,7 @@
 #include "base/DizgeTablosu.h"
 #include "base/GecikmeliKitaplık.h"
 #include "base/Hata.h"
+#include "base/İplikler.h"
 #include "search/JetBenzeri.h"
 #include "text/TürkçeMetin.h"
 
@@ -62,6 +63,7 @@ const PqKitaplığı &pq()
 #include <QTimer>
 #include <algorithm>
 #include <QSet>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -523,14 +525,14 @@ SunucuDeposu::Sonuç SunucuDeposu::Çalıştır(const char *sql)
     return Çalıştır(sql, Parametreler{});
 }
 
-SunucuDeposu::Sonuç SunucuDeposu::Çalıştır(const char *sql, const Parametreler &p)
+SunucuDeposu::Sonuç SunucuDeposu::Çalıştır(const char *sql, const Parametreler &p, bool ikili)
 {
     if (!bağlı_)
         throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
     const auto değerler = p.İşaretçiler();
     const auto boylar = p.Boylar();
     Sonuç s;
-    s.r.reset(pq().PQexecParams(c_, sql, p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), 0));
+    s.r.reset(pq().PQexecParams(c_, sql, p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), ikili ? 1 : 0));
     const ExecStatusType durum = pq().PQresultStatus(s.r.get());
     if (durum == PGRES_COMMAND_OK || durum == PGRES_TUPLES_OK) {
         BildirimleriTopla(false);
@@ -694,12 +696,46 @@ std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString 
         const QByteArray koşul = sözcük ? QByteArray(kip.harfsiz ? "harfsiz_kelimeler" : "kelimeler")
                                               + QByteArray(" && ARRAY(SELECT sozcuk FROM dervana_sozcukler WHERE sozcuk LIKE $1)")
                                         : QByteArray(sütun) + QByteArray(" LIKE $1");
-        const QByteArray sql = "SELECT yazar, baslik FROM dervana_makaleler WHERE " + koşul + " ORDER BY baslik_sira, kimlik";
-        const Sonuç r = Çalıştır(sql.constData(), Parametreler{}.Bayt(düz));
-        std::vector<YazarVeBaşlık> b;
-        b.reserve(size_t(r.Satırlar()));
-        for (int i = 0; i < r.Satırlar(); ++i)
-            b.push_back({r.Metin(i, 0), r.Metin(i, 1)});
+        // Put in title order here: the server sorts many byte strings
+        // more slowly than they cross the connection and are sorted here.
+        const QByteArray sql = "SELECT yazar, baslik, baslik_sira, kimlik FROM dervana_makaleler WHERE " + koşul;
+        const Sonuç r = Çalıştır(sql.constData(), Parametreler{}.Bayt(düz), true);
+        const PGresult *s = r.r.get();
+        struct Satır {
+            quint64 baş;   // the key's first eight bytes, most compared alone
+            std::string_view anahtar;
+            qint64 kimlik;
+            int sıra;
+        };
+        std::vector<Satır> satırlar(size_t(r.Satırlar()));
+        for (int i = 0; i < r.Satırlar(); ++i) {
+            quint64 k = 0;
+            for (const char c : Baytlar(s, i, 3))
+                k = (k << 8) | uchar(c);
+            const std::string_view anahtar = Baytlar(s, i, 2);
+            quint64 baş = 0;
+            for (size_t j = 0; j < 8; ++j)
+                baş = (baş << 8) | (j < anahtar.size() ? uchar(anahtar[j]) : 0);
+            satırlar[size_t(i)] = {baş, anahtar, qint64(k), i};
+        }
+        // As the server orders bytea: unsigned bytes, the shorter first.
+        std::sort(satırlar.begin(), satırlar.end(), [](const Satır &a, const Satır &b) {
+            if (a.baş != b.baş)
+                return a.baş < b.baş;
+            const int k = a.anahtar.compare(b.anahtar);
+            return k != 0 ? k < 0 : a.kimlik < b.kimlik;
+        });
+        std::vector<int> sıra;
+        sıra.reserve(satırlar.size());
+        for (const Satır &x : satırlar)
+            sıra.push_back(x.sıra);
+        // Many rows are made strings by several threads, each a stretch.
+        std::vector<YazarVeBaşlık> b(sıra.size());
+        const size_t iş = std::clamp<size_t>(sıra.size() / 4096, 1, 4);
+        İplikleredeÇalıştır(iş, [&](size_t t) {
+            for (size_t j = sıra.size() * t / iş; j < sıra.size() * (t + 1) / iş; ++j)
+                b[j] = {::Metin(s, sıra[j], 0), ::Metin(s, sıra[j], 1)};
+        });
         return b;
     }
     // Otherwise the server finds every body that may match, and the

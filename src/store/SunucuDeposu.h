@@ -81,7 +81,8 @@ private:
     class Ekleyici;
     struct Sonuç;
     struct Parametreler;
-    Sonuç Çalıştır(const char *sql, const Parametreler &p);
+    // Rows in text, or (`ikili`) in the server's binary form.
+    Sonuç Çalıştır(const char *sql, const Parametreler &p, bool ikili = false);
     Sonuç Çalıştır(const char *sql);
     void Bağlan();
     void SürümüDenetle();

@@ -547,9 +547,10 @@ const MetinDizini::Sıklıklar &Veritabanı::Sıklık(qint64 alt, qint64 üst)
     const qint64 aralık = üst - alt + 1;
     if (sıklık_ && aralık * 4 < sıklıkAralığı_ * 5 && aralık * 5 > sıklıkAralığı_ * 4)
         return *sıklık_;
-    // Bodies spread over the rows' span.
+    // Bodies spread over the rows' span; the beginning of a long one is
+    // sample enough.
     std::vector<QString> örnekler;
-    auto k = bağlantı_.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler WHERE Kimlik >= ?1 ORDER BY Kimlik LIMIT 1");
+    auto k = bağlantı_.Hazırla("SELECT Kimlik, substr(MakaleMetni, 1, 8192) FROM Makaleler WHERE Kimlik >= ?1 ORDER BY Kimlik LIMIT 1");
     const qint64 kaç = std::min(Örnek, aralık);
     qint64 önceki = alt - 1;
     for (qint64 i = 0; i < kaç; ++i) {
