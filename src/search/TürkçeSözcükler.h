@@ -58,9 +58,6 @@ public:
     bool Eşleşir(const char *utf8, qsizetype boy) const;   // read in place where it can
     // By a word's stem alone, the pattern's part aside.
     bool EkliEşleşir(const char *utf8, qsizetype boy) const;
-    // The stem's letters stand within the word's own: a text without them
-    // matches neither way, and they are looked for first, in the whole text.
-    bool ÖnekSüzer() const { return önekSüzer_; }
     // The pattern's part; a text it matches matches.
     const JetDeseni &Desen() const { return *desen_; }
     const std::string &DüzBaytlar() const;
@@ -74,6 +71,8 @@ private:
     std::unique_ptr<JetDeseni> önekDeseni_;
     QString kök_;      // empty unless suffixes count for this word
     QString önek_;
+    // The stem's letters stand within the word's own: a text without them
+    // matches neither way, and they are looked for first.
     bool önekSüzer_ = false;
 };
 }

@@ -343,9 +343,6 @@ const JetDeseni &DesenKısmı(const JetDeseni &d) { return d; }
 const JetDeseni &DesenKısmı(const TürkçeSözcükler::KipliDesen &d) { return d.Desen(); }
 bool EkliKısım(const JetDeseni &, const char *, qsizetype) { return false; }
 bool EkliKısım(const TürkçeSözcükler::KipliDesen &d, const char *utf8, qsizetype n) { return d.EkliEşleşir(utf8, n); }
-// Whether the body is best read whole and matched at once.
-bool BütünOkunur(const JetDeseni &) { return false; }
-bool BütünOkunur(const TürkçeSözcükler::KipliDesen &d) { return d.ÖnekSüzer(); }
 
 // One worker's share: rows in [alt, üst], and only the candidates among
 // them when there is a list. Runs on a connection of its own.
@@ -364,12 +361,6 @@ public:
             throw b_.HataOluştur(kod);
         const size_t n = size_t(sqlite3_blob_bytes(blob_));
         tampon_.resize(n);
-        if (BütünOkunur(d)) {
-            const int okuma = sqlite3_blob_read(blob_, tampon_.data(), int(n), 0);
-            if (okuma != SQLITE_OK)
-                throw b_.HataOluştur(okuma);
-            return d.Eşleşir(tampon_.data(), qsizetype(n));
-        }
         const JetDeseni &desen = DesenKısmı(d);
         const std::string &sözcük = desen.DüzBaytlar();
         // Without the marks most bodies spell the word otherwise than
