@@ -760,8 +760,10 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents();
                 süreler.push_back(t.nsecsElapsed() / 1e6);
             }
-            std::printf("%d bulundu, %.1f ms (5 kezin ortancası), bellek %.1f MB önce, %.1f MB sonra (%.1f MB yığın)\n",
-                        form.MakaleListesi->count(), Ortanca(süreler), önce / 1024.0, BellekKB() / 1024.0, BellekKB("RssAnon:") / 1024.0);
+            // The first also reads the sample that plans the index's queries.
+            const double ilk = süreler.front();
+            std::printf("%d bulundu, %.1f ms (5 kezin ortancası, ilki %.1f), bellek %.1f MB önce, %.1f MB sonra (%.1f MB yığın)\n",
+                        form.MakaleListesi->count(), Ortanca(süreler), ilk, önce / 1024.0, BellekKB() / 1024.0, BellekKB("RssAnon:") / 1024.0);
         }
         VeritabanıModülü::VeritabanınıKapat();
         return 0;
