@@ -708,33 +708,40 @@ std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString 
             int sıra;
         };
         std::vector<Satır> satırlar(size_t(r.Satırlar()));
-        for (int i = 0; i < r.Satırlar(); ++i) {
+        auto oku = [&](size_t i) {
             quint64 k = 0;
-            for (const char c : Baytlar(s, i, 3))
+            for (const char c : Baytlar(s, int(i), 3))
                 k = (k << 8) | uchar(c);
-            const std::string_view anahtar = Baytlar(s, i, 2);
+            const std::string_view anahtar = Baytlar(s, int(i), 2);
             quint64 baş = 0;
             for (size_t j = 0; j < 8; ++j)
                 baş = (baş << 8) | (j < anahtar.size() ? uchar(anahtar[j]) : 0);
-            satırlar[size_t(i)] = {baş, anahtar, qint64(k), i};
-        }
+            satırlar[i] = {baş, anahtar, qint64(k), int(i)};
+        };
         // As the server orders bytea: unsigned bytes, the shorter first.
-        std::sort(satırlar.begin(), satırlar.end(), [](const Satır &a, const Satır &b) {
+        // Stretches sorted by several threads, then merged.
+        auto önce = [](const Satır &a, const Satır &b) {
             if (a.baş != b.baş)
                 return a.baş < b.baş;
             const int k = a.anahtar.compare(b.anahtar);
             return k != 0 ? k < 0 : a.kimlik < b.kimlik;
+        };
+        const size_t parça = std::clamp<size_t>(satırlar.size() / 64, 1, 4);
+        auto sınır = [&](size_t t) { return satırlar.begin() + std::ptrdiff_t(satırlar.size() * t / parça); };
+        İplikleredeÇalıştır(parça, [&](size_t t) {
+            for (size_t i = satırlar.size() * t / parça; i < satırlar.size() * (t + 1) / parça; ++i)
+                oku(i);
+            std::sort(sınır(t), sınır(t + 1), önce);
         });
-        std::vector<int> sıra;
-        sıra.reserve(satırlar.size());
-        for (const Satır &x : satırlar)
-            sıra.push_back(x.sıra);
+        for (size_t adım = 1; adım < parça; adım *= 2)
+            for (size_t t = 0; t + adım < parça; t += 2 * adım)
+                std::inplace_merge(sınır(t), sınır(t + adım), sınır(std::min(parça, t + 2 * adım)), önce);
         // Many rows are made strings by several threads, each a stretch.
-        std::vector<YazarVeBaşlık> b(sıra.size());
-        const size_t iş = std::clamp<size_t>(sıra.size() / 4096, 1, 4);
+        std::vector<YazarVeBaşlık> b(satırlar.size());
+        const size_t iş = std::clamp<size_t>(satırlar.size() / 4096, 1, 8);
         İplikleredeÇalıştır(iş, [&](size_t t) {
-            for (size_t j = sıra.size() * t / iş; j < sıra.size() * (t + 1) / iş; ++j)
-                b[j] = {::Metin(s, sıra[j], 0), ::Metin(s, sıra[j], 1)};
+            for (size_t j = satırlar.size() * t / iş; j < satırlar.size() * (t + 1) / iş; ++j)
+                b[j] = {::Metin(s, satırlar[j].sıra, 0), ::Metin(s, satırlar[j].sıra, 1)};
         });
         return b;
     }
