@@ -607,7 +607,17 @@ int SunucuSatırları(int tekrar, const QString &bağlantı, const QString &klas
             like.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
             const QString sorgu = sözcük.contains(QLatin1Char('?')) ? QStringLiteral("SELECT rowid FROM t WHERE metin LIKE '%%1%'").arg(like)
                                                                     : QStringLiteral("SELECT rowid FROM t WHERE t MATCH '\"%1\"'").arg(sözcük);
-            tablo.push_back({adı, biz, QStringLiteral("sqlite3 FTS5 trigram"), KomutSüresi(tekrar, sqlite, {eşVeritabanı, sorgu})});
+            const double eş = KomutSüresi(tekrar, sqlite, {eşVeritabanı, sorgu});
+            tablo.push_back({adı, biz, QStringLiteral("sqlite3 FTS5 trigram"), eş});
+            // What the window asks for: the numbers in title order, a
+            // title read when it is shown.
+            std::optional<std::vector<qint64>> kimlikler;
+            const double numaralar = Süre(tekrar, [&] { kimlikler = sunucu->MetniİçerenKimlikler(sözcük, {}); });
+            if (kimlikler) {
+                const QString pencere = QStringLiteral("sunucuda tümünde bul, pencerenin istediği numaralar: %1 (%2 bulundu)").arg(ad).arg(kimlikler->size());
+                tablo.push_back({pencere, numaralar, QStringLiteral("sqlite3 FTS5 trigram"), eş});
+                tablo.push_back({pencere, numaralar, QStringLiteral("dosyada numaralar"), Süre(tekrar, [&] { vt.MetniİçerenKimlikler(sözcük, {}); })});
+            }
         }
     }
     QStringList yazarlar;
@@ -828,15 +838,17 @@ int main(int argc, char **argv)
         // One search, repeated, for a profiler; the Turkish modes after the folder.
         VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
         const TürkçeSözcükler::Kip kip{arg.contains(QLatin1String("--turkce-harfsiz")), arg.contains(QLatin1String("--ekleriyle"))};
+        const qsizetype kezYeri = arg.indexOf(QLatin1String("--kez"));
+        const int kez = kezYeri > 0 ? std::max(1, arg.value(kezYeri + 1).toInt()) : 9;
         std::vector<double> süreler;
         qsizetype n = 0;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < kez; ++i) {
             QElapsedTimer t;
             t.start();
             n = qsizetype(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arg.value(1), kip).size());
             süreler.push_back(t.nsecsElapsed() / 1e6);
         }
-        std::printf("%lld bulundu, ortanca %.1f ms (9 kez)\n", (long long)n, Ortanca(süreler));
+        std::printf("%lld bulundu, ortanca %.1f ms (%d kez)\n", (long long)n, Ortanca(süreler), kez);
         VeritabanıModülü::VeritabanınıKapat();
         return 0;
     }

@@ -834,10 +834,22 @@ std::optional<YazarVeBaşlık> AnaForm::Satırı(int sıra) const
     if (sıra < 0 || sıra >= MakaleListesi->count())
         return std::nullopt;
     if (!sonuçKimlikleri_.empty()) {
-        std::optional<YazarVeBaşlık> s;
-        if (OrtakDeğişkenlerModülü::Veritabanı_)
-            HatayıGeç([&] { s = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(sonuçKimlikleri_[size_t(sıra)]); });
-        return s;
+        // Each filling of the list counts, so a block read for an
+        // earlier one is never taken for this one's.
+        const std::pair<quint64, size_t> blok{doldurma_, size_t(sıra) / SatırBloğu};
+        if (blok != okunanBlok_ && OrtakDeğişkenlerModülü::Veritabanı_) {
+            const size_t baş = blok.second * SatırBloğu;
+            bloğunSatırları_.clear();
+            okunanBlok_ = {};   // until it is read
+            HatayıGeç([&] {
+                bloğunSatırları_ = OrtakDeğişkenlerModülü::Veritabanı_->KimliklerinBaşlıkları(
+                    sonuçKimlikleri_.data() + baş, std::min(SatırBloğu, sonuçKimlikleri_.size() - baş));
+                okunanBlok_ = blok;
+            });
+        }
+        if (blok != okunanBlok_ || size_t(sıra) % SatırBloğu >= bloğunSatırları_.size())
+            return std::nullopt;
+        return bloğunSatırları_[size_t(sıra) % SatırBloğu];
     }
     if (!sonuçYazarları_.empty())
         return YazarVeBaşlık{sonuçYazarları_[size_t(sıra)], MakaleListesi->Metin(sıra)};

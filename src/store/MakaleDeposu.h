@@ -47,6 +47,16 @@ public:
     };
     virtual std::optional<ParçalıKimlikler> BaşlıkSırasındakiKimliklerParçalı(qint64) { return std::nullopt; }
     virtual std::optional<YazarVeBaşlık> KimliğinBaşlığı(qint64 kimlik) = 0;
+    // Several at once, in the order given: a store across a network is
+    // asked once, not once a row.
+    virtual std::vector<std::optional<YazarVeBaşlık>> KimliklerinBaşlıkları(const qint64 *kimlikler, size_t kaç)
+    {
+        std::vector<std::optional<YazarVeBaşlık>> b;
+        b.reserve(kaç);
+        for (size_t i = 0; i < kaç; ++i)
+            b.push_back(KimliğinBaşlığı(kimlikler[i]));
+        return b;
+    }
     // Authors and titles, in Turkish title order, of the articles whose text
     // holds the word as Jet's LIKE reads it (wildcards keep their meaning),
     // case ignored.

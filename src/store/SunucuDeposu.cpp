@@ -65,6 +65,7 @@ const PqKitaplığı &pq()
 #include <QSet>
 #include <numeric>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -675,76 +676,123 @@ std::optional<YazarVeBaşlık> SunucuDeposu::KimliğinBaşlığı(qint64 kimlik)
     return YazarVeBaşlık{r.Metin(0, 0), r.Metin(0, 1)};
 }
 
+std::vector<std::optional<YazarVeBaşlık>> SunucuDeposu::KimliklerinBaşlıkları(const qint64 *kimlikler, size_t kaç)
+{
+    QByteArray dizi = "{";
+    for (size_t i = 0; i < kaç; ++i)
+        dizi += (i ? "," : "") + QByteArray::number(kimlikler[i]);
+    dizi += '}';
+    const Sonuç r = Çalıştır("SELECT kimlik, yazar, baslik FROM dervana_makaleler WHERE kimlik = ANY($1::bigint[])", Parametreler{}.Utf8(dizi));
+    std::unordered_map<qint64, int> satırı;
+    for (int i = 0; i < r.Satırlar(); ++i)
+        satırı.emplace(r.Tamsayı(i, 0), i);
+    std::vector<std::optional<YazarVeBaşlık>> b(kaç);
+    for (size_t i = 0; i < kaç; ++i)
+        if (const auto y = satırı.find(kimlikler[i]); y != satırı.end())
+            b[i] = YazarVeBaşlık{r.Metin(y->second, 1), r.Metin(y->second, 2)};
+    return b;
+}
+
 std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString &desen)
 {
     return MetniİçerenMakaleler(desen, TürkçeSözcükler::Kip{});
 }
 
-std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip)
+bool SunucuDeposu::DüzSözcüğünSatırları(const QString &desen, TürkçeSözcükler::Kip kip, bool adlarıyla,
+                                        const std::function<void(const pg_result *, const std::vector<std::pair<qint64, int>> &)> &her)
 {
-    const char *sütun = kip.harfsiz ? "harfsiz" : "katli";
     bool tam = false;
     const QString katlı = JetDeseni::Katla(desen, kip.harfsiz);
     const QByteArray düz = Benzeri({katlı}, &tam);
-    const bool düzSözcük = !kip.ekleriyle && !TürkçeSözcükler::JokerVar(desen) && tam;
-    if (düzSözcük) {
-        // Letters and digits alone: the words that hold it, then the rows
-        // that hold one of those words, from the indexes alone. Any other
-        // plain word: the folded copy holds it exactly where the matcher
-        // would find it. Either way the server's answer is the answer.
-        const bool sözcük = !katlı.isEmpty() && std::all_of(katlı.begin(), katlı.end(), SözcükHarfi);
-        const QByteArray koşul = sözcük ? QByteArray(kip.harfsiz ? "harfsiz_kelimeler" : "kelimeler")
-                                              + QByteArray(" && ARRAY(SELECT sozcuk FROM dervana_sozcukler WHERE sozcuk LIKE $1)")
-                                        : QByteArray(sütun) + QByteArray(" LIKE $1");
-        // Put in title order here: the server sorts many byte strings
-        // more slowly than they cross the connection and are sorted here.
-        const QByteArray sql = "SELECT yazar, baslik, baslik_sira, kimlik FROM dervana_makaleler WHERE " + koşul;
-        const Sonuç r = Çalıştır(sql.constData(), Parametreler{}.Bayt(düz), true);
-        const PGresult *s = r.r.get();
-        struct Satır {
-            quint64 baş;   // the key's first eight bytes, most compared alone
-            std::string_view anahtar;
-            qint64 kimlik;
-            int sıra;
-        };
-        std::vector<Satır> satırlar(size_t(r.Satırlar()));
-        auto oku = [&](size_t i) {
-            quint64 k = 0;
-            for (const char c : Baytlar(s, int(i), 3))
-                k = (k << 8) | uchar(c);
-            const std::string_view anahtar = Baytlar(s, int(i), 2);
-            quint64 baş = 0;
-            for (size_t j = 0; j < 8; ++j)
-                baş = (baş << 8) | (j < anahtar.size() ? uchar(anahtar[j]) : 0);
-            satırlar[i] = {baş, anahtar, qint64(k), int(i)};
-        };
-        // As the server orders bytea: unsigned bytes, the shorter first.
-        // Stretches sorted by several threads, then merged.
-        auto önce = [](const Satır &a, const Satır &b) {
-            if (a.baş != b.baş)
-                return a.baş < b.baş;
-            const int k = a.anahtar.compare(b.anahtar);
-            return k != 0 ? k < 0 : a.kimlik < b.kimlik;
-        };
-        const size_t parça = std::clamp<size_t>(satırlar.size() / 64, 1, 4);
-        auto sınır = [&](size_t t) { return satırlar.begin() + std::ptrdiff_t(satırlar.size() * t / parça); };
-        İplikleredeÇalıştır(parça, [&](size_t t) {
-            for (size_t i = satırlar.size() * t / parça; i < satırlar.size() * (t + 1) / parça; ++i)
-                oku(i);
-            std::sort(sınır(t), sınır(t + 1), önce);
-        });
-        for (size_t adım = 1; adım < parça; adım *= 2)
-            for (size_t t = 0; t + adım < parça; t += 2 * adım)
-                std::inplace_merge(sınır(t), sınır(t + adım), sınır(std::min(parça, t + 2 * adım)), önce);
+    if (kip.ekleriyle || TürkçeSözcükler::JokerVar(desen) || !tam)
+        return false;
+    // Letters and digits alone: the words that hold it, then the rows
+    // that hold one of those words, from the indexes alone. Any other
+    // plain word: the folded copy holds it exactly where the matcher
+    // would find it. Either way the server's answer is the answer.
+    const bool sözcük = !katlı.isEmpty() && std::all_of(katlı.begin(), katlı.end(), SözcükHarfi);
+    const QByteArray koşul = sözcük ? QByteArray(kip.harfsiz ? "harfsiz_kelimeler" : "kelimeler")
+                                          + QByteArray(" && ARRAY(SELECT sozcuk FROM dervana_sozcukler WHERE sozcuk LIKE $1)")
+                                    : QByteArray(kip.harfsiz ? "harfsiz" : "katli") + QByteArray(" LIKE $1");
+    // Put in title order here: the server sorts many byte strings
+    // more slowly than they cross the connection and are sorted here.
+    const QByteArray sql = QByteArray("SELECT baslik_sira, kimlik") + (adlarıyla ? ", yazar, baslik" : "")
+                           + " FROM dervana_makaleler WHERE " + koşul;
+    const Sonuç r = Çalıştır(sql.constData(), Parametreler{}.Bayt(düz), true);
+    const PGresult *s = r.r.get();
+    struct Satır {
+        quint64 baş;   // the key's first eight bytes, most compared alone
+        std::string_view anahtar;
+        qint64 kimlik;
+        int sıra;
+    };
+    std::vector<Satır> satırlar(size_t(r.Satırlar()));
+    auto oku = [&](size_t i) {
+        quint64 k = 0;
+        for (const char c : Baytlar(s, int(i), 1))
+            k = (k << 8) | uchar(c);
+        const std::string_view anahtar = Baytlar(s, int(i), 0);
+        quint64 baş = 0;
+        for (size_t j = 0; j < 8; ++j)
+            baş = (baş << 8) | (j < anahtar.size() ? uchar(anahtar[j]) : 0);
+        satırlar[i] = {baş, anahtar, qint64(k), int(i)};
+    };
+    // As the server orders bytea: unsigned bytes, the shorter first.
+    // Stretches sorted by several threads, then merged.
+    auto önce = [](const Satır &a, const Satır &b) {
+        if (a.baş != b.baş)
+            return a.baş < b.baş;
+        const int k = a.anahtar.compare(b.anahtar);
+        return k != 0 ? k < 0 : a.kimlik < b.kimlik;
+    };
+    const size_t parça = std::clamp<size_t>(satırlar.size() / 64, 1, 4);
+    auto sınır = [&](size_t t) { return satırlar.begin() + std::ptrdiff_t(satırlar.size() * t / parça); };
+    İplikleredeÇalıştır(parça, [&](size_t t) {
+        for (size_t i = satırlar.size() * t / parça; i < satırlar.size() * (t + 1) / parça; ++i)
+            oku(i);
+        std::sort(sınır(t), sınır(t + 1), önce);
+    });
+    for (size_t adım = 1; adım < parça; adım *= 2)
+        for (size_t t = 0; t + adım < parça; t += 2 * adım)
+            std::inplace_merge(sınır(t), sınır(t + adım), sınır(std::min(parça, t + 2 * adım)), önce);
+    std::vector<std::pair<qint64, int>> sıralı(satırlar.size());
+    for (size_t i = 0; i < satırlar.size(); ++i)
+        sıralı[i] = {satırlar[i].kimlik, satırlar[i].sıra};
+    her(s, sıralı);
+    return true;
+}
+
+std::optional<std::vector<qint64>> SunucuDeposu::MetniİçerenKimlikler(const QString &desen, TürkçeSözcükler::Kip kip)
+{
+    // Only the numbers and the keys cross the connection; the window
+    // reads a title when it shows it.
+    std::optional<std::vector<qint64>> kimlikler;
+    DüzSözcüğünSatırları(desen, kip, false, [&](const PGresult *, const std::vector<std::pair<qint64, int>> &sıralı) {
+        kimlikler.emplace(sıralı.size());
+        for (size_t i = 0; i < sıralı.size(); ++i)
+            (*kimlikler)[i] = sıralı[i].first;
+    });
+    return kimlikler;
+}
+
+std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip)
+{
+    std::vector<YazarVeBaşlık> b;
+    const bool düzSözcük = DüzSözcüğünSatırları(desen, kip, true, [&](const PGresult *s, const std::vector<std::pair<qint64, int>> &sıralı) {
         // Many rows are made strings by several threads, each a stretch.
-        std::vector<YazarVeBaşlık> b(satırlar.size());
-        const size_t iş = std::clamp<size_t>(satırlar.size() / 4096, 1, 8);
+        b.resize(sıralı.size());
+        const size_t iş = std::clamp<size_t>(sıralı.size() / 4096, 1, 8);
         İplikleredeÇalıştır(iş, [&](size_t t) {
-            for (size_t j = satırlar.size() * t / iş; j < satırlar.size() * (t + 1) / iş; ++j)
-                b[j] = {::Metin(s, satırlar[j].sıra, 0), ::Metin(s, satırlar[j].sıra, 1)};
+            for (size_t j = sıralı.size() * t / iş; j < sıralı.size() * (t + 1) / iş; ++j)
+                b[j] = {::Metin(s, sıralı[j].second, 2), ::Metin(s, sıralı[j].second, 3)};
         });
+    });
+    if (düzSözcük)
         return b;
-    }
+    const char *sütun = kip.harfsiz ? "harfsiz" : "katli";
+    bool tam = false;
+    const QString katlı = JetDeseni::Katla(desen, kip.harfsiz);
+    Benzeri({katlı}, &tam);
     // Otherwise the server finds every body that may match, and the
     // matcher reads each.
     const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);

@@ -7,6 +7,7 @@
 #include <memory>
 
 struct pg_conn;
+struct pg_result;
 class QSocketNotifier;
 class QTimer;
 
@@ -52,6 +53,8 @@ public:
     std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString()) override;
     KimlikDizisi BaşlıkSırasındakiKimlikler() override;
     std::optional<YazarVeBaşlık> KimliğinBaşlığı(qint64 kimlik) override;
+    std::vector<std::optional<YazarVeBaşlık>> KimliklerinBaşlıkları(const qint64 *kimlikler, size_t kaç) override;
+    std::optional<std::vector<qint64>> MetniİçerenKimlikler(const QString &desen, TürkçeSözcükler::Kip kip) override;
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen) override;
     std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip) override;
     bool DizinOnarıldı() override { return false; }
@@ -92,6 +95,11 @@ private:
     void YenidenBağlanmayıDene();
     void BildirimleriTopla(bool hemen);
     Parametreler SatırParametreleri(const Makale &m);
+    // For a plain word, the server's rows (title key, number, and with
+    // `adlarıyla` author and title) and, in title order, each one's number
+    // and place among them; false for any other pattern.
+    bool DüzSözcüğünSatırları(const QString &desen, TürkçeSözcükler::Kip kip, bool adlarıyla,
+                              const std::function<void(const pg_result *, const std::vector<std::pair<qint64, int>> &)> &her);
     template <typename Desen>
     std::vector<YazarVeBaşlık> Adaylardan(const Desen &eşleşme, const QByteArray &koşul, const Parametreler &p, const char *gövde = "metin");
 

@@ -4,12 +4,15 @@
 #include "SinaYardimcilari.h"
 #include "base/DizgeTablosu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "search/TürkçeSözcükler.h"
 #include "store/SunucuDeposu.h"
 #include "store/Veritabanı.h"
 #include "store/VeritabanıModülü.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
@@ -84,6 +87,19 @@ QStringList Bulunan(MakaleDeposu &d, const QString &desen, Kip kip)
     QStringList s;
     for (const YazarVeBaşlık &b : d.MetniİçerenMakaleler(desen, kip))
         s << b.yazar + QLatin1Char('/') + b.başlık;
+    return s;
+}
+
+// The same through the numbers the window holds, where the store offers
+// them; nothing otherwise.
+std::optional<QStringList> KimlikleBulunan(MakaleDeposu &d, const QString &desen, Kip kip)
+{
+    const auto kimlikler = d.MetniİçerenKimlikler(desen, kip);
+    if (!kimlikler)
+        return std::nullopt;
+    QStringList s;
+    for (const auto &b : d.KimliklerinBaşlıkları(kimlikler->data(), kimlikler->size()))
+        s << (b ? b->yazar + QLatin1Char('/') + b->başlık : QStringLiteral("?"));
     return s;
 }
 
@@ -222,7 +238,7 @@ void SinaSunucuDeposu::aramaFarksiz()
     auto türkçe = Kur(pg_, QStringLiteral("arama_tr"), makaleler,
                       QStringLiteral("TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR' LOCALE 'C.UTF-8'"));
     const QString desenHarfleri = QStringLiteral("?*#[]!%_\\");
-    int bulunan = 0;
+    int bulunan = 0, numaralı = 0;
     auto karşılaştır = [&](int kaç) {
         for (int d = 0; d < kaç; ++d) {
             QString desen = sözlük[rastgele(int(sözlük.size()))];
@@ -237,8 +253,12 @@ void SinaSunucuDeposu::aramaFarksiz()
             for (const Kip kip : {Kip{}, Kip{true, false}, Kip{false, true}, Kip{true, true}}) {
                 const QStringList beklenen = Bulunan(yerel, desen, kip);
                 QCOMPARE(Bulunan(*türkçe, desen, kip), beklenen);
-            const QStringList gelen = Bulunan(*sunucu, desen, kip);
+                const QStringList gelen = Bulunan(*sunucu, desen, kip);
                 QVERIFY2(gelen == beklenen, qPrintable(QStringLiteral("%1 %2%3").arg(desen).arg(kip.harfsiz).arg(kip.ekleriyle)));
+                if (const auto kimlikle = KimlikleBulunan(*sunucu, desen, kip)) {
+                    QVERIFY2(*kimlikle == beklenen, qPrintable(desen));
+                    ++numaralı;
+                }
                 bulunan += !beklenen.isEmpty();
             }
         }
@@ -262,6 +282,22 @@ void SinaSunucuDeposu::aramaFarksiz()
     }
     karşılaştır(80);
     QVERIFY(bulunan > 250);
+    QVERIFY(numaralı > 50);
+    // Titles by number, many at once: in the order asked, a number no
+    // longer there as nothing, each as asked alone.
+    std::vector<qint64> kimlikler = *sunucu->MetniİçerenKimlikler(QStringLiteral("kitap"), Kip{});
+    QVERIFY(kimlikler.size() > 10);
+    std::reverse(kimlikler.begin(), kimlikler.end());
+    kimlikler.insert(kimlikler.begin() + 3, -7);
+    const auto hepsi = sunucu->KimliklerinBaşlıkları(kimlikler.data(), kimlikler.size());
+    QCOMPARE(hepsi.size(), kimlikler.size());
+    for (size_t i = 0; i < kimlikler.size(); ++i) {
+        const auto tek = sunucu->KimliğinBaşlığı(kimlikler[i]);
+        QCOMPARE(hepsi[i].has_value(), tek.has_value());
+        if (tek)
+            QCOMPARE(hepsi[i]->yazar + hepsi[i]->başlık, tek->yazar + tek->başlık);
+    }
+    QVERIFY(!hepsi[3]);
 }
 
 // Two copies edit one article, each step of one between any two of the
@@ -526,7 +562,17 @@ void SinaSunucuDeposu::baglantiKopmasi()
 // lists, and what was selected stays selected.
 void SinaSunucuDeposu::okurPenceresi()
 {
-    auto sahip = Kur(pg_, QStringLiteral("pencere"), KucukKoleksiyon());
+    // More results than the window reads at once, so that a list of them
+    // spans several of its readings.
+    std::vector<Makale> makaleler = KucukKoleksiyon();
+    QStringList sonuçlar;
+    for (int i = 0; i < 150; ++i) {
+        sonuçlar << QStringLiteral("Paylaşım %1").arg(i, 3, 10, QLatin1Char('0'));
+        makaleler.push_back({QStringLiteral("Ortak %1").arg(i % 7), sonuçlar.back(), QStringLiteral("Bir paylaşımlar metni %1.").arg(i),
+                             QStringLiteral("Yer"), {}});
+    }
+    std::reverse(makaleler.begin(), makaleler.end());
+    auto sahip = Kur(pg_, QStringLiteral("pencere"), makaleler);
     pg_.Psql(QStringLiteral("CREATE ROLE zeynep LOGIN PASSWORD 'zeynep-parola' IN ROLE dervana_okur"));
     SinaOrtami o;
     OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Zey Yazılım - Dervana 1.21");
@@ -548,6 +594,20 @@ void SinaSunucuDeposu::okurPenceresi()
         QTRY_VERIFY_WITH_TIMEOUT(Girdiler(form.YazarListesi).contains(QStringLiteral("Aaa Yeni")), 1000);
         QCOMPARE(Secili(form.YazarListesi), QStringLiteral("Çetin Öz"));
         QCOMPARE(Secili(form.MakaleListesi), QStringLiteral("Zaman"));
+
+        // A search's results, shown and chosen as any; another copy's
+        // change shows in them, the rows after it moved.
+        form.BulKutusu->setText(QStringLiteral("paylaşımlar"));
+        form.TümündeBulButonu->click();
+        QCOMPARE(Girdiler(form.MakaleListesi), sonuçlar);
+        form.MakaleListesi->setCurrentRow(130);
+        QTRY_COMPARE(form.MakaleMetniKutusu->Text(), QStringLiteral("Bir paylaşımlar metni 130."));
+        QVERIFY(sahip->BaşlığaGöreSil(QStringLiteral("Paylaşım 010")));
+        sahip->Ekle({QStringLiteral("Ortak 9"), QStringLiteral("Paylaşım 135a"), QStringLiteral("paylaşımlar"), QStringLiteral("Yer"), {}});
+        sonuçlar.removeAt(10);
+        sonuçlar.insert(135, QStringLiteral("Paylaşım 135a"));
+        QTRY_COMPARE_WITH_TIMEOUT(Girdiler(form.MakaleListesi), sonuçlar, 2000);
+        QCOMPARE(Secili(form.MakaleListesi), QStringLiteral("Paylaşım 130"));
     }
     VeritabanıModülü::VeritabanınıKapat();
     QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
