@@ -878,11 +878,14 @@ int main(int argc, char **argv)
         return SunucuSatırları(tekrar, arg.value(1), QDir(arg.value(2)).absolutePath() + QLatin1Char('/'));
     const bool yalnızBaşlangıçlar = arg.value(0) == QLatin1String("--baslangiclar");
     const bool yalnızAramalar = arg.value(0) == QLatin1String("--aramalar");
-    if (yalnızBaşlangıçlar || yalnızAramalar)
+    // Everything but the starts and the closing, which copy the collection
+    // a dozen times: for a collection whose starts were measured apart.
+    const bool başlangıçsız = arg.value(0) == QLatin1String("--baslangicsiz");
+    if (yalnızBaşlangıçlar || yalnızAramalar || başlangıçsız)
         arg = arg.mid(1);
     const QString klasör = QDir(arg.value(0)).absolutePath() + QLatin1Char('/');
     if (!QFile::exists(klasör + VeritabanıModülü::VeritabanıDosyası)) {
-        std::fprintf(stderr, "kullanım: dervana-bench [--tekrar R] [--baslangiclar | --aramalar] KLASÖR\n");
+        std::fprintf(stderr, "kullanım: dervana-bench [--tekrar R] [--baslangiclar | --aramalar | --baslangicsiz] KLASÖR\n");
         return 2;
     }
     QTemporaryDir geçici;
@@ -891,8 +894,13 @@ int main(int argc, char **argv)
     const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
     std::vector<Satır> tablo;
 
-    if (!yalnızAramalar)
-        BaşlangıçSatırları(klasör, tekrar, geçici, tablo);
+    double cp = 0;
+    if (!yalnızAramalar && !başlangıçsız) {
+        cp = BaşlangıçSatırları(klasör, tekrar, geçici, tablo);
+    } else if (başlangıçsız) {
+        cp = KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))});
+        QFile::remove(geçici.filePath(QStringLiteral("kopya")));
+    }
     if (yalnızBaşlangıçlar) {
         QTextStream çıktı(stdout);
         TabloYaz(çıktı, tablo);
@@ -998,7 +1006,7 @@ int main(int argc, char **argv)
     const double başlangıç =
         KomutSüresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--pencere"), klasör});
     tablo.push_back({QStringLiteral("başlangıç, yeni süreçte (açılış + pencere + çıkış)"), başlangıç,
-                     QStringLiteral("cp + boş pencere"), tablo[0].eşSüre + boşPencere});
+                     QStringLiteral("cp + boş pencere"), cp + boşPencere});
     YazarSatırları(form.get(), tekrar, tablo);
     {
         SilPenceresiSatırları(form.get(), tekrar, tablo);

@@ -833,24 +833,29 @@ std::optional<YazarVeBaşlık> AnaForm::Satırı(int sıra) const
 {
     if (sıra < 0 || sıra >= MakaleListesi->count())
         return std::nullopt;
-    if (!sonuçKimlikleri_.empty()) {
+    MakaleDeposu *depo = OrtakDeğişkenlerModülü::Veritabanı_;
+    if (!sonuçKimlikleri_.empty() && depo) {
+        // A file answers a row at once; a block is for a store across a
+        // network, where a search by the first letters reads rows far apart.
+        const size_t boy = depo->Paylaşılan() ? SatırBloğu : 1;
         // Each filling of the list counts, so a block read for an
         // earlier one is never taken for this one's.
-        const std::pair<quint64, size_t> blok{doldurma_, size_t(sıra) / SatırBloğu};
-        if (blok != okunanBlok_ && OrtakDeğişkenlerModülü::Veritabanı_) {
-            const size_t baş = blok.second * SatırBloğu;
+        const std::pair<quint64, size_t> blok{doldurma_, size_t(sıra) / boy};
+        if (blok != okunanBlok_) {
+            const size_t baş = blok.second * boy;
             bloğunSatırları_.clear();
             okunanBlok_ = {};   // until it is read
             HatayıGeç([&] {
-                bloğunSatırları_ = OrtakDeğişkenlerModülü::Veritabanı_->KimliklerinBaşlıkları(
-                    sonuçKimlikleri_.data() + baş, std::min(SatırBloğu, sonuçKimlikleri_.size() - baş));
+                bloğunSatırları_ = depo->KimliklerinBaşlıkları(sonuçKimlikleri_.data() + baş, std::min(boy, sonuçKimlikleri_.size() - baş));
                 okunanBlok_ = blok;
             });
         }
-        if (blok != okunanBlok_ || size_t(sıra) % SatırBloğu >= bloğunSatırları_.size())
+        if (blok != okunanBlok_ || size_t(sıra) % boy >= bloğunSatırları_.size())
             return std::nullopt;
-        return bloğunSatırları_[size_t(sıra) % SatırBloğu];
+        return bloğunSatırları_[size_t(sıra) % boy];
     }
+    if (!sonuçKimlikleri_.empty())
+        return std::nullopt;
     if (!sonuçYazarları_.empty())
         return YazarVeBaşlık{sonuçYazarları_[size_t(sıra)], MakaleListesi->Metin(sıra)};
     return YazarVeBaşlık{listeYazarı_, MakaleListesi->Metin(sıra)};
