@@ -334,6 +334,39 @@ int Belgeler(const QString &klasör, int tekrar)
 }
 
 // The starts and the closing's rewrite, beside cp of the file. Returns that cp.
+// The closing's rewrite after a tenth was deleted, against cp and sync
+// of the file.
+void KapanışSatırları(const QString &klasör, int tekrar, const QTemporaryDir &geçici, std::vector<Satır> &tablo, double cpSync)
+{
+    const QString değişen = geçici.filePath(QStringLiteral("degisen")) + QLatin1Char('/');
+    std::vector<double> tümü, yazma;
+    for (int i = 0; i < std::min(tekrar, 3); ++i) {
+        KlasörüKopyala(klasör, değişen);
+        HerBiriniSil(değişen, 10);
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sikistir"), değişen});
+        p.waitForFinished(-1);
+        const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
+        tümü.push_back(s.value(0).toDouble());
+        yazma.push_back(s.value(1).toDouble());
+    }
+    tablo.push_back({QStringLiteral("kapanışta yeniden yazma (VACUUM INTO, diske yazma, ad), yüzde 10 silinmişken (%1 kez)").arg(yazma.size()),
+                     Ortanca(yazma), QStringLiteral("cp + sync"), cpSync});
+    tablo.push_back({QStringLiteral("kapanışın bütün adımı: boş yerin ölçümü ve yeniden yazma (%1 kez)").arg(tümü.size()),
+                     Ortanca(tümü), QStringLiteral("cp + sync"), cpSync});
+    QDir(değişen).removeRecursively();
+}
+
+// The rewrite's peer: cp of the file, then sync of the copy, as the
+// rewrite waits for the disk.
+double CpVeSync(const QString &dosya, int tekrar, const QTemporaryDir &geçici)
+{
+    const double süre = KomutSüresi(tekrar, QStringLiteral("sh"),
+                                    {QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1\" && sync \"$1\""), dosya, geçici.filePath(QStringLiteral("kopya"))});
+    QFile::remove(geçici.filePath(QStringLiteral("kopya")));
+    return süre;
+}
+
 double BaşlangıçSatırları(const QString &klasör, int tekrar, const QTemporaryDir &geçici, std::vector<Satır> &tablo)
 {
     const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
@@ -341,10 +374,7 @@ double BaşlangıçSatırları(const QString &klasör, int tekrar, const QTempor
     GörünmeSüresi(klasör);
     const double cp = KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))});
     QFile::remove(geçici.filePath(QStringLiteral("kopya")));
-    // The rewrite's peer waits for the disk as the rewrite does.
-    const double cpSync = KomutSüresi(tekrar, QStringLiteral("sh"),
-                                      {QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1\" && sync \"$1\""), dosya, geçici.filePath(QStringLiteral("kopya"))});
-    QFile::remove(geçici.filePath(QStringLiteral("kopya")));
+    const double cpSync = CpVeSync(dosya, tekrar, geçici);
 
     // Starts, each in a new process, timed until the window shows: the
     // collection unchanged since the last run, and after each kind of change.
@@ -371,24 +401,7 @@ double BaşlangıçSatırları(const QString &klasör, int tekrar, const QTempor
         tablo.push_back({QStringLiteral("başlangıç, %1, pencere görünene kadar (%2 kez)").arg(ad).arg(süreler.size()),
                          Ortanca(süreler), QStringLiteral("değişmemiş başlangıç"), yalın});
     }
-    {
-        // The closing's rewrite after a tenth was deleted, against one cp.
-        std::vector<double> tümü, yazma;
-        for (int i = 0; i < std::min(tekrar, 3); ++i) {
-            KlasörüKopyala(klasör, değişen);
-            HerBiriniSil(değişen, 10);
-            QProcess p;
-            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sikistir"), değişen});
-            p.waitForFinished(-1);
-            const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
-            tümü.push_back(s.value(0).toDouble());
-            yazma.push_back(s.value(1).toDouble());
-        }
-        tablo.push_back({QStringLiteral("kapanışta yeniden yazma (VACUUM INTO, diske yazma, ad), yüzde 10 silinmişken (%1 kez)").arg(yazma.size()),
-                         Ortanca(yazma), QStringLiteral("cp + sync"), cpSync});
-        tablo.push_back({QStringLiteral("kapanışın bütün adımı: boş yerin ölçümü ve yeniden yazma (%1 kez)").arg(tümü.size()),
-                         Ortanca(tümü), QStringLiteral("cp + sync"), cpSync});
-    }
+    KapanışSatırları(klasör, tekrar, geçici, tablo, cpSync);
     QDir(değişen).removeRecursively();
     return cp;
 }
@@ -881,11 +894,12 @@ int main(int argc, char **argv)
     // Everything but the starts and the closing, which copy the collection
     // a dozen times: for a collection whose starts were measured apart.
     const bool başlangıçsız = arg.value(0) == QLatin1String("--baslangicsiz");
-    if (yalnızBaşlangıçlar || yalnızAramalar || başlangıçsız)
+    const bool yalnızKapanış = arg.value(0) == QLatin1String("--kapanis");
+    if (yalnızBaşlangıçlar || yalnızAramalar || başlangıçsız || yalnızKapanış)
         arg = arg.mid(1);
     const QString klasör = QDir(arg.value(0)).absolutePath() + QLatin1Char('/');
     if (!QFile::exists(klasör + VeritabanıModülü::VeritabanıDosyası)) {
-        std::fprintf(stderr, "kullanım: dervana-bench [--tekrar R] [--baslangiclar | --aramalar | --baslangicsiz] KLASÖR\n");
+        std::fprintf(stderr, "kullanım: dervana-bench [--tekrar R] [--baslangiclar | --aramalar | --baslangicsiz | --kapanis] KLASÖR\n");
         return 2;
     }
     QTemporaryDir geçici;
@@ -894,6 +908,12 @@ int main(int argc, char **argv)
     const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
     std::vector<Satır> tablo;
 
+    if (yalnızKapanış) {
+        KapanışSatırları(klasör, tekrar, geçici, tablo, CpVeSync(dosya, tekrar, geçici));
+        QTextStream çıktı(stdout);
+        TabloYaz(çıktı, tablo);
+        return 0;
+    }
     double cp = 0;
     if (!yalnızAramalar && !başlangıçsız) {
         cp = BaşlangıçSatırları(klasör, tekrar, geçici, tablo);

@@ -3,6 +3,7 @@
 # (initdb, C locale, a socket in its folder), each collection moved into a
 # database of its own, then `dervana-bench --sunucu` on it.
 #   bench/sunucu.sh [TEKRAR] KLASÖR...
+# DERVANA_BENCH names another build's dervana-bench.
 set -euo pipefail
 tekrar=5
 [[ ${1:-} =~ ^[0-9]+$ ]] && { tekrar=$1; shift; }
@@ -23,5 +24,5 @@ for klasor in "$@"; do
   ad=olcum_$(basename "$klasor")
   "$bin/psql" -X -q -h "$kok" -p 5499 -U postgres -c "CREATE DATABASE $ad"
   echo "### $(basename "$klasor") makale"
-  "$(dirname "$0")/../build-bench/dervana-bench" --tekrar "$tekrar" --sunucu "host=$kok port=5499 user=postgres dbname=$ad" "$klasor"
+  "${DERVANA_BENCH:-$(dirname "$0")/../build-bench/dervana-bench}" --tekrar "$tekrar" --sunucu "host=$kok port=5499 user=postgres dbname=$ad" "$klasor"
 done

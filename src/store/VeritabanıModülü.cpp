@@ -61,9 +61,18 @@ bool YenidenYazmayaDeğer(SqliteBağlantısı &bağlantı)
         return true;
     // The store counts the bytes of what it deleted; only a file that does
     // not say (a copy, an earlier version) is measured page by page.
-    qint64 içte = bağlantı.TabloVarMı("Bakim") ? Pragma(bağlantı, "SELECT SilinenBayt FROM Bakim LIMIT 1") : -1;
-    if (içte < 0)
+    const bool sayaçVar = bağlantı.TabloVarMı("Bakim");
+    qint64 içte = sayaçVar ? Pragma(bağlantı, "SELECT SilinenBayt FROM Bakim LIMIT 1") : -1;
+    if (içte < 0) {
         içte = Pragma(bağlantı, "SELECT ifnull(sum(unused), 0) FROM dbstat WHERE aggregate = TRUE AND pageno > 4");
+        // Measured once: from here on the store adds what it deletes, so
+        // the next closing need not read every page again.
+        if (sayaçVar && içte >= 0) {
+            auto k = bağlantı.Hazırla("UPDATE Bakim SET SilinenBayt = ?1");
+            k.Bağla(1, içte);
+            k.Adım();
+        }
+    }
     const qint64 boş = Pragma(bağlantı, "PRAGMA freelist_count") * sayfa + içte;
     return boş * 10 >= Pragma(bağlantı, "PRAGMA page_count") * sayfa && boş >= EnAzGeriAlınan;
 }

@@ -172,6 +172,9 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi_data()
     // A file that does not count them (an earlier version's): measured.
     QTest::newRow("yüzde 30, sayaçsız dosyada") << 300 << QStringLiteral("sayacsiz") << true;
     QTest::newRow("yüzde 30, sayacın ilk biçimiyle") << 300 << QStringLiteral("ilk bicim") << true;
+    // A count not yet known (a file upgraded from one that had none):
+    // measured at the closing, and kept for the next.
+    QTest::newRow("hiç, sayacı bilinmezken") << 0 << QStringLiteral("bilinmez") << false;
 }
 
 void SinaVeritabaniModulu::yenidenYazmaEsigi()
@@ -195,6 +198,11 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi()
         if (nasil == QLatin1String("ilk bicim"))
             b.Çalıştır("CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL); INSERT INTO Bakim VALUES (0)");
         işlem.Onayla();
+    }
+    if (nasil == QLatin1String("bilinmez")) {
+        SqliteBağlantısı b(mde);
+        b.DamgaKoy(true);
+        b.Çalıştır("UPDATE Bakim SET SilinenBayt = -1");
     }
     {
         Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
@@ -222,6 +230,8 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi()
     QCOMPARE(k.Adım(), yenilenir || nasil != QLatin1String("sayacsiz"));
     if (yenilenir)
         QCOMPARE(k.Tamsayı(0), qint64(0));
+    if (nasil == QLatin1String("bilinmez"))
+        QVERIFY(k.Tamsayı(0) > 0);
 }
 
 // The copy takes its name by a rename: a link put in its place is
