@@ -748,7 +748,9 @@ int main(int argc, char **argv)
         PencereİçinAç(ayarlar, arg.value(1));
         {
             AnaForm form;
-            form.Göster();
+            // A start reads the authors beside the first drawing, as the
+            // program's does; the peak memory is the window's with its list.
+            form.Göster(başlangıç);
             QCoreApplication::processEvents();
             if (başlangıç) {
                 std::printf("hazir\n");

@@ -66,11 +66,16 @@ bool YenidenYazmayaDeğer(SqliteBağlantısı &bağlantı)
     if (içte < 0) {
         içte = Pragma(bağlantı, "SELECT ifnull(sum(unused), 0) FROM dbstat WHERE aggregate = TRUE AND pageno > 4");
         // Measured once: from here on the store adds what it deletes, so
-        // the next closing need not read every page again.
-        if (sayaçVar && içte >= 0) {
+        // the next closing need not read every page again. Only into a
+        // file we wrote last, and stamped, so its next opening still
+        // trusts its index.
+        if (sayaçVar && içte >= 0 && bağlantı.DamgasıTutuyor()) {
+            bağlantı.DamgaKoy(true);
+            SqliteİşlemKapsamı işlem(bağlantı);
             auto k = bağlantı.Hazırla("UPDATE Bakim SET SilinenBayt = ?1");
             k.Bağla(1, içte);
             k.Adım();
+            işlem.Onayla();
         }
     }
     const qint64 boş = Pragma(bağlantı, "PRAGMA freelist_count") * sayfa + içte;

@@ -222,6 +222,8 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi()
     const ino_t dugum = Dugum(mde);
     VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
     QCOMPARE(Dugum(mde) != dugum, yenilenir);
+    // Whatever the closing wrote, the next opening trusts the index.
+    QVERIFY(SqliteBağlantısı(mde).DamgasıTutuyor());
     const qint64 sayi = 1000;
     Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
     QCOMPARE(vt.MakaleSayısı(), qint64(sayi) - (nasil == QLatin1String("kisalt") ? 0 : silinen));
