@@ -828,7 +828,9 @@ int main(int argc, char **argv)
                 son = t.nsecsElapsed();
         });
         VeritabanıModülü::KapanıştaSıkıştır(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'));
-        std::printf("%.1f %.1f\n", t.nsecsElapsed() / 1e6, baş >= 0 && son >= 0 ? (son - baş) / 1e6 : -1.0);
+        // Then what came before the rewrite and after it.
+        const double tümü = t.nsecsElapsed() / 1e6;
+        std::printf("%.1f %.1f %.1f %.1f\n", tümü, baş >= 0 && son >= 0 ? (son - baş) / 1e6 : -1.0, baş / 1e6, son >= 0 ? tümü - son / 1e6 : -1.0);
         return 0;
     }
     if (arg.value(0) == QLatin1String("--dizin")) {

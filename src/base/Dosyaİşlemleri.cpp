@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -182,6 +184,76 @@ Dosyaİşlemleri::GeçiciDosya::GeçiciDosya(const QString &hedef) : hedef_(hede
     if (fd_ < 0)
         throw SistemHatası(errno, hedef);
     yol_ = QFile::decodeName(kalıp);
+}
+
+Dosyaİşlemleri::ArkadaBırakılan::ArkadaBırakılan(const QString &yol)
+    : fd_(::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW))
+{
+}
+
+namespace {
+// Every descriptor but the three (ranges between them), as is safe after
+// fork in a process with threads.
+void ÜçüDışındaKapat(int a, int b, int c, int en)
+{
+    int k[3] = {a, b, c};
+    std::sort(std::begin(k), std::end(k));
+    unsigned baş = 0;
+    for (int i = 0; i <= 3; ++i) {
+        const unsigned son = i < 3 ? unsigned(k[i]) : ~0U;
+        if (baş < son && ::close_range(baş, son - 1, 0) != 0)
+            for (unsigned d = baş; d < son && d < unsigned(en); ++d)
+                ::close(int(d));
+        baş = son + 1;
+    }
+}
+} // namespace
+
+Dosyaİşlemleri::ArkadaBırakılan::~ArkadaBırakılan()
+{
+    if (fd_ < 0)
+        return;
+    struct stat st {};
+    int hazır[2], bırak[2];
+    if (::fstat(fd_, &st) != 0 || st.st_nlink > 0 || ::pipe2(hazır, O_CLOEXEC) != 0) {
+        ::close(fd_);
+        return;
+    }
+    if (::pipe2(bırak, O_CLOEXEC) != 0) {
+        ::close(hazır[0]);
+        ::close(hazır[1]);
+        ::close(fd_);
+        return;
+    }
+    const int en = int(std::clamp<long>(::sysconf(_SC_OPEN_MAX), 1024, 1 << 16));
+    // Forked twice, so that the helper is nobody's child to wait for.
+    const pid_t çocuk = ::fork();
+    if (çocuk == 0) {
+        if (::fork() == 0) {
+            ÜçüDışındaKapat(fd_, hazır[1], bırak[0], en);
+            ::close(hazır[1]);   // holds nothing else now
+            char c;
+            while (::read(bırak[0], &c, 1) != 0 && errno == EINTR) {
+            }
+            ::close(fd_);
+            ::_exit(0);
+        }
+        ::_exit(0);
+    }
+    ::close(hazır[1]);
+    ::close(bırak[0]);
+    if (çocuk > 0) {
+        while (::waitpid(çocuk, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        // The end of the pipe: the helper has let go of all but the file
+        // (or there is none, and this process frees the file itself).
+        char c;
+        while (::read(hazır[0], &c, 1) < 0 && errno == EINTR) {
+        }
+    }
+    ::close(hazır[0]);
+    ::close(fd_);
+    ::close(bırak[1]);
 }
 
 Dosyaİşlemleri::GeçiciDosya::~GeçiciDosya()

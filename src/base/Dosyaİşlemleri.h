@@ -61,6 +61,21 @@ private:
     int fd_ = -1;
     bool yerleşti_ = false;
 };
+// Holds the file at `yol` open. Once it has been replaced and every other
+// descriptor of it closed, giving back its blocks (seconds for a file of
+// gigabytes) falls to a helper process that no one waits for, not to this
+// one. The helper holds that one descriptor and nothing else. A file that
+// still has a name is simply closed.
+class ArkadaBırakılan {
+public:
+    explicit ArkadaBırakılan(const QString &yol);
+    ~ArkadaBırakılan();
+    ArkadaBırakılan(const ArkadaBırakılan &) = delete;
+    ArkadaBırakılan &operator=(const ArkadaBırakılan &) = delete;
+
+private:
+    int fd_ = -1;
+};
 // One of the program's own folders: made when missing (with every missing
 // folder above it, 0700), and kept the user's alone (0700). Returns the
 // path; throws when it is another user's or a link.

@@ -133,6 +133,9 @@ void Sıkıştır(const QString &klasör, const QString *parola)
     const QString kaynak = QDir(klasör).filePath(VeritabanıModülü::VeritabanıDosyası);
     Dosyaİşlemleri::ArtıklarıTemizle(kaynak);
 
+    // The old file, once replaced, is freed by a helper: closed after
+    // the connection, so the engine's locks are gone by then.
+    const Dosyaİşlemleri::ArkadaBırakılan eskisi(kaynak);
     SqliteBağlantısı bağlantı(kaynak);
     if (parola)
         Veritabanı::ParolayıDenetle(bağlantı, *parola);

@@ -222,6 +222,9 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi()
     const ino_t dugum = Dugum(mde);
     VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
     QCOMPARE(Dugum(mde) != dugum, yenilenir);
+    // The replaced file is let go of here; a helper frees its blocks.
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+        QVERIFY2(!fd.symLinkTarget().contains(QStringLiteral("Makale.mde (deleted)")), qPrintable(fd.symLinkTarget()));
     // Whatever the closing wrote, the next opening trusts the index.
     QVERIFY(SqliteBağlantısı(mde).DamgasıTutuyor());
     const qint64 sayi = 1000;
