@@ -1487,6 +1487,13 @@ void SinaUctanUca::sunucuKoleksiyonu()
     QTest::qWait(300);
     Tus({QStringLiteral("alt+k"), QStringLiteral("End")});
     QCOMPARE(GorunenMetin(QStringLiteral("Sonradan gelen.")), QStringLiteral("Sonradan gelen."));
+    // Found in all articles from the server: the list holds numbers and
+    // reads its titles as it shows them; the one found is shown.
+    Tus({QStringLiteral("alt+c")});   // Bulunacak Söz&cük
+    PanoyaKoy(QStringLiteral("gövdesi"));
+    Tus({QStringLiteral("ctrl+v"), QStringLiteral("alt+t")});   // &Tüm Makalelerde Bul
+    QTest::qWait(500);
+    QCOMPARE(GorunenMetin(QStringLiteral("B'nin gövdesi.")), QStringLiteral("B'nin gövdesi."));
     a.kill();
     b.kill();
     a.waitForFinished();
