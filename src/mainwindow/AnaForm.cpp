@@ -835,8 +835,8 @@ std::optional<YazarVeBaşlık> AnaForm::Satırı(int sıra) const
         return std::nullopt;
     MakaleDeposu *depo = OrtakDeğişkenlerModülü::Veritabanı_;
     if (!sonuçKimlikleri_.empty() && depo) {
-        // A file answers a row at once; a block is for a store across a
-        // network, where a search by the first letters reads rows far apart.
+        // Blocks only for a store across a network: a file answers a row
+        // at once, and a search by the first letters reads rows far apart.
         const size_t boy = depo->Paylaşılan() ? SatırBloğu : 1;
         // Each filling of the list counts, so a block read for an
         // earlier one is never taken for this one's.
