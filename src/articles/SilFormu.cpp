@@ -140,6 +140,7 @@ void SilFormu::Tamamla() const
 {
     if (!kalanı_.valid())
         return;
+    ++sürüm_;
     try {
         kimlikler_ = kalanı_.get();
     } catch (const std::exception &) {
@@ -153,8 +154,8 @@ std::optional<YazarVeBaşlık> SilFormu::Satır(int sıra) const
     if (sıra >= 0 && size_t(sıra) >= kimlikler_.size())
         Tamamla();
     std::optional<YazarVeBaşlık> satır;
-    if (sıra >= 0 && size_t(sıra) < kimlikler_.size())
-        HatayıGeç([&] { satır = OrtakDeğişkenlerModülü::Veritabanı_->KimliğinBaşlığı(kimlikler_[size_t(sıra)]); });
+    if (sıra >= 0)
+        HatayıGeç([&] { satır = başlıklar_.Satır(*OrtakDeğişkenlerModülü::Veritabanı_, kimlikler_, size_t(sıra), sürüm_); });
     return satır;
 }
 
@@ -254,6 +255,7 @@ void SilFormu::SilButonu_Click()
         Listeler::Seç(MakaleListesi, -1);
         if (silindi && giden >= 0) {
             kimlikler_.erase(size_t(giden));
+            ++sürüm_;
             MakaleListesi->SatırıÇıkar(giden);
         }
     }

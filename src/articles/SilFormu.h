@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include "store/BaşlıkBlokları.h"
 #include "store/MakaleDeposu.h"
 
 #include <array>
@@ -60,4 +61,6 @@ private:
     // The first rows at the opening; all of them once the reading is in.
     mutable KimlikDizisi kimlikler_;
     mutable std::future<KimlikDizisi> kalanı_;
+    mutable BaşlıkBlokları başlıklar_;
+    mutable quint64 sürüm_ = 0;   // counts changes to the numbers
 };

@@ -835,24 +835,9 @@ std::optional<YazarVeBaşlık> AnaForm::Satırı(int sıra) const
         return std::nullopt;
     MakaleDeposu *depo = OrtakDeğişkenlerModülü::Veritabanı_;
     if (!sonuçKimlikleri_.empty() && depo) {
-        // Blocks only for a store across a network: a file answers a row
-        // at once, and a search by the first letters reads rows far apart.
-        const size_t boy = depo->Paylaşılan() ? SatırBloğu : 1;
-        // Each filling of the list counts, so a block read for an
-        // earlier one is never taken for this one's.
-        const std::pair<quint64, size_t> blok{doldurma_, size_t(sıra) / boy};
-        if (blok != okunanBlok_) {
-            const size_t baş = blok.second * boy;
-            bloğunSatırları_.clear();
-            okunanBlok_ = {};   // until it is read
-            HatayıGeç([&] {
-                bloğunSatırları_ = depo->KimliklerinBaşlıkları(sonuçKimlikleri_.data() + baş, std::min(boy, sonuçKimlikleri_.size() - baş));
-                okunanBlok_ = blok;
-            });
-        }
-        if (blok != okunanBlok_ || size_t(sıra) % boy >= bloğunSatırları_.size())
-            return std::nullopt;
-        return bloğunSatırları_[size_t(sıra) % boy];
+        std::optional<YazarVeBaşlık> satır;
+        HatayıGeç([&] { satır = sonuçBaşlıkları_.Satır(*depo, sonuçKimlikleri_, size_t(sıra), doldurma_); });
+        return satır;
     }
     if (!sonuçKimlikleri_.empty())
         return std::nullopt;

@@ -12,6 +12,7 @@
 #include "controls/AnaPencereArayüzü.h"
 #include "controls/ListeKutusu.h"
 #include "store/MakaleDeposu.h"
+#include "store/BaşlıkBlokları.h"
 
 class QAction;
 class SayılıSatırTemsilcisi;
@@ -171,11 +172,7 @@ private:
     QString listeYazarı_;
     std::vector<qint64> sonuçKimlikleri_;
     std::vector<QString> sonuçYazarları_;
-    // The results' titles read a block of rows at a time: a store across a
-    // network is asked once for a screenful.
-    static constexpr size_t SatırBloğu = 64;
-    mutable std::pair<quint64, size_t> okunanBlok_{};   // (filling, block); none before the first filling
-    mutable std::vector<std::optional<YazarVeBaşlık>> bloğunSatırları_;
+    mutable BaşlıkBlokları sonuçBaşlıkları_;   // by filling (doldurma_)
     // Message 223 once the store has rebuilt a damaged search index.
     void DizinOnarıldıysaBildir();
     // A collection shared with other copies: their changes shown as they

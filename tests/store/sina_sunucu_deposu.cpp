@@ -4,6 +4,7 @@
 #include "SinaYardimcilari.h"
 #include "base/DizgeTablosu.h"
 #include "base/OrtakDeğişkenlerModülü.h"
+#include "articles/SilFormu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "search/TürkçeSözcükler.h"
@@ -611,6 +612,43 @@ void SinaSunucuDeposu::okurPenceresi()
     }
     VeritabanıModülü::VeritabanınıKapat();
     QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
+}
+
+// The delete window reads a screenful of titles from the server at once;
+// a row taken out moves the ones after it within the block read before.
+void SinaSunucuDeposu::silPenceresi()
+{
+    std::vector<Makale> makaleler;
+    QStringList başlıklar;
+    for (int i = 0; i < 150; ++i) {
+        başlıklar << QStringLiteral("Silinecek %1").arg(i, 3, 10, QLatin1Char('0'));
+        makaleler.push_back({QStringLiteral("Yazar %1").arg(i % 5), başlıklar.back(), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
+    }
+    std::reverse(makaleler.begin(), makaleler.end());
+    Kur(pg_, QStringLiteral("silme"), makaleler);
+    SinaOrtami o;
+    VeritabanıModülü::SunucuyuAç(pg_.Baglanti(QStringLiteral("silme"), QStringLiteral("silme"), QStringLiteral("gizli-parola")));
+    {
+        AnaForm form;
+        SilFormu s(&form);
+        auto liste = [&] {
+            QStringList l;
+            for (int i = 0; i < s.MakaleListesi->count(); ++i)
+                l << s.MakaleListesi->Metin(i);
+            return l;
+        };
+        QCOMPARE(liste(), başlıklar);
+        o.Yanitla({MesajYanıtı::Evet});
+        s.BaşlığıSeç(QStringLiteral("Silinecek 070"));
+        QCOMPARE(s.SeçiliYazar(), QStringLiteral("Yazar 0"));
+        s.SilButonu_Click();
+        başlıklar.removeAt(70);
+        QCOMPARE(s.MakaleListesi->Metin(70), QStringLiteral("Silinecek 071"));
+        QCOMPARE(liste(), başlıklar);
+        s.BaşlığıSeç(QStringLiteral("Silinecek 071"));
+        QCOMPARE(s.SeçiliYazar(), QStringLiteral("Yazar 1"));
+    }
+    VeritabanıModülü::VeritabanınıKapat();
 }
 
 QTEST_MAIN(SinaSunucuDeposu)

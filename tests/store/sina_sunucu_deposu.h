@@ -19,6 +19,7 @@ private slots:
     void parolaSorulur();
     void baglantiKopmasi();
     void okurPenceresi();
+    void silPenceresi();
 
 private:
     OzelPostgres pg_;
