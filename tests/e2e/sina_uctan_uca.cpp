@@ -1494,6 +1494,23 @@ void SinaUctanUca::sunucuKoleksiyonu()
     Tus({QStringLiteral("ctrl+v"), QStringLiteral("alt+t")});   // &Tüm Makalelerde Bul
     QTest::qWait(500);
     QCOMPARE(GorunenMetin(QStringLiteral("B'nin gövdesi.")), QStringLiteral("B'nin gövdesi."));
+    // Deleted from the server through Ctrl+S: the delete window reads its
+    // titles from the server a screenful at a time, and the article shown
+    // is the one preselected and deleted.
+    Tus({QStringLiteral("ctrl+s")});
+    const QString sil = PencereBul(QStringLiteral("^Listeden Makale Sil\\.\\.\\.$"), 10000);
+    QVERIFY(!sil.isEmpty());
+    EtkinOlsun(sil);
+    Tus({QStringLiteral("alt+s")});   // Seçili Makaleyi Sil
+    soru = PencereBul(QStringLiteral("^Dervana$"), 10000);
+    QVERIFY(!soru.isEmpty());
+    EtkinOlsun(soru);
+    Tus({QStringLiteral("alt+e")});   // Evet
+    QTRY_COMPARE(Etkin(), sil);
+    Tus({QStringLiteral("Escape")});
+    QCOMPARE(pg.Psql(QStringLiteral("SELECT string_agg(baslik, ',' ORDER BY baslik) FROM dervana_makaleler WHERE yazar = 'ORTAK YAZAR'"),
+                     QStringLiteral("ortak")),
+             QStringLiteral("SONRADAN"));
     a.kill();
     b.kill();
     a.waitForFinished();
