@@ -10,5 +10,7 @@ ctest --output-on-failure -j"$(nproc)" --timeout 600
 cd ..
 # The Debian package, installed and used as an ordinary user (as root).
 bash tests/paket/sina_paket.sh
+# The start command as a new user with an empty home, built for real (as root).
+bash tests/baslat/yeni_kullanici.sh
 # A short fuzzing run of every target on its stored corpus.
 bash tests/fuzz/calistir.sh 20

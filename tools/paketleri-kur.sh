@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, for building (derle), or
-# also for running (calistir), testing (sina) or the benchmark (olcum). Uses sudo when not run as root.
+# also for running (calistir), testing (sina) or the benchmark (olcum); or,
+# with "dosya PAKET.deb", one package file. Uses sudo when not run as root.
+# Another package manager at work (an unattended upgrade, Software) is
+# waited for, not failed on.
 set -euo pipefail
+
+yetki=()
+if [[ $(id -u) -ne 0 ]]; then
+  yetki=(sudo)
+fi
+apt() { "${yetki[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+
+if [[ ${1:-} == dosya ]]; then
+  apt install -y -qq --no-install-recommends "$2"
+  exit
+fi
 
 # "a|b": either will do; the first is installed when neither is there.
 derle=(cmake g++ make pkg-config qt6-base-dev qt6-translations-l10n libcups2-dev libgl-dev libsqlite3-dev libicu-dev libsodium-dev libpoppler-cpp-dev libzstd-dev mdbtools-dev libstemmer-dev libpq-dev fonts-dejavu-core)
 # The program itself: a LibreOffice Writer that opens windows, and pandoc
 # with the CSL styles and locales for the citation styles.
 calistir=(libreoffice-writer libreoffice-l10n-tr pandoc citation-style-language-styles citation-style-language-locales)
-# The tests convert with LibreOffice headless; either build does that.
-sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer-nogui|libreoffice-writer" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev mdbtools pandoc citation-style-language-styles citation-style-language-locales biber bibutils lintian "libreoffice-calc-nogui|libreoffice-calc" libreoffice-l10n-tr postgresql-15)
+# The tests convert with LibreOffice headless; either build does that. The
+# one with windows comes first: the start command's test needs it, and the
+# two cannot be installed together.
+sina=(xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer|libreoffice-writer-nogui" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev mdbtools pandoc citation-style-language-styles citation-style-language-locales biber bibutils lintian "libreoffice-calc|libreoffice-calc-nogui" libreoffice-l10n-tr postgresql-15)
 
 olcum=(ripgrep sqlite3 postgresql-15 xvfb openbox x11-utils libxdamage-dev pandoc citation-style-language-styles citation-style-language-locales)
 
@@ -32,10 +48,6 @@ for secenekler in "${istenen[@]}"; do
 done
 [[ ${#eksik[@]} -eq 0 ]] && exit 0
 
-yetki=()
-if [[ $(id -u) -ne 0 ]]; then
-  yetki=(sudo)
-fi
 echo "Eksik paketler kuruluyor: ${eksik[*]}"
-"${yetki[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${yetki[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${eksik[@]}"
+apt update -qq
+apt install -y -qq --no-install-recommends "${eksik[@]}"

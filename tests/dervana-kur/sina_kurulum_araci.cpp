@@ -184,6 +184,41 @@ void SinaKurulumAraci::varsayilanKlasor()
     QVERIFY(vt.MakaleSayısı() >= 20);
 }
 
+// A folder given on the command line is made as the default one is, and
+// a place the start would refuse gets nothing written into it.
+void SinaKurulumAraci::verilenKlasor_data()
+{
+    QTest::addColumn<QStringList>("secenekler");
+    QTest::newRow("bos") << QStringList{};
+    QTest::newRow("ornek") << QStringList{QStringLiteral("--ornek")};
+    QTest::newRow("rastgele parolalar") << QStringList{QStringLiteral("--rastgele-parolalar")};
+}
+
+void SinaKurulumAraci::verilenKlasor()
+{
+    QFETCH(QStringList, secenekler);
+    QTemporaryDir kok;
+    const QString yeni = kok.filePath(QStringLiteral("ev/.local/share/Dervana"));
+    QCOMPARE(KurulumAracıyla(secenekler + QStringList{yeni}), 0);
+    QVERIFY(QFile::exists(yeni + QStringLiteral("/Makale.mde")));
+    for (const QString &k : {kok.filePath(QStringLiteral("ev")), kok.filePath(QStringLiteral("ev/.local")), yeni})
+        QCOMPARE(QFile::permissions(k) & 0x0077, QFile::Permissions());
+    {
+        Veritabanı vt(yeni + QStringLiteral("/Makale.mde"), Kimlikler::Yükle(yeni).VeritabanıParolası);
+        QCOMPARE(vt.MakaleSayısı() > 0, secenekler.contains(QStringLiteral("--ornek")));
+    }
+
+    // Others may write it: refused before a file is made, its mode kept.
+    const QString ortak = kok.filePath(QStringLiteral("ortak"));
+    QVERIFY(QDir().mkdir(ortak));
+    QVERIFY(QFile::setPermissions(ortak, QFileDevice::Permissions(0x7777)));
+    QString hata;
+    QCOMPARE(KurulumAracıyla(secenekler + QStringList{ortak}, nullptr, &hata), 1);
+    QVERIFY2(hata.contains(QStringLiteral("başka kullanıcılar da yazabiliyor")), qPrintable(hata));
+    QVERIFY(QDir(ortak).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QCOMPARE(QFile::permissions(ortak), QFileDevice::Permissions(0x7777));
+}
+
 void SinaKurulumAraci::komutSatiri_data()
 {
     QTest::addColumn<QStringList>("arg");
@@ -192,7 +227,8 @@ void SinaKurulumAraci::komutSatiri_data()
     QTest::newRow("yardim") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Kullanım:");
     QTest::newRow("bilinmeyen") << QStringList{QStringLiteral("--sil"), QStringLiteral("/tmp")} << 2 << QStringLiteral("bilinmeyen seçenek");
     QTest::newRow("sayi degil") << QStringList{QStringLiteral("--yapay"), QStringLiteral("çok"), QStringLiteral("/tmp")} << 2 << QStringLiteral("geçerli bir sayı");
-    QTest::newRow("klasor yok") << QStringList{QStringLiteral("/yok/böyle/bir/yer")} << 1 << QStringLiteral("klasörü bulunamadı");
+    // A folder that cannot be made: its parent is a file.
+    QTest::newRow("klasor yapilamaz") << QStringList{QStringLiteral("/etc/hostname/alt")} << 1 << QStringLiteral("oluşturulamadı");
 }
 
 void SinaKurulumAraci::komutSatiri()

@@ -12,6 +12,8 @@ private slots:
     void kimlikDosyasiHarfiHarfine_data();
     void kimlikDosyasiHarfiHarfine();
     void varsayilanKlasor();
+    void verilenKlasor_data();
+    void verilenKlasor();
     void komutSatiri_data();
     void komutSatiri();
     void koleksiyonDenetimleri_data();

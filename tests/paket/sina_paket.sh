@@ -58,10 +58,14 @@ temizle() {
   DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq dervana >/dev/null 2>&1
 }
 trap temizle EXIT
-# Only what it depends on: the recommended LibreOffice would replace the
-# tests' own headless one.
-kur() { DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$1" >/dev/null 2>&1; }
-sina "apt-get install ./dervana_*.deb" kur "$deb"
+# Only what it depends on, as the project's one installer does it; while
+# another package manager holds dpkg's lock (here for 5 seconds) it waits.
+kilitli_kur() {
+  python3 -c 'import fcntl, sys, time
+f = open("/var/lib/dpkg/lock-frontend", "w"); fcntl.lockf(f, fcntl.LOCK_EX)
+print(flush=True); time.sleep(5)' | { read -r; bash tools/paketleri-kur.sh dosya "$1" >/dev/null 2>&1; }
+}
+sina "apt-get install ./dervana_*.deb, dpkg kilitliyken" kilitli_kur "$deb"
 useradd -M -d "$ev/ev" -s /bin/sh "$kullanici"
 mkdir -m 700 "$ev/ev"
 chown "$kullanici:" "$ev/ev"

@@ -433,7 +433,12 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
     if (!komut.ad.isEmpty()) {
         try {
             if (komut.ad == u"--sunucudan-al") {
-                QDir().mkpath(klasör);
+                if (!QFileInfo::exists(klasör))
+                    Dosyaİşlemleri::SahibineÖzelKlasör(klasör);
+                if (const QString sorun = KoleksiyonDenetimi::Sorun(klasör); !sorun.isEmpty()) {
+                    hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+                    return 1;
+                }
                 return SunucudanAl(komut.değer, klasör, çıktı, hata);
             }
             return KoleksiyonlaÇalış(komut, klasör, seçenekler, aramaKipi, kaynakça, çıktı, hata);
@@ -445,6 +450,20 @@ int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &ç
     }
 
     try {
+        // A folder not there yet is made as the default one is: the user's
+        // alone, with any missing parents. One that is there is taken as it
+        // is, and nothing is written into a place the start would refuse.
+        if (!QFileInfo::exists(klasör))
+            Dosyaİşlemleri::SahibineÖzelKlasör(klasör);
+        if (const QString sorun = KoleksiyonDenetimi::Sorun(klasör); !sorun.isEmpty()) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+            return 1;
+        }
+        KoleksiyonKilidi kilit(klasör);
+        if (!kilit.Kilitle()) {
+            hata << QStringLiteral("dervana-kur: Dervana bu koleksiyonla çalışıyor; önce programı kapatın.\n");
+            return 1;
+        }
         const QDir k(klasör);
         const bool vtVar = QFileInfo::exists(k.filePath(VeritabanıModülü::VeritabanıDosyası));
         const bool hesapVar = QFileInfo::exists(k.filePath(VeritabanıModülü::HesapDosyası));
