@@ -38,11 +38,11 @@ DeğiştirFormu::DeğiştirFormu(AnaPencereArayüzü *anaPencere) : MakaleAlanla
     // Esc and the close box reject as this button does.
     connect(VazgeçDüğmesi, &QPushButton::clicked, this, &QDialog::reject);
     connect(DosyaYükleDüğmesi, &QPushButton::clicked, this, [this] {
-        if (!TarihReddedildi())
+        if (AlandanDüğmeye(DosyaYükleDüğmesi))
             DosyadanYükle(false);
     });
     connect(YapıştırDüğmesi, &QPushButton::clicked, this, [this] {
-        if (!TarihReddedildi())
+        if (AlandanDüğmeye(YapıştırDüğmesi))
             PanodanYapıştır();
     });
 
@@ -125,7 +125,7 @@ QString DeğiştirFormu::SeçiliYazar() const
 
 void DeğiştirFormu::KaydetDüğmesi_Click()
 {
-    if (TarihReddedildi())
+    if (!AlandanDüğmeye(KaydetDüğmesi))
         return;
     try {
         if (!KayıtDenetimleri())

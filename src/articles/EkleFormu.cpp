@@ -30,11 +30,11 @@ EkleFormu::EkleFormu(AnaPencereArayüzü *anaPencere) : MakaleAlanları(anaPence
     connect(EkleKaydetButonu, &QPushButton::clicked, this, &EkleFormu::EkleKaydetButonu_Click);
     connect(İptalKapatButonu, &QPushButton::clicked, this, &EkleFormu::İptalKapatButonu_Click);
     connect(DosyaYükleButonu, &QPushButton::clicked, this, [this] {
-        if (!TarihReddedildi())
+        if (AlandanDüğmeye(DosyaYükleButonu))
             DosyadanYükle(true);
     });
     connect(YapıştırButonu, &QPushButton::clicked, this, [this] {
-        if (!TarihReddedildi())
+        if (AlandanDüğmeye(YapıştırButonu))
             PanodanYapıştır();
     });
 
@@ -75,7 +75,7 @@ void EkleFormu::BoştaDüğmeleri()
 
 void EkleFormu::EkleKaydetButonu_Click()
 {
-    if (TarihReddedildi())
+    if (!AlandanDüğmeye(EkleKaydetButonu))
         return;
     try {
         if (!GirişDurumunda()) {

@@ -310,6 +310,13 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
     }
 }
 
+bool MakaleAlanları::AlandanDüğmeye(QPushButton *düğme)
+{
+    if (QApplication::focusWidget() != düğme && düğme->isVisible())
+        düğme->setFocus(Qt::ShortcutFocusReason);
+    return !TarihReddedildi();
+}
+
 QPushButton *MakaleAlanları::Düğme(const char *ad, double sol, double üst, double genişlik)
 {
     auto *d = new QPushButton(this);

@@ -51,6 +51,11 @@ protected:
     // True while a refused date keeps the focus in its field; the click
     // that tried to leave it has no effect.
     bool TarihReddedildi() const { return tarihReddedildi_; }
+    // What a click on the button does first, for every way of pressing it
+    // (an access key leaves the focus where it was): the field in use is
+    // left for the button, so its leave rule and the date check run. False
+    // when the date was refused and the press must have no effect.
+    bool AlandanDüğmeye(QPushButton *düğme);
 
     AnaPencereArayüzü *anaPencere_;
     // An article that came without a body (from a bibliography) may stay so.

@@ -276,6 +276,84 @@ void SinaUctanUca::makaleEkle()
     QCOMPARE(m->YayimYeri, QStringLiteral("Ankara"));
 }
 
+// Kaydet by its access key, the focus still in the field typed last: the
+// field's leave rule and the date question run as for a click.
+void SinaUctanUca::erisimTusuylaKaydet()
+{
+    const QString klasor = kok.filePath(QStringLiteral("koleksiyon"));
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    Tus({QStringLiteral("ctrl+e")});
+    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    QVERIFY(!ekle.isEmpty());
+    EtkinOlsun(ekle);
+    auto soru = [&] { return PencereBul(QStringLiteral("^Dervana$"), 5000); };
+    // The date typed last, left by Alt+E: the question; No keeps it unsaved.
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(300);
+    Yaz(QStringLiteral("kisayol yazari"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("tarihli"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("ankara"));
+    Tus({QStringLiteral("Return"), QStringLiteral("Return")});
+    Yaz(QStringLiteral("Birinci govde."));
+    Tus({QStringLiteral("alt+t")});
+    Yaz(QStringLiteral("bahar sayisi"));
+    Tus({QStringLiteral("alt+e")});
+    QString kutu = soru();
+    QVERIFY2(!kutu.isEmpty(), "Alt+E did not ask about the date");
+    EtkinOlsun(kutu);
+    Tus({QStringLiteral("Escape")});   // No
+    QTRY_VERIFY(PencereBul(QStringLiteral("^Dervana$"), 200).isEmpty());
+    Tus({QStringLiteral("alt+e")});
+    kutu = soru();
+    QVERIFY2(!kutu.isEmpty(), "the second Alt+E did not ask again");
+    EtkinOlsun(kutu);
+    Tus({QStringLiteral("Return")});   // Yes: kept as typed
+    QTest::qWait(500);
+    // The place typed last, left by Alt+E: stored in title case.
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(300);
+    Yaz(QStringLiteral("kisayol yazari"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("yerli"));
+    Tus({QStringLiteral("alt+n")});
+    Yaz(QStringLiteral("Ikinci govde."));
+    Tus({QStringLiteral("alt+y")});
+    Yaz(QStringLiteral("yeni dergi"));
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(500);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+
+    // The edit window: the place retyped and saved by Alt+E.
+    Tus({QStringLiteral("alt+u")});
+    Yaz(QStringLiteral("kisayol"));
+    QTest::qWait(300);
+    Tus({QStringLiteral("ctrl+d")});
+    const QString degistir = PencereBul(QStringLiteral("^Makaleyi Değiştir\\.\\.\\.$"), 10000);
+    QVERIFY(!degistir.isEmpty());
+    EtkinOlsun(degistir);
+    Tus({QStringLiteral("alt+y")});
+    Yaz(QStringLiteral("eski yer"));
+    Tus({QStringLiteral("alt+e")});
+    QTRY_COMPARE(Etkin(), ana);
+    QVERIFY(KapanışıOnayla());
+    QVERIFY(p.waitForFinished(20000));
+
+    Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
+    const auto tarihli = vt.BaşlığaGöre(QStringLiteral("TARİHLİ"));
+    const auto yerli = vt.BaşlığaGöre(QStringLiteral("YERLİ"));
+    QVERIFY(tarihli && yerli);
+    QCOMPARE(tarihli->YayimTarihi, QStringLiteral("Bahar Sayisi"));
+    QCOMPARE(yerli->YayimYeri, QStringLiteral("Yeni Dergi"));
+    // The edit window opened on the author's first title.
+    const QString ilk = vt.YazarınBaşlıkları(QStringLiteral("KİSAYOL YAZARİ")).first();
+    QCOMPARE(vt.BaşlığaGöre(ilk)->YayimYeri, QStringLiteral("Eski Yer"));
+}
+
 void SinaUctanUca::Tus(const QStringList &tuslar)
 {
     Calistir(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} + tuslar);

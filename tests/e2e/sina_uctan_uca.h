@@ -17,6 +17,7 @@ private slots:
     void tekKopyaVeKapanis();
     void gezinmeVeKonum();
     void makaleEkle();
+    void erisimTusuylaKaydet();
     void metinMenusu();
     void menulerVeKisayollar();
     void ekleDuzeltSil();
