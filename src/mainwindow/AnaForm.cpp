@@ -1200,13 +1200,20 @@ void AnaForm::Form_Resize()
         e->adjustSize();
         e->setGeometry(px(sol), px(üst), e->width(), px(195));
     };
+    // The two boxes under the find box were not in the design, whose frame
+    // left room for its own rows only: where the real frame and menu bar
+    // leave too little under them, the rows above move up and the lists
+    // and the view give the room.
+    const int kutuY = std::max({px(240), HarfsizKutusu->sizeHint().height(), EkleriyleKutusu->sizeHint().height()});
+    const int istemciY = height() - (menuWidget() && !menuWidget()->isHidden() ? menuWidget()->height() : 0);
+    const double eksik = std::max(0.0, PikseldenTwipe(px(H - 1490 + 510) + 2 * kutuY + px(45) - istemciY));
     const float yazarG = float(W / 3);
-    const float etiket3Üst = float(H - 1790);
+    const float etiket3Üst = float(H - 1790 - eksik);
     const float makaleBulÜst = etiket3Üst + 300;
     const float metinG = float(W - (yazarG + 940));
     const float metinSol = yazarG + 495;
     const float makaleG = float(W / 3);
-    const float makaleY = float(H - 4605);
+    const float makaleY = float(H - 4605 - eksik);
     const float metinY = makaleY + 2250;
     const float bulSol = metinSol + 1780;
     const float bulÜst = etiket3Üst + 40;
@@ -1224,19 +1231,18 @@ void AnaForm::Form_Resize()
     yerleştir(MakaleListesi, 240, 2730, makaleG, makaleY);
     etiket(Etiket[4], metinSol, 210);
     etiket(Etiket[5], metinSol, etiket3Üst);
-    SonuçEtiketiniSığdır();
     yerleştir(BulKutusu, metinSol, makaleBulÜst, 1725, 315);
     // Under the box and the buttons beside it, one above the other, each as
     // wide as its text.
-    for (auto [kutu, üst] : {std::pair{HarfsizKutusu, makaleBulÜst + 510}, std::pair{EkleriyleKutusu, makaleBulÜst + 750}}) {
-        kutu->adjustSize();
-        kutu->setGeometry(px(metinSol), px(üst), kutu->sizeHint().width(), px(240));
-    }
+    HarfsizKutusu->setGeometry(px(metinSol), px(makaleBulÜst + 510), HarfsizKutusu->sizeHint().width(), kutuY);
+    EkleriyleKutusu->setGeometry(px(metinSol), HarfsizKutusu->y() + kutuY, EkleriyleKutusu->sizeHint().width(), kutuY);
     {
         const int sol = EkleriyleKutusu->geometry().right() + px(60);
-        İsabetEtiketi->setGeometry(sol, px(makaleBulÜst + 750), std::max(0, px(metinSol + 1725) - sol), px(240));
+        // Under the buttons too: they end above this row.
+        İsabetEtiketi->setGeometry(sol, EkleriyleKutusu->y(), std::max(0, px(bulSol + 1220 + 1395) - sol), kutuY);
     }
     yerleştir(BulButonu, bulSol, bulÜst, 1155, 345);
+    SonuçEtiketiniSığdır();   // its room ends at the button
     yerleştir(TemizleButonu, bulSol, bulÜst + 400, 1155, 345);
     yerleştir(TümündeBulButonu, bulSol + 1220, bulÜst, 1395, 735);
     // Its two lines were designed for a smaller font; shrink to fit.

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QFile>
+#include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -87,6 +89,7 @@ QStringList Sorunlar(QWidget *pencere)
 
 std::unique_ptr<SinaOrtami> ortam;
 std::unique_ptr<AnaForm> ana;
+QProcess yonetici;
 
 } // namespace
 
@@ -112,6 +115,8 @@ void SinaEtiketSigmasi::pencereler()
         ana->Göster();
         ana->YazarListesi->setCurrentRow(0);
         QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
+        // The search label is shrunk only for a long answer, never at the start.
+        QCOMPARE(ana->Etiket[5]->font().pointSizeF(), ana->font().pointSizeF());
     }
     if (ad.startsWith(QLatin1String("AnaForm:"))) {
         ana->BulKutusu->setText(ad.section(QLatin1Char(':'), 1));
@@ -159,11 +164,70 @@ void SinaEtiketSigmasi::pencereler()
     }
 }
 
+// The search options and the hit label under the find box stay whole in
+// the client area at the smallest size and maximized. Under a window
+// manager (the xcb runs) the frame and the menu bar take their real room.
+void SinaEtiketSigmasi::anaPencereBoyutlari_data()
+{
+    QTest::addColumn<bool>("buyuk");
+    QTest::newRow("en küçük") << false;
+    QTest::newRow("büyütülmüş") << true;
+}
+
+void SinaEtiketSigmasi::anaPencereBoyutlari()
+{
+    QFETCH(bool, buyuk);
+    QVERIFY(ana);
+    ana->İsabetEtiketi->setText(QStringLiteral("13 / 170"));
+    if (buyuk) {
+        const QSize ekran = ana->screen()->availableSize();
+        if (ekran.width() < ana->minimumWidth() || ekran.height() < ana->minimumHeight())
+            QSKIP("the screen is smaller than the window's smallest size");
+        ana->showMaximized();
+        QTRY_VERIFY(ana->isMaximized());
+    } else {
+        ana->showNormal();
+        ana->resize(ana->minimumSize());
+    }
+    QTest::qWait(300);   // the window manager's answer and the layout after it
+    QStringList sorunlar = Sorunlar(ana.get());
+    const QRect istemci = ana->centralWidget()->rect();
+    for (QWidget *w : std::initializer_list<QWidget *>{ana->HarfsizKutusu, ana->EkleriyleKutusu, ana->İsabetEtiketi}) {
+        if (!istemci.contains(w->geometry()))
+            sorunlar << QStringLiteral("%1 (%2) istemci alanının (%3) dışına taşıyor")
+                            .arg(w->objectName(), QDebug::toString(w->geometry()), QDebug::toString(istemci));
+        if (w->height() < w->fontMetrics().height())
+            sorunlar << QStringLiteral("%1 yazısından alçak").arg(w->objectName());
+    }
+    if (ana->İsabetEtiketi->width() < ana->İsabetEtiketi->fontMetrics().horizontalAdvance(ana->İsabetEtiketi->text()))
+        sorunlar << QStringLiteral("isabet etiketi kesik");
+    ana->İsabetEtiketi->clear();
+    QVERIFY2(sorunlar.isEmpty(), qPrintable(sorunlar.join(QLatin1Char('\n'))));
+}
+
 void SinaEtiketSigmasi::cleanupTestCase()
 {
     ana.reset();
+    yonetici.kill();
+    yonetici.waitForFinished();
     VeritabanıModülü::VeritabanınıKapat();
     ortam.reset();
+}
+
+void SinaEtiketSigmasi::initTestCase()
+{
+    // On an X server the windows get a real frame from a window manager.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto hazir = [] {
+        QProcess x;
+        x.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        x.waitForFinished(5000);
+        return x.readAllStandardOutput().contains("window id");
+    };
+    yonetici.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QVERIFY2(yonetici.waitForStarted(), "openbox is needed");
+    QTRY_VERIFY_WITH_TIMEOUT(hazir(), 30000);
 }
 
 QTEST_MAIN(SinaEtiketSigmasi)

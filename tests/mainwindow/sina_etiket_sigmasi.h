@@ -5,7 +5,10 @@
 class SinaEtiketSigmasi : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void pencereler_data();
     void pencereler();
+    void anaPencereBoyutlari_data();
+    void anaPencereBoyutlari();
     void cleanupTestCase();
 };
