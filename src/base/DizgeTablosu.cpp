@@ -213,7 +213,7 @@ constexpr Kayıt Tablo[] = {
     {576, u"Kaynakça Oluştur"},
     {577, u"&Seçili yazarın makaleleri"},
     {578, u"&Arama sonuçları"},
-    {579, u"&Bütün koleksiyon"},
+    {579, u"Bütün &koleksiyon"},
     {580, u"Kaynakçaya girecek makale yok."},
     {581, u"Kaynakça oluşturuluyor (%1 makale)..."},
     {582, u"Kaynakça '%1' dosyasına yazıldı: %2 makale.\n\nKelime işlemcide açılsın mı?"},

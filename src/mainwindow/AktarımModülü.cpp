@@ -1,4 +1,5 @@
 #include "mainwindow/AktarımModülü.h"
+#include "store/AyarDeposu.h"
 #include "mainwindow/AktarımSeçenekleriFormu.h"
 
 #include "base/DizgeTablosu.h"
@@ -64,11 +65,12 @@ void AktarımModülü::İçeAktar(QWidget *sahip, MakaleDeposu &depo, const std:
     DosyaİletişimKutusu::İstek istek;
     istek.sahip = sahip;
     istek.başlık = PencereBaşlığı(116);
-    istek.başlangıç = QDir::homePath();
+    istek.başlangıç = AyarDeposu::DiyalogBaşlangıcı(AyarAnahtarı::SonIceAktarilan);
     istek.süzgeçler = QStringList{Dizge(118), Dizge(119), Dizge(121), Dizge(122), Dizge(123)};
     const QString dosya = DosyaİletişimKutusu::AçılacakDosya(istek);
     if (dosya.isEmpty())
         return;
+    AyarDeposu::Yaz(AyarAnahtarı::SonIceAktarilan, dosya);
     Aktarım::Seçenekler seçenekler;
     {
         AktarımSeçenekleriFormu pencere(dosya, sahip);
@@ -91,11 +93,12 @@ void AktarımModülü::DışaAktar(QWidget *sahip, MakaleDeposu &depo)
     DosyaİletişimKutusu::İstek istek;
     istek.sahip = sahip;
     istek.başlık = PencereBaşlığı(117);
-    istek.başlangıç = QDir::home().filePath(QStringLiteral("Makaleler.csv"));
+    istek.başlangıç = AyarDeposu::DiyalogBaşlangıcı(AyarAnahtarı::SonDisaAktarilan, QStringLiteral("Makaleler.csv"));
     istek.süzgeçler = QStringList{Dizge(121), Dizge(122), Dizge(123)};
     const QString dosya = DosyaİletişimKutusu::KaydedilecekDosya(istek);
     if (dosya.isEmpty())
         return;
+    AyarDeposu::Yaz(AyarAnahtarı::SonDisaAktarilan, dosya);
     AktarımıYürüt(sahip, istek.başlık, 126, 129, [&](const Aktarım::İlerleme &ilerleme) {
         return Aktarım::DışaAktarmaÖzeti(Aktarım::DışaAktar(depo, dosya, ilerleme), dosya);
     });

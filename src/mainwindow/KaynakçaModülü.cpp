@@ -7,6 +7,7 @@
 #include "output/CslAtıf.h"
 #include "output/KaynakçaFormu.h"
 #include "output/KelimeİşlemciModülü.h"
+#include "store/AyarDeposu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,7 @@ void KaynakçaModülü::Oluştur(QWidget *sahip, MakaleDeposu &depo, const QStri
         return;
     }
     KaynakçaFormu form(sahip, !yazar.isEmpty() && !sonuçlar, sonuçlar && !sonuçlar->empty());
-    if (form.exec() != QDialog::Accepted || form.StilDosyası().isEmpty())
+    if (form.exec() != QDialog::Accepted)
         return;
     std::vector<Makale> makaleler;
     try {
@@ -57,12 +58,13 @@ void KaynakçaModülü::Oluştur(QWidget *sahip, MakaleDeposu &depo, const QStri
     DosyaİletişimKutusu::İstek istek;
     istek.sahip = sahip;
     istek.başlık = Dizge(576);
-    istek.başlangıç = QDir::home().filePath(QStringLiteral("Kaynakça.odt"));
+    istek.başlangıç = AyarDeposu::DiyalogBaşlangıcı(AyarAnahtarı::SonKaynakca, QStringLiteral("Kaynakça.odt"));
     istek.süzgeçler = QStringList{Dizge(585), Dizge(586), Dizge(587), Dizge(588)};
     istek.kaydet = true;
     const QString dosya = DosyaİletişimKutusu::KaydedilecekDosya(istek);
     if (dosya.isEmpty())
         return;
+    AyarDeposu::Yaz(AyarAnahtarı::SonKaynakca, dosya);
     // pandoc gives no progress of its own: a busy bar, and a way out.
     QProgressDialog ilerleme(Dizge(581).arg(SayıMetni(qint64(makaleler.size()))), Dizge(377), 0, 0, sahip);
     ilerleme.setWindowTitle(Dizge(576));

@@ -1,7 +1,7 @@
 #include "output/BiçimSeçmeFormu.h"
 
 #include "base/DizgeTablosu.h"
-#include "text/TürkçeMetin.h"
+#include "search/TürkçeSözcükler.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -39,13 +39,12 @@ BiçimSeçmeFormu::BiçimSeçmeFormu(QWidget *sahip) : QDialog(sahip), biçimler
 void BiçimSeçmeFormu::Süz()
 {
     // Every word typed must stand in the title or the file's name, case
-    // ignored under Turkish rules.
-    const QStringList sözcükler = AramaKutusu->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // and Turkish marks ignored ("tubitak" finds "TÜBİTAK").
+    const QStringList sözcükler = TürkçeSözcükler::Harfsiz(AramaKutusu->text()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     BiçimListesi->clear();
     for (const CslAtıf::Biçim &b : biçimler_) {
-        const QString içinde = b.ad + QLatin1Char(' ') + b.dosya.section(QLatin1Char('/'), -1);
-        if (std::all_of(sözcükler.begin(), sözcükler.end(),
-                        [&](const QString &s) { return TürkçeMetin::KatlayarakBul(içinde, s) >= 0; })) {
+        const QString içinde = TürkçeSözcükler::Harfsiz(QString(b.ad + QLatin1Char(' ') + b.dosya.section(QLatin1Char('/'), -1)));
+        if (std::all_of(sözcükler.begin(), sözcükler.end(), [&](const QString &s) { return içinde.contains(s); })) {
             auto *öğe = new QListWidgetItem(b.ad, BiçimListesi);
             öğe->setData(Qt::UserRole, b.dosya);
             öğe->setToolTip(b.dosya);

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QXmlStreamReader>
+#include <optional>
 
 #include <algorithm>
 
@@ -122,16 +123,21 @@ QByteArray PandocÇalıştır(const QStringList &arg, const QByteArray &girdi, i
     p.closeWriteChannel();
     QElapsedTimer t;
     t.start();
-    while (!p.waitForFinished(100)) {
-        if ((devam && !devam()) || (süreMs > 0 && t.elapsed() > süreMs)) {
+    // The stop is asked before each wait, the first too: a stop given
+    // while pandoc starts is not lost to a quick finish.
+    for (;;) {
+        const bool durduruldu = devam && !devam();
+        if (durduruldu || (süreMs > 0 && t.elapsed() > süreMs)) {
             p.kill();
             p.waitForFinished();
-            if (durdu && devam && !devam()) {
+            if (durdu && durduruldu) {
                 *durdu = true;
                 return {};
             }
             throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("pandoc %1 saniye içinde bitmedi.").arg(süreMs / 1000));
         }
+        if (p.waitForFinished(100))
+            break;
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         const QString hata = QString::fromUtf8(p.readAllStandardError()).trimmed().section(QLatin1Char('\n'), 0, 0);
@@ -219,6 +225,24 @@ QString CslAtıf::BiçimYolu(const QString &ad)
     return QFileInfo(yol).isFile() ? yol : QString();
 }
 
+QString CslAtıf::Başlığı(const QString &stilDosyası)
+{
+    const StilBilgisi b = StiliOku(stilDosyası);
+    return b.başlık.isEmpty() ? QFileInfo(stilDosyası).completeBaseName() : b.başlık;
+}
+
+QString CslAtıf::KendiBiçimi(const Makale &makale)
+{
+    QStringList yazarlar;
+    for (const YazarAdları::Kişi &k : YazarAdları::Çözümle(makale.YazarAdi))
+        yazarlar << (k.tüzel ? k.soyadı : İlkHarfleriBüyüt(YazarAdları::Görünen(k)));
+    QString satır = yazarlar.join(QStringLiteral(", ")) + QStringLiteral(", \"")
+                    + İlkHarfleriBüyüt(makale.MakaleBasligi) + QStringLiteral("\", ") + makale.YayimYeri;
+    if (!makale.YayimTarihi.isEmpty())
+        satır += QStringLiteral(", ") + makale.YayimTarihi;
+    return satır;
+}
+
 bool CslAtıf::DipnotluMu(const QString &stilDosyası)
 {
     return StiliOku(stilDosyası).dipnot;
@@ -271,8 +295,13 @@ CslAtıf::Atıf CslAtıf::Oluştur(const Makale &makale, const QString &stilDosy
     Atıf a;
     a.dipnot = DipnotluMu(stilDosyası);
     const qsizetype kaynak = html.indexOf(QStringLiteral("<div id=\"ref-m1\""));
-    if (kaynak >= 0)
+    if (kaynak >= 0) {
         a.kaynakça = İçi(html, kaynak, QStringLiteral("div"));
+        // A numbered style's "[1]" and its entry are one line, not two blocks.
+        static const QRegularExpression kenar(QStringLiteral("<div class=\"(csl-left-margin|csl-right-inline)\">(.*?)</div>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        a.kaynakça.replace(kenar, QStringLiteral("<span class=\"\\1\">\\2</span>"));
+    }
     if (a.dipnot) {
         const qsizetype not_ = html.indexOf(QStringLiteral("<li id=\"fn1\""));
         if (not_ >= 0) {
@@ -306,14 +335,33 @@ bool CslAtıf::KaynakçaYaz(const std::vector<Makale> &makaleler, const QString 
         throw Hata(HataNumarası::BiçimYanlış,
                    QStringLiteral("'%1' yazılamaz: kaynakça .odt, .docx, .html ya da .txt dosyasına yazılır.").arg(hedef));
     Dosyaİşlemleri::HedefiDenetle(hedef);
-    Çağrı ç(makaleler, stilDosyası);
     const QString biçim = uzantı == u"txt" ? QStringLiteral("plain") : uzantı == u"htm" ? QStringLiteral("html") : uzantı;
     Dosyaİşlemleri::GeçiciDosya çıktı(hedef);
-    QStringList arg = ç.arg;
+    QStringList arg;
+    QByteArray belge;
+    std::optional<Çağrı> ç;
+    if (stilDosyası.isEmpty()) {
+        // The program's own form: its lines, by author and then title.
+        std::vector<const Makale *> sıralı;
+        for (const Makale &m : makaleler)
+            sıralı.push_back(&m);
+        std::stable_sort(sıralı.begin(), sıralı.end(), [](const Makale *a, const Makale *b) {
+            const int y = TürkçeMetin::Karşılaştır(a->YazarAdi, b->YazarAdi);
+            return y != 0 ? y < 0 : TürkçeMetin::Karşılaştır(a->MakaleBasligi, b->MakaleBasligi) < 0;
+        });
+        QString html = QStringLiteral("<html><head><title>Kaynakça</title></head><body>\n");
+        for (const Makale *m : sıralı)
+            html += QStringLiteral("<p>") + KendiBiçimi(*m).toHtmlEscaped() + QStringLiteral("</p>\n");
+        belge = (html + QStringLiteral("</body></html>\n")).toUtf8();
+        arg = {QStringLiteral("--from=html"), QStringLiteral("--wrap=none"), QStringLiteral("--metadata=lang:tr-TR")};
+    } else {
+        ç.emplace(makaleler, stilDosyası);
+        arg = ç->arg;
+        belge = QStringLiteral("---\nnocite: '@*'\ntitle: Kaynakça\n---\n").toUtf8();
+    }
     arg << QStringLiteral("--to=") + biçim << QStringLiteral("--output=") + çıktı.Yol();
     if (biçim == u"html")
         arg << QStringLiteral("--standalone");
-    const QByteArray belge = QStringLiteral("---\nnocite: '@*'\ntitle: Kaynakça\n---\n").toUtf8();
     bool durdu = false;
     PandocÇalıştır(arg, belge, 0, devam, &durdu);
     if (durdu)

@@ -27,6 +27,11 @@ std::vector<Biçim> TümBiçimler();
 // A style by its file's name ("isnad-dipnotlu") among the installed ones,
 // or by the path of a .csl file; empty when there is no such file.
 QString BiçimYolu(const QString &ad);
+// A style's title, or its file's name when it has none.
+QString Başlığı(const QString &stilDosyası);
+// The program's own form of a citation: authors, the quoted title, the
+// place and the date.
+QString KendiBiçimi(const Makale &makale);
 // Whether citations of the style are notes.
 bool DipnotluMu(const QString &stilDosyası);
 
@@ -40,7 +45,8 @@ struct Atıf {
 // Throws Hata with pandoc's first line of error, or when it takes too long.
 Atıf Oluştur(const Makale &makale, const QString &stilDosyası);
 
-// The bibliography of the articles, sorted as the style sorts, written to
+// The bibliography of the articles, sorted as the style sorts (in the
+// program's own form when the style is empty), written to
 // `hedef` as .odt, .docx, .html or .txt (by its suffix), replacing it
 // whole. `devam` is asked now and then while pandoc works; false stops it
 // and nothing is written. Returns false when stopped.

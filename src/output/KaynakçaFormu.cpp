@@ -1,8 +1,7 @@
 #include "output/KaynakçaFormu.h"
 
 #include "base/DizgeTablosu.h"
-#include "output/CslAtıf.h"
-#include "store/AyarDeposu.h"
+#include "output/BiçimListesi.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -28,14 +27,17 @@ KaynakçaFormu::KaynakçaFormu(QWidget *sahip, bool yazarVar, bool sonuçlarVar)
     auto *satır = new QFormLayout;
     BiçimKutusu = new QComboBox(this);
     BiçimKutusu->setObjectName(QStringLiteral("BiçimKutusu"));
-    for (const CslAtıf::Biçim &b : CslAtıf::ÖnerilenBiçimler())
-        BiçimKutusu->addItem(b.ad, b.dosya);
-    // The citation window's last style, when it is one of the others.
-    const QString son = AyarDeposu::Oku(AyarAnahtarı::AtifBicimi, QString());
-    if (!son.isEmpty() && QFileInfo::exists(son) && BiçimKutusu->findData(son) < 0)
-        BiçimKutusu->addItem(QFileInfo(son).completeBaseName(), son);
-    if (const int sıra = BiçimKutusu->findData(son); sıra >= 0)
-        BiçimKutusu->setCurrentIndex(sıra);
+    BiçimListesi::Doldur(BiçimKutusu);
+    öncekiSıra_ = BiçimListesi::Hatırlanan(BiçimKutusu);
+    BiçimKutusu->setCurrentIndex(öncekiSıra_);
+    connect(BiçimKutusu, &QComboBox::activated, this, [this](int sıra) {
+        if (BiçimListesi::DiğerleriMi(BiçimKutusu, sıra)) {
+            const int yeni = BiçimListesi::DiğerleriniSor(BiçimKutusu, this);
+            sıra = yeni < 0 ? öncekiSıra_ : yeni;
+            BiçimKutusu->setCurrentIndex(sıra);
+        }
+        öncekiSıra_ = sıra;
+    });
     auto *etiket = new QLabel(Dizge(560), this);
     etiket->setBuddy(BiçimKutusu);
     satır->addRow(etiket, BiçimKutusu);
@@ -44,7 +46,10 @@ KaynakçaFormu::KaynakçaFormu(QWidget *sahip, bool yazarVar, bool sonuçlarVar)
     düğmeler->addButton(Dizge(275), QDialogButtonBox::AcceptRole);
     düğmeler->addButton(Dizge(280), QDialogButtonBox::RejectRole);
     düzen->addWidget(düğmeler);
-    connect(düğmeler, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(düğmeler, &QDialogButtonBox::accepted, this, [this] {
+        BiçimListesi::Hatırla(BiçimKutusu, BiçimKutusu->currentIndex());
+        accept();
+    });
     connect(düğmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -55,5 +60,6 @@ KaynakçaFormu::Kapsam KaynakçaFormu::SeçilenKapsam() const
 
 QString KaynakçaFormu::StilDosyası() const
 {
+    // Empty for the own form.
     return BiçimKutusu->currentData().toString();
 }

@@ -12,10 +12,13 @@ public:
     // search-results mode; the whole collection always.
     KaynakçaFormu(QWidget *sahip, bool yazarVar, bool sonuçlarVar);
     Kapsam SeçilenKapsam() const;
-    QString StilDosyası() const;   // the chosen style's .csl
+    QString StilDosyası() const;   // the chosen style's .csl, empty for the own form
 
     QRadioButton *YazarınDüğmesi = nullptr;
     QRadioButton *SonuçlarDüğmesi = nullptr;
     QRadioButton *HepsiDüğmesi = nullptr;
     QComboBox *BiçimKutusu = nullptr;
+
+private:
+    int öncekiSıra_ = 0;
 };

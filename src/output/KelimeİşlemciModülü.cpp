@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cerrno>
@@ -132,7 +133,7 @@ void Başlat(const QString &program, const QStringList &argümanlar)
     }
     // Only a failure to start is told: an end that comes later is the
     // user's closing (or crash) of the word processor, not ours to report.
-    auto *bekçi = new QTimer;
+    auto *bekçi = new QTimer(QCoreApplication::instance());   // gone with the program at the latest
     bekçi->setInterval(100);
     QElapsedTimer süre;
     süre.start();

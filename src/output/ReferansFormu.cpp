@@ -7,7 +7,7 @@
 #include "controls/KarakterKümesi.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Ölçüler.h"
-#include "output/BiçimSeçmeFormu.h"
+#include "output/BiçimListesi.h"
 #include "output/KelimeİşlemciModülü.h"
 #include "base/MesajKutusu.h"
 #include "store/AyarDeposu.h"
@@ -28,9 +28,6 @@
 #include <QStyle>
 
 namespace {
-
-// What the list's entries hold besides their titles.
-const QString DiğerBiçimler = QStringLiteral("*");
 
 // Plain text for a paste anywhere, HTML for a word processor.
 void PanoyaKoy(const QString &html)
@@ -103,18 +100,12 @@ ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık, const QStr
         if (!makale)
             throw Hata(HataNumarası::GeçersizÇağrı, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(başlık));
         makale_ = *makale;
-        const QString son = AyarDeposu::Oku(AyarAnahtarı::AtifBicimi, QString());
-        BiçimKutusu->addItem(Dizge(561), QString());
-        const auto önerilen = CslAtıf::Pandoc().isEmpty() ? std::vector<CslAtıf::Biçim>{} : CslAtıf::ÖnerilenBiçimler();
-        for (const CslAtıf::Biçim &b : önerilen)
-            BiçimKutusu->addItem(b.ad, b.dosya);
-        if (!önerilen.empty())
-            BiçimKutusu->addItem(Dizge(562), DiğerBiçimler);
+        const bool cslVar = BiçimListesi::Doldur(BiçimKutusu);
         kaydet_ = false;   // the opening's own form is not a choice
         BiçimSeçildi(0);
         kaydet_ = true;
         connect(BiçimKutusu, &QComboBox::activated, this, &ReferansFormu::BiçimSeçildi);
-        if (önerilen.empty()) {
+        if (!cslVar) {
             // Said once a run: the window works without them.
             static bool söylendi = false;
             if (!std::exchange(söylendi, true))
@@ -122,14 +113,9 @@ ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık, const QStr
                     MesajKutusunuOrtala();
                     MesajKutusu::Göster(Dizge(566), MesajBiçimi::Bilgi);
                 });
-        } else if (!son.isEmpty() && QFileInfo::exists(son)) {
+        } else if (const int sıra = BiçimListesi::Hatırlanan(BiçimKutusu); sıra > 0) {
             // The window opens at once in the own form; the remembered
             // style follows.
-            int sıra = BiçimKutusu->findData(son);
-            if (sıra < 0) {
-                BiçimKutusu->insertItem(BiçimKutusu->count() - 1, QFileInfo(son).completeBaseName(), son);
-                sıra = BiçimKutusu->count() - 2;
-            }
             QTimer::singleShot(0, this, [this, sıra] {
                 BiçimKutusu->setCurrentIndex(sıra);
                 BiçimSeçildi(sıra);
@@ -142,21 +128,14 @@ ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık, const QStr
 
 void ReferansFormu::BiçimSeçildi(int sıra)
 {
-    const QString dosya = BiçimKutusu->itemData(sıra).toString();
-    if (dosya == DiğerBiçimler) {
-        BiçimSeçmeFormu seçici(this);
-        seçici.exec();
-        const QString seçilen = seçici.SeçilenDosya();
-        int yeni = seçilen.isEmpty() ? öncekiSıra_ : BiçimKutusu->findData(seçilen);
-        if (!seçilen.isEmpty() && yeni < 0) {
-            BiçimKutusu->insertItem(BiçimKutusu->count() - 1, seçici.SeçilenAd(), seçilen);
-            yeni = BiçimKutusu->count() - 2;
-        }
-        BiçimKutusu->setCurrentIndex(yeni);
-        if (!seçilen.isEmpty())
+    if (BiçimListesi::DiğerleriMi(BiçimKutusu, sıra)) {
+        const int yeni = BiçimListesi::DiğerleriniSor(BiçimKutusu, this);
+        BiçimKutusu->setCurrentIndex(yeni < 0 ? öncekiSıra_ : yeni);
+        if (yeni >= 0)
             BiçimSeçildi(yeni);
         return;
     }
+    const QString dosya = BiçimKutusu->itemData(sıra).toString();
     csl_ = !dosya.isEmpty();
     atıf_ = {};
     if (csl_) {
@@ -183,19 +162,14 @@ void ReferansFormu::BiçimSeçildi(int sıra)
         w->setVisible(metinİçi);
     öncekiSıra_ = sıra;
     if (kaydet_)
-        AyarDeposu::Yaz(AyarAnahtarı::AtifBicimi, dosya);
+        BiçimListesi::Hatırla(BiçimKutusu, sıra);
 }
 
 QString ReferansFormu::ReferansMetni(const Makale &makale, const QString &başlık)
 {
-    QStringList yazarlar;
-    for (const YazarAdları::Kişi &k : YazarAdları::Çözümle(makale.YazarAdi))
-        yazarlar << (k.tüzel ? k.soyadı : İlkHarfleriBüyüt(YazarAdları::Görünen(k)));
-    QString satır = yazarlar.join(QStringLiteral(", ")) + QStringLiteral(", \"")
-                    + İlkHarfleriBüyüt(başlık) + QStringLiteral("\", ") + makale.YayimYeri;
-    if (!makale.YayimTarihi.isEmpty())
-        satır += QStringLiteral(", ") + makale.YayimTarihi;
-    return satır;
+    Makale m = makale;
+    m.MakaleBasligi = başlık;
+    return CslAtıf::KendiBiçimi(m);
 }
 
 void ReferansFormu::KopyalaButonu_Click()

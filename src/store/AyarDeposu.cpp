@@ -148,3 +148,12 @@ double AyarDeposu::SayıOku(const QString &anahtar, const QString &varsayılan)
 {
     return BaştakiSayı(Oku(anahtar, varsayılan));
 }
+
+QString AyarDeposu::DiyalogBaşlangıcı(const QString &anahtar, const QString &ad)
+{
+    const QString son = Oku(anahtar, QString());
+    QDir klasör = QDir::home();
+    if (!son.isEmpty() && QFileInfo(son).absoluteDir().exists())
+        klasör = QFileInfo(son).absoluteDir();
+    return ad.isEmpty() ? klasör.path() : klasör.filePath(ad);
+}

@@ -22,6 +22,10 @@ inline const QString TurkceHarfsiz = QStringLiteral("Turkce Harfsiz");
 inline const QString Ekleriyle = QStringLiteral("Ekleriyle");
 // The citation style's file; empty: the program's own form.
 inline const QString AtifBicimi = QStringLiteral("Atif Bicimi");
+// The file chosen last in each kind of file dialog; the next one starts in its folder.
+inline const QString SonIceAktarilan = QStringLiteral("Son Ice Aktarilan");
+inline const QString SonDisaAktarilan = QStringLiteral("Son Disa Aktarilan");
+inline const QString SonKaynakca = QStringLiteral("Son Kaynakca");
 }
 
 namespace AyarDeposu {
@@ -50,4 +54,8 @@ double BaştakiSayı(const QString &metin);
 qint16 KısaTamsayıya(double sayı);
 qint32 Tamsayıya(double sayı);
 double SayıOku(const QString &anahtar, const QString &varsayılan);
+// Where a file dialog of a kind starts: the folder of the file its key
+// holds (the home folder before the first, or when the folder is gone),
+// with `ad` as the name to offer when given.
+QString DiyalogBaşlangıcı(const QString &anahtar, const QString &ad = {});
 }

@@ -1434,9 +1434,41 @@ void SinaUctanUca::atifBicimiVeKaynakca()
     QTRY_COMPARE(Etkin(), soru);
     Tus({QStringLiteral("alt+h")});   // &Hayır: not opened
     QTRY_COMPARE(Etkin(), ana);
+
+    // The whole collection, by the access keys alone.
+    Tus({QStringLiteral("alt+m")});
+    QVERIFY(!AcilirMenu().isEmpty());
+    QTest::qWait(300);
+    Tus({QStringLiteral("k")});
+    const QString ikinci = PencereBul(QStringLiteral("^Kaynakça Oluştur$"), 10000);
+    QVERIFY(!ikinci.isEmpty());
+    QTRY_COMPARE(Etkin(), ikinci);
+    Tus({QStringLiteral("alt+k"), QStringLiteral("Return")});   // Bütün &koleksiyon
+    QTRY_VERIFY(PencereBul(QStringLiteral("^Kaynakça Oluştur$"), 200) != ikinci);
+    const QString kaydet2 = PencereBul(QStringLiteral("^Kaynakça Oluştur$"), 10000);
+    QVERIFY(!kaydet2.isEmpty());
+    QTRY_COMPARE(Etkin(), kaydet2);
+    QTest::qWait(300);
+    Tus({QStringLiteral("ctrl+a")});
+    Yaz(kok.filePath(QStringLiteral("kaynakca-hepsi")));
+    Tus({QStringLiteral("Return")});
+    const QString soru2 = PencereBul(QStringLiteral("^Dervana$"), 30000);
+    QVERIFY2(!soru2.isEmpty(), "no question after the second bibliography");
+    QTRY_COMPARE(Etkin(), soru2);
+    Tus({QStringLiteral("alt+h")});
+    QTRY_COMPARE(Etkin(), ana);
     p.kill();
     p.waitForFinished();
     QTemporaryDir okuma;
+    const QString hepsi = LibreOfficeMetni(kok.filePath(QStringLiteral("kaynakca-hepsi.odt")), okuma.path());
+    int bulunan = 0, toplam = 0;
+    vt.HepsiniGez([&](const MakaleBaytları &b) {
+        ++toplam;
+        // The style writes a typed apostrophe as a typographic one.
+        bulunan += hepsi.contains(QStringLiteral("“") + b.Künye().MakaleBasligi.replace(QLatin1Char('\''), QChar(u'’')));
+    });
+    QVERIFY(toplam > başlıklar.size());
+    QCOMPARE(bulunan, toplam);
     const QString okunan = LibreOfficeMetni(kok.filePath(QStringLiteral("kaynakca.odt")), okuma.path());
     QVERIFY2(!okunan.isEmpty(), "LibreOffice read nothing from kaynakca.odt");
     for (const QString &b : başlıklar)

@@ -15,14 +15,21 @@
 #include "info/KarşılamaFormu.h"
 #include "mainwindow/AktarımSeçenekleriFormu.h"
 #include "mainwindow/AnaForm.h"
+#include "articles/KodSayfasıFormu.h"
+#include "output/BiçimSeçmeFormu.h"
+#include "output/KaynakçaFormu.h"
 #include "output/ReferansFormu.h"
+#include "text/TürkçeMetin.h"
 #include "output/YazıcıSeçmeFormu.h"
 #include "settings/AyarlarFormu.h"
 #include "store/AyarDeposu.h"
 #include "store/VeritabanıModülü.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QMap>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +94,37 @@ QStringList Sorunlar(QWidget *pencere)
     return sorunlar;
 }
 
+// Two controls of one window under one Alt key: the key reaches only the
+// first, silently. Menus in the menu bar share the window's keys.
+QStringList ErisimTuslari(QWidget *pencere)
+{
+    QMap<QString, QStringList> tuslar;
+    auto ekle = [&](const QString &metin) {
+        for (qsizetype i = metin.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < metin.size(); i = metin.indexOf(QLatin1Char('&'), i + 2)) {
+            if (metin[i + 1] != QLatin1Char('&')) {
+                tuslar[TürkçeMetin::Küçült(metin.mid(i + 1, 1))] << QString(metin).remove(QLatin1Char('&'));
+                return;
+            }
+        }
+    };
+    for (QWidget *w : pencere->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(pencere) || !w->isEnabled() || w->window() != pencere)
+            continue;
+        if (auto *e = qobject_cast<QLabel *>(w); e && e->buddy())
+            ekle(e->text());
+        else if (auto *d = qobject_cast<QAbstractButton *>(w))
+            ekle(d->text());
+        else if (auto *m = qobject_cast<QMenuBar *>(w))
+            for (QAction *a : m->actions())
+                ekle(a->text());
+    }
+    QStringList sorunlar;
+    for (auto i = tuslar.cbegin(); i != tuslar.cend(); ++i)
+        if (i.value().size() > 1)
+            sorunlar << QStringLiteral("Alt+%1 birden çok denetimde: %2").arg(i.key(), i.value().join(QStringLiteral(", ")));
+    return sorunlar;
+}
+
 std::unique_ptr<SinaOrtami> ortam;
 std::unique_ptr<AnaForm> ana;
 QProcess yonetici;
@@ -97,7 +135,8 @@ void SinaEtiketSigmasi::pencereler_data()
 {
     QTest::addColumn<QString>("ad");
     for (const char *ad : {"AnaForm", "EkleFormu", "DeğiştirFormu", "SilFormu", "ReferansFormu", "AyarlarFormu",
-                           "YazıcıSeçmeFormu", "HakkındaFormu", "HataBildirmeFormu", "KarşılamaFormu", "AktarımSeçenekleriFormu"})
+                           "YazıcıSeçmeFormu", "HakkındaFormu", "HataBildirmeFormu", "KarşılamaFormu", "AktarımSeçenekleriFormu",
+                           "KaynakçaFormu", "BiçimSeçmeFormu", "KodSayfasıFormu"})
         QTest::newRow(ad) << QString::fromUtf8(ad);
     // The main window's search line, with each of its answers.
     QTest::newRow("AnaForm, bulunamadı") << QStringLiteral("AnaForm:zzqxw");
@@ -139,6 +178,9 @@ void SinaEtiketSigmasi::pencereler()
         {QStringLiteral("HakkındaFormu"), [] { return new HakkındaFormu(ana.get()); }},
         {QStringLiteral("HataBildirmeFormu"), [] { return new HataBildirmeFormu(ana.get()); }},
         {QStringLiteral("KarşılamaFormu"), [] { return new KarşılamaFormu; }},
+        {QStringLiteral("KaynakçaFormu"), [] { return new KaynakçaFormu(ana.get(), true, true); }},
+        {QStringLiteral("BiçimSeçmeFormu"), [] { return new BiçimSeçmeFormu(ana.get()); }},
+        {QStringLiteral("KodSayfasıFormu"), [] { return new KodSayfasıFormu(QByteArray("Merhaba d\x81nya\r\n"), ana.get()); }},
         {QStringLiteral("AktarımSeçenekleriFormu"), [] {
              const QString yol = ortam->Yol(QStringLiteral("gelen.csv"));
              QFile f(yol);
@@ -151,7 +193,7 @@ void SinaEtiketSigmasi::pencereler()
     QWidget *w = pencere ? pencere.get() : ana.get();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    const QStringList sorunlar = Sorunlar(w);
+    const QStringList sorunlar = Sorunlar(w) + ErisimTuslari(w);
     QVERIFY2(sorunlar.isEmpty(), qPrintable(sorunlar.join(QLatin1Char('\n'))));
     if (ad == QLatin1String("KarşılamaFormu")) {
         // The version stands inside the border line, not on it.

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTableWidget>
 #include <QLineEdit>
@@ -236,6 +238,7 @@ void SinaMenuler::iceVeDisaAktarma()
     QVERIFY(!istekler[0].kaydet);
     QCOMPARE(istekler[0].başlık, QStringLiteral("İçe Aktar"));
     QCOMPARE(istekler[0].süzgeçler.first(), QStringLiteral("Okunabilen Bütün Dosyalar (*.mdb *.mde *.accdb *.csv *.tsv *.bib *.ris)"));
+    QCOMPARE(istekler[0].başlangıç, QDir::homePath());   // nothing chosen yet
     QVERIFY(o->Mesajlar().empty());
 
     yanıt = o->Yol(QStringLiteral("gelen.ris"));
@@ -282,6 +285,8 @@ void SinaMenuler::iceVeDisaAktarma()
         f->İçeAktarDüğmesi->click();
     });
     ana->İçeAktarMenüsü->trigger();
+    // Each kind of dialog starts where its last file was.
+    QCOMPARE(istekler.back().başlangıç, QFileInfo(yanıt).absolutePath());
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QVERIFY2(o->Mesajlar()[0].metin.startsWith(QStringLiteral("İçe aktarılamadı:\n'") + yanıt)
                  && o->Mesajlar()[0].metin.endsWith(QStringLiteral("\n\nKoleksiyon değişmedi.")),
@@ -329,6 +334,14 @@ void SinaMenuler::iceVeDisaAktarma()
     QFile bib(yanıt);
     QVERIFY(bib.open(QIODevice::ReadOnly));
     QCOMPARE(bib.readAll().count("@article{"), önce + 1);
+    QCOMPARE(istekler[0].başlangıç, QDir::home().filePath(QStringLiteral("Makaleler.csv")));
+    const QString alt = o->Yol(QStringLiteral("alt"));
+    QVERIFY(QDir().mkdir(alt));
+    yanıt = alt + QStringLiteral("/ikinci.ris");
+    ana->DışaAktarMenüsü->trigger();
+    yanıt.clear();
+    ana->DışaAktarMenüsü->trigger();
+    QCOMPARE(istekler.back().başlangıç, alt + QStringLiteral("/Makaleler.csv"));
 }
 
 QTEST_MAIN(SinaMenuler)

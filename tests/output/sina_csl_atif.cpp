@@ -3,8 +3,15 @@
 #include "sina_csl_atif.h"
 
 #include "base/Hata.h"
+#include "SinaYardimcilari.h"
 #include "output/BiçimSeçmeFormu.h"
 #include "output/CslAtıf.h"
+#include "output/KaynakçaFormu.h"
+#include "store/AyarDeposu.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include <QDir>
 #include <QFile>
@@ -225,6 +232,58 @@ void SinaCslAtif::digerBicimler()
     QCOMPARE(f.SeçilenDosya(), CslAtıf::BiçimYolu(QStringLiteral("isnad-metinici")));
     f.AramaKutusu->setText(QStringLiteral("böyle bir biçim yok"));
     QCOMPARE(f.BiçimListesi->count(), 0);
+    // Typed without the Turkish marks, in either case.
+    for (const QString &yazılan : {QStringLiteral("TUBITAK"), QStringLiteral("tübitak"), QStringLiteral("turkce tubitak")}) {
+        f.AramaKutusu->setText(yazılan);
+        QVERIFY2(f.BiçimListesi->count() >= 1, qPrintable(yazılan));
+        QVERIFY(f.BiçimListesi->item(0)->text().startsWith(QStringLiteral("TÜBİTAK")));
+    }
+}
+
+// The bibliography window offers what the citation window does, shows a
+// style chosen before by its title, and remembers what was chosen in it;
+// its own form writes the program's lines, by author.
+void SinaCslAtif::kaynakcaPenceresi()
+{
+    SinaOrtami o;
+    const QString vancouver = CslAtıf::BiçimYolu(QStringLiteral("vancouver"));
+    QVERIFY(!vancouver.isEmpty());
+    AyarDeposu::Yaz(AyarAnahtarı::AtifBicimi, vancouver);
+    {
+        KaynakçaFormu f(nullptr, true, false);
+        QComboBox *k = f.BiçimKutusu;
+        QCOMPARE(k->itemText(0), QStringLiteral("Dervana biçimi"));
+        QCOMPARE(k->itemText(k->count() - 1), QStringLiteral("Diğer biçimler..."));
+        QCOMPARE(k->currentText(), CslAtıf::Başlığı(vancouver));
+        QVERIFY(k->currentText() != QStringLiteral("vancouver"));
+        QCOMPARE(f.StilDosyası(), vancouver);
+        k->setCurrentIndex(k->findText(QStringLiteral("APA 7")));
+        f.findChild<QDialogButtonBox *>()->buttons().constFirst()->click();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::AtifBicimi, QString()), CslAtıf::BiçimYolu(QStringLiteral("apa")));
+    {
+        KaynakçaFormu f(nullptr, true, false);
+        f.BiçimKutusu->setCurrentIndex(0);
+        f.findChild<QDialogButtonBox *>()->buttons().constFirst()->click();
+        QVERIFY(f.StilDosyası().isEmpty());
+    }
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::AtifBicimi, QStringLiteral("?")), QString());
+
+    QTemporaryDir klasör;
+    const QString txt = klasör.filePath(QStringLiteral("kendi.txt"));
+    QVERIFY(CslAtıf::KaynakçaYaz({Makaleler[1], Makaleler[3], Makaleler[0]}, QString(), txt));
+    QFile f(txt);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList satırlar = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(satırlar, (QStringList{CslAtıf::KendiBiçimi(Makaleler[0]), CslAtıf::KendiBiçimi(Makaleler[1]),
+                                    CslAtıf::KendiBiçimi(Makaleler[3])}));
+    QCOMPARE(satırlar[1], QStringLiteral("Mehmet Öztürk, \"Şiirin Dili\", Varlık, Mart 1998"));
+
+    // A numbered style's number and entry are one line, copied as one.
+    const CslAtıf::Atıf ieee = CslAtıf::Oluştur(Makaleler[1], CslAtıf::BiçimYolu(QStringLiteral("ieee")));
+    const QString düz = CslAtıf::DüzMetin(ieee.kaynakça);
+    QVERIFY2(düz.startsWith(QStringLiteral("[1] ")) && !düz.contains(QLatin1Char('\n')), qPrintable(düz));
 }
 
 QTEST_MAIN(SinaCslAtif)

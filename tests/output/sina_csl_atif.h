@@ -12,4 +12,5 @@ private slots:
     void bozukBicimVePandocYok();
     void kaynakca();
     void digerBicimler();
+    void kaynakcaPenceresi();
 };

@@ -172,7 +172,7 @@ void SinaKelimeIslemci::referansBicimleri()
     o->MesajlariTemizle();
     ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
     QTRY_COMPARE(o->Mesajlar().size(), size_t(1));
-    QVERIFY(o->Mesajlar()[0].metin.startsWith(QStringLiteral("'bozuk' biçiminde atıf oluşturulamadı:\n")));
+    QVERIFY(o->Mesajlar()[0].metin.startsWith(QStringLiteral("'Bozuk' biçiminde atıf oluşturulamadı:\n")));
     QCOMPARE(f.BiçimKutusu->currentIndex(), 0);
     QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Ahmet Işık, \"Işık Üzerine\", Ankara, 2003"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("önceki"));
