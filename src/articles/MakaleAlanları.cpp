@@ -286,7 +286,7 @@ void MakaleAlanları::DosyadanYükle(bool olaylarıİşle)
             MetinDosyası::SorucuKur([this](const QByteArray &veri) -> std::optional<int> {
                 KodSayfasıFormu soru(veri, this);
                 if (soru.exec() != QDialog::Accepted)
-                    return std::nullopt;
+                    throw Hata(MetinDosyası::Vazgeçildi, QStringLiteral("Kod sayfası seçilmedi."));   // the body stays as it was
                 return soru.Seçilen();
             });
             MakaleMetniKutusu->LoadFile(dosya);

@@ -13,6 +13,8 @@
 // DOS, Mac, ISO-8859-9 or -3). Every CR LF and lone CR becomes one line break.
 namespace MetinDosyası {
 inline constexpr int GeçersizDosyaBiçimi = 321;
+// Thrown by a code-page asker whose user cancelled: nothing is read.
+inline constexpr int Vazgeçildi = 322;
 // Throws when the bytes are clearly not text (NUL bytes outside UTF-16).
 QString Çöz(const QByteArray &veri);
 // Both throw when the file cannot be read.
@@ -29,7 +31,8 @@ const std::vector<SayfaAdayı> &TürkçeKodSayfaları();
 // Where the letters do not decide between code pages, this is asked (with
 // the bytes, for a preview) for the index of one in TürkçeKodSayfaları(),
 // or nothing to take the likeliest; the answer is kept for the rest of the
-// run and not asked again. Without one, the likeliest is taken.
+// run and not asked again. Without one, the likeliest is taken. An asker
+// may throw Hata(Vazgeçildi) to stop the read instead.
 using KodSayfasıSorucusu = std::function<std::optional<int>(const QByteArray &veri)>;
 void SorucuKur(KodSayfasıSorucusu sorucu);
 void OturumSeçiminiUnut();   // for tests

@@ -1196,8 +1196,27 @@ void SinaUctanUca::kodSayfasiSorulur()
     QVERIFY(!ana.isEmpty());
     const QString ekle = EklePenceresindeDosyaYukle({QStringLiteral("kod sayfasi"), QStringLiteral("belirsiz"), QStringLiteral("izmir")}, dosya);
     QVERIFY(!ekle.isEmpty());
-    const QString soru = PencereBul(QStringLiteral("^Kod Sayfası$"), 10000);
+    QString soru = PencereBul(QStringLiteral("^Kod Sayfası$"), 10000);
     QVERIFY2(!soru.isEmpty(), "no question about the code page");
+    QTRY_COMPARE(Etkin(), soru);
+    // İptal (Esc): nothing is loaded, the body stays empty.
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ekle);
+    PanoyaKoy(QStringLiteral("işaret"));
+    Tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")});
+    QTest::qWait(300);
+    QCOMPARE(Pano(), QStringLiteral("işaret"));
+    // Asked again on the next load, since nothing was chosen.
+    Tus({QStringLiteral("alt+o")});
+    const QString iletisim = PencereBul(QStringLiteral("^Dosya Aç\\.\\.\\.$"), 10000);
+    QVERIFY(!iletisim.isEmpty());
+    EtkinOlsun(iletisim);
+    QTest::qWait(300);
+    Tus({QStringLiteral("ctrl+a")});
+    Yaz(dosya);
+    Tus({QStringLiteral("Return")});
+    soru = PencereBul(QStringLiteral("^Kod Sayfası$"), 10000);
+    QVERIFY2(!soru.isEmpty(), "no second question about the code page");
     QTRY_COMPARE(Etkin(), soru);
     Tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});   // Türkçe (Mac)
     QTRY_COMPARE(Etkin(), ekle);
