@@ -190,7 +190,7 @@ constexpr Kayıt Tablo[] = {
     {495, u"&Vazgeç"},
     {496, u"Bu seçeneklerle alınacak kayıt yok."},
     {497, u"İlk %1 makale gösteriliyor."},
-    {498, u"… ve %1 kayıt daha alınmayacak."},
+    {498, u"… ve %1 kayıt daha: %2."},
     {499, u"Bu tabloda şunlar için sütun seçin: %1."},
     {505, u"Referans Bilgisi Oluşturma..."},
     {510, u"Hataları Bildirin!"},

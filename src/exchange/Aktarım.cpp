@@ -310,6 +310,8 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
             return alınmadı(k.sorun, k.sorunGrubu.isEmpty() ? k.sorun : k.sorunGrubu);
         if (!k.tür.isEmpty() && seçenekler.yalnızMakaleler) {
             ++sonuç.alınmayanTürler[k.tür];
+            sonuç.türBildirimleri.push_back({yer, QStringLiteral("alınmadı"), QStringLiteral("makale değil, %1").arg(k.tür),
+                                             QStringLiteral("makale değil")});
             return;
         }
         Makale m = k.makale;
@@ -474,16 +476,27 @@ qint64 Aktarım::DışaAktar(MakaleDeposu &depo, const QString &dosya, const İl
     return toplam;
 }
 
-QString Aktarım::Bildirim::Satır() const
+QString Aktarım::Bildirim::Olay(bool gelecek) const
 {
-    return yer + QLatin1Char(' ') + olay + QStringLiteral(": ") + neden + QLatin1Char('.');
+    if (!gelecek)
+        return olay;
+    return olay == u"alındı" ? QStringLiteral("alınacak") : olay == u"kesildi" ? QStringLiteral("kesilerek alınacak")
+                                                                                : QStringLiteral("alınmayacak");
 }
 
-QStringList Aktarım::Sonuç::Satırlar() const
+QString Aktarım::Bildirim::Satır(bool gelecek) const
 {
+    return yer + QLatin1Char(' ') + Olay(gelecek) + QStringLiteral(": ") + neden + QLatin1Char('.');
+}
+
+QStringList Aktarım::Sonuç::Satırlar(bool gelecek) const
+{
+    // Both lists are in the order read; merged by where each record stood
+    // would need its place as a number, so the left-out kinds follow.
     QStringList satırlar;
-    for (const Bildirim &b : bildirimler)
-        satırlar << b.Satır();
+    for (const auto *liste : {&bildirimler, &türBildirimleri})
+        for (const Bildirim &b : *liste)
+            satırlar << b.Satır(gelecek);
     return satırlar;
 }
 
@@ -544,7 +557,7 @@ QString Aktarım::Özet(const Sonuç &s, int örnek)
 
 QString Aktarım::RaporuYaz(const Sonuç &sonuç)
 {
-    if (sonuç.bildirimler.empty())
+    if (sonuç.bildirimler.empty() && sonuç.türBildirimleri.empty())
         return QString();
     QString durum = qEnvironmentVariable("XDG_STATE_HOME");
     if (!QDir::isAbsolutePath(durum))

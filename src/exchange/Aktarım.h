@@ -36,7 +36,10 @@ struct Bildirim {
     QString olay;    // "alınmadı", "kesildi"
     QString neden;   // this record's cause, with its figures
     QString grup;    // the cause that records share
-    QString Satır() const;   // "12. satır alınmadı: yazar adı boş."
+    // "12. satır alınmadı: yazar adı boş."; in the future tense ("alınmayacak")
+    // for a preview.
+    QString Satır(bool gelecek = false) const;
+    QString Olay(bool gelecek) const;
 };
 struct Sonuç {
     qint64 okunan = 0;
@@ -49,13 +52,15 @@ struct Sonuç {
     // left out by yalnızMakaleler.
     std::map<QString, qint64> türler, alınmayanTürler;
     std::vector<Bildirim> bildirimler;
+    // Each record left out by yalnızMakaleler, by its kind.
+    std::vector<Bildirim> türBildirimleri;
     // How the text was read when not as plain UTF-8 ("UTF-16", "Windows-1254"),
     // and the bytes of a UTF-8 file that were not UTF-8 (each read as U+FFFD),
     // with the lines of the first few.
     QString kodlama;
     qint64 bozukBayt = 0;
     std::vector<qint64> bozukBaytSatırları;
-    QStringList Satırlar() const;
+    QStringList Satırlar(bool gelecek = false) const;   // every record named, in the order read
 };
 // Called now and then with the work done and the whole; false stops the
 // work, which then changes nothing and throws (KullanıcıKesti).

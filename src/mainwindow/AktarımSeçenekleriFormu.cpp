@@ -170,11 +170,29 @@ void AktarımSeçenekleriFormu::ÖnizlemeyiYenile()
             not_ = Dizge(496);
         else if (!ö.hepsi)
             not_ = Dizge(497).arg(tr.toString(qint64(ö.makaleler.size())));
-        const QStringList satırlar = ö.sonuç.Satırlar();
-        for (qsizetype i = 0; i < satırlar.size() && i < 3; ++i)
-            not_ += QLatin1Char('\n') + satırlar[i];
-        if (satırlar.size() > 3)
-            not_ += QLatin1Char('\n') + Dizge(498).arg(tr.toString(satırlar.size() - 3));
+        // What the import will do, told before it does it: the first few
+        // records named, the rest counted by what will become of them.
+        std::vector<const Aktarım::Bildirim *> hepsi;
+        for (const auto *liste : {&ö.sonuç.bildirimler, &ö.sonuç.türBildirimleri})
+            for (const Aktarım::Bildirim &b : *liste)
+                hepsi.push_back(&b);
+        for (size_t i = 0; i < hepsi.size() && i < 3; ++i)
+            not_ += QLatin1Char('\n') + hepsi[i]->Satır(true);
+        if (hepsi.size() > 3) {
+            std::vector<std::pair<QString, qint64>> sayılar;
+            for (size_t i = 3; i < hepsi.size(); ++i) {
+                const QString olay = hepsi[i]->Olay(true);
+                auto it = std::find_if(sayılar.begin(), sayılar.end(), [&](const auto &s) { return s.first == olay; });
+                if (it == sayılar.end())
+                    sayılar.push_back({olay, 1});
+                else
+                    ++it->second;
+            }
+            QStringList parçalar;
+            for (const auto &[olay, sayı] : sayılar)
+                parçalar << tr.toString(sayı) + QLatin1Char(' ') + olay;
+            not_ += QLatin1Char('\n') + Dizge(498).arg(tr.toString(qint64(hepsi.size() - 3)), parçalar.join(QStringLiteral(", ")));
+        }
     } catch (const Hata &h) {
         not_ = h.Açıklama();
     }

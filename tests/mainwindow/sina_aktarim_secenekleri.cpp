@@ -78,16 +78,42 @@ void SinaAktarimSecenekleri::kurallarOnizlemede()
     QVERIFY(!f.TabloListesi);
     QVERIFY(f.MetinsizlerKutusu->isChecked() && f.TürlerKutusu->isChecked() && !f.ZorlaKutusu->isChecked());
     QCOMPARE(f.Önizleme->rowCount(), 2);
-    QVERIFY2(f.ÖnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) alınmadı")), qPrintable(f.ÖnizlemeNotu->text()));
+    // Told before the import: in the future tense.
+    QVERIFY2(f.ÖnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) alınmayacak")), qPrintable(f.ÖnizlemeNotu->text()));
     f.ZorlaKutusu->setChecked(true);
     QCOMPARE(f.Önizleme->rowCount(), 3);
     QCOMPARE(Satır(f.Önizleme, 2)[1].size(), 255);
+    QVERIFY2(f.ÖnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) kesilerek alınacak")), qPrintable(f.ÖnizlemeNotu->text()));
     f.MetinsizlerKutusu->setChecked(false);
     f.TürlerKutusu->setChecked(false);
     QCOMPARE(f.Önizleme->rowCount(), 1);
     QCOMPARE(Satır(f.Önizleme, 0)[0], QStringLiteral("E F"));
+    // Each record an option leaves out is named.
+    for (const char16_t *adı : {u"'m1' girdisi (2. satır) alınmayacak: makale metni boş.", u"'k1' girdisi (1. satır) alınmayacak: makale değil, kitap."})
+        QVERIFY2(f.ÖnizlemeNotu->text().contains(QString::fromUtf16(adı)), qPrintable(f.ÖnizlemeNotu->text()));
     const Aktarım::Seçenekler s = f.Seçenekler();
     QVERIFY(s.zorla && s.yalnızMetinli && s.yalnızMakaleler);
+}
+
+// Past the first few records named, the rest are counted by what will
+// become of them: taken ones are not called left out.
+void SinaAktarimSecenekleri::kalanlarSayilir()
+{
+    SinaOrtami o;
+    const QString yol = o.Yol(QStringLiteral("tek.csv"));
+    QFile b(yol);
+    QVERIFY(b.open(QIODevice::WriteOnly));
+    b.write("Yazar,Başlık,Metin,Yer\n");
+    for (int i = 0; i < 7; ++i)
+        b.write("Tarkan,Baslik " + QByteArray::number(i) + ",govde,Yer\n");
+    b.write("Ali Veli,,govde,Yer\n");
+    b.close();
+    AktarımSeçenekleriFormu f(yol);
+    f.ZorlaKutusu->setChecked(true);
+    QCOMPARE(f.Önizleme->rowCount(), 7);
+    const QString not_ = f.ÖnizlemeNotu->text();
+    QVERIFY2(not_.contains(QStringLiteral("2. satır alınacak: yazar adı tek sözcük ('Tarkan').")), qPrintable(not_));
+    QVERIFY2(not_.endsWith(QStringLiteral("… ve 5 kayıt daha: 4 alınacak, 1 alınmayacak.")), qPrintable(not_));
 }
 
 QTEST_MAIN(SinaAktarimSecenekleri)

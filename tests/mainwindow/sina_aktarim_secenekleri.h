@@ -7,4 +7,5 @@ class SinaAktarimSecenekleri : public QObject {
 private slots:
     void jetTablosuVeSutunlari();
     void kurallarOnizlemede();
+    void kalanlarSayilir();
 };

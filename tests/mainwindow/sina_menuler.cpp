@@ -253,7 +253,7 @@ void SinaMenuler::iceVeDisaAktarma()
         QVERIFY(!f->TabloListesi);
         QCOMPARE(f->Önizleme->rowCount(), 1);
         QCOMPARE(f->Önizleme->item(0, 1)->text(), QStringLiteral("YENİ MAKALE"));
-        QVERIFY2(f->ÖnizlemeNotu->text().contains(QStringLiteral("2. kayıt (8. satır) alınmadı: yayım yeri boş.")),
+        QVERIFY2(f->ÖnizlemeNotu->text().contains(QStringLiteral("2. kayıt (8. satır) alınmayacak: yayım yeri boş.")),
                  qPrintable(f->ÖnizlemeNotu->text()));
         f->İçeAktarDüğmesi->click();
     });
