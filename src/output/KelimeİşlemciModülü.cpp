@@ -125,8 +125,23 @@ void Başlat(const QString &program, const QStringList &argümanlar)
     for (QByteArray &b : baytlar)
         argv.push_back(b.data());
     argv.push_back(nullptr);
+    // A LibreOffice with its Turkish pack speaks Turkish, as we do, whatever
+    // the desktop's locale: LANGUAGE comes first in its choice of the
+    // interface's language (a language set in its own options still wins).
+    std::vector<QByteArray> ortam;
+    const QDir klasör = QFileInfo(QFileInfo(program).canonicalFilePath()).absoluteDir();
+    const bool türkçe = klasör.exists(QStringLiteral("soffice.bin")) && klasör.exists(QStringLiteral("resource/tr"));
+    for (char **e = environ; *e; ++e)
+        if (!türkçe || std::strncmp(*e, "LANGUAGE=", 9) != 0)
+            ortam.emplace_back(*e);
+    if (türkçe)
+        ortam.emplace_back("LANGUAGE=tr");
+    std::vector<char *> envp;
+    for (QByteArray &b : ortam)
+        envp.push_back(b.data());
+    envp.push_back(nullptr);
     pid_t süreç = 0;
-    const int hata = posix_spawnp(&süreç, argv[0], nullptr, nullptr, argv.data(), environ);
+    const int hata = posix_spawnp(&süreç, argv[0], nullptr, nullptr, argv.data(), envp.data());
     if (hata != 0) {
         HataBildir(hata, QString::fromLocal8Bit(std::strerror(hata)));
         return;

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QFontInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -51,7 +52,7 @@ void SahteKur(const QString &klasor, int cikis, bool bozuk = false, int bekle = 
     QFile f(klasor + QStringLiteral("/soffice"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bozuk ? "#!/yok/boyle/bir/kabuk\n"
-                  : QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1/argumanlar\"\nfor a; do son=\"$a\"; done\n"
+                  : QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1/argumanlar\"\nenv > \"%1/ortam\"\nfor a; do son=\"$a\"; done\n"
                                    "cp \"$son\" \"%1/belge.yeni\"\nmv \"%1/belge.yeni\" \"%1/belge\"\nsleep %3\nexit %2\n").arg(klasor).arg(cikis).arg(bekle).toUtf8());
     f.close();
     f.setPermissions(QFileDevice::Permissions(0x7700));
@@ -307,6 +308,8 @@ void SinaKelimeIslemci::pencereliLibreOffice_data()
     QTest::addColumn<bool>("kurulu");
     QTest::newRow("pencereli") << QStringLiteral("libvclplug_genlo.so") << true;
     QTest::newRow("penceresiz") << QString() << false;
+    // With its Turkish pack it is started in Turkish, whatever the desktop's language.
+    QTest::newRow("türkçe paketli") << QStringLiteral("libvclplug_genlo.so resource/tr/") << true;
 }
 
 void SinaKelimeIslemci::pencereliLibreOffice()
@@ -317,11 +320,16 @@ void SinaKelimeIslemci::pencereliLibreOffice()
     const QString program = kok.filePath(QStringLiteral("libreoffice/program"));
     QVERIFY(QDir().mkpath(program));
     SahteKur(program, 0);
-    for (const QString &ad : {QStringLiteral("libmergedlo.so"), yan})
-        if (!ad.isEmpty()) {
+    for (const QString &ad : QStringList{QStringLiteral("libmergedlo.so"), QStringLiteral("soffice.bin")} + yan.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (ad.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(program + QLatin1Char('/') + ad));
+        } else {
             QFile f(program + QLatin1Char('/') + ad);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
+    const QByteArray dil = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "de");
+    const auto geriKoy = qScopeGuard([&] { dil.isNull() ? qunsetenv("LANGUAGE") : qputenv("LANGUAGE", dil); });
     // On the PATH through a link, as Debian puts it there.
     const QString bin = kok.filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(bin));
@@ -332,6 +340,9 @@ void SinaKelimeIslemci::pencereliLibreOffice()
     if (kurulu) {
         QTRY_VERIFY(QFile::exists(program + QStringLiteral("/belge")));
         QVERIFY(o->Mesajlar().empty());
+        const QStringList ortam = QString::fromUtf8(Oku(program + QStringLiteral("/ortam"))).split(QLatin1Char('\n'));
+        QCOMPARE(ortam.filter(QRegularExpression(QStringLiteral("^LANGUAGE="))),
+                 QStringList{yan.contains(QStringLiteral("resource/tr")) ? QStringLiteral("LANGUAGE=tr") : QStringLiteral("LANGUAGE=de")});
     } else {
         QCOMPARE(o->Mesajlar().size(), size_t(1));
         QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("Bilgisayarınızda \"LibreOffice Writer\" kurulu olmadığı için işlem yapılamıyor!"));
