@@ -326,10 +326,13 @@ private:
         if (notBitti && !notlar_.parçalar.empty() && !notlar_.parçalar.back().metin.endsWith(QLatin1Char('\n')))
             notlar_.parçalar.back().metin += QLatin1Char('\n');
         // A label with nothing but a tab would leave the tab alone at the
-        // line's start: it is dropped.
+        // line's start: it is dropped, and the list table labels the
+        // paragraph if it can (AbiWord writes such blank labels).
         if (biten == Hedef::Etiket && d_.hedef != Hedef::Etiket) {
             if (!etiket_.trimmed().isEmpty())
                 Yaz(etiket_);
+            else
+                etiketVar_ = false;
             etiket_.clear();
         }
         if (biten == Hedef::YazıTipleri && d_.hedef != Hedef::YazıTipleri

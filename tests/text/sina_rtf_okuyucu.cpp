@@ -76,6 +76,16 @@ void SinaRtfOkuyucu::duzMetin_data()
                       "\\pard\\ls1\\ilvl0 Bir\\par\\pard\\ls1\\ilvl0 \\u304?ki\\par\\pard\\ls1\\ilvl1 Alt\\par\\pard\\ls1\\ilvl0 \\u220?\\u231?\\par"
                       "\\pard\\ls2\\ilvl0 Roma\\par\\pard\\ls2\\ilvl0 Roma\\par\\pard\\ls2\\ilvl1 Madde\\par\\pard Son\\par}")
         << QStringLiteral("1.\tBir\n2.\tİki\n\u25E6\tAlt\n3.\tÜç\ni)\tRoma\nii)\tRoma\n\u2022\tMadde\nSon");
+    // As AbiWord writes them: a \listtext of blanks where the label is the
+    // list table's number, the bullet written out, the old \pn and
+    // AbiWord's own \abilist beside. (LibreOffice shows its own ◦ for the
+    // inner bullet; AbiWord writes • in the label and in the table.)
+    {
+        QFile abi(QStringLiteral(DERVANA_SINA_VERISI "/text/abiword/listeler.rtf"));
+        abi.open(QIODevice::ReadOnly);
+        QTest::newRow("AbiWord listeleri") << abi.readAll()
+                                           << QStringLiteral("Giriş\n1.\tAşk\n2.\tUmut\n\u2022\tiç bir\n\u2022\tiç iki\n3.\tSon\nBitti\n\n\n");
+    }
     QTest::newRow("OpenSymbol imi, u61623")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 OpenSymbol;}}{\\listtext\\f1 \\u61623?\\tab}Madde\\par}")
         << QStringLiteral("\u2022\tMadde");
