@@ -93,6 +93,31 @@ QString İçeridePdf(const QByteArray &veri, const QString &ad)
     return Toparla(std::move(metin));
 }
 
+// Marks a list's first number in the prefix Qt keeps for it.
+const QChar Başlangıçİmi(0xE000);
+
+// An ordered list's number in its kind, as a browser writes it.
+QString ListeNumarası(QTextListFormat::Style tür, qint64 n)
+{
+    const bool büyük = tür == QTextListFormat::ListUpperAlpha || tür == QTextListFormat::ListUpperRoman;
+    if ((tür == QTextListFormat::ListLowerAlpha || tür == QTextListFormat::ListUpperAlpha) && n > 0) {
+        QString s;
+        for (; n > 0; n = (n - 1) / 26)
+            s.prepend(QChar(char16_t((büyük ? u'A' : u'a') + (n - 1) % 26)));
+        return s;
+    }
+    if ((tür == QTextListFormat::ListLowerRoman || tür == QTextListFormat::ListUpperRoman) && n > 0 && n < 4000) {
+        static const std::pair<int, const char *> r[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"},
+                                                         {50, "l"}, {40, "xl"}, {10, "x"}, {9, "ix"}, {5, "v"}, {4, "iv"}, {1, "i"}};
+        QString s;
+        for (const auto &[d, h] : r)
+            for (; n >= d; n -= d)
+                s += QLatin1String(h);
+        return büyük ? s.toUpper() : s;
+    }
+    return QString::number(n);
+}
+
 QString İçerideHtml(const QByteArray &veri)
 {
     // The page's own word on its encoding; Turkish pages often say 1254 or 8859-9.
@@ -168,6 +193,35 @@ QString İçerideHtml(const QByteArray &veri)
         sığ += QStringView(metin).mid(baş);
         metin = std::move(sığ);
     }
+    // Qt's reader keeps a list's kind of number but not its first number:
+    // that goes with the list as a marked prefix, read back below.
+    static const QRegularExpression sıralıListe(QStringLiteral("<ol\\b([^>]*)>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression başlangıç(QStringLiteral("\\bstart\\s*=\\s*[\"']?\\s*(-?\\d{1,9})"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression biçim(QStringLiteral("\\bstyle\\s*=\\s*([\"'])"), QRegularExpression::CaseInsensitiveOption);
+    if (metin.contains(QLatin1String("start"), Qt::CaseInsensitive)) {
+        QString yeni;
+        qsizetype baş3 = 0;
+        for (auto eşler = sıralıListe.globalMatch(metin); eşler.hasNext();) {
+            const auto m = eşler.next();
+            const auto b = başlangıç.match(m.captured(1));
+            if (!b.hasMatch())
+                continue;
+            QString nitelikler = m.captured(1);
+            const QString önek = QStringLiteral("-qt-list-number-prefix:%1") + Başlangıçİmi + b.captured(1) + Başlangıçİmi
+                                 + QStringLiteral("%1;");
+            if (const auto st = biçim.match(nitelikler); st.hasMatch()) {
+                const QString tırnak = st.captured(1) == u"\"" ? QStringLiteral("'") : QStringLiteral("\"");
+                nitelikler.insert(st.capturedEnd(), önek.arg(tırnak));
+            } else {
+                nitelikler += QStringLiteral(" style=\"") + önek.arg(QStringLiteral("'")) + QLatin1Char('"');
+            }
+            yeni += QStringView(metin).mid(baş3, m.capturedStart() - baş3) + QStringLiteral("<ol") + nitelikler + QLatin1Char('>');
+            baş3 = m.capturedEnd();
+        }
+        yeni += QStringView(metin).mid(baş3);
+        metin = std::move(yeni);
+    }
     QTextDocument belge;
     belge.setHtml(metin);
     // Block by block, as the plain text is, but a numbered item keeps its
@@ -178,9 +232,15 @@ QString İçerideHtml(const QByteArray &veri)
             düz += QLatin1Char('\n');
         if (QTextList *liste = blok.textList()) {
             const QTextListFormat::Style tür = liste->format().style();
-            if (tür != QTextListFormat::ListDisc && tür != QTextListFormat::ListCircle && tür != QTextListFormat::ListSquare)
+            const QString önek = liste->format().numberPrefix();
+            if (önek.startsWith(Başlangıçİmi)) {
+                const int ilk = önek.mid(1, önek.indexOf(Başlangıçİmi, 1) - 1).toInt();
+                düz += ListeNumarası(tür, qint64(ilk) + liste->itemNumber(blok)) + (liste->format().hasProperty(QTextFormat::ListNumberSuffix) ? liste->format().numberSuffix() : QStringLiteral("."))
+                       + QLatin1Char(' ');
+            } else if (tür != QTextListFormat::ListDisc && tür != QTextListFormat::ListCircle && tür != QTextListFormat::ListSquare) {
                 if (const QString işaret = liste->itemText(blok); !işaret.isEmpty())
                     düz += işaret + QLatin1Char(' ');
+            }
         }
         düz += blok.text();
     }

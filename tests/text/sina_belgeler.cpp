@@ -100,6 +100,14 @@ void SinaBelgeler::html_data()
         << QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><p>bir <img src=\"a.png\" alt=\"harita\"> iki <img src=\"b.png\"> "
                           "üç&#0;</p><ol><li>Kitabeyi okuyun.</li><li>Kapatın.</li></ol></body></html>").toUtf8()
         << QStringLiteral("bir harita iki üç\n1. Kitabeyi okuyun.\n2. Kapatın.");
+    // A list's kind of number and first number, as a browser (and
+    // LibreOffice) shows them.
+    QTest::newRow("liste turu ve baslangici")
+        << QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><ol type=\"a\" start=\"3\"><li>Üçüncü</li><li>Dördüncü</li></ol>"
+                          "<ol TYPE=I><li>Bir</li><li>İki</li></ol><ol type='i' start='4'><li>dört</li></ol>"
+                          "<ol type=\"A\"><li>Ay</li></ol><ol type=\"1\" start=\"9\"><li>dokuz</li></ol>"
+                          "<ol style=\"color: red\" start=\"2\"><li>iki</li></ol></body></html>").toUtf8()
+        << QStringLiteral("c. Üçüncü\nd. Dördüncü\nI. Bir\nII. İki\niv. dört\nA. Ay\n9. dokuz\n2. iki");
     // The head declares its code page after 2 KB of other things.
     QTest::newRow("gec bildirilen kod sayfasi")
         << QByteArray("<html><head><title>T</title><style>") + QByteArray(3000, ' ')
