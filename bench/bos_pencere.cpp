@@ -8,8 +8,8 @@
 int main(int argc, char **argv)
 {
     QApplication uygulama(argc, argv);
-    QWidget boş;
-    boş.setWindowTitle(QStringLiteral("Boş"));
-    boş.showMaximized();
+    QWidget bos;
+    bos.setWindowTitle(QStringLiteral("Boş"));
+    bos.showMaximized();
     return QApplication::exec();
 }

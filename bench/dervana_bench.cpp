@@ -23,23 +23,23 @@
 //                                           first when the database is empty) beside the file
 #include "articles/SilFormu.h"
 #include "accounts/Kimlikler.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ListeKutusu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "mainwindow/AramaModülü.h"
-#include "startup/DervanaUygulaması.h"
+#include "mainwindow/AramaModulu.h"
+#include "startup/DervanaUygulamasi.h"
 #include "store/AyarDeposu.h"
-#include "output/CslAtıf.h"
-#include "search/TürkçeSözcükler.h"
+#include "output/CslAtif.h"
+#include "search/TurkceSozcukler.h"
 #include "store/SunucuDeposu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"
 #include "text/BelgeOkuyucu.h"
-#include "text/MetinDosyası.h"
+#include "text/MetinDosyasi.h"
 #include "text/RtfOkuyucu.h"
-#include "text/RtfYazıcı.h"
+#include "text/RtfYazici.h"
 
 #include <QDate>
 #include <QDir>
@@ -79,25 +79,25 @@ double Ortanca(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double Süre(int tekrar, const std::function<void()> &iş)
+double Sure(int tekrar, const std::function<void()> &is)
 {
-    std::vector<double> ölçümler;
+    std::vector<double> olcumler;
     for (int i = 0; i < tekrar; ++i) {
         QElapsedTimer t;
         t.start();
-        iş();
-        ölçümler.push_back(t.nsecsElapsed() / 1e6);
+        is();
+        olcumler.push_back(t.nsecsElapsed() / 1e6);
     }
-    return Ortanca(ölçümler);
+    return Ortanca(olcumler);
 }
 
 // One run of a command, its output thrown away: how long it took and its
 // own peak memory (the kernel's account of that child alone).
-struct Koşu {
+struct Kosu {
     double ms = 0;
     long kb = 0;
 };
-Koşu KomutKoş(const QString &program, const QStringList &arg)
+Kosu KomutKos(const QString &program, const QStringList &arg)
 {
     std::vector<QByteArray> baytlar{QFile::encodeName(program)};
     for (const QString &a : arg)
@@ -112,35 +112,35 @@ Koşu KomutKoş(const QString &program, const QStringList &arg)
     QElapsedTimer t;
     t.start();
     pid_t pid = -1;
-    Koşu k;
+    Kosu k;
     if (posix_spawnp(&pid, argv[0], &eylemler, nullptr, argv.data(), environ) == 0) {
         int durum = 0;
-        rusage kullanım{};
-        wait4(pid, &durum, 0, &kullanım);
-        k = {t.nsecsElapsed() / 1e6, kullanım.ru_maxrss};
+        rusage kullanim{};
+        wait4(pid, &durum, 0, &kullanim);
+        k = {t.nsecsElapsed() / 1e6, kullanim.ru_maxrss};
     }
     posix_spawn_file_actions_destroy(&eylemler);
     return k;
 }
 
-double KomutSüresi(int tekrar, const QString &program, const QStringList &arg)
+double KomutSuresi(int tekrar, const QString &program, const QStringList &arg)
 {
-    std::vector<double> süreler;
+    std::vector<double> sureler;
     for (int i = 0; i < tekrar; ++i)
-        süreler.push_back(KomutKoş(program, arg).ms);
-    return Ortanca(süreler);
+        sureler.push_back(KomutKos(program, arg).ms);
+    return Ortanca(sureler);
 }
 
 // The process's own high-water mark; unlike ru_maxrss it does not carry
 // over from the parent across exec.
-long EnYüksekBellekKB()
+long EnYuksekBellekKB()
 {
     QFile durum(QStringLiteral("/proc/self/status"));
     if (!durum.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray &satır : durum.readAll().split('\n'))
-        if (satır.startsWith("VmHWM:"))
-            return satır.mid(6).trimmed().split(' ').value(0).toLong();
+    for (const QByteArray &satir : durum.readAll().split('\n'))
+        if (satir.startsWith("VmHWM:"))
+            return satir.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
 }
 
@@ -149,57 +149,57 @@ long BellekKB(const QByteArray &alan = "VmRSS:")
     QFile durum(QStringLiteral("/proc/self/status"));
     if (!durum.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray &satır : durum.readAll().split('\n'))
-        if (satır.startsWith(alan))
-            return satır.mid(alan.size()).trimmed().split(' ').value(0).toLong();
+    for (const QByteArray &satir : durum.readAll().split('\n'))
+        if (satir.startsWith(alan))
+            return satir.mid(alan.size()).trimmed().split(' ').value(0).toLong();
     return 0;
 }
 
 // A start in a new process, timed until it says its window shows; the
 // process then goes on to its copy and its close, untimed.
-double GörünmeSüresi(const QString &klasör)
+double GorunmeSuresi(const QString &klasor)
 {
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gorunene-kadar"), klasör});
-    double süre = -1;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gorunene-kadar"), klasor});
+    double sure = -1;
     while (p.state() != QProcess::NotRunning || p.bytesAvailable() > 0) {
         if (p.canReadLine() || p.waitForReadyRead(50)) {
-            if (p.readLine().startsWith("hazir") && süre < 0)
-                süre = t.nsecsElapsed() / 1e6;
+            if (p.readLine().startsWith("hazir") && sure < 0)
+                sure = t.nsecsElapsed() / 1e6;
         }
     }
     p.waitForFinished(-1);
-    return süre;
+    return sure;
 }
 
-void KlasörüKopyala(const QString &kaynak, const QString &hedef)
+void KlasoruKopyala(const QString &kaynak, const QString &hedef)
 {
     QDir(hedef).removeRecursively();
     QDir().mkpath(hedef);
-    for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası, VeritabanıModülü::SıkıştırılmışDosya})
+    for (const QString &ad : {VeritabaniModulu::VeritabaniDosyasi, VeritabaniModulu::HesapDosyasi, VeritabaniModulu::SikistirilmisDosya})
         QFile::copy(kaynak + ad, hedef + ad);
     // The copy is as new as the collection, as the program left it.
-    QFile(hedef + VeritabanıModülü::SıkıştırılmışDosya).setFileTime(
-        QFileInfo(kaynak + VeritabanıModülü::VeritabanıDosyası).lastModified(), QFileDevice::FileModificationTime);
+    QFile(hedef + VeritabaniModulu::SikistirilmisDosya).setFileTime(
+        QFileInfo(kaynak + VeritabaniModulu::VeritabaniDosyasi).lastModified(), QFileDevice::FileModificationTime);
 }
 
 // Deletes every n-th article (by title order), the way the delete window does.
-void HerBiriniSil(const QString &klasör, int n)
+void HerBiriniSil(const QString &klasor, int n)
 {
-    Veritabanı vt(klasör + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
-    vt.Bağlantı().Çalıştır("PRAGMA synchronous=OFF");
-    const std::vector<YazarVeBaşlık> b = vt.BaşlıklarVeYazarlar();
+    Veritabani vt(klasor + VeritabaniModulu::VeritabaniDosyasi, Kimlikler{}.VeritabaniParolasi);
+    vt.Baglanti().Calistir("PRAGMA synchronous=OFF");
+    const std::vector<YazarVeBaslik> b = vt.BasliklarVeYazarlar();
     for (size_t i = 0; i < b.size(); i += size_t(n))
-        vt.BaşlığaGöreSil(b[i].başlık, b[i].yazar);
+        vt.BasligaGoreSil(b[i].baslik, b[i].yazar);
 }
 
-struct Satır {
-    QString işlem;
+struct Satir {
+    QString islem;
     double biz;
-    QString eş;
-    double eşSüre;
+    QString es;
+    double esSure;
 };
 
 // One paragraph of `boy` characters where `bulunacak` words are "kitap".
@@ -208,14 +208,14 @@ QString TekParagraf(qsizetype boy, int bulunacak)
     const QString dolgu = QStringLiteral("Uzun bir paragrafın sözcükleri arasında yol alıyoruz ");
     QString metin;
     metin.reserve(boy + 16);
-    const qsizetype aralık = bulunacak > 0 ? boy / bulunacak : boy;
+    const qsizetype aralik = bulunacak > 0 ? boy / bulunacak : boy;
     int konan = 0;
     while (metin.size() < boy) {
-        if (konan < bulunacak && metin.size() >= konan * aralık) {
+        if (konan < bulunacak && metin.size() >= konan * aralik) {
             metin += QStringLiteral("kitap ");
             ++konan;
         } else {
-            metin += dolgu.left(qMin<qsizetype>(dolgu.size(), aralık));
+            metin += dolgu.left(qMin<qsizetype>(dolgu.size(), aralik));
         }
     }
     return metin;
@@ -223,52 +223,52 @@ QString TekParagraf(qsizetype boy, int bulunacak)
 
 // The view as Bul leaves it: the text shown, every hit painted, the
 // caret at the last, everything laid out and painted once.
-double BulSüresi(const QString &metin, const QString &sözcük, int tekrar)
+double BulSuresi(const QString &metin, const QString &sozcuk, int tekrar)
 {
-    ZenginMetinKutusu görünüm;
-    görünüm.UzunParagraflarıBölAyarla(true);   // as the main window's view
-    görünüm.resize(900, 700);
-    görünüm.show();
-    görünüm.TextAyarla(metin);
+    ZenginMetinKutusu gorunum;
+    gorunum.UzunParagraflariBolAyarla(true);   // as the main window's view
+    gorunum.resize(900, 700);
+    gorunum.show();
+    gorunum.TextAyarla(metin);
     QCoreApplication::processEvents();
-    return Süre(tekrar, [&] {
-        const AramaModülü::Yerler yerler = AramaModülü::SözcükYerleri(görünüm.Text(), sözcük);
-        görünüm.Boya(yerler, 255, true);
-        görünüm.SelStartAyarla(yerler.empty() ? 0 : int(yerler.back().first));
-        görünüm.repaint();
+    return Sure(tekrar, [&] {
+        const AramaModulu::Yerler yerler = AramaModulu::SozcukYerleri(gorunum.Text(), sozcuk);
+        gorunum.Boya(yerler, 255, true);
+        gorunum.SelStartAyarla(yerler.empty() ? 0 : int(yerler.back().first));
+        gorunum.repaint();
     });
 }
 
 // A body put into the view until it is painted.
-double GöstermeSüresi(const QString &metin, int tekrar)
+double GostermeSuresi(const QString &metin, int tekrar)
 {
-    ZenginMetinKutusu görünüm;
-    görünüm.UzunParagraflarıBölAyarla(true);
-    görünüm.resize(900, 700);
-    görünüm.show();
+    ZenginMetinKutusu gorunum;
+    gorunum.UzunParagraflariBolAyarla(true);
+    gorunum.resize(900, 700);
+    gorunum.show();
     QCoreApplication::processEvents();
-    return Süre(tekrar, [&] {
-        görünüm.TextAyarla(QString());
-        görünüm.TextAyarla(metin);
-        görünüm.repaint();
+    return Sure(tekrar, [&] {
+        gorunum.TextAyarla(QString());
+        gorunum.TextAyarla(metin);
+        gorunum.repaint();
     });
 }
 
 // A 100-page article: about 3,000 characters a page, paragraphs of a few
 // lines, Turkish letters throughout.
-QString YüzSayfa()
+QString YuzSayfa()
 {
-    const QString cümle = QStringLiteral("Kıyıdaki küçük kitapçının vitrininde yıllardır yer değiştirmeyen üç kitap durur. ");
+    const QString cumle = QStringLiteral("Kıyıdaki küçük kitapçının vitrininde yıllardır yer değiştirmeyen üç kitap durur. ");
     QString metin;
     for (int p = 0; p < 600; ++p) {
         for (int c = 0; c < 6; ++c)
-            metin += cümle;
+            metin += cumle;
         metin += QLatin1Char('\n');
     }
     return metin;
 }
 
-QString XmlKaçır(QString s)
+QString XmlKacir(QString s)
 {
     return s.replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
 }
@@ -281,28 +281,28 @@ void DosyaYaz(const QString &yol, const QByteArray &veri)
 }
 
 // Loading each kind of file against what reads it outside the program.
-int Belgeler(const QString &klasör, int tekrar)
+int Belgeler(const QString &klasor, int tekrar)
 {
-    QDir().mkpath(klasör);
-    const QDir k(klasör);
-    const QString metin = YüzSayfa();
+    QDir().mkpath(klasor);
+    const QDir k(klasor);
+    const QString metin = YuzSayfa();
     if (!QFile::exists(k.filePath(QStringLiteral("belge.odt")))) {
         DosyaYaz(k.filePath(QStringLiteral("belge.txt")), metin.toUtf8());
         RtfBelge rtf;
-        rtf.parçalar.push_back({metin, RtfBiçim{}});
-        DosyaYaz(k.filePath(QStringLiteral("belge.rtf")), RtfYazıcı::Yaz(rtf));
+        rtf.parcalar.push_back({metin, RtfBicim{}});
+        DosyaYaz(k.filePath(QStringLiteral("belge.rtf")), RtfYazici::Yaz(rtf));
         QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
         QString fodt = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>");
         for (const QString &p : metin.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            html += QStringLiteral("<p>") + XmlKaçır(p) + QStringLiteral("</p>\n");
-            fodt += QStringLiteral("<text:p>") + XmlKaçır(p) + QStringLiteral("</text:p>");
+            html += QStringLiteral("<p>") + XmlKacir(p) + QStringLiteral("</p>\n");
+            fodt += QStringLiteral("<text:p>") + XmlKacir(p) + QStringLiteral("</text:p>");
         }
         DosyaYaz(k.filePath(QStringLiteral("belge.html")), (html + QStringLiteral("</body></html>\n")).toUtf8());
         DosyaYaz(k.filePath(QStringLiteral("belge.fodt")), (fodt + QStringLiteral("</office:text></office:body></office:document>")).toUtf8());
-        for (const char *tür : {"pdf", "docx", "doc", "odt"}) {
+        for (const char *tur : {"pdf", "docx", "doc", "odt"}) {
             QProcess p;
             p.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + k.filePath(QStringLiteral("profil")),
-                                               QStringLiteral("--convert-to"), QString::fromLatin1(tür), QStringLiteral("--outdir"), klasör,
+                                               QStringLiteral("--convert-to"), QString::fromLatin1(tur), QStringLiteral("--outdir"), klasor,
                                                k.filePath(QStringLiteral("belge.fodt"))});
             p.waitForFinished(-1);
         }
@@ -310,131 +310,131 @@ int Belgeler(const QString &klasör, int tekrar)
     auto oku = [&](const char *ad) { QFile f(k.filePath(QString::fromLatin1(ad))); f.open(QIODevice::ReadOnly); return f.readAll(); };
     const QByteArray txt = oku("belge.txt"), rtf = oku("belge.rtf"), pdf = oku("belge.pdf"), html = oku("belge.html");
     auto libreoffice = [&](const char *ad) {
-        return KomutSüresi(tekrar, QStringLiteral("soffice"),
+        return KomutSuresi(tekrar, QStringLiteral("soffice"),
                            {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + k.filePath(QStringLiteral("profil")),
                             QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
                             k.filePath(QStringLiteral("cikti")), k.filePath(QString::fromLatin1(ad))});
     };
-    std::vector<Satır> satırlar;
-    satırlar.push_back({QStringLiteral("metin (.txt), 100 sayfa"), Süre(tekrar, [&] { MetinDosyası::Çöz(txt); }), QStringLiteral("LibreOffice"), libreoffice("belge.txt")});
-    satırlar.push_back({QStringLiteral("zengin metin (.rtf), 100 sayfa"), Süre(tekrar, [&] { RtfOkuyucu::Oku(rtf); }), QStringLiteral("LibreOffice"), libreoffice("belge.rtf")});
-    satırlar.push_back({QStringLiteral("PDF, 100 sayfa"), Süre(tekrar, [&] { BelgeOkuyucu::PdfMetni(pdf); }), QStringLiteral("pdftotext"),
-                        KomutSüresi(tekrar, QStringLiteral("pdftotext"), {k.filePath(QStringLiteral("belge.pdf")), k.filePath(QStringLiteral("cikti.txt"))})});
-    satırlar.push_back({QStringLiteral("web sayfası (.html), 100 sayfa"), Süre(tekrar, [&] { BelgeOkuyucu::HtmlMetni(html); }), QStringLiteral("LibreOffice"), libreoffice("belge.html")});
-    for (const char *tür : {"docx", "doc", "odt"}) {
-        const QString ad = QStringLiteral("belge.") + QString::fromLatin1(tür);
-        satırlar.push_back({QStringLiteral("%1, 100 sayfa (LibreOffice ile)").arg(QString::fromLatin1(tür)),
-                            Süre(tekrar, [&] { BelgeOkuyucu::OfisMetni(k.filePath(ad)); }), QStringLiteral("LibreOffice"), libreoffice(ad.toLatin1().constData())});
+    std::vector<Satir> satirlar;
+    satirlar.push_back({QStringLiteral("metin (.txt), 100 sayfa"), Sure(tekrar, [&] { MetinDosyasi::Coz(txt); }), QStringLiteral("LibreOffice"), libreoffice("belge.txt")});
+    satirlar.push_back({QStringLiteral("zengin metin (.rtf), 100 sayfa"), Sure(tekrar, [&] { RtfOkuyucu::Oku(rtf); }), QStringLiteral("LibreOffice"), libreoffice("belge.rtf")});
+    satirlar.push_back({QStringLiteral("PDF, 100 sayfa"), Sure(tekrar, [&] { BelgeOkuyucu::PdfMetni(pdf); }), QStringLiteral("pdftotext"),
+                        KomutSuresi(tekrar, QStringLiteral("pdftotext"), {k.filePath(QStringLiteral("belge.pdf")), k.filePath(QStringLiteral("cikti.txt"))})});
+    satirlar.push_back({QStringLiteral("web sayfası (.html), 100 sayfa"), Sure(tekrar, [&] { BelgeOkuyucu::HtmlMetni(html); }), QStringLiteral("LibreOffice"), libreoffice("belge.html")});
+    for (const char *tur : {"docx", "doc", "odt"}) {
+        const QString ad = QStringLiteral("belge.") + QString::fromLatin1(tur);
+        satirlar.push_back({QStringLiteral("%1, 100 sayfa (LibreOffice ile)").arg(QString::fromLatin1(tur)),
+                            Sure(tekrar, [&] { BelgeOkuyucu::OfisMetni(k.filePath(ad)); }), QStringLiteral("LibreOffice"), libreoffice(ad.toLatin1().constData())});
     }
-    QTextStream çıktı(stdout);
-    çıktı << QStringLiteral("| belge türü | Dervana (ms) | eş | eş (ms) | oran |\n|---|---:|---|---:|---:|\n");
-    for (const Satır &s : satırlar)
-        çıktı << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n").arg(s.işlem).arg(s.biz, 0, 'f', 1).arg(s.eş).arg(s.eşSüre, 0, 'f', 1).arg(s.biz / s.eşSüre, 0, 'f', 2);
+    QTextStream cikti(stdout);
+    cikti << QStringLiteral("| belge türü | Dervana (ms) | eş | eş (ms) | oran |\n|---|---:|---|---:|---:|\n");
+    for (const Satir &s : satirlar)
+        cikti << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n").arg(s.islem).arg(s.biz, 0, 'f', 1).arg(s.es).arg(s.esSure, 0, 'f', 1).arg(s.biz / s.esSure, 0, 'f', 2);
     return 0;
 }
 
 // The starts and the closing's rewrite, beside cp of the file. Returns that cp.
 // The closing's rewrite after a tenth was deleted, against cp and sync
 // of the file.
-void KapanışSatırları(const QString &klasör, int tekrar, const QTemporaryDir &geçici, std::vector<Satır> &tablo, double cpSync)
+void KapanisSatirlari(const QString &klasor, int tekrar, const QTemporaryDir &gecici, std::vector<Satir> &tablo, double cpSync)
 {
-    const QString değişen = geçici.filePath(QStringLiteral("degisen")) + QLatin1Char('/');
-    std::vector<double> tümü, yazma;
+    const QString degisen = gecici.filePath(QStringLiteral("degisen")) + QLatin1Char('/');
+    std::vector<double> tumu, yazma;
     for (int i = 0; i < std::min(tekrar, 3); ++i) {
-        KlasörüKopyala(klasör, değişen);
-        HerBiriniSil(değişen, 10);
+        KlasoruKopyala(klasor, degisen);
+        HerBiriniSil(degisen, 10);
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sikistir"), değişen});
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sikistir"), degisen});
         p.waitForFinished(-1);
         const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
-        tümü.push_back(s.value(0).toDouble());
+        tumu.push_back(s.value(0).toDouble());
         yazma.push_back(s.value(1).toDouble());
     }
     tablo.push_back({QStringLiteral("kapanışta yeniden yazma (VACUUM INTO, diske yazma, ad), yüzde 10 silinmişken (%1 kez)").arg(yazma.size()),
                      Ortanca(yazma), QStringLiteral("cp + sync"), cpSync});
-    tablo.push_back({QStringLiteral("kapanışın bütün adımı: boş yerin ölçümü ve yeniden yazma (%1 kez)").arg(tümü.size()),
-                     Ortanca(tümü), QStringLiteral("cp + sync"), cpSync});
-    QDir(değişen).removeRecursively();
+    tablo.push_back({QStringLiteral("kapanışın bütün adımı: boş yerin ölçümü ve yeniden yazma (%1 kez)").arg(tumu.size()),
+                     Ortanca(tumu), QStringLiteral("cp + sync"), cpSync});
+    QDir(degisen).removeRecursively();
 }
 
 // The rewrite's peer: cp of the file, then sync of the copy, as the
 // rewrite waits for the disk.
-double CpVeSync(const QString &dosya, int tekrar, const QTemporaryDir &geçici)
+double CpVeSync(const QString &dosya, int tekrar, const QTemporaryDir &gecici)
 {
-    const double süre = KomutSüresi(tekrar, QStringLiteral("sh"),
-                                    {QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1\" && sync \"$1\""), dosya, geçici.filePath(QStringLiteral("kopya"))});
-    QFile::remove(geçici.filePath(QStringLiteral("kopya")));
-    return süre;
+    const double sure = KomutSuresi(tekrar, QStringLiteral("sh"),
+                                    {QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1\" && sync \"$1\""), dosya, gecici.filePath(QStringLiteral("kopya"))});
+    QFile::remove(gecici.filePath(QStringLiteral("kopya")));
+    return sure;
 }
 
-double BaşlangıçSatırları(const QString &klasör, int tekrar, const QTemporaryDir &geçici, std::vector<Satır> &tablo)
+double BaslangicSatirlari(const QString &klasor, int tekrar, const QTemporaryDir &gecici, std::vector<Satir> &tablo)
 {
-    const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
+    const QString dosya = klasor + VeritabaniModulu::VeritabaniDosyasi;
     // The program's own copy beside the collection, as a start leaves it.
-    GörünmeSüresi(klasör);
-    const double cp = KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))});
-    QFile::remove(geçici.filePath(QStringLiteral("kopya")));
-    const double cpSync = CpVeSync(dosya, tekrar, geçici);
+    GorunmeSuresi(klasor);
+    const double cp = KomutSuresi(tekrar, QStringLiteral("cp"), {dosya, gecici.filePath(QStringLiteral("kopya"))});
+    QFile::remove(gecici.filePath(QStringLiteral("kopya")));
+    const double cpSync = CpVeSync(dosya, tekrar, gecici);
 
     // Starts, each in a new process, timed until the window shows: the
     // collection unchanged since the last run, and after each kind of change.
-    const QString değişen = geçici.filePath(QStringLiteral("degisen")) + QLatin1Char('/');
-    std::vector<double> değişmemiş;
+    const QString degisen = gecici.filePath(QStringLiteral("degisen")) + QLatin1Char('/');
+    std::vector<double> degismemis;
     for (int i = 0; i < tekrar; ++i)
-        değişmemiş.push_back(GörünmeSüresi(klasör));
-    const double yalın = Ortanca(değişmemiş);
-    tablo.push_back({QStringLiteral("başlangıç, pencere görünene kadar (yeni süreçte)"), yalın, QStringLiteral("cp"), cp});
-    const std::pair<QString, int> değişiklikler[] = {
+        degismemis.push_back(GorunmeSuresi(klasor));
+    const double yalin = Ortanca(degismemis);
+    tablo.push_back({QStringLiteral("başlangıç, pencere görünene kadar (yeni süreçte)"), yalin, QStringLiteral("cp"), cp});
+    const std::pair<QString, int> degisiklikler[] = {
         {QStringLiteral("bir makale eklenmişken"), 0}, {QStringLiteral("yüzde 1 silinmişken"), 100}, {QStringLiteral("yüzde 10 silinmişken"), 10}};
-    for (const auto &[ad, her] : değişiklikler) {
-        std::vector<double> süreler;
+    for (const auto &[ad, her] : degisiklikler) {
+        std::vector<double> sureler;
         for (int i = 0; i < std::min(tekrar, 3); ++i) {
-            KlasörüKopyala(klasör, değişen);
+            KlasoruKopyala(klasor, degisen);
             if (her == 0) {
-                Veritabanı vt(değişen + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
+                Veritabani vt(degisen + VeritabaniModulu::VeritabaniDosyasi, Kimlikler{}.VeritabaniParolasi);
                 vt.Ekle(Makale{QStringLiteral("Ölçüm Yazarı"), QStringLiteral("ÖLÇÜM"), QStringLiteral("Kısa bir gövde."), QStringLiteral("Ankara"), {}});
             } else {
-                HerBiriniSil(değişen, her);
+                HerBiriniSil(degisen, her);
             }
-            süreler.push_back(GörünmeSüresi(değişen));
+            sureler.push_back(GorunmeSuresi(degisen));
         }
-        tablo.push_back({QStringLiteral("başlangıç, %1, pencere görünene kadar (%2 kez)").arg(ad).arg(süreler.size()),
-                         Ortanca(süreler), QStringLiteral("değişmemiş başlangıç"), yalın});
+        tablo.push_back({QStringLiteral("başlangıç, %1, pencere görünene kadar (%2 kez)").arg(ad).arg(sureler.size()),
+                         Ortanca(sureler), QStringLiteral("değişmemiş başlangıç"), yalin});
     }
-    KapanışSatırları(klasör, tekrar, geçici, tablo, cpSync);
-    QDir(değişen).removeRecursively();
+    KapanisSatirlari(klasor, tekrar, gecici, tablo, cpSync);
+    QDir(degisen).removeRecursively();
     return cp;
 }
 
-void TabloYaz(QTextStream &çıktı, const std::vector<Satır> &tablo)
+void TabloYaz(QTextStream &cikti, const std::vector<Satir> &tablo)
 {
-    çıktı << QStringLiteral("| işlem | Dervana (ms) | eş | eş (ms) | oran |\n|---|---:|---|---:|---:|\n");
-    for (const Satır &s : tablo) {
-        çıktı << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
-                     .arg(s.işlem)
+    cikti << QStringLiteral("| işlem | Dervana (ms) | eş | eş (ms) | oran |\n|---|---:|---|---:|---:|\n");
+    for (const Satir &s : tablo) {
+        cikti << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |\n")
+                     .arg(s.islem)
                      .arg(s.biz, 0, 'f', 1)
-                     .arg(s.eş.isEmpty() ? QStringLiteral("-") : s.eş)
-                     .arg(s.eş.isEmpty() ? QStringLiteral("-") : QString::number(s.eşSüre, 'f', 1))
-                     .arg(s.eş.isEmpty() || s.eşSüre <= 0 ? QStringLiteral("-") : QString::number(s.biz / s.eşSüre, 'f', 2));
+                     .arg(s.es.isEmpty() ? QStringLiteral("-") : s.es)
+                     .arg(s.es.isEmpty() ? QStringLiteral("-") : QString::number(s.esSure, 'f', 1))
+                     .arg(s.es.isEmpty() || s.esSure <= 0 ? QStringLiteral("-") : QString::number(s.biz / s.esSure, 'f', 2));
     }
 }
 
 // Citations in CSL styles: one article in each of the seven styles (the
 // window renders on a choice), and a bibliography of 10,000 articles
 // beside pandoc alone on the same items.
-int Atıflar(int tekrar)
+int Atiflar(int tekrar)
 {
-    QTextStream çıktı(stdout);
-    std::vector<Satır> tablo;
-    if (CslAtıf::Pandoc().isEmpty() || CslAtıf::ÖnerilenBiçimler().empty()) {
+    QTextStream cikti(stdout);
+    std::vector<Satir> tablo;
+    if (CslAtif::Pandoc().isEmpty() || CslAtif::OnerilenBicimler().empty()) {
         std::fprintf(stderr, "pandoc ya da CSL biçimleri kurulu değil\n");
         return 1;
     }
     const Makale bir{QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Osmanlı'da Matbaa ve Kitap"), {}, QStringLiteral("Tarih Dergisi"),
                      QStringLiteral("01.02.2003")};
-    for (const CslAtıf::Biçim &b : CslAtıf::ÖnerilenBiçimler())
+    for (const CslAtif::Bicim &b : CslAtif::OnerilenBicimler())
         tablo.push_back({QStringLiteral("atıf penceresi: %1 (%2 kez ortanca)").arg(b.ad).arg(tekrar),
-                         Süre(tekrar, [&] { CslAtıf::Oluştur(bir, b.dosya); }), {}, 0});
+                         Sure(tekrar, [&] { CslAtif::Olustur(bir, b.dosya); }), {}, 0});
     std::vector<Makale> makaleler;
     const QStringList adlar = QStringLiteral("Ayşe Mehmet Çağrı Zeynep Oğuz Şule İsmet Ülkü").split(QLatin1Char(' '));
     const QStringList soyadlar = QStringLiteral("Yılmaz Öztürk Işık Güneş Atay Gürbüz Özel Tamer Kaya Demir").split(QLatin1Char(' '));
@@ -442,31 +442,31 @@ int Atıflar(int tekrar)
         makaleler.push_back({adlar[i % adlar.size()] + QLatin1Char(' ') + soyadlar[(i / 7) % soyadlar.size()],
                              QStringLiteral("Makale %1 Üzerine").arg(i), {}, QStringLiteral("Dergi %1").arg(i % 97),
                              QString::number(1950 + i % 70)});
-    QTemporaryDir klasör;
-    const QString stil = CslAtıf::BiçimYolu(QStringLiteral("isnad-dipnotlu"));
-    const QString hedef = klasör.filePath(QStringLiteral("kaynakca.html"));
-    const double biz = Süre(3, [&] {
+    QTemporaryDir klasor;
+    const QString stil = CslAtif::BicimYolu(QStringLiteral("isnad-dipnotlu"));
+    const QString hedef = klasor.filePath(QStringLiteral("kaynakca.html"));
+    const double biz = Sure(3, [&] {
         QFile::remove(hedef);
-        CslAtıf::KaynakçaYaz(makaleler, stil, hedef);
+        CslAtif::KaynakcaYaz(makaleler, stil, hedef);
     });
     // pandoc alone: the same items and document, from files.
-    QJsonArray öğeler;
+    QJsonArray ogeler;
     for (size_t i = 0; i < makaleler.size(); ++i)
-        öğeler.append(CslAtıf::Öğe(makaleler[i], QStringLiteral("m%1").arg(i + 1)));
-    QFile json(klasör.filePath(QStringLiteral("ogeler.json"))), md(klasör.filePath(QStringLiteral("belge.md")));
+        ogeler.append(CslAtif::Oge(makaleler[i], QStringLiteral("m%1").arg(i + 1)));
+    QFile json(klasor.filePath(QStringLiteral("ogeler.json"))), md(klasor.filePath(QStringLiteral("belge.md")));
     if (!json.open(QIODevice::WriteOnly) || !md.open(QIODevice::WriteOnly))
         return 1;
-    json.write(QJsonDocument(öğeler).toJson(QJsonDocument::Compact));
+    json.write(QJsonDocument(ogeler).toJson(QJsonDocument::Compact));
     md.write(QStringLiteral("---\nnocite: '@*'\ntitle: Kaynakça\n---\n").toUtf8());
     json.close();
     md.close();
-    const double eş = KomutSüresi(3, CslAtıf::Pandoc(),
+    const double es = KomutSuresi(3, CslAtif::Pandoc(),
                                   {QStringLiteral("--from=markdown"), QStringLiteral("--wrap=none"), QStringLiteral("--citeproc"),
                                    QStringLiteral("--bibliography=") + json.fileName(), QStringLiteral("--csl=") + stil,
                                    QStringLiteral("--to=html"), QStringLiteral("--standalone"),
-                                   QStringLiteral("--output=") + klasör.filePath(QStringLiteral("es.html")), md.fileName()});
-    tablo.push_back({QStringLiteral("kaynakça, 10.000 makale, ISNAD 2 (.html)"), biz, QStringLiteral("pandoc tek başına"), eş});
-    TabloYaz(çıktı, tablo);
+                                   QStringLiteral("--output=") + klasor.filePath(QStringLiteral("es.html")), md.fileName()});
+    tablo.push_back({QStringLiteral("kaynakça, 10.000 makale, ISNAD 2 (.html)"), biz, QStringLiteral("pandoc tek başına"), es});
+    TabloYaz(cikti, tablo);
     return 0;
 }
 
@@ -479,104 +479,104 @@ double DosyaMB(const QString &yol)
 // them, beside the sqlite3 shell on the same rows: its CSV dump for an
 // export, and for an import its .import of the CSV into a new database
 // with an FTS5 trigram index of the bodies.
-int AktarımVeYedek(int adet)
+int AktarimVeYedek(int adet)
 {
     const int tekrar = adet <= 10000 ? 3 : 1;
     const QString kur = QCoreApplication::applicationDirPath() + QStringLiteral("/dervana-kur");
-    QTemporaryDir geçici(QDir::currentPath() + QStringLiteral("/aktarim-XXXXXX"));
-    int sıra = 0;
-    auto yeniKlasör = [&] {
-        const QString k = geçici.filePath(QString::number(++sıra)) + QLatin1Char('/');
+    QTemporaryDir gecici(QDir::currentPath() + QStringLiteral("/aktarim-XXXXXX"));
+    int sira = 0;
+    auto yeniKlasor = [&] {
+        const QString k = gecici.filePath(QString::number(++sira)) + QLatin1Char('/');
         QDir().mkpath(k);
         return k;
     };
-    auto çalıştır = [&](const QStringList &arg) { KomutKoş(kur, arg); };
-    std::vector<Satır> tablo;
-    const QString kaynak = yeniKlasör();
-    çalıştır({QStringLiteral("--yapay"), QString::number(adet), kaynak});
-    const QString mde = kaynak + VeritabanıModülü::VeritabanıDosyası;
-    const double cp = KomutSüresi(tekrar, QStringLiteral("cp"), {mde, geçici.filePath(QStringLiteral("kopya"))});
-    const QString döküm = geçici.filePath(QStringLiteral("sqlite3.csv"));
-    const double sqliteDökümü = KomutSüresi(tekrar, QStringLiteral("sqlite3"),
-                                             {QStringLiteral("-csv"), QStringLiteral("-header"), mde, QStringLiteral(".output ") + döküm,
+    auto calistir = [&](const QStringList &arg) { KomutKos(kur, arg); };
+    std::vector<Satir> tablo;
+    const QString kaynak = yeniKlasor();
+    calistir({QStringLiteral("--yapay"), QString::number(adet), kaynak});
+    const QString mde = kaynak + VeritabaniModulu::VeritabaniDosyasi;
+    const double cp = KomutSuresi(tekrar, QStringLiteral("cp"), {mde, gecici.filePath(QStringLiteral("kopya"))});
+    const QString dokum = gecici.filePath(QStringLiteral("sqlite3.csv"));
+    const double sqliteDokumu = KomutSuresi(tekrar, QStringLiteral("sqlite3"),
+                                             {QStringLiteral("-csv"), QStringLiteral("-header"), mde, QStringLiteral(".output ") + dokum,
                                               QStringLiteral("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler")});
-    const QString eş = geçici.filePath(QStringLiteral("es.db"));
-    const QString csv = geçici.filePath(QStringLiteral("hepsi.csv"));
+    const QString es = gecici.filePath(QStringLiteral("es.db"));
+    const QString csv = gecici.filePath(QStringLiteral("hepsi.csv"));
     // The collection as a user made it: an empty one, then the import.
-    auto boşKoleksiyon = [&] {
-        const QString hedef = yeniKlasör();
-        çalıştır({hedef});
+    auto bosKoleksiyon = [&] {
+        const QString hedef = yeniKlasor();
+        calistir({hedef});
         return hedef;
     };
-    const long boşBellek = KomutKoş(kur, {yeniKlasör()}).kb;
-    for (const char *uzantı : {"csv", "bib", "ris"}) {
-        const QString dosya = geçici.filePath(QStringLiteral("hepsi.") + QLatin1String(uzantı));
-        const double dışa = KomutSüresi(tekrar, kur, {QStringLiteral("--disa-aktar"), dosya, kaynak});
-        tablo.push_back({QStringLiteral("dışa aktarma, .%1 (%2 MB)").arg(QLatin1String(uzantı)).arg(DosyaMB(dosya), 0, 'f', 1), dışa,
-                         QStringLiteral("sqlite3 -csv"), sqliteDökümü});
+    const long bosBellek = KomutKos(kur, {yeniKlasor()}).kb;
+    for (const char *uzanti : {"csv", "bib", "ris"}) {
+        const QString dosya = gecici.filePath(QStringLiteral("hepsi.") + QLatin1String(uzanti));
+        const double disa = KomutSuresi(tekrar, kur, {QStringLiteral("--disa-aktar"), dosya, kaynak});
+        tablo.push_back({QStringLiteral("dışa aktarma, .%1 (%2 MB)").arg(QLatin1String(uzanti)).arg(DosyaMB(dosya), 0, 'f', 1), disa,
+                         QStringLiteral("sqlite3 -csv"), sqliteDokumu});
     }
-    std::vector<double> eşSüreleri;
+    std::vector<double> esSureleri;
     for (int i = 0; i < tekrar; ++i) {
-        QFile::remove(eş);
-        eşSüreleri.push_back(
-            KomutKoş(QStringLiteral("sqlite3"),
-                     {eş, QStringLiteral("CREATE TABLE m(YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"),
+        QFile::remove(es);
+        esSureleri.push_back(
+            KomutKos(QStringLiteral("sqlite3"),
+                     {es, QStringLiteral("CREATE TABLE m(YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"),
                       QStringLiteral(".import --csv --skip 1 ") + csv + QStringLiteral(" m"),
                       QStringLiteral("CREATE VIRTUAL TABLE d USING fts5(MakaleMetni, content='m', tokenize='trigram');"
                                      " INSERT INTO d(d) VALUES('rebuild')")})
                 .ms);
     }
-    const double eşİçe = Ortanca(eşSüreleri);
-    std::vector<Satır> bellekSatırları;
-    for (const char *uzantı : {"csv", "bib", "ris"}) {
-        const QString dosya = geçici.filePath(QStringLiteral("hepsi.") + QLatin1String(uzantı));
-        std::vector<double> süreler, bellekler;
+    const double esIce = Ortanca(esSureleri);
+    std::vector<Satir> bellekSatirlari;
+    for (const char *uzanti : {"csv", "bib", "ris"}) {
+        const QString dosya = gecici.filePath(QStringLiteral("hepsi.") + QLatin1String(uzanti));
+        std::vector<double> sureler, bellekler;
         for (int i = 0; i < tekrar; ++i) {
             QElapsedTimer t;
             t.start();
-            const QString hedef = boşKoleksiyon();
-            const Koşu k = KomutKoş(kur, {QStringLiteral("--ice-aktar"), dosya, hedef});
-            süreler.push_back(t.nsecsElapsed() / 1e6);
+            const QString hedef = bosKoleksiyon();
+            const Kosu k = KomutKos(kur, {QStringLiteral("--ice-aktar"), dosya, hedef});
+            sureler.push_back(t.nsecsElapsed() / 1e6);
             bellekler.push_back(double(k.kb));
         }
-        tablo.push_back({QStringLiteral("içe aktarma, .%1, boş koleksiyona").arg(QLatin1String(uzantı)), Ortanca(süreler),
-                         QStringLiteral("sqlite3 .import + FTS5 trigram"), eşİçe});
-        bellekSatırları.push_back({QStringLiteral("içe aktarmanın en yüksek belleği, .%1 (MB)").arg(QLatin1String(uzantı)),
+        tablo.push_back({QStringLiteral("içe aktarma, .%1, boş koleksiyona").arg(QLatin1String(uzanti)), Ortanca(sureler),
+                         QStringLiteral("sqlite3 .import + FTS5 trigram"), esIce});
+        bellekSatirlari.push_back({QStringLiteral("içe aktarmanın en yüksek belleği, .%1 (MB)").arg(QLatin1String(uzanti)),
                                    Ortanca(bellekler) / 1024.0, QStringLiteral("boş koleksiyon açan dervana-kur (MB)"),
-                                   double(boşBellek) / 1024.0});
+                                   double(bosBellek) / 1024.0});
     }
-    tablo.insert(tablo.end(), bellekSatırları.begin(), bellekSatırları.end());
+    tablo.insert(tablo.end(), bellekSatirlari.begin(), bellekSatirlari.end());
     // A backup when the packed copy is not there yet, and when it is.
-    const std::atomic<bool> sürsün{false};
+    const std::atomic<bool> sursun{false};
     std::vector<double> ilk, sonraki;
     QString yedek;
     for (int i = 0; i < tekrar; ++i) {
-        QFile::remove(kaynak + VeritabanıModülü::SıkıştırılmışDosya);
-        QDir(kaynak + Yedekler::KlasörAdı).removeRecursively();
+        QFile::remove(kaynak + VeritabaniModulu::SikistirilmisDosya);
+        QDir(kaynak + Yedekler::KlasorAdi).removeRecursively();
         QElapsedTimer t;
         t.start();
-        yedek = Yedekler::YedekAl(kaynak, QDate(2026, 1, 1), sürsün);
+        yedek = Yedekler::YedekAl(kaynak, QDate(2026, 1, 1), sursun);
         ilk.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
-        Yedekler::YedekAl(kaynak, QDate(2026, 1, 2), sürsün);
+        Yedekler::YedekAl(kaynak, QDate(2026, 1, 2), sursun);
         sonraki.push_back(t.nsecsElapsed() / 1e6);
     }
     tablo.push_back({QStringLiteral("yedek alma, kopya yokken (kopyayı yazar)"), Ortanca(ilk), QStringLiteral("cp"), cp});
     tablo.push_back({QStringLiteral("yedek alma, değişmemiş koleksiyon (yalnız denetim)"), Ortanca(sonraki), QStringLiteral("cp"), cp});
     tablo.push_back({QStringLiteral("yedek boyutu (MB)"), DosyaMB(yedek), QStringLiteral("Makale.mde (MB)"), DosyaMB(mde)});
-    const double geriYükleme = KomutSüresi(tekrar, kur, {QStringLiteral("--geri-yukle"), yedek, kaynak});
-    tablo.push_back({QStringLiteral("geri yükleme (açma, arama dizini, önceki hâlin yedeği, ad)"), geriYükleme, QStringLiteral("cp"), cp});
-    QTextStream çıktı(stdout);
-    TabloYaz(çıktı, tablo);
+    const double geriYukleme = KomutSuresi(tekrar, kur, {QStringLiteral("--geri-yukle"), yedek, kaynak});
+    tablo.push_back({QStringLiteral("geri yükleme (açma, arama dizini, önceki hâlin yedeği, ad)"), geriYukleme, QStringLiteral("cp"), cp});
+    QTextStream cikti(stdout);
+    TabloYaz(cikti, tablo);
     return 0;
 }
 
 // A rare word: the longest word of the last article.
-QString SeyrekSözcük(Veritabanı &vt)
+QString SeyrekSozcuk(Veritabani &vt)
 {
     QString seyrek;
-    auto k = vt.Bağlantı().Hazırla("SELECT MakaleMetni FROM Makaleler ORDER BY Kimlik DESC LIMIT 1");
-    if (k.Adım())
+    auto k = vt.Baglanti().Hazirla("SELECT MakaleMetni FROM Makaleler ORDER BY Kimlik DESC LIMIT 1");
+    if (k.Adim())
         for (const QString &s : k.Metin(0).split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
             if (s.size() > seyrek.size())
                 seyrek = s;
@@ -585,144 +585,144 @@ QString SeyrekSözcük(Veritabanı &vt)
 
 // The server's rows: each search beside the file's own and the FTS5 query,
 // the lists the window reads first, and a save.
-int SunucuSatırları(int tekrar, const QString &bağlantı, const QString &klasör)
+int SunucuSatirlari(int tekrar, const QString &baglanti, const QString &klasor)
 {
-    std::vector<Satır> tablo;
-    Veritabanı vt(klasör + VeritabanıModülü::VeritabanıDosyası, Kimlikler{}.VeritabanıParolası);
+    std::vector<Satir> tablo;
+    Veritabani vt(klasor + VeritabaniModulu::VeritabaniDosyasi, Kimlikler{}.VeritabaniParolasi);
     std::unique_ptr<SunucuDeposu> sunucu;
     try {
-        sunucu = std::make_unique<SunucuDeposu>(bağlantı);
+        sunucu = std::make_unique<SunucuDeposu>(baglanti);
     } catch (const Hata &h) {
-        if (h.Numara() != HataNumarası::TabloYok)
+        if (h.Numara() != HataNumarasi::TabloYok)
             throw;
-        const double taşıma = Süre(1, [&] {
-            SunucuDeposu(bağlantı, SunucuDeposu::Açılış::Boş).KoleksiyonuKur([&](const auto &ekle) {
-                vt.HepsiniGez([&](const MakaleBaytları &m) { ekle(m.Metinler()); });
+        const double tasima = Sure(1, [&] {
+            SunucuDeposu(baglanti, SunucuDeposu::Acilis::Bos).KoleksiyonuKur([&](const auto &ekle) {
+                vt.HepsiniGez([&](const MakaleBaytlari &m) { ekle(m.Metinler()); });
             });
         });
-        tablo.push_back({QStringLiteral("sunucuya taşıma (bir kez)"), taşıma, {}, 0});
-        sunucu = std::make_unique<SunucuDeposu>(bağlantı);
+        tablo.push_back({QStringLiteral("sunucuya taşıma (bir kez)"), tasima, {}, 0});
+        sunucu = std::make_unique<SunucuDeposu>(baglanti);
     }
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    const QString eşVeritabanı = klasör + QStringLiteral("es-fts5.db");
-    const QString seyrek = SeyrekSözcük(vt);
-    for (const auto &[ad, sözcük] : {std::pair{QStringLiteral("seçici sözcük"), seyrek}, std::pair{QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
+    const QString esVeritabani = klasor + QStringLiteral("es-fts5.db");
+    const QString seyrek = SeyrekSozcuk(vt);
+    for (const auto &[ad, sozcuk] : {std::pair{QStringLiteral("seçici sözcük"), seyrek}, std::pair{QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
                                      std::pair{QStringLiteral("joker k?tap*lar"), QStringLiteral("k?tap*lar")}}) {
         int bulunan = 0, yerelde = 0;
-        const double biz = Süre(tekrar, [&] { bulunan = int(sunucu->MetniİçerenMakaleler(sözcük).size()); });
-        const double yerel = Süre(tekrar, [&] { yerelde = int(vt.MetniİçerenMakaleler(sözcük).size()); });
-        const QString adı = QStringLiteral("sunucuda tümünde ara: %1 (%2 bulundu)").arg(ad).arg(bulunan);
+        const double biz = Sure(tekrar, [&] { bulunan = int(sunucu->MetniIcerenMakaleler(sozcuk).size()); });
+        const double yerel = Sure(tekrar, [&] { yerelde = int(vt.MetniIcerenMakaleler(sozcuk).size()); });
+        const QString adi = QStringLiteral("sunucuda tümünde ara: %1 (%2 bulundu)").arg(ad).arg(bulunan);
         if (bulunan != yerelde)
             std::fprintf(stderr, "%s: sunucu %d, dosya %d\n", qPrintable(ad), bulunan, yerelde);
-        tablo.push_back({adı, biz, QStringLiteral("dosyadaki arama"), yerel});
-        if (!sqlite.isEmpty() && QFile::exists(eşVeritabanı)) {
-            QString like = sözcük;
+        tablo.push_back({adi, biz, QStringLiteral("dosyadaki arama"), yerel});
+        if (!sqlite.isEmpty() && QFile::exists(esVeritabani)) {
+            QString like = sozcuk;
             like.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
-            const QString sorgu = sözcük.contains(QLatin1Char('?')) ? QStringLiteral("SELECT rowid FROM t WHERE metin LIKE '%%1%'").arg(like)
-                                                                    : QStringLiteral("SELECT rowid FROM t WHERE t MATCH '\"%1\"'").arg(sözcük);
-            const double eş = KomutSüresi(tekrar, sqlite, {eşVeritabanı, sorgu});
-            tablo.push_back({adı, biz, QStringLiteral("sqlite3 FTS5 trigram"), eş});
+            const QString sorgu = sozcuk.contains(QLatin1Char('?')) ? QStringLiteral("SELECT rowid FROM t WHERE metin LIKE '%%1%'").arg(like)
+                                                                    : QStringLiteral("SELECT rowid FROM t WHERE t MATCH '\"%1\"'").arg(sozcuk);
+            const double es = KomutSuresi(tekrar, sqlite, {esVeritabani, sorgu});
+            tablo.push_back({adi, biz, QStringLiteral("sqlite3 FTS5 trigram"), es});
             // What the window asks for: the numbers in title order, a
             // title read when it is shown.
             std::optional<std::vector<qint64>> kimlikler;
-            const double numaralar = Süre(tekrar, [&] { kimlikler = sunucu->MetniİçerenKimlikler(sözcük, {}); });
+            const double numaralar = Sure(tekrar, [&] { kimlikler = sunucu->MetniIcerenKimlikler(sozcuk, {}); });
             if (kimlikler) {
                 const QString pencere = QStringLiteral("sunucuda tümünde bul, pencerenin istediği numaralar: %1 (%2 bulundu)").arg(ad).arg(kimlikler->size());
-                tablo.push_back({pencere, numaralar, QStringLiteral("sqlite3 FTS5 trigram"), eş});
-                tablo.push_back({pencere, numaralar, QStringLiteral("dosyada numaralar"), Süre(tekrar, [&] { vt.MetniİçerenKimlikler(sözcük, {}); })});
+                tablo.push_back({pencere, numaralar, QStringLiteral("sqlite3 FTS5 trigram"), es});
+                tablo.push_back({pencere, numaralar, QStringLiteral("dosyada numaralar"), Sure(tekrar, [&] { vt.MetniIcerenKimlikler(sozcuk, {}); })});
             }
         }
     }
     QStringList yazarlar;
-    const double yazarListesi = Süre(tekrar, [&] {
+    const double yazarListesi = Sure(tekrar, [&] {
         yazarlar.clear();
-        sunucu->YazarlarıGez([&](std::string_view y) { yazarlar << QString::fromUtf8(y.data(), qsizetype(y.size())); });
+        sunucu->YazarlariGez([&](std::string_view y) { yazarlar << QString::fromUtf8(y.data(), qsizetype(y.size())); });
     });
     tablo.push_back({QStringLiteral("sunucuda yazar listesi (%1 yazar)").arg(yazarlar.size()), yazarListesi, QStringLiteral("dosyada"),
-                     Süre(tekrar, [&] { vt.Yazarlar(); })});
-    QString enÇok;
+                     Sure(tekrar, [&] { vt.Yazarlar(); })});
+    QString enCok;
     {
-        auto k = vt.Bağlantı().Hazırla("SELECT YazarAdi FROM Makaleler GROUP BY YazarAdi ORDER BY count(*) DESC LIMIT 1");
-        if (k.Adım())
-            enÇok = k.Metin(0);
+        auto k = vt.Baglanti().Hazirla("SELECT YazarAdi FROM Makaleler GROUP BY YazarAdi ORDER BY count(*) DESC LIMIT 1");
+        if (k.Adim())
+            enCok = k.Metin(0);
     }
-    QStringList başlıklar;
-    const double başlıkListesi = Süre(tekrar, [&] { başlıklar = sunucu->YazarınBaşlıkları(enÇok); });
-    tablo.push_back({QStringLiteral("sunucuda bir yazarın başlıkları (%1 başlık)").arg(başlıklar.size()), başlıkListesi, QStringLiteral("dosyada"),
-                     Süre(tekrar, [&] { vt.YazarınBaşlıkları(enÇok); })});
-    const auto açılan = sunucu->SürümüyleOku(başlıklar.value(0), enÇok);
-    std::optional<MakaleDeposu::Sürümlü> son = açılan;
-    const double kayıt = Süre(tekrar, [&] {
+    QStringList basliklar;
+    const double baslikListesi = Sure(tekrar, [&] { basliklar = sunucu->YazarinBasliklari(enCok); });
+    tablo.push_back({QStringLiteral("sunucuda bir yazarın başlıkları (%1 başlık)").arg(basliklar.size()), baslikListesi, QStringLiteral("dosyada"),
+                     Sure(tekrar, [&] { vt.YazarinBasliklari(enCok); })});
+    const auto acilan = sunucu->SurumuyleOku(basliklar.value(0), enCok);
+    std::optional<MakaleDeposu::Surumlu> son = acilan;
+    const double kayit = Sure(tekrar, [&] {
         Makale yeni = son->makale;
         yeni.MakaleMetni += QLatin1Char(' ');
-        sunucu->SürümüyleGüncelle(*son, yeni, false);
-        son->sürüm += 1;
+        sunucu->SurumuyleGuncelle(*son, yeni, false);
+        son->surum += 1;
         son->makale = yeni;
     });
-    tablo.push_back({QStringLiteral("sunucuda bir makaleyi kaydetme (sürümüyle)"), kayıt, {}, 0});
-    if (açılan)
-        sunucu->SürümüyleGüncelle(*son, açılan->makale, false);
-    QTextStream çıktı(stdout);
-    TabloYaz(çıktı, tablo);
+    tablo.push_back({QStringLiteral("sunucuda bir makaleyi kaydetme (sürümüyle)"), kayit, {}, 0});
+    if (acilan)
+        sunucu->SurumuyleGuncelle(*son, acilan->makale, false);
+    QTextStream cikti(stdout);
+    TabloYaz(cikti, tablo);
     return 0;
 }
 
 // The author list at the window: choosing the author with the most
 // articles, and a key in "Yazar Bul".
-void YazarSatırları(AnaForm *form, int tekrar, std::vector<Satır> &tablo)
+void YazarSatirlari(AnaForm *form, int tekrar, std::vector<Satir> &tablo)
 {
     // The author with the most articles (the generator gives one 1,000).
-    QString enÇok;
+    QString enCok;
     {
-        auto k = VeritabanıModülü::AçıkVeritabanı()->Bağlantı().Hazırla(
+        auto k = VeritabaniModulu::AcikVeritabani()->Baglanti().Hazirla(
             "SELECT YazarAdi FROM Makaleler GROUP BY YazarAdi ORDER BY count(*) DESC LIMIT 1");
-        if (k.Adım())
-            enÇok = k.Metin(0);
+        if (k.Adim())
+            enCok = k.Metin(0);
     }
-    const int sıra = form->YazarListesi->Bul(enÇok);
-    std::vector<double> seçimler;
+    const int sira = form->YazarListesi->Bul(enCok);
+    std::vector<double> secimler;
     for (int i = 0; i < tekrar; ++i) {
-        form->YazarListesi->setCurrentRow(sıra == 0 ? 1 : 0);
-        seçimler.push_back(Süre(1, [&] { form->YazarListesi->setCurrentRow(sıra); }));
+        form->YazarListesi->setCurrentRow(sira == 0 ? 1 : 0);
+        secimler.push_back(Sure(1, [&] { form->YazarListesi->setCurrentRow(sira); }));
     }
     tablo.push_back({QStringLiteral("yazar seçimi, ilk makaleye kadar (%1 makale)").arg(form->MakaleListesi->count()),
-                     Ortanca(seçimler), {}, 0});
-    const double tuş = Süre(tekrar, [&] {
+                     Ortanca(secimler), {}, 0});
+    const double tus = Sure(tekrar, [&] {
         form->YazarBulKutusu->setText(QStringLiteral("Z"));
         form->YazarBulKutusu->setText(QStringLiteral("ZE"));
     }) / 2;
-    tablo.push_back({QStringLiteral("yazar bulma tuşu (%1 yazar)").arg(form->YazarListesi->count()), tuş, {}, 0});
+    tablo.push_back({QStringLiteral("yazar bulma tuşu (%1 yazar)").arg(form->YazarListesi->count()), tus, {}, 0});
 }
 
 // The delete window: its opening, and what it adds to the process.
-void SilPenceresiSatırları(AnaForm *form, int tekrar, std::vector<Satır> &tablo)
+void SilPenceresiSatirlari(AnaForm *form, int tekrar, std::vector<Satir> &tablo)
 {
-    std::vector<double> süreler;
+    std::vector<double> sureler;
     long ek = 0;
     for (int i = 0; i < tekrar; ++i) {
-        const long önce = BellekKB();
+        const long once = BellekKB();
         QElapsedTimer t;
         t.start();
         auto sil = std::make_unique<SilFormu>(form);
         sil->show();
         QCoreApplication::processEvents();
-        süreler.push_back(t.nsecsElapsed() / 1e6);
+        sureler.push_back(t.nsecsElapsed() / 1e6);
         // What it holds once the whole list is in, read beside it or not.
         if (const int n = sil->MakaleListesi->count())
             sil->MakaleListesi->Metin(n - 1);
-        ek = std::max(ek, BellekKB() - önce);
+        ek = std::max(ek, BellekKB() - once);
     }
-    tablo.push_back({QStringLiteral("silme penceresi, açılış"), Ortanca(süreler), {}, 0});
+    tablo.push_back({QStringLiteral("silme penceresi, açılış"), Ortanca(sureler), {}, 0});
     tablo.push_back({QStringLiteral("silme penceresi, eklediği bellek (MB)"), ek / 1024.0, {}, 0});
 }
 
 // The collection opened for a main window, with settings of its own.
-void PencereİçinAç(const QTemporaryDir &ayarlar, const QString &klasör)
+void PencereIcinAc(const QTemporaryDir &ayarlar, const QString &klasor)
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
     qputenv("XDG_CONFIG_HOME", ayarlar.path().toUtf8());
-    VeritabanıModülü::VeritabanınıAç(QDir(klasör).absolutePath() + QLatin1Char('/'), {});
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    VeritabaniModulu::VeritabaniniAc(QDir(klasor).absolutePath() + QLatin1Char('/'), {});
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
 }
 
 } // namespace
@@ -730,86 +730,86 @@ void PencereİçinAç(const QTemporaryDir &ayarlar, const QString &klasör)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    DervanaUygulaması uygulama(argc, argv);
+    DervanaUygulamasi uygulama(argc, argv);
     QStringList arg = uygulama.arguments().mid(1);
     if (arg.value(0) == QLatin1String("--bos-pencere")) {
-        QMainWindow boş;
-        boş.show();
+        QMainWindow bos;
+        bos.show();
         QCoreApplication::processEvents();
-        std::printf("%ld\n", EnYüksekBellekKB());
+        std::printf("%ld\n", EnYuksekBellekKB());
         return 0;
     }
     if (arg.value(0) == QLatin1String("--pencere") || arg.value(0) == QLatin1String("--gorunene-kadar")) {
         // The program's own peak: the collection opened and the main window
         // showing its first article, nothing else in the process. Or a start
         // that says when its window shows, then goes on as the program does.
-        const bool başlangıç = arg.value(0) == QLatin1String("--gorunene-kadar");
+        const bool baslangic = arg.value(0) == QLatin1String("--gorunene-kadar");
         QTemporaryDir ayarlar;
-        PencereİçinAç(ayarlar, arg.value(1));
+        PencereIcinAc(ayarlar, arg.value(1));
         {
             AnaForm form;
             // A start reads the authors beside the first drawing, as the
             // program's does; the peak memory is the window's with its list.
-            form.Göster(başlangıç);
+            form.Goster(baslangic);
             QCoreApplication::processEvents();
-            if (başlangıç) {
+            if (baslangic) {
                 std::printf("hazir\n");
                 std::fflush(stdout);
-                VeritabanıModülü::KopyayıBaşlat();
-                VeritabanıModülü::KopyayıBekle();
+                VeritabaniModulu::KopyayiBaslat();
+                VeritabaniModulu::KopyayiBekle();
             }
         }
-        VeritabanıModülü::VeritabanınıKapat();
-        if (!başlangıç)
-            std::printf("%ld\n", EnYüksekBellekKB());
+        VeritabaniModulu::VeritabaniniKapat();
+        if (!baslangic)
+            std::printf("%ld\n", EnYuksekBellekKB());
         return 0;
     }
     if (arg.value(0) == QLatin1String("--sonuclar")) {
         // "Tüm Makalelerde Bul" at the window (offscreen): from the button
         // to the filled list, and what the process holds before and after.
         QTemporaryDir ayarlar;
-        PencereİçinAç(ayarlar, arg.value(2));
+        PencereIcinAc(ayarlar, arg.value(2));
         {
             AnaForm form;
-            form.Göster();
+            form.Goster();
             QCoreApplication::processEvents();
-            const long önce = BellekKB();
-            std::vector<double> süreler;
+            const long once = BellekKB();
+            std::vector<double> sureler;
             for (int i = 0; i < 5; ++i) {
                 form.TemizleButonu_Click();
                 form.BulKutusu->setText(arg.value(1));
                 QCoreApplication::processEvents();
                 QElapsedTimer t;
                 t.start();
-                form.TümündeBulButonu_Click();
+                form.TumundeBulButonu_Click();
                 QCoreApplication::processEvents();
-                süreler.push_back(t.nsecsElapsed() / 1e6);
+                sureler.push_back(t.nsecsElapsed() / 1e6);
             }
             // The first also reads the sample that plans the index's queries.
-            const double ilk = süreler.front();
+            const double ilk = sureler.front();
             std::printf("%d bulundu, %.1f ms (5 kezin ortancası, ilki %.1f), bellek %.1f MB önce, %.1f MB sonra (%.1f MB yığın)\n",
-                        form.MakaleListesi->count(), Ortanca(süreler), ilk, önce / 1024.0, BellekKB() / 1024.0, BellekKB("RssAnon:") / 1024.0);
+                        form.MakaleListesi->count(), Ortanca(sureler), ilk, once / 1024.0, BellekKB() / 1024.0, BellekKB("RssAnon:") / 1024.0);
         }
-        VeritabanıModülü::VeritabanınıKapat();
+        VeritabaniModulu::VeritabaniniKapat();
         return 0;
     }
     if (arg.value(0) == QLatin1String("--sil-penceresi") || arg.value(0) == QLatin1String("--pencere-satirlari")) {
         // The delete window's rows alone (and the author list's), for
         // collections too large for the whole table.
         QTemporaryDir ayarlar;
-        PencereİçinAç(ayarlar, arg.value(1));
-        std::vector<Satır> tablo;
+        PencereIcinAc(ayarlar, arg.value(1));
+        std::vector<Satir> tablo;
         {
             auto form = std::make_unique<AnaForm>();
-            form->Göster();
+            form->Goster();
             QCoreApplication::processEvents();
             if (arg.value(0) == QLatin1String("--pencere-satirlari"))
-                YazarSatırları(form.get(), 5, tablo);
-            SilPenceresiSatırları(form.get(), 5, tablo);
+                YazarSatirlari(form.get(), 5, tablo);
+            SilPenceresiSatirlari(form.get(), 5, tablo);
         }
-        VeritabanıModülü::VeritabanınıKapat();
-        QTextStream çıktı(stdout);
-        TabloYaz(çıktı, tablo);
+        VeritabaniModulu::VeritabaniniKapat();
+        QTextStream cikti(stdout);
+        TabloYaz(cikti, tablo);
         return 0;
     }
     if (arg.value(0) == QLatin1String("--sil-her")) {
@@ -820,17 +820,17 @@ int main(int argc, char **argv)
         // The whole step, and the rewrite alone (after the measure of free room).
         QElapsedTimer t;
         t.start();
-        qint64 baş = -1, son = -1;
-        VeritabanıModülü::SıkıştırmaKancasıKur([&](const char *adım) {
-            if (std::strcmp(adım, "başlıyor") == 0)
-                baş = t.nsecsElapsed();
-            if (std::strcmp(adım, "yerleştirildi") == 0)
+        qint64 bas = -1, son = -1;
+        VeritabaniModulu::SikistirmaKancasiKur([&](const char *adim) {
+            if (std::strcmp(adim, "başlıyor") == 0)
+                bas = t.nsecsElapsed();
+            if (std::strcmp(adim, "yerleştirildi") == 0)
                 son = t.nsecsElapsed();
         });
-        VeritabanıModülü::KapanıştaSıkıştır(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'));
+        VeritabaniModulu::KapanistaSikistir(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'));
         // Then what came before the rewrite and after it.
-        const double tümü = t.nsecsElapsed() / 1e6;
-        std::printf("%.1f %.1f %.1f %.1f\n", tümü, baş >= 0 && son >= 0 ? (son - baş) / 1e6 : -1.0, baş / 1e6, son >= 0 ? tümü - son / 1e6 : -1.0);
+        const double tumu = t.nsecsElapsed() / 1e6;
+        std::printf("%.1f %.1f %.1f %.1f\n", tumu, bas >= 0 && son >= 0 ? (son - bas) / 1e6 : -1.0, bas / 1e6, son >= 0 ? tumu - son / 1e6 : -1.0);
         return 0;
     }
     if (arg.value(0) == QLatin1String("--dizin")) {
@@ -838,52 +838,52 @@ int main(int argc, char **argv)
         // the opening, then the whole build.
         QElapsedTimer t;
         t.start();
-        Veritabanı vt(QDir(arg.value(1)).filePath(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası,
-                      Veritabanı::DizinKuruluşu::Arkada);
-        const double açılış = t.nsecsElapsed() / 1e6;
-        vt.DiziniKurmayaBaşla();
+        Veritabani vt(QDir(arg.value(1)).filePath(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi,
+                      Veritabani::DizinKurulusu::Arkada);
+        const double acilis = t.nsecsElapsed() / 1e6;
+        vt.DiziniKurmayaBasla();
         vt.DiziniBekle();
-        std::printf("açılış %.1f ms, dizin %.1f ms\n", açılış, t.nsecsElapsed() / 1e6 - açılış);
+        std::printf("açılış %.1f ms, dizin %.1f ms\n", acilis, t.nsecsElapsed() / 1e6 - acilis);
         return 0;
     }
     if (arg.value(0) == QLatin1String("--ac")) {
-        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), {});
-        VeritabanıModülü::VeritabanınıKapat();
+        VeritabaniModulu::VeritabaniniAc(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), {});
+        VeritabaniModulu::VeritabaniniKapat();
         return 0;
     }
     if (arg.value(0) == QLatin1String("--ara")) {
         // One search, repeated, for a profiler; the Turkish modes after the folder.
-        VeritabanıModülü::VeritabanınıAç(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
-        const TürkçeSözcükler::Kip kip{arg.contains(QLatin1String("--turkce-harfsiz")), arg.contains(QLatin1String("--ekleriyle"))};
+        VeritabaniModulu::VeritabaniniAc(QDir(arg.value(2)).absolutePath() + QLatin1Char('/'), {});
+        const TurkceSozcukler::Kip kip{arg.contains(QLatin1String("--turkce-harfsiz")), arg.contains(QLatin1String("--ekleriyle"))};
         const qsizetype kezYeri = arg.indexOf(QLatin1String("--kez"));
         const int kez = kezYeri > 0 ? std::max(1, arg.value(kezYeri + 1).toInt()) : 9;
-        std::vector<double> süreler;
+        std::vector<double> sureler;
         qsizetype n = 0;
         for (int i = 0; i < kez; ++i) {
             QElapsedTimer t;
             t.start();
-            n = qsizetype(OrtakDeğişkenlerModülü::Veritabanı_->MetniİçerenMakaleler(arg.value(1), kip).size());
-            süreler.push_back(t.nsecsElapsed() / 1e6);
+            n = qsizetype(OrtakDegiskenlerModulu::Veritabani_->MetniIcerenMakaleler(arg.value(1), kip).size());
+            sureler.push_back(t.nsecsElapsed() / 1e6);
         }
-        std::printf("%lld bulundu, ortanca %.1f ms (%d kez)\n", (long long)n, Ortanca(süreler), kez);
-        VeritabanıModülü::VeritabanınıKapat();
+        std::printf("%lld bulundu, ortanca %.1f ms (%d kez)\n", (long long)n, Ortanca(sureler), kez);
+        VeritabaniModulu::VeritabaniniKapat();
         return 0;
     }
     if (arg.value(0) == QLatin1String("--atif"))
-        return Atıflar(arg.value(1) == QLatin1String("--tekrar") ? arg.value(2).toInt() : 10);
+        return Atiflar(arg.value(1) == QLatin1String("--tekrar") ? arg.value(2).toInt() : 10);
     if (arg.value(0) == QLatin1String("--aktarim"))
-        return AktarımVeYedek(arg.value(1).toInt());
+        return AktarimVeYedek(arg.value(1).toInt());
     if (arg.value(0) == QLatin1String("--belgeler"))
         return Belgeler(QDir(arg.value(1)).absolutePath(), arg.value(2) == QLatin1String("--tekrar") ? arg.value(3).toInt() : 5);
     if (arg.value(0) == QLatin1String("--gorunum")) {
         const int kez = arg.value(1) == QLatin1String("--tekrar") ? arg.value(2).toInt() : 5;
-        QTextStream çıktı(stdout);
-        çıktı << QStringLiteral("| görünüm işlemi | Dervana (ms) |\n|---|---:|\n");
-        çıktı << QStringLiteral("| Bul, tek paragrafta 2.000 bulunan (68 KB) | %1 |\n").arg(BulSüresi(TekParagraf(68000, 2000), QStringLiteral("kitap"), kez), 0, 'f', 1);
-        çıktı << QStringLiteral("| Bul, tek paragrafta 20.000 bulunan (680 KB) | %1 |\n").arg(BulSüresi(TekParagraf(680000, 20000), QStringLiteral("kitap"), kez), 0, 'f', 1);
-        çıktı << QStringLiteral("| satır sonu olmayan 400.000 karakterlik metni gösterme | %1 |\n").arg(GöstermeSüresi(TekParagraf(400000, 0), kez), 0, 'f', 1);
-        çıktı << QStringLiteral("| satır sonu olmayan 2 MB metni gösterme | %1 |\n").arg(GöstermeSüresi(TekParagraf(2000000, 0), kez), 0, 'f', 1);
-        çıktı << QStringLiteral("| satır sonu olmayan 50 MB metni gösterme | %1 |\n").arg(GöstermeSüresi(TekParagraf(50000000, 0), kez), 0, 'f', 1);
+        QTextStream cikti(stdout);
+        cikti << QStringLiteral("| görünüm işlemi | Dervana (ms) |\n|---|---:|\n");
+        cikti << QStringLiteral("| Bul, tek paragrafta 2.000 bulunan (68 KB) | %1 |\n").arg(BulSuresi(TekParagraf(68000, 2000), QStringLiteral("kitap"), kez), 0, 'f', 1);
+        cikti << QStringLiteral("| Bul, tek paragrafta 20.000 bulunan (680 KB) | %1 |\n").arg(BulSuresi(TekParagraf(680000, 20000), QStringLiteral("kitap"), kez), 0, 'f', 1);
+        cikti << QStringLiteral("| satır sonu olmayan 400.000 karakterlik metni gösterme | %1 |\n").arg(GostermeSuresi(TekParagraf(400000, 0), kez), 0, 'f', 1);
+        cikti << QStringLiteral("| satır sonu olmayan 2 MB metni gösterme | %1 |\n").arg(GostermeSuresi(TekParagraf(2000000, 0), kez), 0, 'f', 1);
+        cikti << QStringLiteral("| satır sonu olmayan 50 MB metni gösterme | %1 |\n").arg(GostermeSuresi(TekParagraf(50000000, 0), kez), 0, 'f', 1);
         return 0;
     }
     int tekrar = 5;
@@ -892,59 +892,59 @@ int main(int argc, char **argv)
         arg = arg.mid(2);
     }
     if (arg.value(0) == QLatin1String("--sunucu"))
-        return SunucuSatırları(tekrar, arg.value(1), QDir(arg.value(2)).absolutePath() + QLatin1Char('/'));
-    const bool yalnızBaşlangıçlar = arg.value(0) == QLatin1String("--baslangiclar");
-    const bool yalnızAramalar = arg.value(0) == QLatin1String("--aramalar");
+        return SunucuSatirlari(tekrar, arg.value(1), QDir(arg.value(2)).absolutePath() + QLatin1Char('/'));
+    const bool yalnizBaslangiclar = arg.value(0) == QLatin1String("--baslangiclar");
+    const bool yalnizAramalar = arg.value(0) == QLatin1String("--aramalar");
     // Everything but the starts and the closing, which copy the collection
     // a dozen times: for a collection whose starts were measured apart.
-    const bool başlangıçsız = arg.value(0) == QLatin1String("--baslangicsiz");
-    const bool yalnızKapanış = arg.value(0) == QLatin1String("--kapanis");
-    if (yalnızBaşlangıçlar || yalnızAramalar || başlangıçsız || yalnızKapanış)
+    const bool baslangicsiz = arg.value(0) == QLatin1String("--baslangicsiz");
+    const bool yalnizKapanis = arg.value(0) == QLatin1String("--kapanis");
+    if (yalnizBaslangiclar || yalnizAramalar || baslangicsiz || yalnizKapanis)
         arg = arg.mid(1);
-    const QString klasör = QDir(arg.value(0)).absolutePath() + QLatin1Char('/');
-    if (!QFile::exists(klasör + VeritabanıModülü::VeritabanıDosyası)) {
+    const QString klasor = QDir(arg.value(0)).absolutePath() + QLatin1Char('/');
+    if (!QFile::exists(klasor + VeritabaniModulu::VeritabaniDosyasi)) {
         std::fprintf(stderr, "kullanım: dervana-bench [--tekrar R] [--baslangiclar | --aramalar | --baslangicsiz | --kapanis] KLASÖR\n");
         return 2;
     }
-    QTemporaryDir geçici;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, geçici.path());
-    qputenv("XDG_CONFIG_HOME", geçici.path().toUtf8());
-    const QString dosya = klasör + VeritabanıModülü::VeritabanıDosyası;
-    std::vector<Satır> tablo;
+    QTemporaryDir gecici;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, gecici.path());
+    qputenv("XDG_CONFIG_HOME", gecici.path().toUtf8());
+    const QString dosya = klasor + VeritabaniModulu::VeritabaniDosyasi;
+    std::vector<Satir> tablo;
 
-    if (yalnızKapanış) {
-        KapanışSatırları(klasör, tekrar, geçici, tablo, CpVeSync(dosya, tekrar, geçici));
-        QTextStream çıktı(stdout);
-        TabloYaz(çıktı, tablo);
+    if (yalnizKapanis) {
+        KapanisSatirlari(klasor, tekrar, gecici, tablo, CpVeSync(dosya, tekrar, gecici));
+        QTextStream cikti(stdout);
+        TabloYaz(cikti, tablo);
         return 0;
     }
     double cp = 0;
-    if (!yalnızAramalar && !başlangıçsız) {
-        cp = BaşlangıçSatırları(klasör, tekrar, geçici, tablo);
-    } else if (başlangıçsız) {
-        cp = KomutSüresi(tekrar, QStringLiteral("cp"), {dosya, geçici.filePath(QStringLiteral("kopya"))});
-        QFile::remove(geçici.filePath(QStringLiteral("kopya")));
+    if (!yalnizAramalar && !baslangicsiz) {
+        cp = BaslangicSatirlari(klasor, tekrar, gecici, tablo);
+    } else if (baslangicsiz) {
+        cp = KomutSuresi(tekrar, QStringLiteral("cp"), {dosya, gecici.filePath(QStringLiteral("kopya"))});
+        QFile::remove(gecici.filePath(QStringLiteral("kopya")));
     }
-    if (yalnızBaşlangıçlar) {
-        QTextStream çıktı(stdout);
-        TabloYaz(çıktı, tablo);
+    if (yalnizBaslangiclar) {
+        QTextStream cikti(stdout);
+        TabloYaz(cikti, tablo);
         return 0;
     }
 
-    VeritabanıModülü::VeritabanınıAç(klasör, {});
-    Veritabanı &vt = *VeritabanıModülü::AçıkVeritabanı();
+    VeritabaniModulu::VeritabaniniAc(klasor, {});
+    Veritabani &vt = *VeritabaniModulu::AcikVeritabani();
     const QStringList yazarlar = vt.Yazarlar();
-    tablo.push_back({QStringLiteral("yazar listesi"), Süre(tekrar, [&] { vt.Yazarlar(); }), {}, 0});
-    const QStringList başlıklar = vt.YazarınBaşlıkları(yazarlar.value(0));
-    tablo.push_back({QStringLiteral("başlığa göre makale"), Süre(tekrar, [&] { vt.BaşlığaGöre(başlıklar.value(0)); }), {}, 0});
+    tablo.push_back({QStringLiteral("yazar listesi"), Sure(tekrar, [&] { vt.Yazarlar(); }), {}, 0});
+    const QStringList basliklar = vt.YazarinBasliklari(yazarlar.value(0));
+    tablo.push_back({QStringLiteral("başlığa göre makale"), Sure(tekrar, [&] { vt.BasligaGore(basliklar.value(0)); }), {}, 0});
 
     // Every article as a file, for ripgrep.
-    const QString dışa = geçici.filePath(QStringLiteral("metinler"));
-    QDir().mkpath(dışa);
+    const QString disa = gecici.filePath(QStringLiteral("metinler"));
+    QDir().mkpath(disa);
     {
-        auto k = vt.Bağlantı().Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler");
-        while (k.Adım()) {
-            QFile f(dışa + QStringLiteral("/%1.txt").arg(k.Metin(0)));
+        auto k = vt.Baglanti().Hazirla("SELECT Kimlik, MakaleMetni FROM Makaleler");
+        while (k.Adim()) {
+            QFile f(disa + QStringLiteral("/%1.txt").arg(k.Metin(0)));
             if (f.open(QIODevice::WriteOnly))
                 f.write(k.Metin(1).toUtf8());
         }
@@ -952,123 +952,123 @@ int main(int argc, char **argv)
     const QString rg = QStandardPaths::findExecutable(QStringLiteral("rg"));
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     // SQLite's own trigram index over the same bodies, made once beside the collection.
-    const QString eşVeritabanı = klasör + QStringLiteral("es-fts5.db");
-    if (!sqlite.isEmpty() && !QFile::exists(eşVeritabanı)) {
+    const QString esVeritabani = klasor + QStringLiteral("es-fts5.db");
+    if (!sqlite.isEmpty() && !QFile::exists(esVeritabani)) {
         QProcess p;
-        p.start(sqlite, {eşVeritabanı + QStringLiteral(".yapiliyor"),
+        p.start(sqlite, {esVeritabani + QStringLiteral(".yapiliyor"),
                          QStringLiteral("ATTACH '%1' AS m; CREATE VIRTUAL TABLE t USING fts5(baslik UNINDEXED, metin, tokenize='trigram');"
                                         " INSERT INTO t(rowid, baslik, metin) SELECT Kimlik, MakaleBasligi, MakaleMetni FROM m.Makaleler;").arg(dosya)});
         p.waitForFinished(-1);
         if (p.exitCode() == 0)
-            QFile::rename(eşVeritabanı + QStringLiteral(".yapiliyor"), eşVeritabanı);
+            QFile::rename(esVeritabani + QStringLiteral(".yapiliyor"), esVeritabani);
     }
     const std::pair<QString, QString> aramalar[] = {
         {QStringLiteral("seçici sözcük"), QStringLiteral("şiirsel")},   // replaced below by a rare word of the data
         {QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
         {QStringLiteral("joker k?tap*lar"), QStringLiteral("k?tap*lar")}};
-    const QString seyrek = SeyrekSözcük(vt);
-    for (auto [ad, sözcük] : aramalar) {
+    const QString seyrek = SeyrekSozcuk(vt);
+    for (auto [ad, sozcuk] : aramalar) {
         if (ad.startsWith(QStringLiteral("seçici")))
-            sözcük = seyrek;
-        const bool joker = sözcük.contains(QLatin1Char('?'));
+            sozcuk = seyrek;
+        const bool joker = sozcuk.contains(QLatin1Char('?'));
         int bulunan = 0;
         // What the window asks for: titles with their authors, in title order.
-        const double biz = Süre(tekrar, [&] { bulunan = int(vt.MetniİçerenMakaleler(sözcük).size()); });
-        const QString adı = QStringLiteral("tümünde ara: %1 (%2 bulundu)").arg(ad).arg(bulunan);
-        double eşFts = 0;
+        const double biz = Sure(tekrar, [&] { bulunan = int(vt.MetniIcerenMakaleler(sozcuk).size()); });
+        const QString adi = QStringLiteral("tümünde ara: %1 (%2 bulundu)").arg(ad).arg(bulunan);
+        double esFts = 0;
         if (!rg.isEmpty()) {
-            const QStringList rgArg = joker ? QStringList{QStringLiteral("-i"), QStringLiteral("-l"), QStringLiteral("k.tap.*lar"), dışa}
-                                            : QStringList{QStringLiteral("-i"), QStringLiteral("-F"), QStringLiteral("-l"), sözcük, dışa};
-            tablo.push_back({adı, biz, QStringLiteral("rg"), KomutSüresi(tekrar, rg, rgArg)});
+            const QStringList rgArg = joker ? QStringList{QStringLiteral("-i"), QStringLiteral("-l"), QStringLiteral("k.tap.*lar"), disa}
+                                            : QStringList{QStringLiteral("-i"), QStringLiteral("-F"), QStringLiteral("-l"), sozcuk, disa};
+            tablo.push_back({adi, biz, QStringLiteral("rg"), KomutSuresi(tekrar, rg, rgArg)});
         }
-        if (!sqlite.isEmpty() && QFile::exists(eşVeritabanı)) {
-            QString like = sözcük;
+        if (!sqlite.isEmpty() && QFile::exists(esVeritabani)) {
+            QString like = sozcuk;
             like.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
             const QString sorgu = joker ? QStringLiteral("SELECT rowid FROM t WHERE metin LIKE '%%1%'").arg(like)
-                                        : QStringLiteral("SELECT rowid FROM t WHERE t MATCH '\"%1\"'").arg(sözcük);
-            eşFts = KomutSüresi(tekrar, sqlite, {eşVeritabanı, sorgu});
-            tablo.push_back({adı, biz, QStringLiteral("sqlite3 FTS5 trigram"), eşFts});
+                                        : QStringLiteral("SELECT rowid FROM t WHERE t MATCH '\"%1\"'").arg(sozcuk);
+            esFts = KomutSuresi(tekrar, sqlite, {esVeritabani, sorgu});
+            tablo.push_back({adi, biz, QStringLiteral("sqlite3 FTS5 trigram"), esFts});
         }
         if (!sqlite.isEmpty()) {
-            QString like = sözcük;
+            QString like = sozcuk;
             like.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
             const QString sorgu = QStringLiteral("SELECT MakaleBasligi FROM Makaleler WHERE MakaleMetni LIKE '%%1%' "
                                                  "ORDER BY MakaleBasligi COLLATE BINARY").arg(like);
-            tablo.push_back({adı, biz, QStringLiteral("sqlite3 LIKE"), KomutSüresi(tekrar, sqlite, {dosya, sorgu})});
+            tablo.push_back({adi, biz, QStringLiteral("sqlite3 LIKE"), KomutSuresi(tekrar, sqlite, {dosya, sorgu})});
         }
         // The Turkish modes, against the same FTS5 query and today's plain search.
-        for (const auto &[kipAdı, kip] : {std::pair{"harfsiz", TürkçeSözcükler::Kip{true, false}},
-                                          std::pair{"ekleriyle", TürkçeSözcükler::Kip{false, true}},
-                                          std::pair{"harfsiz + ekleriyle", TürkçeSözcükler::Kip{true, true}}}) {
+        for (const auto &[kipAdi, kip] : {std::pair{"harfsiz", TurkceSozcukler::Kip{true, false}},
+                                          std::pair{"ekleriyle", TurkceSozcukler::Kip{false, true}},
+                                          std::pair{"harfsiz + ekleriyle", TurkceSozcukler::Kip{true, true}}}) {
             int kipli = 0;
-            const double süre = Süre(tekrar, [&] { kipli = int(vt.MetniİçerenMakaleler(sözcük, kip).size()); });
-            const QString kipSatırı = QStringLiteral("tümünde ara, %1: %2 (%3 bulundu)").arg(QLatin1String(kipAdı), ad).arg(kipli);
-            if (eşFts > 0)
-                tablo.push_back({kipSatırı, süre, QStringLiteral("sqlite3 FTS5 trigram"), eşFts});
-            tablo.push_back({kipSatırı, süre, QStringLiteral("düz arama"), biz});
+            const double sure = Sure(tekrar, [&] { kipli = int(vt.MetniIcerenMakaleler(sozcuk, kip).size()); });
+            const QString kipSatiri = QStringLiteral("tümünde ara, %1: %2 (%3 bulundu)").arg(QLatin1String(kipAdi), ad).arg(kipli);
+            if (esFts > 0)
+                tablo.push_back({kipSatiri, sure, QStringLiteral("sqlite3 FTS5 trigram"), esFts});
+            tablo.push_back({kipSatiri, sure, QStringLiteral("düz arama"), biz});
         }
     }
-    VeritabanıModülü::VeritabanınıKapat();
-    if (yalnızAramalar) {
-        QTextStream çıktı(stdout);
-        TabloYaz(çıktı, tablo);
+    VeritabaniModulu::VeritabaniniKapat();
+    if (yalnizAramalar) {
+        QTextStream cikti(stdout);
+        TabloYaz(cikti, tablo);
         return 0;
     }
 
     // The main window on the offscreen platform.
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
-    AyarDeposu::Yaz(AyarAnahtarı::SonYazar, QStringLiteral("0"));
-    VeritabanıModülü::VeritabanınıAç(klasör, {});
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::SonYazar, QStringLiteral("0"));
+    VeritabaniModulu::VeritabaniniAc(klasor, {});
     std::unique_ptr<AnaForm> form;
-    const double yükleme = Süre(1, [&] {
+    const double yukleme = Sure(1, [&] {
         form = std::make_unique<AnaForm>();
-        form->Göster();
+        form->Goster();
     });
-    const double boşPencere = KomutSüresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--bos-pencere")});
-    tablo.push_back({QStringLiteral("ana pencere, ilk makaleye kadar"), yükleme, QStringLiteral("boş Qt penceresi"), boşPencere});
+    const double bosPencere = KomutSuresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--bos-pencere")});
+    tablo.push_back({QStringLiteral("ana pencere, ilk makaleye kadar"), yukleme, QStringLiteral("boş Qt penceresi"), bosPencere});
     // A whole start in a new process: open, window, first article, and exit.
-    const double başlangıç =
-        KomutSüresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--pencere"), klasör});
-    tablo.push_back({QStringLiteral("başlangıç, yeni süreçte (açılış + pencere + çıkış)"), başlangıç,
-                     QStringLiteral("cp + boş pencere"), cp + boşPencere});
-    YazarSatırları(form.get(), tekrar, tablo);
+    const double baslangic =
+        KomutSuresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--pencere"), klasor});
+    tablo.push_back({QStringLiteral("başlangıç, yeni süreçte (açılış + pencere + çıkış)"), baslangic,
+                     QStringLiteral("cp + boş pencere"), cp + bosPencere});
+    YazarSatirlari(form.get(), tekrar, tablo);
     {
-        SilPenceresiSatırları(form.get(), tekrar, tablo);
+        SilPenceresiSatirlari(form.get(), tekrar, tablo);
     }
     form.reset();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
 
-    QProcess boş;
-    boş.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bos-pencere")});
-    boş.waitForFinished(-1);
-    const long boşBellek = boş.readAllStandardOutput().trimmed().toLong();
+    QProcess bos;
+    bos.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bos-pencere")});
+    bos.waitForFinished(-1);
+    const long bosBellek = bos.readAllStandardOutput().trimmed().toLong();
 
     {
         // Every file beside the collection, against the text it holds.
         qint64 metin = 0;
         {
-            Veritabanı vt(dosya, Kimlikler{}.VeritabanıParolası);
-            auto k = vt.Bağlantı().Hazırla(
+            Veritabani vt(dosya, Kimlikler{}.VeritabaniParolasi);
+            auto k = vt.Baglanti().Hazirla(
                 "SELECT sum(length(CAST(YazarAdi AS BLOB)) + length(CAST(MakaleBasligi AS BLOB)) + length(CAST(MakaleMetni AS BLOB))"
                 " + length(CAST(YayimYeri AS BLOB)) + ifnull(length(CAST(YayimTarihi AS BLOB)), 0)) FROM Makaleler");
-            k.Adım();
-            metin = k.Tamsayı(0);
+            k.Adim();
+            metin = k.Tamsayi(0);
         }
         qint64 dosyalar = 0;
-        for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası, VeritabanıModülü::SıkıştırılmışDosya})
-            dosyalar += QFileInfo(klasör + ad).size();
-        tablo.push_back({QStringLiteral("disk (MB): Makale.mde + .zey + .md_ (.md_ %1 MB)").arg(QFileInfo(klasör + VeritabanıModülü::SıkıştırılmışDosya).size() / 1048576.0, 0, 'f', 1),
+        for (const QString &ad : {VeritabaniModulu::VeritabaniDosyasi, VeritabaniModulu::HesapDosyasi, VeritabaniModulu::SikistirilmisDosya})
+            dosyalar += QFileInfo(klasor + ad).size();
+        tablo.push_back({QStringLiteral("disk (MB): Makale.mde + .zey + .md_ (.md_ %1 MB)").arg(QFileInfo(klasor + VeritabaniModulu::SikistirilmisDosya).size() / 1048576.0, 0, 'f', 1),
                          dosyalar / 1048576.0, QStringLiteral("metin (MB)"), metin / 1048576.0});
     }
-    QTextStream çıktı(stdout);
-    TabloYaz(çıktı, tablo);
+    QTextStream cikti(stdout);
+    TabloYaz(cikti, tablo);
     QProcess pencere;
-    pencere.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--pencere"), klasör});
+    pencere.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--pencere"), klasor});
     pencere.waitForFinished(-1);
     const long pencereBellek = pencere.readAllStandardOutput().trimmed().toLong();
-    çıktı << QStringLiteral("| en yüksek bellek, ana pencere (MB) | %1 | boş Qt penceresi | %2 | %3 |\n")
+    cikti << QStringLiteral("| en yüksek bellek, ana pencere (MB) | %1 | boş Qt penceresi | %2 | %3 |\n")
                  .arg(pencereBellek / 1024.0, 0, 'f', 1)
-                 .arg(boşBellek / 1024.0, 0, 'f', 1)
-                 .arg(boşBellek > 0 ? QString::number(double(pencereBellek) / boşBellek, 'f', 2) : QStringLiteral("-"));
+                 .arg(bosBellek / 1024.0, 0, 'f', 1)
+                 .arg(bosBellek > 0 ? QString::number(double(pencereBellek) / bosBellek, 'f', 2) : QStringLiteral("-"));
     return 0;
 }

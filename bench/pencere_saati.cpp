@@ -28,26 +28,26 @@ int YoksayHata(Display *, XErrorEvent *)
 }
 
 // The window's own title, or the one of the client inside a frame.
-std::string Başlık(Display *d, Window w)
+std::string Baslik(Display *d, Window w)
 {
-    std::string sonuç;
+    std::string sonuc;
     Atom ad = XInternAtom(d, "_NET_WM_NAME", False), utf8 = XInternAtom(d, "UTF8_STRING", False);
-    Atom tür = 0;
-    int biçim = 0;
+    Atom tur = 0;
+    int bicim = 0;
     unsigned long n = 0, kalan = 0;
     unsigned char *veri = nullptr;
-    if (XGetWindowProperty(d, w, ad, 0, 1024, False, utf8, &tür, &biçim, &n, &kalan, &veri) == Success && veri) {
-        sonuç.assign(reinterpret_cast<char *>(veri), n);
+    if (XGetWindowProperty(d, w, ad, 0, 1024, False, utf8, &tur, &bicim, &n, &kalan, &veri) == Success && veri) {
+        sonuc.assign(reinterpret_cast<char *>(veri), n);
         XFree(veri);
     }
-    if (sonuç.empty()) {
+    if (sonuc.empty()) {
         char *eski = nullptr;
         if (XFetchName(d, w, &eski) && eski) {
-            sonuç = eski;
+            sonuc = eski;
             XFree(eski);
         }
     }
-    return sonuç;
+    return sonuc;
 }
 
 } // namespace
@@ -71,8 +71,8 @@ int main(int argc, char **argv)
         return 2;
     }
     Display *d = XOpenDisplay(nullptr);
-    int olayTabanı = 0, hataTabanı = 0;
-    if (!d || !XDamageQueryExtension(d, &olayTabanı, &hataTabanı)) {
+    int olayTabani = 0, hataTabani = 0;
+    if (!d || !XDamageQueryExtension(d, &olayTabani, &hataTabani)) {
         std::fprintf(stderr, "X ekranı ya da DAMAGE eklentisi yok\n");
         return 2;
     }
@@ -81,16 +81,16 @@ int main(int argc, char **argv)
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
     XSync(d, False);
 
-    const auto başla = std::chrono::steady_clock::now();
-    const pid_t çocuk = fork();
-    if (çocuk == 0) {
+    const auto basla = std::chrono::steady_clock::now();
+    const pid_t cocuk = fork();
+    if (cocuk == 0) {
         execvp(argv[i + 1], argv + i + 1);
         _exit(127);
     }
-    double süre = -1;
-    while (süre < 0) {
-        const double geçen = std::chrono::duration<double>(std::chrono::steady_clock::now() - başla).count();
-        if (geçen > bekle || waitpid(çocuk, nullptr, WNOHANG) == çocuk)
+    double sure = -1;
+    while (sure < 0) {
+        const double gecen = std::chrono::duration<double>(std::chrono::steady_clock::now() - basla).count();
+        if (gecen > bekle || waitpid(cocuk, nullptr, WNOHANG) == cocuk)
             break;
         if (!XPending(d)) {
             pollfd p{ConnectionNumber(d), POLLIN, 0};
@@ -101,34 +101,34 @@ int main(int argc, char **argv)
         XNextEvent(d, &o);
         if (o.type == CreateNotify) {
             XDamageCreate(d, o.xcreatewindow.window, XDamageReportNonEmpty);
-        } else if (o.type == olayTabanı + XDamageNotify) {
+        } else if (o.type == olayTabani + XDamageNotify) {
             const auto &z = reinterpret_cast<const XDamageNotifyEvent &>(o);
             const auto an = std::chrono::steady_clock::now();
-            if (Başlık(d, z.drawable).rfind(istenen, 0) == 0 && (!istenen.empty() || !Başlık(d, z.drawable).empty()))
-                süre = std::chrono::duration<double, std::milli>(an - başla).count();
+            if (Baslik(d, z.drawable).rfind(istenen, 0) == 0 && (!istenen.empty() || !Baslik(d, z.drawable).empty()))
+                sure = std::chrono::duration<double, std::milli>(an - basla).count();
             else
                 XDamageSubtract(d, z.damage, None, None);
         }
     }
-    long enÇok = -1;
-    if (süre >= 0 && bellekBekle >= 0) {
+    long enCok = -1;
+    if (sure >= 0 && bellekBekle >= 0) {
         usleep(useconds_t(bellekBekle * 1e6));
-        if (FILE *durum = std::fopen(("/proc/" + std::to_string(çocuk) + "/status").c_str(), "r")) {
-            char satır[256];
-            while (std::fgets(satır, sizeof satır, durum))
-                if (std::sscanf(satır, "VmHWM: %ld", &enÇok) == 1)
+        if (FILE *durum = std::fopen(("/proc/" + std::to_string(cocuk) + "/status").c_str(), "r")) {
+            char satir[256];
+            while (std::fgets(satir, sizeof satir, durum))
+                if (std::sscanf(satir, "VmHWM: %ld", &enCok) == 1)
                     break;
             std::fclose(durum);
         }
     }
-    kill(çocuk, SIGTERM);
-    waitpid(çocuk, nullptr, 0);
+    kill(cocuk, SIGTERM);
+    waitpid(cocuk, nullptr, 0);
     XCloseDisplay(d);
-    if (süre < 0)
+    if (sure < 0)
         return 1;
     if (bellekBekle >= 0)
-        std::printf("%.1f %ld\n", süre, enÇok);
+        std::printf("%.1f %ld\n", sure, enCok);
     else
-        std::printf("%.1f\n", süre);
+        std::printf("%.1f\n", sure);
     return 0;
 }

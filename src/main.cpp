@@ -1,10 +1,10 @@
-#include "startup/DervanaUygulaması.h"
-#include "startup/GirişModülü.h"
+#include "startup/DervanaUygulamasi.h"
+#include "startup/GirisModulu.h"
 
 int main(int argc, char **argv)
 {
-    DervanaUygulaması uygulama(argc, argv);
-    if (const auto son = Başlangıç(QCoreApplication::applicationDirPath()))
+    DervanaUygulamasi uygulama(argc, argv);
+    if (const auto son = Baslangic(QCoreApplication::applicationDirPath()))
         return *son;
     return uygulama.exec();
 }

@@ -60,9 +60,9 @@ bool OzelPostgres::Baslat(QString *neden)
         port_ = bos.serverPort();
     }
     if (!Sunucuyu()) {
-        QFile günlük(kok_ + QStringLiteral("/sunucu.log"));
-        günlük.open(QIODevice::ReadOnly);
-        *neden = QStringLiteral("PostgreSQL başlamadı: ") + QString::fromUtf8(günlük.readAll());
+        QFile gunluk(kok_ + QStringLiteral("/sunucu.log"));
+        gunluk.open(QIODevice::ReadOnly);
+        *neden = QStringLiteral("PostgreSQL başlamadı: ") + QString::fromUtf8(gunluk.readAll());
         return false;
     }
     return true;

@@ -1,12 +1,12 @@
 #include "SinaYardimcilari.h"
 
-#include "dervana-kur/KurulumAracı.h"
+#include "dervana-kur/KurulumAraci.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/Süreç.h"
+#include "base/Surec.h"
 #include "store/KoleksiyonKurulumu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,34 +29,34 @@ SinaOrtami::SinaOrtami()
     QDir().mkpath(calisma);
     QFile::setPermissions(calisma, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(calisma));
-    MesajKutusu::YanıtlayıcıKur([this](const MesajKutusu::Kayıt &k) {
+    MesajKutusu::YanitlayiciKur([this](const MesajKutusu::Kayit &k) {
         mesajlar_.push_back(k);
-        int yanit = ((k.biçim & 0x0F) == MesajBiçimi::EvetHayır) ? MesajYanıtı::Evet : MesajYanıtı::Tamam;
+        int yanit = ((k.bicim & 0x0F) == MesajBicimi::EvetHayir) ? MesajYaniti::Evet : MesajYaniti::Tamam;
         if (!yanitlar_.empty()) {
             yanit = yanitlar_.front();
             yanitlar_.erase(yanitlar_.begin());
         }
         return yanit;
     });
-    SüreçBitiriciKur([](int kod) { throw SurecBitti{kod}; });
+    SurecBitiriciKur([](int kod) { throw SurecBitti{kod}; });
 }
 
 SinaOrtami::~SinaOrtami()
 {
-    MesajKutusu::YanıtlayıcıKur({});
-    SüreçBitiriciKur({});
+    MesajKutusu::YanitlayiciKur({});
+    SurecBitiriciKur({});
 }
 
 void SinaOrtami::KoleksiyonKur(const Kimlikler &kimlikler)
 {
-    KoleksiyonKurulumu::BoşKoleksiyonOluştur(Klasor(), kimlikler);
+    KoleksiyonKurulumu::BosKoleksiyonOlustur(Klasor(), kimlikler);
 }
 
 void SinaOrtami::OrnekKoleksiyonKur()
 {
     KoleksiyonKur();
-    Veritabanı vt(Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
-    vt.TopluEkle(KoleksiyonKurulumu::ÖrnekMakaleler());
+    Veritabani vt(Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
+    vt.TopluEkle(KoleksiyonKurulumu::OrnekMakaleler());
 }
 
 QStringList Karakterler(const QString &metin)
@@ -88,12 +88,12 @@ void SinaOrtami::KucukKoleksiyonuAc(const std::vector<Makale> &ekler)
 {
     KoleksiyonKur();
     {
-        Veritabanı vt(Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
         vt.TopluEkle(KucukKoleksiyon());
         if (!ekler.empty())
             vt.TopluEkle(ekler);
     }
-    VeritabanıModülü::VeritabanınıAç(Klasor(), {});
+    VeritabaniModulu::VeritabaniniAc(Klasor(), {});
 }
 
 QString Secili(const QListWidget *liste)
@@ -124,7 +124,7 @@ QStringList Girdiler(const ListeKutusu *liste)
     return l;
 }
 
-int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit)
+int OlumculRaporNumarasi(const MesajKutusu::Kayit &kayit)
 {
     const QString bas = Dizge(10) + QStringLiteral("\n\n") + Dizge(15) + QLatin1Char(' ');
     if (!kayit.metin.startsWith(bas))
@@ -149,15 +149,15 @@ SqliteTutucu::~SqliteTutucu()
     p_.waitForFinished();
 }
 
-int KurulumAracıyla(const QStringList &arg, QString *çıktı, QString *hata)
+int KurulumAraciyla(const QStringList &arg, QString *cikti, QString *hata)
 {
     QString c, h;
     QTextStream cs(&c), hs(&h);
-    const int kod = KurulumAracınıÇalıştır(arg, cs, hs);
+    const int kod = KurulumAraciniCalistir(arg, cs, hs);
     cs.flush();
     hs.flush();
-    if (çıktı)
-        *çıktı = c;
+    if (cikti)
+        *cikti = c;
     if (hata)
         *hata = h;
     return kod;

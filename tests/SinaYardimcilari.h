@@ -47,7 +47,7 @@ public:
     // Each message box is recorded and answered with the next queued
     // answer (OK or Yes when none is queued).
     void Yanitla(std::vector<int> yanitlar) { yanitlar_ = std::move(yanitlar); }
-    const std::vector<MesajKutusu::Kayıt> &Mesajlar() const { return mesajlar_; }
+    const std::vector<MesajKutusu::Kayit> &Mesajlar() const { return mesajlar_; }
     void MesajlariTemizle() { mesajlar_.clear(); }
 
     // A collection with the given credentials (defaults when none).
@@ -60,11 +60,11 @@ private:
     QTemporaryDir klasor_;
     QTemporaryDir ayarlar_;
     std::vector<int> yanitlar_;
-    std::vector<MesajKutusu::Kayıt> mesajlar_;
+    std::vector<MesajKutusu::Kayit> mesajlar_;
 };
 
 // Runs the setup tool in this process; what it printed, when asked for.
-int KurulumAracıyla(const QStringList &arg, QString *çıktı = nullptr, QString *hata = nullptr);
+int KurulumAraciyla(const QStringList &arg, QString *cikti = nullptr, QString *hata = nullptr);
 
 // The articles of KucukKoleksiyonuAc, in the order stored.
 std::vector<Makale> KucukKoleksiyon();
@@ -91,7 +91,7 @@ template <typename T, typename Is> void ModaldaYap(Is is)
 QString LibreOfficeMetni(const QString &belge, const QString &klasor);
 
 // The error number of a recorded fatal report, or -1 when it is not one.
-int OlumculRaporNumarasi(const MesajKutusu::Kayıt &kayit);
+int OlumculRaporNumarasi(const MesajKutusu::Kayit &kayit);
 
 // Another process holding a collection file: the sqlite3 shell inside a
 // transaction begun with the given statement, until destroyed.

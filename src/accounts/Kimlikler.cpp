@@ -1,16 +1,16 @@
 #include "accounts/Kimlikler.h"
 
-#include "base/Dosyaİşlemleri.h"
+#include "base/DosyaIslemleri.h"
 #include "base/Hata.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 
-Kimlikler Kimlikler::Yükle(const QString &klasör)
+Kimlikler Kimlikler::Yukle(const QString &klasor)
 {
     Kimlikler k;
-    const QString yol = QDir(klasör).filePath(DosyaAdı());
+    const QString yol = QDir(klasor).filePath(DosyaAdi());
     if (!QFileInfo::exists(yol))
         return k;
     // Plain "key=value" lines, each value exactly as written (spaces too,
@@ -21,28 +21,28 @@ Kimlikler Kimlikler::Yükle(const QString &klasör)
     if (!dosya.open(QIODevice::ReadOnly))
         return k;
     const std::pair<const char *, QString *> anahtarlar[] = {
-        {"SahipParolasi", &k.SahipParolası}, {"VeritabaniParolasi", &k.VeritabanıParolası},
-        {"KullaniciKimligi", &k.KullanıcıKimliği}, {"KullaniciParolasi", &k.KullanıcıParolası}};
-    for (QByteArray satır : dosya.readAll().split('\n')) {
-        if (satır.endsWith('\r'))
-            satır.chop(1);
-        const qsizetype eşit = satır.indexOf('=');
-        if (eşit <= 0 || satır.startsWith('[') || satır.startsWith('#'))
+        {"SahipParolasi", &k.SahipParolasi}, {"VeritabaniParolasi", &k.VeritabaniParolasi},
+        {"KullaniciKimligi", &k.KullaniciKimligi}, {"KullaniciParolasi", &k.KullaniciParolasi}};
+    for (QByteArray satir : dosya.readAll().split('\n')) {
+        if (satir.endsWith('\r'))
+            satir.chop(1);
+        const qsizetype esit = satir.indexOf('=');
+        if (esit <= 0 || satir.startsWith('[') || satir.startsWith('#'))
             continue;
-        const QByteArray anahtar = satır.left(eşit).trimmed();
-        for (const auto &[ad, değer] : anahtarlar)
+        const QByteArray anahtar = satir.left(esit).trimmed();
+        for (const auto &[ad, deger] : anahtarlar)
             if (anahtar == ad)
-                *değer = satır[eşit - 1] == ' ' || satır[eşit - 1] == '\t' ? QString::fromUtf8(satır.mid(eşit + 1)).trimmed()
-                                                                         : QString::fromUtf8(satır.mid(eşit + 1));
+                *deger = satir[esit - 1] == ' ' || satir[esit - 1] == '\t' ? QString::fromUtf8(satir.mid(esit + 1)).trimmed()
+                                                                         : QString::fromUtf8(satir.mid(esit + 1));
     }
     return k;
 }
 
-void Kimlikler::Kaydet(const QString &klasör) const
+void Kimlikler::Kaydet(const QString &klasor) const
 {
     // One "key=value" line each, the value as it is (Yükle reads it so).
     const QString metin = QStringLiteral("[Kimlik]\nSahipParolasi=%1\nVeritabaniParolasi=%2\n"
                                          "KullaniciKimligi=%3\nKullaniciParolasi=%4\n")
-                              .arg(SahipParolası, VeritabanıParolası, KullanıcıKimliği, KullanıcıParolası);
-    Dosyaİşlemleri::YeniDosyaYaz(QDir(klasör).filePath(DosyaAdı()), metin.toUtf8());
+                              .arg(SahipParolasi, VeritabaniParolasi, KullaniciKimligi, KullaniciParolasi);
+    DosyaIslemleri::YeniDosyaYaz(QDir(klasor).filePath(DosyaAdi()), metin.toUtf8());
 }

@@ -4,14 +4,14 @@
 // The four credentials of a collection. Defaults are the program's; a
 // file beside the database may replace them.
 struct Kimlikler {
-    QString SahipParolası = QStringLiteral("Felsitanok");
-    QString VeritabanıParolası = QStringLiteral("Sundolu");
-    QString KullanıcıKimliği = QStringLiteral("4Zelve8");
-    QString KullanıcıParolası = QStringLiteral("Kindesu");
+    QString SahipParolasi = QStringLiteral("Felsitanok");
+    QString VeritabaniParolasi = QStringLiteral("Sundolu");
+    QString KullaniciKimligi = QStringLiteral("4Zelve8");
+    QString KullaniciParolasi = QStringLiteral("Kindesu");
 
-    static QString DosyaAdı() { return QStringLiteral("Makale.kimlik"); }
+    static QString DosyaAdi() { return QStringLiteral("Makale.kimlik"); }
     // Reads the file in the folder when there is one; defaults otherwise.
-    static Kimlikler Yükle(const QString &klasör);
+    static Kimlikler Yukle(const QString &klasor);
     // Writes a new file, owner-only. Refuses to replace an existing one.
-    void Kaydet(const QString &klasör) const;
+    void Kaydet(const QString &klasor) const;
 };

@@ -1,12 +1,12 @@
 #include "articles/EkleFormu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "base/Süreç.h"
-#include "controls/AnaPencereArayüzü.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "base/Surec.h"
+#include "controls/AnaPencereArayuzu.h"
 #include "controls/Renkler.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "controls/Ölçüler.h"
+#include "controls/Olculer.h"
 #include "store/MakaleDeposu.h"
 
 #include <QApplication>
@@ -16,117 +16,117 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-EkleFormu::EkleFormu(AnaPencereArayüzü *anaPencere) : MakaleAlanları(anaPencere, 9510, 6720)
+EkleFormu::EkleFormu(AnaPencereArayuzu *anaPencere) : MakaleAlanlari(anaPencere, 9510, 6720)
 {
     setObjectName(QStringLiteral("EkleFormu"));
-    DosyaYükleButonu = Düğme("DosyaYükleButonu", 420, 5550, 1545);
-    YapıştırButonu = Düğme("YapıştırButonu", 420, 6000, 1545);
-    EkleKaydetButonu = Düğme("EkleKaydetButonu", 6510, 6000, 1245);
-    İptalKapatButonu = Düğme("İptalKapatButonu", 7860, 6000, 1245);
-    setTabOrder(MakaleMetniKutusu, DosyaYükleButonu);
-    setTabOrder(DosyaYükleButonu, YapıştırButonu);
-    setTabOrder(YapıştırButonu, EkleKaydetButonu);
-    setTabOrder(EkleKaydetButonu, İptalKapatButonu);
+    DosyaYukleButonu = Dugme("DosyaYükleButonu", 420, 5550, 1545);
+    YapistirButonu = Dugme("YapıştırButonu", 420, 6000, 1545);
+    EkleKaydetButonu = Dugme("EkleKaydetButonu", 6510, 6000, 1245);
+    IptalKapatButonu = Dugme("İptalKapatButonu", 7860, 6000, 1245);
+    setTabOrder(MakaleMetniKutusu, DosyaYukleButonu);
+    setTabOrder(DosyaYukleButonu, YapistirButonu);
+    setTabOrder(YapistirButonu, EkleKaydetButonu);
+    setTabOrder(EkleKaydetButonu, IptalKapatButonu);
     connect(EkleKaydetButonu, &QPushButton::clicked, this, &EkleFormu::EkleKaydetButonu_Click);
-    connect(İptalKapatButonu, &QPushButton::clicked, this, &EkleFormu::İptalKapatButonu_Click);
-    connect(DosyaYükleButonu, &QPushButton::clicked, this, [this] {
-        if (AlandanDüğmeye(DosyaYükleButonu))
-            DosyadanYükle(true);
+    connect(IptalKapatButonu, &QPushButton::clicked, this, &EkleFormu::IptalKapatButonu_Click);
+    connect(DosyaYukleButonu, &QPushButton::clicked, this, [this] {
+        if (AlandanDugmeye(DosyaYukleButonu))
+            DosyadanYukle(true);
     });
-    connect(YapıştırButonu, &QPushButton::clicked, this, [this] {
-        if (AlandanDüğmeye(YapıştırButonu))
-            PanodanYapıştır();
+    connect(YapistirButonu, &QPushButton::clicked, this, [this] {
+        if (AlandanDugmeye(YapistirButonu))
+            PanodanYapistir();
     });
 
     try {
-        AlanlarıYükle();
+        AlanlariYukle();
         setWindowTitle(Dizge(340));
-        BoştaDüğmeleri();
-        YapıştırButonu->setText(Dizge(380));
-        DosyaYükleButonu->setText(Dizge(385));
-        AlanlarıKilitle();
+        BostaDugmeleri();
+        YapistirButonu->setText(Dizge(380));
+        DosyaYukleButonu->setText(Dizge(385));
+        AlanlariKilitle();
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }
 }
 
-bool EkleFormu::GirişDurumunda() const
+bool EkleFormu::GirisDurumunda() const
 {
-    return YazarAdıListesi->isEnabled();
+    return YazarAdiListesi->isEnabled();
 }
 
-void EkleFormu::AlanlarıKilitle()
+void EkleFormu::AlanlariKilitle()
 {
     const QColor zemin = palette().color(QPalette::Window);
-    for (QWidget *w : std::initializer_list<QWidget *>{YazarAdıListesi, MakaleBaşlığıKutusu, YayımYeriKutusu,
-                                                       YayımTarihiKutusu, MakaleMetniKutusu}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{YazarAdiListesi, MakaleBasligiKutusu, YayimYeriKutusu,
+                                                       YayimTarihiKutusu, MakaleMetniKutusu}) {
         w->setEnabled(false);
         Renkler::ZeminVer(w, zemin);
     }
 }
 
-void EkleFormu::BoştaDüğmeleri()
+void EkleFormu::BostaDugmeleri()
 {
-    DosyaYükleButonu->setEnabled(false);
-    YapıştırButonu->setEnabled(false);
+    DosyaYukleButonu->setEnabled(false);
+    YapistirButonu->setEnabled(false);
     EkleKaydetButonu->setText(Dizge(370));
-    İptalKapatButonu->setText(Dizge(375));
+    IptalKapatButonu->setText(Dizge(375));
 }
 
 void EkleFormu::EkleKaydetButonu_Click()
 {
-    if (!AlandanDüğmeye(EkleKaydetButonu))
+    if (!AlandanDugmeye(EkleKaydetButonu))
         return;
     try {
-        if (!GirişDurumunda()) {
+        if (!GirisDurumunda()) {
             const QColor zemin = Renkler::Renk(Renkler::PencereZemini);
-            for (QWidget *w : std::initializer_list<QWidget *>{YazarAdıListesi, MakaleBaşlığıKutusu, YayımYeriKutusu,
-                                                               YayımTarihiKutusu, MakaleMetniKutusu}) {
+            for (QWidget *w : std::initializer_list<QWidget *>{YazarAdiListesi, MakaleBasligiKutusu, YayimYeriKutusu,
+                                                               YayimTarihiKutusu, MakaleMetniKutusu}) {
                 w->setEnabled(true);
                 Renkler::ZeminVer(w, zemin);
             }
-            DosyaYükleButonu->setEnabled(true);
-            MakaleMetniKutusu->KalınAyarla(false);
-            MakaleMetniKutusu->İtalikAyarla(false);
-            MakaleMetniKutusu->AltıÇiziliAyarla(false);
-            MakaleMetniKutusu->YazıBoyutuAyarla(8);
-            YapıştırButonu->setEnabled(!QApplication::clipboard()->text().isEmpty());
+            DosyaYukleButonu->setEnabled(true);
+            MakaleMetniKutusu->KalinAyarla(false);
+            MakaleMetniKutusu->ItalikAyarla(false);
+            MakaleMetniKutusu->AltiCiziliAyarla(false);
+            MakaleMetniKutusu->YaziBoyutuAyarla(8);
+            YapistirButonu->setEnabled(!QApplication::clipboard()->text().isEmpty());
             EkleKaydetButonu->setText(Dizge(410));
-            İptalKapatButonu->setText(Dizge(280));
-            YazarAdıListesi->setFocus();
+            IptalKapatButonu->setText(Dizge(280));
+            YazarAdiListesi->setFocus();
             return;
         }
-        if (!KayıtDenetimleri())
+        if (!KayitDenetimleri())
             return;
-        if (!KaydetVeyaBildir([this] { OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Girilen()); }))
+        if (!KaydetVeyaBildir([this] { OrtakDegiskenlerModulu::Veritabani_->Ekle(Girilen()); }))
             return;
-        BoştaDüğmeleri();
+        BostaDugmeleri();
         if (anaPencere_)
-            anaPencere_->YazarListesiYükle();
-        AlanlarıBoşalt();
-        AlanlarıKilitle();
+            anaPencere_->YazarListesiYukle();
+        AlanlariBosalt();
+        AlanlariKilitle();
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }
 }
 
-void EkleFormu::İptalKapatButonu_Click()
+void EkleFormu::IptalKapatButonu_Click()
 {
-    if (!GirişDurumunda()) {
+    if (!GirisDurumunda()) {
         accept();
         return;
     }
     try {
-        BoştaDüğmeleri();
-        AlanlarıBoşalt();
-        AlanlarıKilitle();
+        BostaDugmeleri();
+        AlanlariBosalt();
+        AlanlariKilitle();
     } catch (...) {
     }
 }
 
 void EkleFormu::closeEvent(QCloseEvent *olay)
 {
-    if (GirişDurumunda()) {
+    if (GirisDurumunda()) {
         olay->ignore();
         return;
     }
@@ -136,7 +136,7 @@ void EkleFormu::closeEvent(QCloseEvent *olay)
 void EkleFormu::keyPressEvent(QKeyEvent *olay)
 {
     if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
-        İptalKapatButonu->click();
+        IptalKapatButonu->click();
         return;
     }
     QDialog::keyPressEvent(olay);

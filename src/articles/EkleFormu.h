@@ -1,28 +1,28 @@
 #pragma once
-#include "articles/MakaleAlanları.h"
+#include "articles/MakaleAlanlari.h"
 
 // Adds articles one after another. Idle: fields locked, "Makale Ekle" and
 // "Kapat". Entry: fields open, "Kaydet" and "İptal"; the window cannot be
 // closed then. The pending article is kept in the fields until it is saved.
-class EkleFormu : public MakaleAlanları {
+class EkleFormu : public MakaleAlanlari {
 public:
-    explicit EkleFormu(AnaPencereArayüzü *anaPencere);
+    explicit EkleFormu(AnaPencereArayuzu *anaPencere);
 
-    QPushButton *DosyaYükleButonu = nullptr;
-    QPushButton *YapıştırButonu = nullptr;
+    QPushButton *DosyaYukleButonu = nullptr;
+    QPushButton *YapistirButonu = nullptr;
     QPushButton *EkleKaydetButonu = nullptr;
-    QPushButton *İptalKapatButonu = nullptr;
+    QPushButton *IptalKapatButonu = nullptr;
 
-    bool GirişDurumunda() const;
+    bool GirisDurumunda() const;
     void EkleKaydetButonu_Click();
-    void İptalKapatButonu_Click();
+    void IptalKapatButonu_Click();
 
 protected:
-    QPushButton *İptalDüğmesi() const override { return İptalKapatButonu; }
+    QPushButton *IptalDugmesi() const override { return IptalKapatButonu; }
     void closeEvent(QCloseEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
 
 private:
-    void AlanlarıKilitle();
-    void BoştaDüğmeleri();
+    void AlanlariKilitle();
+    void BostaDugmeleri();
 };

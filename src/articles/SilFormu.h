@@ -1,6 +1,6 @@
 #pragma once
 #include <QDialog>
-#include "store/BaşlıkBlokları.h"
+#include "store/BaslikBloklari.h"
 #include "store/MakaleDeposu.h"
 
 #include <array>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-class AnaPencereArayüzü;
+class AnaPencereArayuzu;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -20,21 +20,21 @@ class ZenginMetinKutusu;
 // confirmation; the last article is never deleted.
 class SilFormu : public QDialog {
 public:
-    explicit SilFormu(AnaPencereArayüzü *anaPencere);
+    explicit SilFormu(AnaPencereArayuzu *anaPencere);
 
     // Selects the entry with this title, as the main window's delete
     // command does; with an author, the first entry of that author.
-    void BaşlığıSeç(const QString &başlık, const QString &yazar = QString());
-    QString SeçiliYazar() const;
+    void BasligiSec(const QString &baslik, const QString &yazar = QString());
+    QString SeciliYazar() const;
 
     std::array<QLabel *, 6> Etiket{};
-    QLabel *ToplamMakaleSayısı = nullptr;
+    QLabel *ToplamMakaleSayisi = nullptr;
     ListeKutusu *MakaleListesi = nullptr;
     QLineEdit *MakaleBulKutusu = nullptr;
-    QFrame *Altlık = nullptr;
-    QLineEdit *YazarAdıKutusu = nullptr;
-    QLineEdit *YayımYeriKutusu = nullptr;
-    QLineEdit *YayımTarihiKutusu = nullptr;
+    QFrame *Altlik = nullptr;
+    QLineEdit *YazarAdiKutusu = nullptr;
+    QLineEdit *YayimYeriKutusu = nullptr;
+    QLineEdit *YayimTarihiKutusu = nullptr;
     ZenginMetinKutusu *MakaleMetniKutusu = nullptr;
     QPushButton *SilButonu = nullptr;
     QPushButton *KapatButonu = nullptr;
@@ -47,20 +47,20 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    void AlanlarıBoşalt();
-    void SayıyıGöster();
+    void AlanlariBosalt();
+    void SayiyiGoster();
     // The entries are the rows in title order, each read when shown: a
     // number each is all the window holds.
-    std::optional<YazarVeBaşlık> Satır(int sıra) const;
-    QString Başlık(int sıra) const;
+    std::optional<YazarVeBaslik> Satir(int sira) const;
+    QString Baslik(int sira) const;
     // The first entry with the title (and the author, when given); -1 when none.
-    int EşitBaşlıkBul(const QString &başlık, const QString &yazar) const;
+    int EsitBaslikBul(const QString &baslik, const QString &yazar) const;
     // Waits for the numbers read beside the opening, when they are wanted.
     void Tamamla() const;
-    AnaPencereArayüzü *anaPencere_;
+    AnaPencereArayuzu *anaPencere_;
     // The first rows at the opening; all of them once the reading is in.
     mutable KimlikDizisi kimlikler_;
-    mutable std::future<KimlikDizisi> kalanı_;
-    mutable BaşlıkBlokları başlıklar_;
-    mutable quint64 sürüm_ = 0;   // counts changes to the numbers
+    mutable std::future<KimlikDizisi> kalani_;
+    mutable BaslikBloklari basliklar_;
+    mutable quint64 surum_ = 0;   // counts changes to the numbers
 };

@@ -12,13 +12,13 @@
 
 namespace {
 
-struct Kayıt {
+struct Kayit {
     int numara;
     const char16_t *metin;
 };
 
 // Sorted by number; looked up by binary search.
-constexpr Kayıt Tablo[] = {
+constexpr Kayit Tablo[] = {
     {5, u"Dervana"},
     {10, u"Aşağıdaki hata nedeniyle program devam edemiyor!"},
     {15, u"Hata Kodu:"},
@@ -244,12 +244,12 @@ constexpr Kayıt Tablo[] = {
 };
 
 // The lookup is a binary search: a number out of order would be lost.
-static_assert(std::is_sorted(std::begin(Tablo), std::end(Tablo), [](const Kayıt &a, const Kayıt &b) { return a.numara < b.numara; }));
+static_assert(std::is_sorted(std::begin(Tablo), std::end(Tablo), [](const Kayit &a, const Kayit &b) { return a.numara < b.numara; }));
 
-const Kayıt *Bul(int numara)
+const Kayit *Bul(int numara)
 {
     auto it = std::lower_bound(std::begin(Tablo), std::end(Tablo), numara,
-                               [](const Kayıt &k, int n) { return k.numara < n; });
+                               [](const Kayit &k, int n) { return k.numara < n; });
     return (it != std::end(Tablo) && it->numara == numara) ? it : nullptr;
 }
 
@@ -257,52 +257,52 @@ const Kayıt *Bul(int numara)
 
 QString Dizge(int numara)
 {
-    const Kayıt *k = Bul(numara);
+    const Kayit *k = Bul(numara);
     return k ? QString::fromUtf16(k->metin) : QString();
 }
 
-bool DizgeVarMı(int numara)
+bool DizgeVarMi(int numara)
 {
     return Bul(numara) != nullptr;
 }
 
-QString SayıMetni(qint64 sayı)
+QString SayiMetni(qint64 sayi)
 {
-    static const QLocale türkçe(QLocale::Turkish, QLocale::Turkey);
-    return türkçe.toString(sayı);
+    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    return turkce.toString(sayi);
 }
 
 namespace {
 
 // Turkish writes the percent sign first: "%54". Every progress bar that
 // keeps the toolkit's format gets ours as it is polished.
-class YüzdeBiçimi : public QObject {
+class YuzdeBicimi : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *nesne, QEvent *olay) override
     {
         if (olay->type() == QEvent::Polish)
-            if (auto *çubuk = qobject_cast<QProgressBar *>(nesne); çubuk && çubuk->format() == QLatin1String("%p%"))
-                çubuk->setFormat(QStringLiteral("%%p"));
+            if (auto *cubuk = qobject_cast<QProgressBar *>(nesne); cubuk && cubuk->format() == QLatin1String("%p%"))
+                cubuk->setFormat(QStringLiteral("%%p"));
         return false;
     }
 };
 
 } // namespace
 
-bool TürkçeArayüzKur()
+bool TurkceArayuzKur()
 {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    static YüzdeBiçimi *yüzde = nullptr;
-    if (!yüzde) {
-        yüzde = new YüzdeBiçimi(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(yüzde);
+    static YuzdeBicimi *yuzde = nullptr;
+    if (!yuzde) {
+        yuzde = new YuzdeBicimi(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(yuzde);
     }
-    auto *çeviri = new QTranslator(QCoreApplication::instance());
-    if (!çeviri->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete çeviri;
+    auto *ceviri = new QTranslator(QCoreApplication::instance());
+    if (!ceviri->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete ceviri;
         return false;
     }
-    QCoreApplication::installTranslator(çeviri);
+    QCoreApplication::installTranslator(ceviri);
     return true;
 }

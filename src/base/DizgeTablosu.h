@@ -6,11 +6,11 @@
 QString Dizge(int numara);
 
 // True when the table has an entry with that number (it may be empty).
-bool DizgeVarMı(int numara);
+bool DizgeVarMi(int numara);
 
 // A count as Turkish writes it: 9.981, 1.000.000.
-QString SayıMetni(qint64 sayı);
+QString SayiMetni(qint64 sayi);
 // Turkish for the toolkit too, whatever the session's locale: numbers,
 // dates and sizes in its dialogs, and its own texts where a translation
 // is installed. Returns whether the translation was found.
-bool TürkçeArayüzKur();
+bool TurkceArayuzKur();

@@ -4,45 +4,45 @@
 
 namespace Hatalar {
 
-Hata DosyaBulunamadı(const QString &dosya)
+Hata DosyaBulunamadi(const QString &dosya)
 {
-    return Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
+    return Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
 }
 
 Hata DosyaZatenVar(const QString &dosya)
 {
-    return Hata(HataNumarası::DosyaZatenVar, QStringLiteral("'%1' dosyası zaten var; üzerine yazılmaz.").arg(dosya));
+    return Hata(HataNumarasi::DosyaZatenVar, QStringLiteral("'%1' dosyası zaten var; üzerine yazılmaz.").arg(dosya));
 }
 
 Hata DiskteYerYok()
 {
-    return Hata(HataNumarası::DiskteYerYok, QStringLiteral("Diskte yeterli yer yok."));
+    return Hata(HataNumarasi::DiskteYerYok, QStringLiteral("Diskte yeterli yer yok."));
 }
 
-Hata DosyaKullanımda(const QString &dosya)
+Hata DosyaKullanimda(const QString &dosya)
 {
-    return Hata(HataNumarası::DosyaKullanımda,
+    return Hata(HataNumarasi::DosyaKullanimda,
                 QStringLiteral("'%1' kullanılamıyor; dosya başka bir işlem tarafından kullanılıyor.").arg(dosya));
 }
 
-Hata BozukVeritabanı(const QString &dosya)
+Hata BozukVeritabani(const QString &dosya)
 {
-    return Hata(HataNumarası::BozukVeritabanı,
+    return Hata(HataNumarasi::BozukVeritabani,
                 QStringLiteral("'%1' veritabanı açılamıyor. Tanınan bir veritabanı olmayabilir "
                                "ya da dosya bozuk olabilir.").arg(dosya));
 }
 
-Hata GeçersizHesap()
+Hata GecersizHesap()
 {
-    return Hata(HataNumarası::GeçersizHesap, QStringLiteral("Geçerli bir hesap adı veya parola değil."));
+    return Hata(HataNumarasi::GecersizHesap, QStringLiteral("Geçerli bir hesap adı veya parola değil."));
 }
 
-Hata GeçersizParola()
+Hata GecersizParola()
 {
-    return Hata(HataNumarası::GeçersizParola, QStringLiteral("Geçerli bir parola değil."));
+    return Hata(HataNumarasi::GecersizParola, QStringLiteral("Geçerli bir parola değil."));
 }
 
-QString SistemHatasıAçıklaması(int hataNo)
+QString SistemHatasiAciklamasi(int hataNo)
 {
     switch (hataNo) {
     case EACCES:
@@ -64,9 +64,9 @@ QString SistemHatasıAçıklaması(int hataNo)
     }
 }
 
-QString ÖzgünüyleBirlikte(const QString &türkçe, const QString &özgün)
+QString OzgunuyleBirlikte(const QString &turkce, const QString &ozgun)
 {
-    return özgün.isEmpty() ? türkçe : türkçe + QStringLiteral("\n(Özgün ileti: ") + özgün + QLatin1Char(')');
+    return ozgun.isEmpty() ? turkce : turkce + QStringLiteral("\n(Özgün ileti: ") + ozgun + QLatin1Char(')');
 }
 
 } // namespace Hatalar

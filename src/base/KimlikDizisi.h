@@ -10,25 +10,25 @@ class KimlikDizisi {
 public:
     void push_back(qint64 kimlik)
     {
-        if (geniş_.empty() && kimlik >= 0 && kimlik <= qint64(std::numeric_limits<std::uint32_t>::max())) {
+        if (genis_.empty() && kimlik >= 0 && kimlik <= qint64(std::numeric_limits<std::uint32_t>::max())) {
             dar_.push_back(std::uint32_t(kimlik));
             return;
         }
-        if (geniş_.empty()) {
-            geniş_.assign(dar_.begin(), dar_.end());
+        if (genis_.empty()) {
+            genis_.assign(dar_.begin(), dar_.end());
             dar_ = {};
         }
-        geniş_.push_back(kimlik);
+        genis_.push_back(kimlik);
     }
-    size_t size() const { return geniş_.empty() ? dar_.size() : geniş_.size(); }
+    size_t size() const { return genis_.empty() ? dar_.size() : genis_.size(); }
     bool empty() const { return size() == 0; }
-    qint64 operator[](size_t i) const { return geniş_.empty() ? qint64(dar_[i]) : geniş_[i]; }
+    qint64 operator[](size_t i) const { return genis_.empty() ? qint64(dar_[i]) : genis_[i]; }
     void erase(size_t i)
     {
-        if (geniş_.empty())
+        if (genis_.empty())
             dar_.erase(dar_.begin() + std::ptrdiff_t(i));
         else
-            geniş_.erase(geniş_.begin() + std::ptrdiff_t(i));
+            genis_.erase(genis_.begin() + std::ptrdiff_t(i));
     }
 
     struct Gezgin {
@@ -43,5 +43,5 @@ public:
 
 private:
     std::vector<std::uint32_t> dar_;
-    std::vector<qint64> geniş_;
+    std::vector<qint64> genis_;
 };

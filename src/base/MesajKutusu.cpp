@@ -1,7 +1,7 @@
 #include "base/MesajKutusu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@
 
 namespace {
 
-MesajKutusu::Yanıtlayıcı yanıtlayıcı_;
+MesajKutusu::Yanitlayici yanitlayici_;
 std::optional<QRect> bekleyenOrtalama_;
 
 class OrtalananKutu : public QMessageBox {
@@ -34,13 +34,13 @@ protected:
     }
 };
 
-QMessageBox::Icon Simge(int biçim)
+QMessageBox::Icon Simge(int bicim)
 {
-    switch (biçim & 0x70) {
-    case MesajBiçimi::Dur: return QMessageBox::Critical;
-    case MesajBiçimi::Soru: return QMessageBox::Question;
-    case MesajBiçimi::Ünlem: return QMessageBox::Warning;
-    case MesajBiçimi::Bilgi: return QMessageBox::Information;
+    switch (bicim & 0x70) {
+    case MesajBicimi::Dur: return QMessageBox::Critical;
+    case MesajBicimi::Soru: return QMessageBox::Question;
+    case MesajBicimi::Unlem: return QMessageBox::Warning;
+    case MesajBicimi::Bilgi: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
     }
 }
@@ -50,37 +50,37 @@ QMessageBox::Icon Simge(int biçim)
 QPoint MesajKutusu::OrtalamaKonumu(const QRect &sahip, const QSize &kutu)
 {
     // Edges as the platform gives them: right/bottom are exclusive.
-    const double sol = sahip.left(), üst = sahip.top();
-    const double sağ = sahip.left() + sahip.width(), alt = sahip.top() + sahip.height();
-    const double x = sol + (sağ - sol) / 2.0 - kutu.width() / 2.0;
-    const double y = üst + (alt - üst) / 2.0 - kutu.height() / 2.0;
+    const double sol = sahip.left(), ust = sahip.top();
+    const double sag = sahip.left() + sahip.width(), alt = sahip.top() + sahip.height();
+    const double x = sol + (sag - sol) / 2.0 - kutu.width() / 2.0;
+    const double y = ust + (alt - ust) / 2.0 - kutu.height() / 2.0;
     return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
 }
 
-void MesajKutusu::SonrakiniOrtala(const QRect &sahipAlanı)
+void MesajKutusu::SonrakiniOrtala(const QRect &sahipAlani)
 {
-    bekleyenOrtalama_ = sahipAlanı;
+    bekleyenOrtalama_ = sahipAlani;
 }
 
-void MesajKutusu::YanıtlayıcıKur(Yanıtlayıcı yanıtlayıcı)
+void MesajKutusu::YanitlayiciKur(Yanitlayici yanitlayici)
 {
-    yanıtlayıcı_ = std::move(yanıtlayıcı);
+    yanitlayici_ = std::move(yanitlayici);
 }
 
-int MesajKutusu::Göster(const QString &metin, int biçim)
+int MesajKutusu::Goster(const QString &metin, int bicim)
 {
-    return Göster(metin, biçim, {});
+    return Goster(metin, bicim, {});
 }
 
-int MesajKutusu::Göster(const QString &metin, int biçim, const QStringList &düğmeler)
+int MesajKutusu::Goster(const QString &metin, int bicim, const QStringList &dugmeler)
 {
-    Kayıt kayıt;
-    kayıt.metin = metin;
-    kayıt.biçim = biçim;
-    kayıt.düğmeler = düğmeler;
+    Kayit kayit;
+    kayit.metin = metin;
+    kayit.bicim = bicim;
+    kayit.dugmeler = dugmeler;
     if (bekleyenOrtalama_) {
-        kayıt.ortalandı = true;
-        kayıt.sahipAlanı = *bekleyenOrtalama_;
+        kayit.ortalandi = true;
+        kayit.sahipAlani = *bekleyenOrtalama_;
     }
     std::optional<QRect> ortala = bekleyenOrtalama_;
     bekleyenOrtalama_.reset();   // one call centres exactly one box
@@ -90,25 +90,25 @@ int MesajKutusu::Göster(const QString &metin, int biçim, const QStringList &d�
         if (w->isVisible() && w->windowType() == Qt::SplashScreen)
             w->hide();
 
-    const bool üçlü = (biçim & 0x0F) == MesajBiçimi::EvetHayırİptal;
-    const bool evetHayır = (biçim & 0x0F) == MesajBiçimi::EvetHayır || üçlü;
-    auto ad = [&](int i, const char *özgün) { return i < düğmeler.size() ? düğmeler[i] : QString::fromUtf8(özgün); };
-    if (yanıtlayıcı_)
-        return yanıtlayıcı_(kayıt);
+    const bool uclu = (bicim & 0x0F) == MesajBicimi::EvetHayirIptal;
+    const bool evetHayir = (bicim & 0x0F) == MesajBicimi::EvetHayir || uclu;
+    auto ad = [&](int i, const char *ozgun) { return i < dugmeler.size() ? dugmeler[i] : QString::fromUtf8(ozgun); };
+    if (yanitlayici_)
+        return yanitlayici_(kayit);
 
     OrtalananKutu kutu(QApplication::activeWindow());
     kutu.sahip = ortala;
     kutu.setWindowTitle(Dizge(5));
-    kutu.setIcon(Simge(biçim));
+    kutu.setIcon(Simge(bicim));
     kutu.setTextFormat(Qt::PlainText);
     kutu.setText(metin);
-    QPushButton *evet = nullptr, *hayır = nullptr, *iptal = nullptr, *tamam = nullptr;
-    if (evetHayır) {
+    QPushButton *evet = nullptr, *hayir = nullptr, *iptal = nullptr, *tamam = nullptr;
+    if (evetHayir) {
         evet = kutu.addButton(ad(0, "&Evet"), QMessageBox::YesRole);
-        hayır = kutu.addButton(ad(1, "&Hayır"), QMessageBox::NoRole);
-        kutu.setDefaultButton((biçim & MesajBiçimi::İkinciDüğmeVarsayılan) ? hayır : evet);
-        kutu.setEscapeButton(hayır);
-        if (üçlü) {
+        hayir = kutu.addButton(ad(1, "&Hayır"), QMessageBox::NoRole);
+        kutu.setDefaultButton((bicim & MesajBicimi::IkinciDugmeVarsayilan) ? hayir : evet);
+        kutu.setEscapeButton(hayir);
+        if (uclu) {
             iptal = kutu.addButton(ad(2, "&İptal"), QMessageBox::RejectRole);
             kutu.setEscapeButton(iptal);
         }
@@ -118,26 +118,26 @@ int MesajKutusu::Göster(const QString &metin, int biçim, const QStringList &d�
         kutu.setEscapeButton(tamam);
     }
     kutu.exec();
-    if (!evetHayır)
-        return MesajYanıtı::Tamam;
+    if (!evetHayir)
+        return MesajYaniti::Tamam;
     if (iptal && kutu.clickedButton() == iptal)
-        return MesajYanıtı::İptal;
-    return kutu.clickedButton() == evet ? MesajYanıtı::Evet : MesajYanıtı::Hayır;
+        return MesajYaniti::Iptal;
+    return kutu.clickedButton() == evet ? MesajYaniti::Evet : MesajYaniti::Hayir;
 }
 
 namespace {
-std::function<QString(const QString &)> parolaYanıtlayıcısı_;
+std::function<QString(const QString &)> parolaYanitlayicisi_;
 }
 
-void MesajKutusu::ParolaYanıtlayıcısıKur(std::function<QString(const QString &)> yanıtlayıcı)
+void MesajKutusu::ParolaYanitlayicisiKur(std::function<QString(const QString &)> yanitlayici)
 {
-    parolaYanıtlayıcısı_ = std::move(yanıtlayıcı);
+    parolaYanitlayicisi_ = std::move(yanitlayici);
 }
 
 QString MesajKutusu::ParolaSor(const QString &metin)
 {
-    if (parolaYanıtlayıcısı_)
-        return parolaYanıtlayıcısı_(metin);
+    if (parolaYanitlayicisi_)
+        return parolaYanitlayicisi_(metin);
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowType() == Qt::SplashScreen)
             w->hide();
@@ -149,7 +149,7 @@ QString MesajKutusu::ParolaSor(const QString &metin)
 void MesajKutusunuOrtala()
 {
     QWidget *etkin = QApplication::activeWindow();
-    OrtakDeğişkenlerModülü::OrtalamaSahibi = etkin;
+    OrtakDegiskenlerModulu::OrtalamaSahibi = etkin;
     QRect alan;
     if (etkin) {
         alan = etkin->frameGeometry();

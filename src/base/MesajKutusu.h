@@ -9,51 +9,51 @@
 #include <functional>
 
 // Style numbers of a message box: one button set plus one icon, and flags.
-namespace MesajBiçimi {
+namespace MesajBicimi {
 inline constexpr int Tamam = 0;
-inline constexpr int EvetHayırİptal = 3;
-inline constexpr int EvetHayır = 4;
+inline constexpr int EvetHayirIptal = 3;
+inline constexpr int EvetHayir = 4;
 inline constexpr int Dur = 16;
 inline constexpr int Soru = 32;
-inline constexpr int Ünlem = 48;
+inline constexpr int Unlem = 48;
 inline constexpr int Bilgi = 64;
-inline constexpr int İkinciDüğmeVarsayılan = 256;
+inline constexpr int IkinciDugmeVarsayilan = 256;
 }
 
 // Answer codes.
-namespace MesajYanıtı {
+namespace MesajYaniti {
 inline constexpr int Tamam = 1;
-inline constexpr int İptal = 2;
+inline constexpr int Iptal = 2;
 inline constexpr int Evet = 6;
-inline constexpr int Hayır = 7;
+inline constexpr int Hayir = 7;
 }
 
 // Every message box of the program goes through here. Tests install an
 // answerer: then no box is shown, and each one is recorded instead.
 class MesajKutusu {
 public:
-    struct Kayıt {
+    struct Kayit {
         QString metin;
-        int biçim = 0;
-        bool ortalandı = false;
-        QRect sahipAlanı;     // what it was centred over, when it was
-        QStringList düğmeler; // captions in place of Evet, Hayır, İptal
+        int bicim = 0;
+        bool ortalandi = false;
+        QRect sahipAlani;     // what it was centred over, when it was
+        QStringList dugmeler; // captions in place of Evet, Hayır, İptal
     };
-    using Yanıtlayıcı = std::function<int(const Kayıt &)>;
+    using Yanitlayici = std::function<int(const Kayit &)>;
 
-    static int Göster(const QString &metin, int biçim);
+    static int Goster(const QString &metin, int bicim);
     // The same with captions of its own for the buttons, in their order.
-    static int Göster(const QString &metin, int biçim, const QStringList &düğmeler);
+    static int Goster(const QString &metin, int bicim, const QStringList &dugmeler);
 
     // The next box shown is centred over this rectangle (global pixels).
-    static void SonrakiniOrtala(const QRect &sahipAlanı);
+    static void SonrakiniOrtala(const QRect &sahipAlani);
 
-    static void YanıtlayıcıKur(Yanıtlayıcı yanıtlayıcı);
+    static void YanitlayiciKur(Yanitlayici yanitlayici);
 
     // Asks for a password, typed unseen; empty when the user gave up. Tests
     // answer it through their own function.
     static QString ParolaSor(const QString &metin);
-    static void ParolaYanıtlayıcısıKur(std::function<QString(const QString &)> yanıtlayıcı);
+    static void ParolaYanitlayicisiKur(std::function<QString(const QString &)> yanitlayici);
 
     // Top-left corner of a box of the given size centred over the owner;
     // halves go to the even neighbour.

@@ -15,9 +15,9 @@ class ListeKutusu::Model : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    int rowCount(const QModelIndex &üst = {}) const override
+    int rowCount(const QModelIndex &ust = {}) const override
     {
-        return üst.isValid() ? 0 : rowCount_();
+        return ust.isValid() ? 0 : rowCount_();
     }
 
     QVariant data(const QModelIndex &yer, int rol) const override
@@ -27,22 +27,22 @@ public:
         return Metin(yer.row());
     }
 
-    int rowCount_() const { return okuyucu_ ? tembelSayı_ : girdiler_.Sayı(); }
+    int rowCount_() const { return okuyucu_ ? tembelSayi_ : girdiler_.Sayi(); }
 
-    QString Metin(int sıra) const
+    QString Metin(int sira) const
     {
-        if (sıra < 0 || sıra >= rowCount())
+        if (sira < 0 || sira >= rowCount())
             return {};
         if (okuyucu_) {
             // The view asks for the same few rows again and again.
-            QString &yer = önbellek_[size_t(sıra) % önbellek_.size()].second;
-            if (önbellek_[size_t(sıra) % önbellek_.size()].first != sıra) {
-                yer = okuyucu_(sıra);
-                önbellek_[size_t(sıra) % önbellek_.size()].first = sıra;
+            QString &yer = onbellek_[size_t(sira) % onbellek_.size()].second;
+            if (onbellek_[size_t(sira) % onbellek_.size()].first != sira) {
+                yer = okuyucu_(sira);
+                onbellek_[size_t(sira) % onbellek_.size()].first = sira;
             }
             return yer;
         }
-        const std::string_view g = girdiler_.Girdi(sıra);
+        const std::string_view g = girdiler_.Girdi(sira);
         return QString::fromUtf8(g.data(), qsizetype(g.size()));
     }
 
@@ -60,75 +60,75 @@ public:
 
     bool YenidenDoldur(Girdiler g)
     {
-        if (g.Boş())
+        if (g.Bos())
             return false;
         beginResetModel();
         okuyucu_ = nullptr;
-        tembelSayı_ = 0;
-        ÖnbelleğiBoşalt();
+        tembelSayi_ = 0;
+        OnbellegiBosalt();
         girdiler_ = std::move(g);
         endResetModel();
         return true;
     }
 
-    void TembelDoldur(int sayı, Okuyucu oku)
+    void TembelDoldur(int sayi, Okuyucu oku)
     {
         beginResetModel();
         girdiler_ = {};
         okuyucu_ = std::move(oku);
-        tembelSayı_ = okuyucu_ ? sayı : 0;
-        ÖnbelleğiBoşalt();
+        tembelSayi_ = okuyucu_ ? sayi : 0;
+        OnbellegiBosalt();
         endResetModel();
     }
 
-    void SatırıÇıkar(int sıra)
+    void SatiriCikar(int sira)
     {
-        if (!okuyucu_ || sıra < 0 || sıra >= tembelSayı_)
+        if (!okuyucu_ || sira < 0 || sira >= tembelSayi_)
             return;
-        beginRemoveRows({}, sıra, sıra);
-        --tembelSayı_;
-        ÖnbelleğiBoşalt();
+        beginRemoveRows({}, sira, sira);
+        --tembelSayi_;
+        OnbellegiBosalt();
         endRemoveRows();
     }
 
     void Temizle()
     {
         okuyucu_ = nullptr;
-        tembelSayı_ = 0;
-        ÖnbelleğiBoşalt();
+        tembelSayi_ = 0;
+        OnbellegiBosalt();
         beginResetModel();
         girdiler_ = {};
         endResetModel();
     }
 
 private:
-    void ÖnbelleğiBoşalt()
+    void OnbellegiBosalt()
     {
-        for (auto &y : önbellek_)
+        for (auto &y : onbellek_)
             y = {-1, QString()};
     }
 
     Girdiler girdiler_;
     Okuyucu okuyucu_;
-    int tembelSayı_ = 0;
-    mutable std::array<std::pair<int, QString>, 256> önbellek_{};
+    int tembelSayi_ = 0;
+    mutable std::array<std::pair<int, QString>, 256> onbellek_{};
 };
 
 namespace {
 
-void SayıYaz(QByteArray &veri, size_t n)
+void SayiYaz(QByteArray &veri, size_t n)
 {
     for (; n >= 0x80; n >>= 7)
         veri.append(char(0x80 | (n & 0x7F)));
     veri.append(char(n));
 }
 
-size_t SayıOku(const char *&p)
+size_t SayiOku(const char *&p)
 {
     size_t n = 0;
-    for (int kaydır = 0;; kaydır += 7) {
+    for (int kaydir = 0;; kaydir += 7) {
         const auto b = static_cast<unsigned char>(*p++);
-        n |= size_t(b & 0x7F) << kaydır;
+        n |= size_t(b & 0x7F) << kaydir;
         if (!(b & 0x80))
             return n;
     }
@@ -141,44 +141,44 @@ void ListeKutusu::Girdiler::Ekle(std::string_view m)
     // A whole entry: its length and its bytes; the others: how many bytes
     // of the one before they begin with, then the rest.
     size_t ortak = 0;
-    if (sayı_ % Adım == 0) {
+    if (sayi_ % Adim == 0) {
         tamlar_.push_back(quint32(veri_.size()));
     } else {
-        const size_t en = std::min(m.size(), önceki_.size());
-        while (ortak < en && m[ortak] == önceki_[ortak])
+        const size_t en = std::min(m.size(), onceki_.size());
+        while (ortak < en && m[ortak] == onceki_[ortak])
             ++ortak;
-        SayıYaz(veri_, ortak);
+        SayiYaz(veri_, ortak);
     }
-    SayıYaz(veri_, m.size() - ortak);
+    SayiYaz(veri_, m.size() - ortak);
     veri_.append(m.data() + ortak, qsizetype(m.size() - ortak));
-    önceki_.assign(m);
-    ++sayı_;
-    sonSıra_ = -1;
+    onceki_.assign(m);
+    ++sayi_;
+    sonSira_ = -1;
 }
 
-std::string_view ListeKutusu::Girdiler::Girdi(int sıra) const
+std::string_view ListeKutusu::Girdiler::Girdi(int sira) const
 {
-    if (sıra < 0 || sıra >= sayı_)
+    if (sira < 0 || sira >= sayi_)
         return {};
-    int i = sıra;
+    int i = sira;
     const char *p = veri_.constData() + sonraki_;
-    if (sıra != sonSıra_ + 1 || sonSıra_ < 0) {
-        i = sıra - sıra % Adım;
-        p = veri_.constData() + tamlar_[size_t(sıra / Adım)];
+    if (sira != sonSira_ + 1 || sonSira_ < 0) {
+        i = sira - sira % Adim;
+        p = veri_.constData() + tamlar_[size_t(sira / Adim)];
     }
-    for (; i <= sıra; ++i) {
-        const size_t ortak = i % Adım == 0 ? 0 : SayıOku(p);
-        const size_t kalan = SayıOku(p);
+    for (; i <= sira; ++i) {
+        const size_t ortak = i % Adim == 0 ? 0 : SayiOku(p);
+        const size_t kalan = SayiOku(p);
         son_.resize(ortak);
         son_.append(p, kalan);
         p += kalan;
     }
-    sonSıra_ = sıra;
+    sonSira_ = sira;
     sonraki_ = p - veri_.constData();
     return son_;
 }
 
-ListeKutusu::ListeKutusu(QWidget *üst) : QAbstractItemView(üst), model_(new Model(this))
+ListeKutusu::ListeKutusu(QWidget *ust) : QAbstractItemView(ust), model_(new Model(this))
 {
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -187,8 +187,8 @@ ListeKutusu::ListeKutusu(QWidget *üst) : QAbstractItemView(üst), model_(new Mo
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &ListeKutusu::Yenile);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!signalsBlocked() && SeçimDeğişti)
-            SeçimDeğişti();
+        if (!signalsBlocked() && SecimDegisti)
+            SecimDegisti();
     });
 }
 
@@ -214,30 +214,30 @@ bool ListeKutusu::YenidenDoldur(Girdiler girdiler)
     return model_->YenidenDoldur(std::move(girdiler));
 }
 
-void ListeKutusu::TembelDoldur(int sayı, Okuyucu oku)
+void ListeKutusu::TembelDoldur(int sayi, Okuyucu oku)
 {
-    model_->TembelDoldur(sayı, std::move(oku));
+    model_->TembelDoldur(sayi, std::move(oku));
 }
 
-void ListeKutusu::SatırıÇıkar(int sıra)
+void ListeKutusu::SatiriCikar(int sira)
 {
-    model_->SatırıÇıkar(sıra);
+    model_->SatiriCikar(sira);
 }
 
 void ListeKutusu::keyboardSearch(const QString &arama)
 {
-    if (!BaşıylaBulucu) {
+    if (!BasiylaBulucu) {
         QAbstractItemView::keyboardSearch(arama);
         return;
     }
     // Letters typed in quick succession make one beginning, as the toolkit's own.
-    if (!yazılanZamanı_.isValid() || yazılanZamanı_.elapsed() > QApplication::keyboardInputInterval())
-        yazılan_.clear();
-    yazılan_ += arama;
-    yazılanZamanı_.start();
-    const int sıra = BaşıylaBulucu(yazılan_);
-    if (sıra >= 0)
-        setCurrentRow(sıra);
+    if (!yazilanZamani_.isValid() || yazilanZamani_.elapsed() > QApplication::keyboardInputInterval())
+        yazilan_.clear();
+    yazilan_ += arama;
+    yazilanZamani_.start();
+    const int sira = BasiylaBulucu(yazilan_);
+    if (sira >= 0)
+        setCurrentRow(sira);
 }
 
 void ListeKutusu::clear()
@@ -245,9 +245,9 @@ void ListeKutusu::clear()
     model_->Temizle();
 }
 
-QString ListeKutusu::Metin(int sıra) const
+QString ListeKutusu::Metin(int sira) const
 {
-    return model_->Metin(sıra);
+    return model_->Metin(sira);
 }
 
 int ListeKutusu::Bul(const QString &metin) const
@@ -263,87 +263,87 @@ int ListeKutusu::currentRow() const
     return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
-void ListeKutusu::setCurrentRow(int sıra)
+void ListeKutusu::setCurrentRow(int sira)
 {
-    if (sıra < 0 || sıra >= count()) {
+    if (sira < 0 || sira >= count()) {
         selectionModel()->clear();
         return;
     }
-    const QModelIndex yer = model_->index(sıra);
+    const QModelIndex yer = model_->index(sira);
     selectionModel()->setCurrentIndex(yer, QItemSelectionModel::ClearAndSelect);
     scrollTo(yer);
 }
 
-int ListeKutusu::SatırYüksekliği() const
+int ListeKutusu::SatirYuksekligi() const
 {
     // The first row's height, as the toolkit's list of uniform rows takes;
     // the text is the font's, so it is measured once for each font.
-    if (satırYüksekliği_ <= 0) {
-        QStyleOptionViewItem seçenek;
-        const_cast<ListeKutusu *>(this)->initViewItemOption(&seçenek);
+    if (satirYuksekligi_ <= 0) {
+        QStyleOptionViewItem secenek;
+        const_cast<ListeKutusu *>(this)->initViewItemOption(&secenek);
         const QModelIndex ilk = model_->index(0);
         if (ilk.isValid())
-            satırYüksekliği_ = std::max(1, itemDelegateForIndex(ilk)->sizeHint(seçenek, ilk).height());
+            satirYuksekligi_ = std::max(1, itemDelegateForIndex(ilk)->sizeHint(secenek, ilk).height());
         else
             return std::max(1, fontMetrics().height());
     }
-    return satırYüksekliği_;
+    return satirYuksekligi_;
 }
 
-int ListeKutusu::İlkGörünen() const
+int ListeKutusu::IlkGorunen() const
 {
     return verticalScrollBar()->value();
 }
 
-int ListeKutusu::SığanSatır() const
+int ListeKutusu::SiganSatir() const
 {
-    return std::max(1, viewport()->height() / SatırYüksekliği());
+    return std::max(1, viewport()->height() / SatirYuksekligi());
 }
 
 int ListeKutusu::verticalOffset() const
 {
-    return İlkGörünen() * SatırYüksekliği();
+    return IlkGorunen() * SatirYuksekligi();
 }
 
 QRect ListeKutusu::visualRect(const QModelIndex &yer) const
 {
     if (!yer.isValid() || yer.model() != model_)
         return {};
-    const int y = SatırYüksekliği();
-    return {0, (yer.row() - İlkGörünen()) * y, viewport()->width(), y};
+    const int y = SatirYuksekligi();
+    return {0, (yer.row() - IlkGorunen()) * y, viewport()->width(), y};
 }
 
 QModelIndex ListeKutusu::indexAt(const QPoint &nokta) const
 {
     if (nokta.y() < 0 || nokta.x() < 0 || nokta.x() >= viewport()->width())
         return {};
-    const qint64 sıra = İlkGörünen() + qint64(nokta.y() / SatırYüksekliği());
-    return sıra < count() ? model_->index(int(sıra)) : QModelIndex();
+    const qint64 sira = IlkGorunen() + qint64(nokta.y() / SatirYuksekligi());
+    return sira < count() ? model_->index(int(sira)) : QModelIndex();
 }
 
 void ListeKutusu::scrollTo(const QModelIndex &yer, ScrollHint ipucu)
 {
     if (!yer.isValid())
         return;
-    const int sıra = yer.row();
-    const int sığan = SığanSatır();
-    const int ilk = İlkGörünen();
+    const int sira = yer.row();
+    const int sigan = SiganSatir();
+    const int ilk = IlkGorunen();
     int yeni = ilk;
     switch (ipucu) {
     case EnsureVisible:
-        if (sıra < ilk)
-            yeni = sıra;
-        else if (sıra >= ilk + sığan)
-            yeni = sıra - sığan + 1;
+        if (sira < ilk)
+            yeni = sira;
+        else if (sira >= ilk + sigan)
+            yeni = sira - sigan + 1;
         break;
     case PositionAtTop:
-        yeni = sıra;
+        yeni = sira;
         break;
     case PositionAtBottom:
-        yeni = sıra - sığan + 1;
+        yeni = sira - sigan + 1;
         break;
     case PositionAtCenter:
-        yeni = sıra - sığan / 2;
+        yeni = sira - sigan / 2;
         break;
     }
     verticalScrollBar()->setValue(yeni);
@@ -354,36 +354,36 @@ QModelIndex ListeKutusu::moveCursor(CursorAction hareket, Qt::KeyboardModifiers)
     const int n = count();
     if (n == 0)
         return {};
-    const int şimdi = currentRow();
-    if (şimdi < 0)
+    const int simdi = currentRow();
+    if (simdi < 0)
         return model_->index(hareket == MoveEnd ? n - 1 : 0);
-    int sıra = şimdi;
+    int sira = simdi;
     switch (hareket) {
     // One column: left and right step as up and down, as a list box's do.
     case MoveUp:
     case MoveLeft:
     case MovePrevious:
-        sıra = şimdi - 1;
+        sira = simdi - 1;
         break;
     case MoveDown:
     case MoveRight:
     case MoveNext:
-        sıra = şimdi + 1;
+        sira = simdi + 1;
         break;
     case MovePageUp:
-        sıra = şimdi - SığanSatır();
+        sira = simdi - SiganSatir();
         break;
     case MovePageDown:
-        sıra = şimdi + SığanSatır();
+        sira = simdi + SiganSatir();
         break;
     case MoveHome:
-        sıra = 0;
+        sira = 0;
         break;
     case MoveEnd:
-        sıra = n - 1;
+        sira = n - 1;
         break;
     }
-    return model_->index(std::clamp(sıra, 0, n - 1));
+    return model_->index(std::clamp(sira, 0, n - 1));
 }
 
 void ListeKutusu::setSelection(const QRect &alan, QItemSelectionModel::SelectionFlags bayraklar)
@@ -391,68 +391,68 @@ void ListeKutusu::setSelection(const QRect &alan, QItemSelectionModel::Selection
     const int n = count();
     if (n == 0)
         return;
-    const QRect düz = alan.normalized();
-    const int y = SatırYüksekliği();
-    const qint64 üst = İlkGörünen() + qint64(std::max(0, düz.top()) / y);
-    const qint64 alt = İlkGörünen() + qint64(std::max(0, düz.bottom()) / y);
-    if (üst >= n)
+    const QRect duz = alan.normalized();
+    const int y = SatirYuksekligi();
+    const qint64 ust = IlkGorunen() + qint64(std::max(0, duz.top()) / y);
+    const qint64 alt = IlkGorunen() + qint64(std::max(0, duz.bottom()) / y);
+    if (ust >= n)
         return;
-    selectionModel()->select(QItemSelection(model_->index(int(üst)), model_->index(int(std::min<qint64>(alt, n - 1)))), bayraklar);
+    selectionModel()->select(QItemSelection(model_->index(int(ust)), model_->index(int(std::min<qint64>(alt, n - 1)))), bayraklar);
 }
 
-QRegion ListeKutusu::visualRegionForSelection(const QItemSelection &seçim) const
+QRegion ListeKutusu::visualRegionForSelection(const QItemSelection &secim) const
 {
-    const int ilk = İlkGörünen();
-    const int son = ilk + SığanSatır();
-    const int y = SatırYüksekliği();
-    QRegion bölge;
-    for (const QItemSelectionRange &aralık : seçim) {
-        const int üst = std::max(aralık.top(), ilk);
-        const int alt = std::min(aralık.bottom(), son);
-        if (üst <= alt)
-            bölge += QRect(0, (üst - ilk) * y, viewport()->width(), (alt - üst + 1) * y);
+    const int ilk = IlkGorunen();
+    const int son = ilk + SiganSatir();
+    const int y = SatirYuksekligi();
+    QRegion bolge;
+    for (const QItemSelectionRange &aralik : secim) {
+        const int ust = std::max(aralik.top(), ilk);
+        const int alt = std::min(aralik.bottom(), son);
+        if (ust <= alt)
+            bolge += QRect(0, (ust - ilk) * y, viewport()->width(), (alt - ust + 1) * y);
     }
-    return bölge;
+    return bolge;
 }
 
 void ListeKutusu::paintEvent(QPaintEvent *olay)
 {
-    QPainter boyacı(viewport());
+    QPainter boyaci(viewport());
     QStyleOptionViewItem taban;
     initViewItemOption(&taban);
     const bool etkin = isEnabled();
     const bool odakta = hasFocus() || viewport()->hasFocus();
-    const QModelIndex güncel = currentIndex();
-    const QModelIndex altındaki = viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
-    const int y = SatırYüksekliği();
-    const int ilk = İlkGörünen() + olay->rect().top() / y;
-    const int son = std::min(count() - 1, İlkGörünen() + olay->rect().bottom() / y);
-    for (int sıra = ilk; sıra <= son; ++sıra) {
-        const QModelIndex yer = model_->index(sıra);
-        QStyleOptionViewItem seçenek = taban;
-        seçenek.rect = visualRect(yer);
-        seçenek.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    const QModelIndex guncel = currentIndex();
+    const QModelIndex altindaki = viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
+    const int y = SatirYuksekligi();
+    const int ilk = IlkGorunen() + olay->rect().top() / y;
+    const int son = std::min(count() - 1, IlkGorunen() + olay->rect().bottom() / y);
+    for (int sira = ilk; sira <= son; ++sira) {
+        const QModelIndex yer = model_->index(sira);
+        QStyleOptionViewItem secenek = taban;
+        secenek.rect = visualRect(yer);
+        secenek.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
         if (etkin)
-            seçenek.state |= QStyle::State_Enabled;
+            secenek.state |= QStyle::State_Enabled;
         if (selectionModel()->isSelected(yer))
-            seçenek.state |= QStyle::State_Selected;
-        if (odakta && yer == güncel)
-            seçenek.state |= QStyle::State_HasFocus;
-        if (yer == altındaki)
-            seçenek.state |= QStyle::State_MouseOver;
-        seçenek.palette.setCurrentColorGroup(!etkin ? QPalette::Disabled
+            secenek.state |= QStyle::State_Selected;
+        if (odakta && yer == guncel)
+            secenek.state |= QStyle::State_HasFocus;
+        if (yer == altindaki)
+            secenek.state |= QStyle::State_MouseOver;
+        secenek.palette.setCurrentColorGroup(!etkin ? QPalette::Disabled
                                              : isActiveWindow() ? QPalette::Active : QPalette::Inactive);
-        itemDelegateForIndex(yer)->paint(&boyacı, seçenek, yer);
+        itemDelegateForIndex(yer)->paint(&boyaci, secenek, yer);
     }
 }
 
 void ListeKutusu::updateGeometries()
 {
-    const int sığan = SığanSatır();
-    QScrollBar *çubuk = verticalScrollBar();
-    çubuk->setSingleStep(1);
-    çubuk->setPageStep(sığan);
-    çubuk->setRange(0, std::max(0, count() - sığan));
+    const int sigan = SiganSatir();
+    QScrollBar *cubuk = verticalScrollBar();
+    cubuk->setSingleStep(1);
+    cubuk->setPageStep(sigan);
+    cubuk->setRange(0, std::max(0, count() - sigan));
     QAbstractItemView::updateGeometries();
 }
 
@@ -462,9 +462,9 @@ void ListeKutusu::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-void ListeKutusu::rowsInserted(const QModelIndex &üst, int ilk, int son)
+void ListeKutusu::rowsInserted(const QModelIndex &ust, int ilk, int son)
 {
-    QAbstractItemView::rowsInserted(üst, ilk, son);
+    QAbstractItemView::rowsInserted(ust, ilk, son);
     Yenile();
 }
 
@@ -477,6 +477,6 @@ void ListeKutusu::Yenile()
 void ListeKutusu::changeEvent(QEvent *olay)
 {
     if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange)
-        satırYüksekliği_ = 0;
+        satirYuksekligi_ = 0;
     QAbstractItemView::changeEvent(olay);
 }

@@ -14,7 +14,7 @@
 // view keeps a position for each, 4 MB for a million).
 class ListeKutusu : public QAbstractItemView {
 public:
-    explicit ListeKutusu(QWidget *üst = nullptr);
+    explicit ListeKutusu(QWidget *ust = nullptr);
 
     int count() const;
     void addItems(const QStringList &metinler);
@@ -31,42 +31,42 @@ public:
     class Girdiler {
     public:
         void Ekle(std::string_view m);
-        bool Boş() const { return sayı_ == 0; }
-        int Sayı() const { return sayı_; }
+        bool Bos() const { return sayi_ == 0; }
+        int Sayi() const { return sayi_; }
         // Valid until the next call. Entries asked for in order (a walk
         // over the list) cost a step each.
-        std::string_view Girdi(int sıra) const;
+        std::string_view Girdi(int sira) const;
 
     private:
-        static constexpr int Adım = 16;
+        static constexpr int Adim = 16;
         QByteArray veri_;
         std::vector<quint32> tamlar_;   // where each sixteenth entry begins
-        std::string önceki_;
-        int sayı_ = 0;
+        std::string onceki_;
+        int sayi_ = 0;
         // The entry last read, and where the next one begins.
         mutable std::string son_;
-        mutable int sonSıra_ = -1;
+        mutable int sonSira_ = -1;
         mutable qsizetype sonraki_ = 0;
     };
     bool YenidenDoldur(Girdiler girdiler);   // false, the old entries kept, when it holds none
     void clear();
     // Entries that are read only when wanted: the box holds their count,
     // and a few of those last read. For lists too long to hold at all.
-    using Okuyucu = std::function<QString(int sıra)>;
-    void TembelDoldur(int sayı, Okuyucu oku);
+    using Okuyucu = std::function<QString(int sira)>;
+    void TembelDoldur(int sayi, Okuyucu oku);
     // Drops one entry of such a list; the source has dropped it already.
-    void SatırıÇıkar(int sıra);
+    void SatiriCikar(int sira);
     // When set, finding an entry by its beginning (and the box's own
     // type-ahead) asks this instead of reading every entry.
-    std::function<int(const QString &baş)> BaşıylaBulucu;
+    std::function<int(const QString &bas)> BasiylaBulucu;
 
-    QString Metin(int sıra) const;
+    QString Metin(int sira) const;
     int Bul(const QString &metin) const;   // exact; -1 when none
     int currentRow() const;
-    void setCurrentRow(int sıra);          // -1: none current, none selected
+    void setCurrentRow(int sira);          // -1: none current, none selected
 
     // Runs when the selection changes, unless the box's signals are blocked.
-    std::function<void()> SeçimDeğişti;
+    std::function<void()> SecimDegisti;
 
     QRect visualRect(const QModelIndex &yer) const override;
     void scrollTo(const QModelIndex &yer, ScrollHint ipucu = EnsureVisible) override;
@@ -79,22 +79,22 @@ protected:
     int verticalOffset() const override;
     bool isIndexHidden(const QModelIndex &) const override { return false; }
     void setSelection(const QRect &alan, QItemSelectionModel::SelectionFlags bayraklar) override;
-    QRegion visualRegionForSelection(const QItemSelection &seçim) const override;
+    QRegion visualRegionForSelection(const QItemSelection &secim) const override;
     void paintEvent(QPaintEvent *olay) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
-    void rowsInserted(const QModelIndex &üst, int ilk, int son) override;
+    void rowsInserted(const QModelIndex &ust, int ilk, int son) override;
     void changeEvent(QEvent *olay) override;
 
 private:
-    int SatırYüksekliği() const;
-    int İlkGörünen() const;
-    int SığanSatır() const;   // whole rows the viewport shows, at least one
+    int SatirYuksekligi() const;
+    int IlkGorunen() const;
+    int SiganSatir() const;   // whole rows the viewport shows, at least one
     void Yenile();
 
-    mutable int satırYüksekliği_ = 0;
+    mutable int satirYuksekligi_ = 0;
     class Model;
     Model *model_;
-    QString yazılan_;
-    QElapsedTimer yazılanZamanı_;
+    QString yazilan_;
+    QElapsedTimer yazilanZamani_;
 };

@@ -1,7 +1,7 @@
 #include "controls/Listeler.h"
 
 #include "controls/ListeKutusu.h"
-#include "text/TürkçeMetin.h"
+#include "text/TurkceMetin.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -10,91 +10,91 @@
 namespace {
 
 // The prefix search all the list boxes share, over a row's text.
-template <typename Metni> int İlkBaşlayan(int adet, Metni metni, const QString &baş)
+template <typename Metni> int IlkBaslayan(int adet, Metni metni, const QString &bas)
 {
     for (int i = 0; i < adet; ++i)
-        if (TürkçeMetin::KatlayarakBaşlar(metni(i), baş))
+        if (TurkceMetin::KatlayarakBaslar(metni(i), bas))
             return i;
     return -1;
 }
 
 } // namespace
 
-int Listeler::SeçiliSıra(const QListWidget *liste)
+int Listeler::SeciliSira(const QListWidget *liste)
 {
-    const QList<QListWidgetItem *> seçili = liste->selectedItems();
-    return seçili.isEmpty() ? -1 : liste->row(seçili.first());
+    const QList<QListWidgetItem *> secili = liste->selectedItems();
+    return secili.isEmpty() ? -1 : liste->row(secili.first());
 }
 
-QString Listeler::SeçiliMetin(const QListWidget *liste)
+QString Listeler::SeciliMetin(const QListWidget *liste)
 {
-    const QList<QListWidgetItem *> seçili = liste->selectedItems();
-    return seçili.isEmpty() ? QString() : seçili.first()->text();
+    const QList<QListWidgetItem *> secili = liste->selectedItems();
+    return secili.isEmpty() ? QString() : secili.first()->text();
 }
 
-void Listeler::Seç(QListWidget *liste, int sıra)
+void Listeler::Sec(QListWidget *liste, int sira)
 {
-    if (sıra < 0) {
+    if (sira < 0) {
         liste->clearSelection();
         liste->setCurrentRow(-1);
     } else {
-        liste->setCurrentRow(sıra);
+        liste->setCurrentRow(sira);
     }
 }
 
-int Listeler::BaşıylaBul(const QListWidget *liste, const QString &baş)
+int Listeler::BasiylaBul(const QListWidget *liste, const QString &bas)
 {
-    return İlkBaşlayan(liste->count(), [liste](int i) { return liste->item(i)->text(); }, baş);
+    return IlkBaslayan(liste->count(), [liste](int i) { return liste->item(i)->text(); }, bas);
 }
 
-int Listeler::BaşıylaBul(const QComboBox *liste, const QString &baş)
+int Listeler::BasiylaBul(const QComboBox *liste, const QString &bas)
 {
-    return İlkBaşlayan(liste->count(), [liste](int i) { return liste->itemText(i); }, baş);
+    return IlkBaslayan(liste->count(), [liste](int i) { return liste->itemText(i); }, bas);
 }
 
-int Listeler::SeçiliSıra(const ListeKutusu *liste)
+int Listeler::SeciliSira(const ListeKutusu *liste)
 {
-    const QModelIndexList seçili = liste->selectionModel()->selectedIndexes();
-    return seçili.isEmpty() ? -1 : seçili.first().row();
+    const QModelIndexList secili = liste->selectionModel()->selectedIndexes();
+    return secili.isEmpty() ? -1 : secili.first().row();
 }
 
-QString Listeler::SeçiliMetin(const ListeKutusu *liste)
+QString Listeler::SeciliMetin(const ListeKutusu *liste)
 {
-    return liste->Metin(SeçiliSıra(liste));
+    return liste->Metin(SeciliSira(liste));
 }
 
-void Listeler::Seç(ListeKutusu *liste, int sıra)
+void Listeler::Sec(ListeKutusu *liste, int sira)
 {
-    liste->setCurrentRow(sıra);
+    liste->setCurrentRow(sira);
 }
 
-int Listeler::BaşıylaBul(const ListeKutusu *liste, const QString &baş)
+int Listeler::BasiylaBul(const ListeKutusu *liste, const QString &bas)
 {
-    if (liste->BaşıylaBulucu)
-        return liste->BaşıylaBulucu(baş);
-    return İlkBaşlayan(liste->count(), [liste](int i) { return liste->Metin(i); }, baş);
+    if (liste->BasiylaBulucu)
+        return liste->BasiylaBulucu(bas);
+    return IlkBaslayan(liste->count(), [liste](int i) { return liste->Metin(i); }, bas);
 }
 
-int Listeler::İlkDeğilÖnce(const ListeKutusu *liste, const QString &metin)
+int Listeler::IlkDegilOnce(const ListeKutusu *liste, const QString &metin)
 {
-    int alt = 0, üst = liste->count();
-    while (alt < üst) {
-        const int orta = alt + (üst - alt) / 2;
-        if (TürkçeMetin::Karşılaştır(liste->Metin(orta), metin) < 0)
+    int alt = 0, ust = liste->count();
+    while (alt < ust) {
+        const int orta = alt + (ust - alt) / 2;
+        if (TurkceMetin::Karsilastir(liste->Metin(orta), metin) < 0)
             alt = orta + 1;
         else
-            üst = orta;
+            ust = orta;
     }
     return alt;
 }
 
-int Listeler::SıralıdaBaşıylaBul(const ListeKutusu *liste, const QString &baş)
+int Listeler::SiralidaBasiylaBul(const ListeKutusu *liste, const QString &bas)
 {
     // Rows that begin with the text stand from there on; a few are looked
     // at, for order and case rules that set one apart.
-    const int alt = İlkDeğilÖnce(liste, baş);
+    const int alt = IlkDegilOnce(liste, bas);
     for (int i = alt; i < liste->count() && i < alt + 32; ++i)
-        if (TürkçeMetin::KatlayarakBaşlar(liste->Metin(i), baş))
+        if (TurkceMetin::KatlayarakBaslar(liste->Metin(i), bas))
             return i;
     return -1;
 }

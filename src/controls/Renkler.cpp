@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-QColor Renkler::Renk(quint32 değer, const QPalette &palet)
+QColor Renkler::Renk(quint32 deger, const QPalette &palet)
 {
-    if (!(değer & SistemRengi))
-        return QColor(int(değer & 0xFF), int((değer >> 8) & 0xFF), int((değer >> 16) & 0xFF));
-    switch (değer & 0xFF) {
+    if (!(deger & SistemRengi))
+        return QColor(int(deger & 0xFF), int((deger >> 8) & 0xFF), int((deger >> 16) & 0xFF));
+    switch (deger & 0xFF) {
     case 5: return palet.color(QPalette::Base);
     case 8: return palet.color(QPalette::Text);
     case 13: return palet.color(QPalette::Highlight);
@@ -20,27 +20,27 @@ QColor Renkler::Renk(quint32 değer, const QPalette &palet)
     }
 }
 
-QColor Renkler::Renk(quint32 değer)
+QColor Renkler::Renk(quint32 deger)
 {
-    return Renk(değer, QGuiApplication::palette());
+    return Renk(deger, QGuiApplication::palette());
 }
 
-quint32 Renkler::Değer(const QColor &renk)
+quint32 Renkler::Deger(const QColor &renk)
 {
     const QColor r = renk.toRgb();
     return quint32(r.red()) | quint32(r.green()) << 8 | quint32(r.blue()) << 16;
 }
 
-void Renkler::YazıRengiVer(QWidget *w, const QColor &renk)
+void Renkler::YaziRengiVer(QWidget *w, const QColor &renk)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, renk);
     w->setPalette(p);
 }
 
-void Renkler::YazıRengiVer(QWidget *w, quint32 değer)
+void Renkler::YaziRengiVer(QWidget *w, quint32 deger)
 {
-    YazıRengiVer(w, Renk(değer, w->palette()));
+    YaziRengiVer(w, Renk(deger, w->palette()));
 }
 
 void Renkler::ZeminVer(QWidget *w, const QColor &renk)
@@ -50,7 +50,7 @@ void Renkler::ZeminVer(QWidget *w, const QColor &renk)
     w->setPalette(p);
 }
 
-void Renkler::ZeminVer(QWidget *w, quint32 değer)
+void Renkler::ZeminVer(QWidget *w, quint32 deger)
 {
-    ZeminVer(w, Renk(değer, w->palette()));
+    ZeminVer(w, Renk(deger, w->palette()));
 }

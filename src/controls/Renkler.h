@@ -10,16 +10,16 @@ namespace Renkler {
 inline constexpr quint32 SistemRengi = 0x80000000u;
 inline constexpr quint32 PencereZemini = SistemRengi | 5;    // background of editable boxes
 inline constexpr quint32 PencereMetni = SistemRengi | 8;
-inline constexpr quint32 DüğmeYüzü = SistemRengi | 15;
-inline constexpr quint32 DüğmeMetni = SistemRengi | 18;
+inline constexpr quint32 DugmeYuzu = SistemRengi | 15;
+inline constexpr quint32 DugmeMetni = SistemRengi | 18;
 
-QColor Renk(quint32 değer, const QPalette &palet);
-QColor Renk(quint32 değer);   // with the application's palette
-quint32 Değer(const QColor &renk);
+QColor Renk(quint32 deger, const QPalette &palet);
+QColor Renk(quint32 deger);   // with the application's palette
+quint32 Deger(const QColor &renk);
 // The text colour of a label or other widget.
-void YazıRengiVer(QWidget *w, const QColor &renk);
-void YazıRengiVer(QWidget *w, quint32 değer);
+void YaziRengiVer(QWidget *w, const QColor &renk);
+void YaziRengiVer(QWidget *w, quint32 deger);
 // The background of a box (its palette's base colour).
 void ZeminVer(QWidget *w, const QColor &renk);
-void ZeminVer(QWidget *w, quint32 değer);
+void ZeminVer(QWidget *w, quint32 deger);
 }

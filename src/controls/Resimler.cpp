@@ -5,18 +5,18 @@
 
 namespace {
 
-template <typename Çizim> QPixmap Çiz(qreal oran, Çizim çizim)
+template <typename Cizim> QPixmap Ciz(qreal oran, Cizim cizim)
 {
     QPixmap p(QSize(32, 32) * oran);
     p.setDevicePixelRatio(oran);
     p.fill(Qt::transparent);
     QPainter boya(&p);
     boya.setRenderHint(QPainter::Antialiasing);
-    çizim(boya);
+    cizim(boya);
     return p;
 }
 
-void ZarfÇiz(QPainter &b)
+void ZarfCiz(QPainter &b)
 {
     b.setPen(QPen(QColor(0x5a, 0x46, 0x28), 1.5));
     b.setBrush(QColor(0xf6, 0xe7, 0xc1));
@@ -31,7 +31,7 @@ void ZarfÇiz(QPainter &b)
     b.drawLine(QPointF(28.5, 24.5), QPointF(19, 16.5));
 }
 
-void DefterÇiz(QPainter &b)
+void DefterCiz(QPainter &b)
 {
     b.setPen(QPen(QColor(0x44, 0x44, 0x55), 1.2));
     b.setBrush(QColor(0xfd, 0xfd, 0xf4));
@@ -49,12 +49,12 @@ void DefterÇiz(QPainter &b)
     b.setBrush(QColor(0xf2, 0xb8, 0x2c));
     b.drawRect(QRectF(-9, -2, 14, 4));
     b.setBrush(QColor(0xe8, 0xc8, 0x9a));
-    QPainterPath uç;
-    uç.moveTo(5, -2);
-    uç.lineTo(9, 0);
-    uç.lineTo(5, 2);
-    uç.closeSubpath();
-    b.drawPath(uç);
+    QPainterPath uc;
+    uc.moveTo(5, -2);
+    uc.lineTo(9, 0);
+    uc.lineTo(5, 2);
+    uc.closeSubpath();
+    b.drawPath(uc);
     b.setBrush(QColor(0xe0, 0x8a, 0x9a));
     b.drawRect(QRectF(-11, -2, 2, 4));
     b.restore();
@@ -64,18 +64,18 @@ void DefterÇiz(QPainter &b)
 
 QPixmap Resimler::Zarf(qreal oran)
 {
-    return Çiz(oran, ZarfÇiz);
+    return Ciz(oran, ZarfCiz);
 }
 
 QPixmap Resimler::NotDefteri(qreal oran)
 {
-    return Çiz(oran, DefterÇiz);
+    return Ciz(oran, DefterCiz);
 }
 
 QIcon Resimler::ProgramSimgesi()
 {
     QIcon simge;
     for (const qreal oran : {1.0, 2.0, 4.0})
-        simge.addPixmap(Çiz(oran, DefterÇiz));
+        simge.addPixmap(Ciz(oran, DefterCiz));
     return simge;
 }

@@ -3,9 +3,9 @@
 #include "base/Hata.h"
 #include "controls/Renkler.h"
 #include "text/BelgeOkuyucu.h"
-#include "text/MetinDosyası.h"
+#include "text/MetinDosyasi.h"
 #include "text/RtfOkuyucu.h"
-#include "text/RtfYazıcı.h"
+#include "text/RtfYazici.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
@@ -23,7 +23,7 @@ namespace {
 
 // The document separates paragraphs with U+2029; everywhere else a line
 // break is "\n". Both are one character, so positions agree.
-QString DüzMetin(QString ham)
+QString DuzMetin(QString ham)
 {
     ham.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return ham;
@@ -32,25 +32,25 @@ QString DüzMetin(QString ham)
 // The font a character is drawn in: its own format's properties over the
 // box's font. QFont::resolve would lose the family of a format that sets
 // families only.
-QFont EtkinYazı(const QTextCharFormat &b, QFont yazı)
+QFont EtkinYazi(const QTextCharFormat &b, QFont yazi)
 {
     const QStringList aileler = b.fontFamilies().toStringList();
     if (!aileler.isEmpty())
-        yazı.setFamily(aileler.first());
+        yazi.setFamily(aileler.first());
     if (b.hasProperty(QTextFormat::FontPointSize))
-        yazı.setPointSizeF(b.fontPointSize());
+        yazi.setPointSizeF(b.fontPointSize());
     if (b.hasProperty(QTextFormat::FontWeight))
-        yazı.setBold(b.fontWeight() >= QFont::Bold);
+        yazi.setBold(b.fontWeight() >= QFont::Bold);
     if (b.hasProperty(QTextFormat::FontItalic))
-        yazı.setItalic(b.fontItalic());
+        yazi.setItalic(b.fontItalic());
     if (b.hasProperty(QTextFormat::TextUnderlineStyle) || b.hasProperty(QTextFormat::FontUnderline))
-        yazı.setUnderline(b.fontUnderline());
-    return yazı;
+        yazi.setUnderline(b.fontUnderline());
+    return yazi;
 }
 
 } // namespace
 
-ZenginMetinKutusu::ZenginMetinKutusu(QWidget *üst) : QPlainTextEdit(üst)
+ZenginMetinKutusu::ZenginMetinKutusu(QWidget *ust) : QPlainTextEdit(ust)
 {
     // Tab moves on, as in every other box of the program's windows.
     setTabChangesFocus(true);
@@ -60,49 +60,49 @@ template <typename Doldur> void ZenginMetinKutusu::YenidenDoldur(Doldur doldur)
 {
     // No undo across a whole replacement: it would keep the old text alive.
     document()->setUndoRedoEnabled(false);
-    QTextCursor imleç(document());
-    imleç.beginEditBlock();
-    imleç.select(QTextCursor::Document);
-    imleç.removeSelectedText();
-    doldur(imleç);
-    imleç.endEditBlock();
+    QTextCursor imlec(document());
+    imlec.beginEditBlock();
+    imlec.select(QTextCursor::Document);
+    imlec.removeSelectedText();
+    doldur(imlec);
+    imlec.endEditBlock();
     document()->setUndoRedoEnabled(true);
-    QTextCursor baş(document());
-    setTextCursor(baş);
+    QTextCursor bas(document());
+    setTextCursor(bas);
 }
 
-QString ZenginMetinKutusu::Düz(qsizetype baş, qsizetype uzunluk) const
+QString ZenginMetinKutusu::Duz(qsizetype bas, qsizetype uzunluk) const
 {
-    QString metin = DüzMetin(document()->toRawText().mid(baş, uzunluk));
-    const auto ilk = std::lower_bound(bölmeler_.begin(), bölmeler_.end(), baş);
-    for (auto i = ilk; i != bölmeler_.end() && *i - baş < metin.size(); ++i)
-        metin[*i - baş] = QLatin1Char(' ');
+    QString metin = DuzMetin(document()->toRawText().mid(bas, uzunluk));
+    const auto ilk = std::lower_bound(bolmeler_.begin(), bolmeler_.end(), bas);
+    for (auto i = ilk; i != bolmeler_.end() && *i - bas < metin.size(); ++i)
+        metin[*i - bas] = QLatin1Char(' ');
     return metin;
 }
 
 QString ZenginMetinKutusu::Text() const
 {
-    return Düz();
+    return Duz();
 }
 
 // The toolkit lays a paragraph out whole, in time that grows with its
 // length; a view holds a long one as blocks of a few thousand characters,
 // each ending where a space was.
-QString ZenginMetinKutusu::Bölünmüş(QString metin)
+QString ZenginMetinKutusu::Bolunmus(QString metin)
 {
-    bölmeler_.clear();
-    if (!böl_)
+    bolmeler_.clear();
+    if (!bol_)
         return metin;
-    constexpr qsizetype Parça = 2048;
-    qsizetype satırBaşı = 0;
+    constexpr qsizetype Parca = 2048;
+    qsizetype satirBasi = 0;
     for (qsizetype i = 0; i < metin.size(); ++i) {
         const QChar c = metin[i];
         if (c == QLatin1Char('\n')) {
-            satırBaşı = i + 1;
-        } else if (c == QLatin1Char(' ') && i - satırBaşı >= Parça) {
+            satirBasi = i + 1;
+        } else if (c == QLatin1Char(' ') && i - satirBasi >= Parca) {
             metin[i] = QLatin1Char('\n');
-            bölmeler_.push_back(i);
-            satırBaşı = i + 1;
+            bolmeler_.push_back(i);
+            satirBasi = i + 1;
         }
     }
     return metin;
@@ -110,85 +110,85 @@ QString ZenginMetinKutusu::Bölünmüş(QString metin)
 
 void ZenginMetinKutusu::TextAyarla(const QString &metin)
 {
-    const QTextCharFormat biçim = textCursor().charFormat();
-    const QString konan = Bölünmüş(MetinDosyası::SatırSonlarınıBirleştir(metin));
-    YenidenDoldur([&](QTextCursor &imleç) {
-        imleç.setBlockCharFormat(biçim);
-        imleç.insertText(konan, biçim);
+    const QTextCharFormat bicim = textCursor().charFormat();
+    const QString konan = Bolunmus(MetinDosyasi::SatirSonlariniBirlestir(metin));
+    YenidenDoldur([&](QTextCursor &imlec) {
+        imlec.setBlockCharFormat(bicim);
+        imlec.insertText(konan, bicim);
     });
-    setCurrentCharFormat(biçim);
+    setCurrentCharFormat(bicim);
 }
 
 void ZenginMetinKutusu::HtmlAyarla(const QString &html)
 {
-    bölmeler_.clear();
-    YenidenDoldur([&](QTextCursor &imleç) { imleç.insertHtml(html); });
+    bolmeler_.clear();
+    YenidenDoldur([&](QTextCursor &imlec) { imlec.insertHtml(html); });
     setCurrentCharFormat(QTextCharFormat());
 }
 
-void ZenginMetinKutusu::DüzMetinAyarla(const QString &metin)
+void ZenginMetinKutusu::DuzMetinAyarla(const QString &metin)
 {
-    bölmeler_.clear();
-    YenidenDoldur([&](QTextCursor &imleç) {
-        imleç.setBlockCharFormat(QTextCharFormat());
-        imleç.insertText(MetinDosyası::SatırSonlarınıBirleştir(metin), QTextCharFormat());
+    bolmeler_.clear();
+    YenidenDoldur([&](QTextCursor &imlec) {
+        imlec.setBlockCharFormat(QTextCharFormat());
+        imlec.insertText(MetinDosyasi::SatirSonlariniBirlestir(metin), QTextCharFormat());
     });
     setCurrentCharFormat(QTextCharFormat());
 }
 
-void ZenginMetinKutusu::GeriAlınabilirAyarla(const QString &metin, bool biçimsiz)
+void ZenginMetinKutusu::GeriAlinabilirAyarla(const QString &metin, bool bicimsiz)
 {
-    bölmeler_.clear();
-    const QTextCharFormat biçim = biçimsiz ? QTextCharFormat() : textCursor().charFormat();
+    bolmeler_.clear();
+    const QTextCharFormat bicim = bicimsiz ? QTextCharFormat() : textCursor().charFormat();
     const int yer = textCursor().position();
-    QTextCursor imleç(document());
-    imleç.beginEditBlock();
-    imleç.select(QTextCursor::Document);
-    imleç.removeSelectedText();
-    imleç.setBlockCharFormat(biçim);
-    imleç.insertText(MetinDosyası::SatırSonlarınıBirleştir(metin), biçim);
-    imleç.endEditBlock();
+    QTextCursor imlec(document());
+    imlec.beginEditBlock();
+    imlec.select(QTextCursor::Document);
+    imlec.removeSelectedText();
+    imlec.setBlockCharFormat(bicim);
+    imlec.insertText(MetinDosyasi::SatirSonlariniBirlestir(metin), bicim);
+    imlec.endEditBlock();
     QTextCursor son(document());
     son.setPosition(qMin(yer, document()->characterCount() - 1));
     setTextCursor(son);
-    setCurrentCharFormat(biçim);
+    setCurrentCharFormat(bicim);
 }
 
 QByteArray ZenginMetinKutusu::TextRTF() const
 {
     RtfBelge belge;
-    const QFont kutuYazısı = document()->defaultFont();
+    const QFont kutuYazisi = document()->defaultFont();
     const QColor metinRengi = palette().color(QPalette::Text);
     auto ekle = [&](const QString &metin, const QTextCharFormat &b) {
-        const QFont y = EtkinYazı(b, kutuYazısı);
-        RtfBiçim biçim;
-        biçim.kalın = y.bold();
-        biçim.italik = y.italic();
-        biçim.altıÇizili = y.underline();
+        const QFont y = EtkinYazi(b, kutuYazisi);
+        RtfBicim bicim;
+        bicim.kalin = y.bold();
+        bicim.italik = y.italic();
+        bicim.altiCizili = y.underline();
         // The family the system gives for the font ("Sans Serif" is only an
         // alias, which a word processor does not have), and a size that a
         // document is read at: a view's small size prints too small.
-        biçim.yazıTipi = QFontInfo(y).family();
-        biçim.boyut = y.pointSizeF() >= 10 ? y.pointSizeF() : 12;
-        const QBrush fırça = b.foreground();
-        biçim.renkVar = fırça.style() != Qt::NoBrush && fırça.color() != metinRengi;
-        if (biçim.renkVar)
-            biçim.renk = Renkler::Değer(fırça.color());
-        if (!belge.parçalar.empty() && belge.parçalar.back().biçim == biçim)
-            belge.parçalar.back().metin += metin;
+        bicim.yaziTipi = QFontInfo(y).family();
+        bicim.boyut = y.pointSizeF() >= 10 ? y.pointSizeF() : 12;
+        const QBrush firca = b.foreground();
+        bicim.renkVar = firca.style() != Qt::NoBrush && firca.color() != metinRengi;
+        if (bicim.renkVar)
+            bicim.renk = Renkler::Deger(firca.color());
+        if (!belge.parcalar.empty() && belge.parcalar.back().bicim == bicim)
+            belge.parcalar.back().metin += metin;
         else
-            belge.parçalar.push_back({metin, biçim});
+            belge.parcalar.push_back({metin, bicim});
     };
     for (QTextBlock blok = document()->begin(); blok.isValid(); blok = blok.next()) {
         for (auto i = blok.begin(); !i.atEnd(); ++i)
             ekle(i.fragment().text(), i.fragment().charFormat());
         if (blok.next().isValid()) {
             const qsizetype son = blok.position() + blok.length() - 1;
-            const bool boşluk = std::binary_search(bölmeler_.begin(), bölmeler_.end(), son);
-            ekle(boşluk ? QStringLiteral(" ") : QStringLiteral("\n"), blok.charFormat());
+            const bool bosluk = std::binary_search(bolmeler_.begin(), bolmeler_.end(), son);
+            ekle(bosluk ? QStringLiteral(" ") : QStringLiteral("\n"), blok.charFormat());
         }
     }
-    return RtfYazıcı::Yaz(belge);
+    return RtfYazici::Yaz(belge);
 }
 
 int ZenginMetinKutusu::SelStart() const
@@ -198,149 +198,149 @@ int ZenginMetinKutusu::SelStart() const
 
 int ZenginMetinKutusu::SelLength() const
 {
-    const QTextCursor imleç = textCursor();
-    return imleç.selectionEnd() - imleç.selectionStart();
+    const QTextCursor imlec = textCursor();
+    return imlec.selectionEnd() - imlec.selectionStart();
 }
 
-void ZenginMetinKutusu::SeçimiGöster(QTextCursor imleç)
+void ZenginMetinKutusu::SecimiGoster(QTextCursor imlec)
 {
-    setTextCursor(imleç);
+    setTextCursor(imlec);
     ensureCursorVisible();
 }
 
-void ZenginMetinKutusu::SelStartAyarla(int başlangıç)
+void ZenginMetinKutusu::SelStartAyarla(int baslangic)
 {
-    QTextCursor imleç(document());
-    imleç.setPosition(qBound(0, başlangıç, document()->characterCount() - 1));
-    SeçimiGöster(imleç);
+    QTextCursor imlec(document());
+    imlec.setPosition(qBound(0, baslangic, document()->characterCount() - 1));
+    SecimiGoster(imlec);
 }
 
 void ZenginMetinKutusu::SelLengthAyarla(int uzunluk)
 {
-    QTextCursor imleç = textCursor();
-    const int baş = imleç.selectionStart();
-    imleç.setPosition(baş);
-    imleç.setPosition(qBound(baş, baş + qMax(0, uzunluk), document()->characterCount() - 1), QTextCursor::KeepAnchor);
-    SeçimiGöster(imleç);
+    QTextCursor imlec = textCursor();
+    const int bas = imlec.selectionStart();
+    imlec.setPosition(bas);
+    imlec.setPosition(qBound(bas, bas + qMax(0, uzunluk), document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    SecimiGoster(imlec);
 }
 
 QString ZenginMetinKutusu::SelText() const
 {
-    const QTextCursor imleç = textCursor();
-    return Düz(imleç.selectionStart(), imleç.selectionEnd() - imleç.selectionStart());
+    const QTextCursor imlec = textCursor();
+    return Duz(imlec.selectionStart(), imlec.selectionEnd() - imlec.selectionStart());
 }
 
-QTextCharFormat ZenginMetinKutusu::SeçimBiçimi() const
+QTextCharFormat ZenginMetinKutusu::SecimBicimi() const
 {
-    const QTextCursor imleç = textCursor();
-    if (!imleç.hasSelection())
-        return imleç.charFormat();
+    const QTextCursor imlec = textCursor();
+    if (!imlec.hasSelection())
+        return imlec.charFormat();
     // The first selected character; a line break has the format before it.
-    const int konum = imleç.selectionStart();
+    const int konum = imlec.selectionStart();
     const QTextBlock blok = document()->findBlock(konum);
     for (auto i = blok.begin(); !i.atEnd(); ++i)
         if (i.fragment().contains(konum))
             return i.fragment().charFormat();
-    QTextCursor önce(document());
-    önce.setPosition(konum);
-    return önce.charFormat();
+    QTextCursor once(document());
+    once.setPosition(konum);
+    return once.charFormat();
 }
 
 quint32 ZenginMetinKutusu::SelColor() const
 {
-    const QBrush fırça = SeçimBiçimi().foreground();
-    return Renkler::Değer(fırça.style() == Qt::NoBrush ? palette().color(QPalette::Text) : fırça.color());
+    const QBrush firca = SecimBicimi().foreground();
+    return Renkler::Deger(firca.style() == Qt::NoBrush ? palette().color(QPalette::Text) : firca.color());
 }
 
 void ZenginMetinKutusu::SelColorAyarla(quint32 renk)
 {
-    QTextCharFormat biçim;
-    biçim.setForeground(Renkler::Renk(renk, palette()));
-    mergeCurrentCharFormat(biçim);
+    QTextCharFormat bicim;
+    bicim.setForeground(Renkler::Renk(renk, palette()));
+    mergeCurrentCharFormat(bicim);
 }
 
 bool ZenginMetinKutusu::SelBold() const
 {
-    return EtkinYazı(SeçimBiçimi(), document()->defaultFont()).bold();
+    return EtkinYazi(SecimBicimi(), document()->defaultFont()).bold();
 }
 
-void ZenginMetinKutusu::SelBoldAyarla(bool kalın)
+void ZenginMetinKutusu::SelBoldAyarla(bool kalin)
 {
-    QTextCharFormat biçim;
-    biçim.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
-    mergeCurrentCharFormat(biçim);
+    QTextCharFormat bicim;
+    bicim.setFontWeight(kalin ? QFont::Bold : QFont::Normal);
+    mergeCurrentCharFormat(bicim);
 }
 
-void ZenginMetinKutusu::Boya(const std::vector<std::pair<qsizetype, qsizetype>> &yerler, quint32 renk, bool kalın)
+void ZenginMetinKutusu::Boya(const std::vector<std::pair<qsizetype, qsizetype>> &yerler, quint32 renk, bool kalin)
 {
     if (yerler.empty())
         return;
-    QTextCharFormat biçim;
-    biçim.setForeground(Renkler::Renk(renk, palette()));
-    biçim.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
+    QTextCharFormat bicim;
+    bicim.setForeground(Renkler::Renk(renk, palette()));
+    bicim.setFontWeight(kalin ? QFont::Bold : QFont::Normal);
     // Painting is no edit the user could undo; one edit block lays the
     // text out once, not once for each range.
     const bool geriAl = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false);
     const int son = document()->characterCount() - 1;
-    QTextCursor imleç(document());
-    imleç.beginEditBlock();
-    for (const auto &[baş, boy] : yerler) {
-        imleç.setPosition(qBound(0, int(baş), son));
-        imleç.setPosition(qBound(0, int(baş + boy), son), QTextCursor::KeepAnchor);
-        imleç.mergeCharFormat(biçim);
+    QTextCursor imlec(document());
+    imlec.beginEditBlock();
+    for (const auto &[bas, boy] : yerler) {
+        imlec.setPosition(qBound(0, int(bas), son));
+        imlec.setPosition(qBound(0, int(bas + boy), son), QTextCursor::KeepAnchor);
+        imlec.mergeCharFormat(bicim);
     }
-    imleç.endEditBlock();
+    imlec.endEditBlock();
     document()->setUndoRedoEnabled(geriAl);
 }
 
-void ZenginMetinKutusu::HepsineUygula(const QTextCharFormat &biçim)
+void ZenginMetinKutusu::HepsineUygula(const QTextCharFormat &bicim)
 {
-    const QFont yazı = EtkinYazı(biçim, font());
-    setFont(yazı);
-    document()->setDefaultFont(yazı);
+    const QFont yazi = EtkinYazi(bicim, font());
+    setFont(yazi);
+    document()->setDefaultFont(yazi);
     QTextCursor hepsi(document());
     hepsi.select(QTextCursor::Document);
-    hepsi.mergeCharFormat(biçim);
-    hepsi.mergeBlockCharFormat(biçim);
-    mergeCurrentCharFormat(biçim);
+    hepsi.mergeCharFormat(bicim);
+    hepsi.mergeBlockCharFormat(bicim);
+    mergeCurrentCharFormat(bicim);
 }
 
-void ZenginMetinKutusu::YazıTipiAdıAyarla(const QString &ad)
+void ZenginMetinKutusu::YaziTipiAdiAyarla(const QString &ad)
 {
-    QTextCharFormat biçim;
-    biçim.setFontFamilies(QStringList{ad});
-    HepsineUygula(biçim);
+    QTextCharFormat bicim;
+    bicim.setFontFamilies(QStringList{ad});
+    HepsineUygula(bicim);
 }
 
-void ZenginMetinKutusu::YazıBoyutuAyarla(double nokta)
+void ZenginMetinKutusu::YaziBoyutuAyarla(double nokta)
 {
     if (!(nokta > 0))
-        throw Hata(HataNumarası::GeçersizÖzellikDeğeri, QStringLiteral("Geçersiz özellik değeri"));
-    QTextCharFormat biçim;
-    biçim.setFontPointSize(nokta);
-    HepsineUygula(biçim);
+        throw Hata(HataNumarasi::GecersizOzellikDegeri, QStringLiteral("Geçersiz özellik değeri"));
+    QTextCharFormat bicim;
+    bicim.setFontPointSize(nokta);
+    HepsineUygula(bicim);
 }
 
-void ZenginMetinKutusu::KalınAyarla(bool açık)
+void ZenginMetinKutusu::KalinAyarla(bool acik)
 {
-    QTextCharFormat biçim;
-    biçim.setFontWeight(açık ? QFont::Bold : QFont::Normal);
-    HepsineUygula(biçim);
+    QTextCharFormat bicim;
+    bicim.setFontWeight(acik ? QFont::Bold : QFont::Normal);
+    HepsineUygula(bicim);
 }
 
-void ZenginMetinKutusu::İtalikAyarla(bool açık)
+void ZenginMetinKutusu::ItalikAyarla(bool acik)
 {
-    QTextCharFormat biçim;
-    biçim.setFontItalic(açık);
-    HepsineUygula(biçim);
+    QTextCharFormat bicim;
+    bicim.setFontItalic(acik);
+    HepsineUygula(bicim);
 }
 
-void ZenginMetinKutusu::AltıÇiziliAyarla(bool açık)
+void ZenginMetinKutusu::AltiCiziliAyarla(bool acik)
 {
-    QTextCharFormat biçim;
-    biçim.setFontUnderline(açık);
-    HepsineUygula(biçim);
+    QTextCharFormat bicim;
+    bicim.setFontUnderline(acik);
+    HepsineUygula(bicim);
 }
 
 void ZenginMetinKutusu::ZeminRengiAyarla(quint32 renk)
@@ -348,106 +348,106 @@ void ZenginMetinKutusu::ZeminRengiAyarla(quint32 renk)
     Renkler::ZeminVer(this, renk);
 }
 
-void ZenginMetinKutusu::SaltOkunurAyarla(bool açık)
+void ZenginMetinKutusu::SaltOkunurAyarla(bool acik)
 {
-    setReadOnly(açık);
-    if (açık)
+    setReadOnly(acik);
+    if (acik)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void ZenginMetinKutusu::LoadFile(const QString &yol)
 {
-    switch (BelgeOkuyucu::TürüBul(yol)) {
-    case BelgeOkuyucu::Tür::Pdf: TextAyarla(BelgeOkuyucu::PdfMetni(MetinDosyası::Baytlar(yol), yol)); return;
-    case BelgeOkuyucu::Tür::Html: TextAyarla(BelgeOkuyucu::HtmlMetni(MetinDosyası::Baytlar(yol), yol)); return;
-    case BelgeOkuyucu::Tür::Ofis: TextAyarla(BelgeOkuyucu::OfisMetni(yol)); return;
-    case BelgeOkuyucu::Tür::MetinYaDaRtf: break;
+    switch (BelgeOkuyucu::TuruBul(yol)) {
+    case BelgeOkuyucu::Tur::Pdf: TextAyarla(BelgeOkuyucu::PdfMetni(MetinDosyasi::Baytlar(yol), yol)); return;
+    case BelgeOkuyucu::Tur::Html: TextAyarla(BelgeOkuyucu::HtmlMetni(MetinDosyasi::Baytlar(yol), yol)); return;
+    case BelgeOkuyucu::Tur::Ofis: TextAyarla(BelgeOkuyucu::OfisMetni(yol)); return;
+    case BelgeOkuyucu::Tur::MetinYaDaRtf: break;
     }
-    const QByteArray veri = MetinDosyası::Baytlar(yol);
+    const QByteArray veri = MetinDosyasi::Baytlar(yol);
     if (!RtfOkuyucu::RtfMi(veri)) {
-        const QString metin = MetinDosyası::Çöz(veri);
+        const QString metin = MetinDosyasi::Coz(veri);
         TextAyarla(metin);
         return;
     }
     const RtfBelge belge = RtfOkuyucu::Oku(veri);
-    bölmeler_.clear();
-    const QFont kutuYazısı = document()->defaultFont();
-    YenidenDoldur([&](QTextCursor &imleç) {
-        for (const RtfParça &p : belge.parçalar) {
-            const RtfBiçim &b = p.biçim;
-            QTextCharFormat biçim;
-            biçim.setFontFamilies(QStringList{b.yazıTipi.isEmpty() ? kutuYazısı.family() : b.yazıTipi});
-            biçim.setFontPointSize(b.boyut);
-            biçim.setFontWeight(b.kalın ? QFont::Bold : QFont::Normal);
-            biçim.setFontItalic(b.italik);
-            biçim.setFontUnderline(b.altıÇizili);
+    bolmeler_.clear();
+    const QFont kutuYazisi = document()->defaultFont();
+    YenidenDoldur([&](QTextCursor &imlec) {
+        for (const RtfParca &p : belge.parcalar) {
+            const RtfBicim &b = p.bicim;
+            QTextCharFormat bicim;
+            bicim.setFontFamilies(QStringList{b.yaziTipi.isEmpty() ? kutuYazisi.family() : b.yaziTipi});
+            bicim.setFontPointSize(b.boyut);
+            bicim.setFontWeight(b.kalin ? QFont::Bold : QFont::Normal);
+            bicim.setFontItalic(b.italik);
+            bicim.setFontUnderline(b.altiCizili);
             if (b.renkVar)
-                biçim.setForeground(Renkler::Renk(b.renk));
-            imleç.insertText(p.metin, biçim);
+                bicim.setForeground(Renkler::Renk(b.renk));
+            imlec.insertText(p.metin, bicim);
         }
     });
 }
 
-void ZenginMetinKutusu::SelPrint(QPrinter &yazıcı) const
+void ZenginMetinKutusu::SelPrint(QPrinter &yazici) const
 {
-    const QTextCursor imleç = textCursor();
+    const QTextCursor imlec = textCursor();
     std::unique_ptr<QTextDocument> belge;
-    if (imleç.hasSelection()) {
+    if (imlec.hasSelection()) {
         belge = std::make_unique<QTextDocument>();
         belge->setDefaultFont(document()->defaultFont());
-        QTextCursor(belge.get()).insertFragment(imleç.selection());
+        QTextCursor(belge.get()).insertFragment(imlec.selection());
     } else {
         belge.reset(document()->clone());
         belge->setDefaultFont(document()->defaultFont());
     }
-    QPainter boyacı;
-    if (!boyacı.begin(&yazıcı))
+    QPainter boyaci;
+    if (!boyaci.begin(&yazici))
         throw Hata(482, QStringLiteral("Yazıcı hatası"));
     // Our own pages: the document's own printing would number them. Each
     // page ends after its last whole line, and the next begins with the
     // line that did not fit, so no line is cut by a page edge and none is
     // on two pages (not even hidden, where a PDF's text would keep it).
-    belge->documentLayout()->setPaintDevice(&yazıcı);
-    const QRectF sayfa = yazıcı.pageRect(QPrinter::DevicePixel);
+    belge->documentLayout()->setPaintDevice(&yazici);
+    const QRectF sayfa = yazici.pageRect(QPrinter::DevicePixel);
     belge->setPageSize(sayfa.size());
-    std::vector<std::pair<qreal, qreal>> satırlar;   // top and bottom of each line
+    std::vector<std::pair<qreal, qreal>> satirlar;   // top and bottom of each line
     for (QTextBlock blok = belge->begin(); blok.isValid(); blok = blok.next()) {
-        const QTextLayout *düzen = blok.layout();
-        const qreal üst = belge->documentLayout()->blockBoundingRect(blok).top();
-        for (int i = 0; düzen && i < düzen->lineCount(); ++i) {
-            const QTextLine satır = düzen->lineAt(i);
-            satırlar.emplace_back(üst + satır.y(), üst + satır.y() + satır.height());
+        const QTextLayout *duzen = blok.layout();
+        const qreal ust = belge->documentLayout()->blockBoundingRect(blok).top();
+        for (int i = 0; duzen && i < duzen->lineCount(); ++i) {
+            const QTextLine satir = duzen->lineAt(i);
+            satirlar.emplace_back(ust + satir.y(), ust + satir.y() + satir.height());
         }
     }
-    size_t sıradaki = 0;
+    size_t siradaki = 0;
     bool ilk = true;
-    while (sıradaki < satırlar.size() || ilk) {
-        const qreal baş = sıradaki < satırlar.size() ? satırlar[sıradaki].first : 0;
-        qreal son = baş + sayfa.height();
-        size_t bitiş = sıradaki;
-        while (bitiş < satırlar.size() && (satırlar[bitiş].second <= son || bitiş == sıradaki))
-            ++bitiş;
-        if (bitiş > sıradaki)
-            son = satırlar[bitiş - 1].second;
+    while (siradaki < satirlar.size() || ilk) {
+        const qreal bas = siradaki < satirlar.size() ? satirlar[siradaki].first : 0;
+        qreal son = bas + sayfa.height();
+        size_t bitis = siradaki;
+        while (bitis < satirlar.size() && (satirlar[bitis].second <= son || bitis == siradaki))
+            ++bitis;
+        if (bitis > siradaki)
+            son = satirlar[bitis - 1].second;
         if (!ilk)
-            yazıcı.newPage();
+            yazici.newPage();
         ilk = false;
-        boyacı.save();
-        boyacı.translate(0, -baş);
+        boyaci.save();
+        boyaci.translate(0, -bas);
         // Half a pixel in from each edge: a line that only touches the
         // page's edge is not drawn on it.
-        belge->drawContents(&boyacı, QRectF(0, baş + 0.5, sayfa.width(), qMax<qreal>(son - baş - 1, 0)));
-        boyacı.restore();
-        sıradaki = bitiş;
+        belge->drawContents(&boyaci, QRectF(0, bas + 0.5, sayfa.width(), qMax<qreal>(son - bas - 1, 0)));
+        boyaci.restore();
+        siradaki = bitis;
     }
-    boyacı.end();
+    boyaci.end();
 }
 
 void ZenginMetinKutusu::focusInEvent(QFocusEvent *olay)
 {
     QPlainTextEdit::focusInEvent(olay);
-    if (OdakAlındı)
-        OdakAlındı();
+    if (OdakAlindi)
+        OdakAlindi();
 }
 
 void ZenginMetinKutusu::focusOutEvent(QFocusEvent *olay)
@@ -460,10 +460,10 @@ void ZenginMetinKutusu::focusOutEvent(QFocusEvent *olay)
 void ZenginMetinKutusu::mouseReleaseEvent(QMouseEvent *olay)
 {
     QPlainTextEdit::mouseReleaseEvent(olay);
-    const int düğme = olay->button() == Qt::LeftButton ? 1 : olay->button() == Qt::RightButton ? 2
+    const int dugme = olay->button() == Qt::LeftButton ? 1 : olay->button() == Qt::RightButton ? 2
                     : olay->button() == Qt::MiddleButton ? 4 : 0;
-    if (düğme && FareBırakıldı)
-        FareBırakıldı(düğme);
+    if (dugme && FareBirakildi)
+        FareBirakildi(dugme);
 }
 
 QMimeData *ZenginMetinKutusu::createMimeDataFromSelection() const

@@ -1,10 +1,10 @@
-#include "exchange/AktarımBiçimleri.h"
-#include "exchange/BiçimOrtakları.h"
+#include "exchange/AktarimBicimleri.h"
+#include "exchange/BicimOrtaklari.h"
 
 #include "base/Hata.h"
-#include "text/KodSayfası.h"
-#include "text/TarihTanıma.h"
-#include "text/YazarAdları.h"
+#include "text/KodSayfasi.h"
+#include "text/TarihTanima.h"
+#include "text/YazarAdlari.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -19,29 +19,29 @@
 #include <optional>
 #include <vector>
 
-using namespace AktarımBiçimleri::Ortak;
+using namespace AktarimBicimleri::Ortak;
 
 namespace {
 
 // The fields that may hold an article's text, in the order they are taken.
-constexpr const char *GövdeAlanları[] = {"abstract", "annotation", "annote", "note"};
+constexpr const char *GovdeAlanlari[] = {"abstract", "annotation", "annote", "note"};
 
-bool GövdeAlanı(const QString &ad)
+bool GovdeAlani(const QString &ad)
 {
-    return std::any_of(std::begin(GövdeAlanları), std::end(GövdeAlanları), [&](const char *g) { return ad == QLatin1String(g); });
+    return std::any_of(std::begin(GovdeAlanlari), std::end(GovdeAlanlari), [&](const char *g) { return ad == QLatin1String(g); });
 }
 
 // Any other field, and a macro, before its LaTeX is read: far above what
 // a column keeps, so that a long title can still be cut (--zorla).
-constexpr qsizetype AlanSınırı = 65536;
+constexpr qsizetype AlanSiniri = 65536;
 
 // Characters that LaTeX gives a meaning, written so that the text comes
 // back as it was. All of them are ASCII, so the UTF-8 bytes are looked at
 // one by one.
-void LatexKaçır(std::string_view s, QByteArray &o)
+void LatexKacir(std::string_view s, QByteArray &o)
 {
-    size_t baş = 0;
-    static constexpr auto özel = [] {
+    size_t bas = 0;
+    static constexpr auto ozel = [] {
         std::array<bool, 256> a{};
         for (const char c : std::string_view("\\{}%$&#_^~`@-'"))
             a[static_cast<unsigned char>(c)] = true;
@@ -51,12 +51,12 @@ void LatexKaçır(std::string_view s, QByteArray &o)
     for (size_t i = 0; i < s.size(); ++i) {
         // Eight bytes with one branch: most texts have none of them.
         while (i + 8 <= s.size()
-               && !(özel[b[i]] | özel[b[i + 1]] | özel[b[i + 2]] | özel[b[i + 3]] | özel[b[i + 4]] | özel[b[i + 5]]
-                    | özel[b[i + 6]] | özel[b[i + 7]]))
+               && !(ozel[b[i]] | ozel[b[i + 1]] | ozel[b[i + 2]] | ozel[b[i + 3]] | ozel[b[i + 4]] | ozel[b[i + 5]]
+                    | ozel[b[i + 6]] | ozel[b[i + 7]]))
             i += 8;
         if (i >= s.size())
             break;
-        if (!özel[b[i]])
+        if (!ozel[b[i]])
             continue;
         const char *yerine = nullptr;
         switch (s[i]) {
@@ -79,32 +79,32 @@ void LatexKaçır(std::string_view s, QByteArray &o)
         case '\'': if (i + 1 < s.size() && s[i + 1] == '\'') { yerine = "'{}"; break; } continue;
         default: continue;
         }
-        Ekle(o, s.substr(baş, i - baş));
+        Ekle(o, s.substr(bas, i - bas));
         o += yerine;
-        baş = i + 1;
+        bas = i + 1;
     }
-    Ekle(o, s.substr(baş));
+    Ekle(o, s.substr(bas));
 }
 
-void LatexKaçır(const QString &s, QByteArray &o)
+void LatexKacir(const QString &s, QByteArray &o)
 {
     const QByteArray b = s.toUtf8();
-    LatexKaçır(std::string_view(b.constData(), size_t(b.size())), o);
+    LatexKacir(std::string_view(b.constData(), size_t(b.size())), o);
 }
 
 // A name part that BibTeX would split (at "and" or a comma) is braced.
-void AdParçası(const QString &s, QByteArray &o)
+void AdParcasi(const QString &s, QByteArray &o)
 {
-    static const QRegularExpression bölen(QStringLiteral("(^|\\s)and(\\s|$)|,"), QRegularExpression::CaseInsensitiveOption);
-    const bool kaşlı = s.contains(bölen);
-    if (kaşlı)
+    static const QRegularExpression bolen(QStringLiteral("(^|\\s)and(\\s|$)|,"), QRegularExpression::CaseInsensitiveOption);
+    const bool kasli = s.contains(bolen);
+    if (kasli)
         o += '{';
-    LatexKaçır(s, o);
-    if (kaşlı)
+    LatexKacir(s, o);
+    if (kasli)
         o += '}';
 }
 
-QString AnahtarParçası(const QString &s)
+QString AnahtarParcasi(const QString &s)
 {
     QString o;
     for (const QChar c : s.normalized(QString::NormalizationForm_KD)) {
@@ -145,9 +145,9 @@ QChar Aksan(QChar komut)
 // characters, accents, named letters and symbols, dashes, ties and double
 // quotes become characters; math keeps its text without the dollars. A
 // single ' stays as typed: Turkish writes suffixes with it.
-QString LatexÇöz(const QString &s)
+QString LatexCoz(const QString &s)
 {
-    static const QHash<QString, QString> adlı = {
+    static const QHash<QString, QString> adli = {
         {QStringLiteral("textbackslash"), QStringLiteral("\\")}, {QStringLiteral("i"), QStringLiteral("ı")},
         {QStringLiteral("j"), QStringLiteral("ȷ")},
         {QStringLiteral("textbraceleft"), QStringLiteral("{")}, {QStringLiteral("textbraceright"), QStringLiteral("}")},
@@ -180,11 +180,11 @@ QString LatexÇöz(const QString &s)
     qsizetype i = 0;
     // The letter that an accent marks, from `p`: "e", "{e}", "{\i}"; a
     // letter command may stand before it with a space. Moves `i` past it.
-    auto aksanlı = [&](qsizetype p, QChar işaret, bool boşlukAtla) {
-        while (boşlukAtla && p < n && s[p] == u' ')
+    auto aksanli = [&](qsizetype p, QChar isaret, bool boslukAtla) {
+        while (boslukAtla && p < n && s[p] == u' ')
             ++p;
-        const bool ayraçlı = p < n && s[p] == u'{';
-        if (ayraçlı)
+        const bool ayracli = p < n && s[p] == u'{';
+        if (ayracli)
             ++p;
         if (p >= n || s[p] == u'}')
             return false;
@@ -195,9 +195,9 @@ QString LatexÇöz(const QString &s)
         }
         if (!harf[0].isLetter())
             return false;
-        o += QString(harf + işaret).normalized(QString::NormalizationForm_C);
+        o += QString(harf + isaret).normalized(QString::NormalizationForm_C);
         i = p;
-        if (ayraçlı && i + 1 < n && s[i + 1] == u'}')
+        if (ayracli && i + 1 < n && s[i + 1] == u'}')
             ++i;
         return true;
     };
@@ -252,9 +252,9 @@ QString LatexÇöz(const QString &s)
                 ++j;
             const QString ad = s.mid(i + 1, j - i - 1);
             // \c{c}, \c c, \v{s}, \r{a}: the accented letter follows.
-            if (ad.size() == 1 && !Aksan(k).isNull() && aksanlı(j, Aksan(k), true))
+            if (ad.size() == 1 && !Aksan(k).isNull() && aksanli(j, Aksan(k), true))
                 continue;
-            o += adlı.value(ad);   // other commands go, their text stays
+            o += adli.value(ad);   // other commands go, their text stays
             // A control word's ending {} or space is part of it.
             if (j + 1 < n && s[j] == u'{' && s[j + 1] == u'}')
                 j += 2;
@@ -268,7 +268,7 @@ QString LatexÇöz(const QString &s)
             i += 3;
             continue;
         }
-        if (!Aksan(k).isNull() && aksanlı(i + 2, Aksan(k), false))
+        if (!Aksan(k).isNull() && aksanli(i + 2, Aksan(k), false))
             continue;
         if (k == u',')
             o += QChar(0x2006);   // a thin space, as pandoc gives it
@@ -283,19 +283,19 @@ QString LatexÇöz(const QString &s)
 
 // Runs of spaces, tabs and line breaks as one space, none at the ends: a
 // value written over several lines. A tie or a thin space stays.
-QString TekSatır(const QString &s)
+QString TekSatir(const QString &s)
 {
     QString o;
     o.reserve(s.size());
-    bool boşluk = false;
+    bool bosluk = false;
     for (const QChar c : s) {
         if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
-            boşluk = !o.isEmpty();
+            bosluk = !o.isEmpty();
             continue;
         }
-        if (boşluk)
+        if (bosluk)
             o += QLatin1Char(' ');
-        boşluk = false;
+        bosluk = false;
         o += c;
     }
     return o;
@@ -304,34 +304,34 @@ QString TekSatır(const QString &s)
 // BibTeX's names, "Soyad, Ad" or "Ad Soyad" joined by "and", as the author
 // field keeps them. A name wholly in braces is a literal name; "and
 // others" is no one.
-QString BibYazarı(const QString &değer)
+QString BibYazari(const QString &deger)
 {
     static const QRegularExpression ve(QStringLiteral("\\s+and\\s+"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression virgül(QStringLiteral(","));
-    static const QRegularExpression boşluk(QStringLiteral("\\s+"));
-    std::vector<YazarAdları::Kişi> kişiler;
-    for (const QString &ham : YazarAdları::AyraçDışındaBöl(değer.simplified(), ve)) {
-        const QString kişi = ham.trimmed();
-        if (kişi.isEmpty() || kişi == u"others")
+    static const QRegularExpression virgul(QStringLiteral(","));
+    static const QRegularExpression bosluk(QStringLiteral("\\s+"));
+    std::vector<YazarAdlari::Kisi> kisiler;
+    for (const QString &ham : YazarAdlari::AyracDisindaBol(deger.simplified(), ve)) {
+        const QString kisi = ham.trimmed();
+        if (kisi.isEmpty() || kisi == u"others")
             continue;
-        const QStringList p = YazarAdları::AyraçDışındaBöl(kişi, virgül);
+        const QStringList p = YazarAdlari::AyracDisindaBol(kisi, virgul);
         if (p.size() >= 2) {
             // "Soyad, Ad" or "Soyad, Jr, Ad"
-            kişiler.push_back({TekSatır(LatexÇöz(p.last())), TekSatır(LatexÇöz(p.first()))});
-            if (kişiler.back().soyadı.isEmpty())
-                kişiler.back() = {QString(), kişiler.back().adlar};
+            kisiler.push_back({TekSatir(LatexCoz(p.last())), TekSatir(LatexCoz(p.first()))});
+            if (kisiler.back().soyadi.isEmpty())
+                kisiler.back() = {QString(), kisiler.back().adlar};
             continue;
         }
-        const QStringList sözler = YazarAdları::AyraçDışındaBöl(kişi, boşluk);
-        if (sözler.size() == 1 && kişi.startsWith(u'{') && kişi.endsWith(u'}')) {
-            kişiler.push_back({QString(), TekSatır(LatexÇöz(kişi)), true});
+        const QStringList sozler = YazarAdlari::AyracDisindaBol(kisi, bosluk);
+        if (sozler.size() == 1 && kisi.startsWith(u'{') && kisi.endsWith(u'}')) {
+            kisiler.push_back({QString(), TekSatir(LatexCoz(kisi)), true});
             continue;
         }
-        QStringList adlar = sözler;
-        const QString soyadı = TekSatır(LatexÇöz(adlar.takeLast()));
-        kişiler.push_back({TekSatır(LatexÇöz(adlar.join(u' '))), soyadı});
+        QStringList adlar = sozler;
+        const QString soyadi = TekSatir(LatexCoz(adlar.takeLast()));
+        kisiler.push_back({TekSatir(LatexCoz(adlar.join(u' '))), soyadi});
     }
-    return YazarAdları::Yaz(kişiler);
+    return YazarAdlari::Yaz(kisiler);
 }
 
 // biblatex's date (2003, 2003-02, 2003-02-01) as the Turkish text that
@@ -342,35 +342,35 @@ QString TarihMetni(const QString &ham)
     const auto m = iso.match(ham.trimmed());
     if (!m.hasMatch())
         return ham;
-    const TarihTanıma::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
-    if (t.ay > 12 || !QDate(t.yıl, t.ay ? t.ay : 1, t.gün ? t.gün : 1).isValid())
+    const TarihTanima::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    if (t.ay > 12 || !QDate(t.yil, t.ay ? t.ay : 1, t.gun ? t.gun : 1).isValid())
         return ham;
-    return t.Türkçe();
+    return t.Turkce();
 }
 
 // BibTeX's month: a number or the English name's first three letters.
-QString AySayısı(const QString &ay)
+QString AySayisi(const QString &ay)
 {
     static const QStringList adlar = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("apr"),
                                       QStringLiteral("may"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("aug"),
                                       QStringLiteral("sep"), QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
-    bool sayı = false;
-    const int n = ay.trimmed().toInt(&sayı);
-    const int sıra = sayı ? n : int(adlar.indexOf(ay.trimmed().left(3).toLower())) + 1;
-    return sıra >= 1 && sıra <= 12 ? QStringLiteral("%1").arg(sıra, 2, 10, QLatin1Char('0')) : QString();
+    bool sayi = false;
+    const int n = ay.trimmed().toInt(&sayi);
+    const int sira = sayi ? n : int(adlar.indexOf(ay.trimmed().left(3).toLower())) + 1;
+    return sira >= 1 && sira <= 12 ? QStringLiteral("%1").arg(sira, 2, 10, QLatin1Char('0')) : QString();
 }
 
 } // namespace
 
-void AktarımBiçimleri::BibKaydı(const MakaleBaytları &m, BibAnahtarları &anahtarlar, QByteArray &o)
+void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtarlar, QByteArray &o)
 {
-    const std::vector<YazarAdları::Kişi> kişiler = YazarAdları::Çözümle(QString::fromUtf8(m.YazarAdi.data(), qsizetype(m.YazarAdi.size())));
-    const auto tarih = TarihTanıma::Çözümle(QString::fromUtf8(m.YayimTarihi.data(), qsizetype(m.YayimTarihi.size())));
-    QString anahtar = kişiler.empty() ? QString() : AnahtarParçası(kişiler.front().soyadı);
+    const std::vector<YazarAdlari::Kisi> kisiler = YazarAdlari::Cozumle(QString::fromUtf8(m.YazarAdi.data(), qsizetype(m.YazarAdi.size())));
+    const auto tarih = TarihTanima::Cozumle(QString::fromUtf8(m.YayimTarihi.data(), qsizetype(m.YayimTarihi.size())));
+    QString anahtar = kisiler.empty() ? QString() : AnahtarParcasi(kisiler.front().soyadi);
     if (anahtar.isEmpty())
         anahtar = QStringLiteral("makale");
     if (tarih)
-        anahtar += QString::number(tarih->yıl);
+        anahtar += QString::number(tarih->yil);
     int &ek = anahtarlar.sonEk[anahtar];
     QString aday = anahtar;
     auto ekli = [&](int i) { return i < 26 ? QString(anahtar + QChar(u'a' + i)) : QString(anahtar + QLatin1Char('-') + QString::number(i - 25)); };
@@ -383,36 +383,36 @@ void AktarımBiçimleri::BibKaydı(const MakaleBaytları &m, BibAnahtarları &an
 
     // "Soyad, Ad" each, joined by "and"; a literal name in braces.
     o += "@article{" + aday.toUtf8() + ",\n  author = {";
-    for (size_t i = 0; i < kişiler.size(); ++i) {
-        const YazarAdları::Kişi &k = kişiler[i];
+    for (size_t i = 0; i < kisiler.size(); ++i) {
+        const YazarAdlari::Kisi &k = kisiler[i];
         if (i)
             o += " and ";
-        if (k.tüzel) {
+        if (k.tuzel) {
             o += '{';
-            LatexKaçır(k.soyadı, o);
+            LatexKacir(k.soyadi, o);
             o += '}';
             continue;
         }
-        AdParçası(k.soyadı, o);
+        AdParcasi(k.soyadi, o);
         if (!k.adlar.isEmpty()) {
             o += ", ";
-            AdParçası(k.adlar, o);
+            AdParcasi(k.adlar, o);
         }
     }
     o += "},\n  title = {";
-    LatexKaçır(m.MakaleBasligi, o);
+    LatexKacir(m.MakaleBasligi, o);
     o += "},\n  journaltitle = {";
-    LatexKaçır(m.YayimYeri, o);
+    LatexKacir(m.YayimYeri, o);
     o += "},\n";
     if (tarih) {
         o += "  date = {" + tarih->Iso().toUtf8() + "},\n";
     } else if (!m.YayimTarihi.empty()) {
         o += "  issue = {";
-        LatexKaçır(m.YayimTarihi, o);
+        LatexKacir(m.YayimTarihi, o);
         o += "},\n";
     }
     o += "  abstract = {";
-    LatexKaçır(m.MakaleMetni, o);
+    LatexKacir(m.MakaleMetni, o);
     o += "},\n}\n\n";
 }
 
@@ -420,13 +420,13 @@ namespace {
 
 // One entry as read, before crossref and xdata are resolved.
 struct Girdi {
-    QString tür, anahtar;
-    qint64 satır = 0, konum = 0;
+    QString tur, anahtar;
+    qint64 satir = 0, konum = 0;
     QMap<QString, QString> alanlar;
 };
 
 // What a record is when not an article, in the report's words.
-QString TürAdı(const QString &tür)
+QString TurAdi(const QString &tur)
 {
     static const QMap<QString, QString> adlar = {
         {QStringLiteral("book"), QStringLiteral("kitap")},          {QStringLiteral("mvbook"), QStringLiteral("kitap")},
@@ -443,25 +443,25 @@ QString TürAdı(const QString &tür)
         {QStringLiteral("patent"), QStringLiteral("patent")},       {QStringLiteral("manual"), QStringLiteral("kılavuz")},
         {QStringLiteral("booklet"), QStringLiteral("kitapçık")},
     };
-    if (tür == u"article" || tür == u"periodical" || tür == u"suppperiodical")
+    if (tur == u"article" || tur == u"periodical" || tur == u"suppperiodical")
         return QString();
-    return adlar.value(tür, QStringLiteral("başka tür"));
+    return adlar.value(tur, QStringLiteral("başka tür"));
 }
 
 // biblatex's inheritance: what a child takes from its crossref parent
 // under another name; every other field it lacks comes as it is.
-void Miras(const Girdi &ata, Girdi &çocuk)
+void Miras(const Girdi &ata, Girdi &cocuk)
 {
-    const bool kitap = ata.tür.contains(u"book") || ata.tür.contains(u"collection") || ata.tür.contains(u"proceedings")
-                       || ata.tür == u"reference";
+    const bool kitap = ata.tur.contains(u"book") || ata.tur.contains(u"collection") || ata.tur.contains(u"proceedings")
+                       || ata.tur == u"reference";
     for (auto it = ata.alanlar.cbegin(); it != ata.alanlar.cend(); ++it) {
         QString ad = it.key();
         if (ad == u"crossref" || ad == u"xdata" || ad == u"ids" || ad == u"abstract" || ad == u"annotation" || ad == u"annote")
             continue;
         if (kitap && (ad == u"title" || ad == u"subtitle"))
             ad = QStringLiteral("book") + ad;
-        if (!çocuk.alanlar.contains(ad))
-            çocuk.alanlar.insert(ad, it.value());
+        if (!cocuk.alanlar.contains(ad))
+            cocuk.alanlar.insert(ad, it.value());
     }
 }
 
@@ -470,27 +470,27 @@ void Miras(const Girdi &ata, Girdi &çocuk)
 // name is not a plain value (a macro, a joined or commented one): every
 // entry is kept then. A word that only looks like such a field adds a key
 // too many, which costs nothing.
-std::optional<QSet<QString>> AdlananAtalar(std::string_view v, const Çözücü &çöz,
+std::optional<QSet<QString>> AdlananAtalar(std::string_view v, const Cozucu &coz,
                                            const std::function<void(size_t, size_t)> &gerekmiyor)
 {
-    const auto küçük = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
-    const auto boşluk = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto kucuk = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    const auto bosluk = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
     QSet<QString> anahtarlar;
     // A window at a time, each given back once looked through.
     constexpr size_t Pencere = 16 << 20;
     for (size_t pencere = 0; pencere < v.size(); pencere += Pencere) {
         for (const std::string_view alan : {std::string_view("crossref"), std::string_view("xdata")}) {
             const std::boyer_moore_horspool_searcher ara(
-                alan.begin(), alan.end(), [&](char c) { return std::hash<char>()(küçük(c)); },
-                [&](char a, char b) { return küçük(a) == küçük(b); });
+                alan.begin(), alan.end(), [&](char c) { return std::hash<char>()(kucuk(c)); },
+                [&](char a, char b) { return kucuk(a) == kucuk(b); });
             // Every match that begins in this window.
             const auto ilk = v.begin() + ptrdiff_t(pencere);
-            const auto sınır = v.begin() + ptrdiff_t(std::min(v.size(), pencere + Pencere + alan.size() - 1));
-            for (auto it = std::search(ilk, sınır, ara); it != sınır; it = std::search(it, sınır, ara)) {
+            const auto sinir = v.begin() + ptrdiff_t(std::min(v.size(), pencere + Pencere + alan.size() - 1));
+            for (auto it = std::search(ilk, sinir, ara); it != sinir; it = std::search(it, sinir, ara)) {
                 size_t i = size_t(it - v.begin()) + alan.size();
                 it += ptrdiff_t(alan.size());
                 auto atla = [&] {
-                    while (i < v.size() && boşluk(v[i]))
+                    while (i < v.size() && bosluk(v[i]))
                         ++i;
                     return i < v.size() && v[i] != '%';
                 };
@@ -505,19 +505,19 @@ std::optional<QSet<QString>> AdlananAtalar(std::string_view v, const Çözücü 
                 if (!atla() || (v[i] != '{' && v[i] != '"'))
                     return std::nullopt;
                 const char son = v[i] == '{' ? '}' : '"';
-                const size_t baş = ++i;
+                const size_t bas = ++i;
                 int derinlik = 0;
                 for (; i < v.size() && !(v[i] == son && derinlik == 0) && derinlik >= 0; ++i)
                     derinlik += v[i] == '{' ? 1 : v[i] == '}' ? -1 : 0;
                 if (i >= v.size() || derinlik < 0)
                     continue;   // a broken value, which the reading skips too
-                const QString değer = çöz(v.substr(baş, i - baş));
+                const QString deger = coz(v.substr(bas, i - bas));
                 ++i;
                 if (atla() && v[i] == '#')
                     return std::nullopt;
                 if (i < v.size() && v[i] == '%')
                     return std::nullopt;
-                for (const QString &a : değer.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                for (const QString &a : deger.split(QLatin1Char(','), Qt::SkipEmptyParts))
                     anahtarlar.insert(a.trimmed().toLower());
             }
         }
@@ -529,11 +529,11 @@ std::optional<QSet<QString>> AdlananAtalar(std::string_view v, const Çözücü 
 
 } // namespace
 
-void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, const Alıcı &al)
+void AktarimBicimleri::BibOku(const Baytlar &baytlar, const QString &dosya, const Alici &al)
 {
     const std::string_view veri = baytlar.veri;
     const std::string_view v = BOMsuz(veri);
-    const Çözücü çöz{baytlar.utf8};
+    const Cozucu coz{baytlar.utf8};
     // The file is read an entry at a time: a piece runs from a line that
     // begins with @ to the next such line, which no value may cross.
     QString metin;
@@ -541,22 +541,22 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
     QMap<QString, QString> dizgeler;   // @string macros
     QSet<QString> bozukDizgeler;   // macros whose definition was refused: a value using one is too
     qsizetype i = 0;
-    qint64 satırTabanı = 0;   // the lines before the piece in hand
+    qint64 satirTabani = 0;   // the lines before the piece in hand
 
     // Line numbers, counted forward from the last one asked for.
-    qsizetype sayılanYer = 0;
-    qint64 sayılanSatır = 1;
-    auto satırı = [&](qsizetype yer) {
-        if (yer < sayılanYer) {
-            sayılanYer = 0;
-            sayılanSatır = 1;
+    qsizetype sayilanYer = 0;
+    qint64 sayilanSatir = 1;
+    auto satiri = [&](qsizetype yer) {
+        if (yer < sayilanYer) {
+            sayilanYer = 0;
+            sayilanSatir = 1;
         }
-        sayılanSatır += QStringView(metin).mid(sayılanYer, yer - sayılanYer).count(QLatin1Char('\n'));
-        sayılanYer = yer;
-        return satırTabanı + sayılanSatır;
+        sayilanSatir += QStringView(metin).mid(sayilanYer, yer - sayilanYer).count(QLatin1Char('\n'));
+        sayilanYer = yer;
+        return satirTabani + sayilanSatir;
     };
     // Spaces, and % comments to the end of their line, as biber skips them.
-    auto boşlukAtla = [&] {
+    auto boslukAtla = [&] {
         while (i < n) {
             if (metin[i].isSpace()) {
                 ++i;
@@ -575,19 +575,19 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
         return metin.mid(b, i - b);
     };
     auto hata = [&](const QString &ne) {
-        return BiçimHatası(dosya, QStringLiteral("%1. satırda %2").arg(satırı(i)).arg(ne));
+        return BicimHatasi(dosya, QStringLiteral("%1. satırda %2").arg(satiri(i)).arg(ne));
     };
     // A value: {...}, "..." or a number or macro, joined by #; never longer
     // than its field may be, however its macros grow.
-    auto değer = [&](const QString &alan, qsizetype sınır) {
+    auto deger = [&](const QString &alan, qsizetype sinir) {
         QString o;
-        auto ekle = [&](QStringView parça) {
-            if (o.size() + parça.size() > sınır)
-                throw hata(QStringLiteral("'%1' alanı %2 karakterden uzun.").arg(alan, QLocale(QLocale::Turkish).toString(sınır)));
-            o += parça;
+        auto ekle = [&](QStringView parca) {
+            if (o.size() + parca.size() > sinir)
+                throw hata(QStringLiteral("'%1' alanı %2 karakterden uzun.").arg(alan, QLocale(QLocale::Turkish).toString(sinir)));
+            o += parca;
         };
         for (;;) {
-            boşlukAtla();
+            boslukAtla();
             if (i >= n)
                 throw hata(QStringLiteral("bir alanın değeri bitmeden dosya bitiyor."));
             if (metin[i] == u'{' || metin[i] == u'"') {
@@ -628,7 +628,7 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
                     throw hata(QStringLiteral("'%1' makrosunun tanımı alınmamıştı.").arg(a));
                 ekle(dizgeler.value(a.toLower(), a));
             }
-            boşlukAtla();
+            boslukAtla();
             if (i < n && metin[i] == u'#') {
                 ++i;
                 continue;
@@ -640,73 +640,73 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
     // Entries that name a parent are read again at the end, from the pieces
     // noted here; the entries that some entry names are kept, without their
     // bodies, as parents.
-    const std::optional<QSet<QString>> adlanan = AdlananAtalar(v, çöz, [&](size_t baş, size_t son) {
+    const std::optional<QSet<QString>> adlanan = AdlananAtalar(v, coz, [&](size_t bas, size_t son) {
         if (baytlar.gerekmiyor)
-            baytlar.gerekmiyor(baş + (veri.size() - v.size()), son + (veri.size() - v.size()));
+            baytlar.gerekmiyor(bas + (veri.size() - v.size()), son + (veri.size() - v.size()));
     });
     QHash<QString, Girdi> atalar;
-    struct Parça {
-        size_t baş, son;
-        qint64 satırTabanı;
+    struct Parca {
+        size_t bas, son;
+        qint64 satirTabani;
     };
-    std::vector<Parça> bekleyenler;
-    size_t parçaBaşı = 0, parçaSonu = 0;
-    bool sonGeçiş = false;   // the reading again of the pieces noted
-    qint64 sıra = 0;
+    std::vector<Parca> bekleyenler;
+    size_t parcaBasi = 0, parcaSonu = 0;
+    bool sonGecis = false;   // the reading again of the pieces noted
+    qint64 sira = 0;
     qint64 konum = 0;
     bool girdiVar = false;
-    auto girdiAdı = [](const Girdi &g) {
-        return g.anahtar.isEmpty() ? QStringLiteral("%1. satırdaki girdi").arg(g.satır)
-                                   : QStringLiteral("'%1' girdisi (%2. satır)").arg(g.anahtar).arg(g.satır);
+    auto girdiAdi = [](const Girdi &g) {
+        return g.anahtar.isEmpty() ? QStringLiteral("%1. satırdaki girdi").arg(g.satir)
+                                   : QStringLiteral("'%1' girdisi (%2. satır)").arg(g.anahtar).arg(g.satir);
     };
     auto bozukBildir = [&](const Girdi &g, const QString &neden) {
-        Kayıt k;
-        k.sıra = ++sıra;
-        k.ad = girdiAdı(g);
+        Kayit k;
+        k.sira = ++sira;
+        k.ad = girdiAdi(g);
         k.sorun = neden;
         k.sorunGrubu = QStringLiteral("BibTeX yazımı bozuk");
         k.konum = g.konum;
         k.toplam = qint64(veri.size());
         al(k);
     };
-    auto yayınla = [&](Girdi g) {
+    auto yayinla = [&](Girdi g) {
         auto alan = [&](const char *ad) { return g.alanlar.value(QString::fromLatin1(ad)); };
-        auto düz = [&](const char *ad) { return TekSatır(LatexÇöz(alan(ad))); };
-        Kayıt k;
-        k.sıra = ++sıra;
-        k.ad = girdiAdı(g);
-        k.tür = TürAdı(g.tür);
+        auto duz = [&](const char *ad) { return TekSatir(LatexCoz(alan(ad))); };
+        Kayit k;
+        k.sira = ++sira;
+        k.ad = girdiAdi(g);
+        k.tur = TurAdi(g.tur);
         k.konum = g.konum;
         k.toplam = qint64(veri.size());
-        k.makale.YazarAdi = BibYazarı(g.alanlar.contains(QStringLiteral("author")) ? alan("author") : alan("editor"));
-        k.makale.MakaleBasligi = düz("title");
-        if (const QString alt = düz("subtitle"); !alt.isEmpty())
+        k.makale.YazarAdi = BibYazari(g.alanlar.contains(QStringLiteral("author")) ? alan("author") : alan("editor"));
+        k.makale.MakaleBasligi = duz("title");
+        if (const QString alt = duz("subtitle"); !alt.isEmpty())
             k.makale.MakaleBasligi += QStringLiteral(": ") + alt;
         for (const char *yer : {"journaltitle", "journal", "booktitle", "publisher", "institution", "school", "organization"})
             if (k.makale.YayimYeri.isEmpty())
-                k.makale.YayimYeri = düz(yer);
+                k.makale.YayimYeri = duz(yer);
         // The body: the abstract, else an annotation, else a note.
-        const char *gövdeAlanı = nullptr;
-        for (const char *ad : GövdeAlanları)
-            if (!gövdeAlanı && !alan(ad).trimmed().isEmpty())
-                gövdeAlanı = ad;
-        if (gövdeAlanı)
-            k.makale.MakaleMetni = LatexÇöz(alan(gövdeAlanı));
+        const char *govdeAlani = nullptr;
+        for (const char *ad : GovdeAlanlari)
+            if (!govdeAlani && !alan(ad).trimmed().isEmpty())
+                govdeAlani = ad;
+        if (govdeAlani)
+            k.makale.MakaleMetni = LatexCoz(alan(govdeAlani));
         if (g.alanlar.contains(QStringLiteral("date"))) {
-            k.makale.YayimTarihi = TarihMetni(düz("date"));
+            k.makale.YayimTarihi = TarihMetni(duz("date"));
         } else if (g.alanlar.contains(QStringLiteral("year"))) {
-            const QString ay = AySayısı(düz("month"));
-            k.makale.YayimTarihi = TarihMetni(ay.isEmpty() ? düz("year") : düz("year") + QLatin1Char('-') + ay);
+            const QString ay = AySayisi(duz("month"));
+            k.makale.YayimTarihi = TarihMetni(ay.isEmpty() ? duz("year") : duz("year") + QLatin1Char('-') + ay);
         } else {
             // A journal's issue named, not numbered ("Bahar 2003"): how a date
             // that is not a day, month or year is written.
-            k.makale.YayimTarihi = düz("issue");
+            k.makale.YayimTarihi = duz("issue");
         }
         al(k);
     };
 
     // xdata first, then the crossref parent (and its own parent).
-    auto atalarıyla = [&](Girdi g) {
+    auto atalariyla = [&](Girdi g) {
         auto bul = [&](const QString &anahtar) {
             const auto it = atalar.constFind(anahtar.trimmed().toLower());
             return it == atalar.cend() ? nullptr : &*it;
@@ -716,84 +716,84 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
                 for (auto it = veri->alanlar.cbegin(); it != veri->alanlar.cend(); ++it)
                     if (!g.alanlar.contains(it.key()))
                         g.alanlar.insert(it.key(), it.value());
-        QSet<const Girdi *> görülen;
-        for (const Girdi *ata = bul(g.alanlar.value(QStringLiteral("crossref"))); ata && !görülen.contains(ata);
+        QSet<const Girdi *> gorulen;
+        for (const Girdi *ata = bul(g.alanlar.value(QStringLiteral("crossref"))); ata && !gorulen.contains(ata);
              ata = bul(ata->alanlar.value(QStringLiteral("crossref")))) {
-            görülen.insert(ata);
+            gorulen.insert(ata);
             Miras(*ata, g);
         }
-        yayınla(std::move(g));
+        yayinla(std::move(g));
     };
 
-    auto parçayıOku = [&] {
+    auto parcayiOku = [&] {
         while (i < n) {
             const qsizetype at = metin.indexOf(QLatin1Char('@'), i);
             if (at < 0)
                 break;
             i = at + 1;
-            const QString tür = ad().toLower();
-            boşlukAtla();
-            if (tür.isEmpty() || i >= n || (metin[i] != u'{' && metin[i] != u'('))
+            const QString tur = ad().toLower();
+            boslukAtla();
+            if (tur.isEmpty() || i >= n || (metin[i] != u'{' && metin[i] != u'('))
                 continue;   // an @ in a comment between entries
-            const QChar kapanış = metin[i] == u'{' ? u'}' : u')';
+            const QChar kapanis = metin[i] == u'{' ? u'}' : u')';
             ++i;
-            if (tür == u"comment" || tür == u"preamble") {
+            if (tur == u"comment" || tur == u"preamble") {
                 // Only the kind of bracket it opened with counts, as biber reads it.
-                const QChar açılış = metin[i - 1];
+                const QChar acilis = metin[i - 1];
                 int derinlik = 1;
                 for (; i < n && derinlik > 0; ++i)
-                    derinlik += metin[i] == açılış ? 1 : metin[i] == kapanış ? -1 : 0;
+                    derinlik += metin[i] == acilis ? 1 : metin[i] == kapanis ? -1 : 0;
                 continue;
             }
             Girdi g;
-            g.tür = tür;
-            g.satır = satırı(at);
+            g.tur = tur;
+            g.satir = satiri(at);
             try {
-                if (tür != u"string") {
+                if (tur != u"string") {
                     // A key is anything up to its comma, as biber takes it.
-                    boşlukAtla();
+                    boslukAtla();
                     const qsizetype b = i;
-                    while (i < n && metin[i] != u',' && metin[i] != kapanış && !metin[i].isSpace())
+                    while (i < n && metin[i] != u',' && metin[i] != kapanis && !metin[i].isSpace())
                         ++i;
                     g.anahtar = metin.mid(b, i - b);
-                    boşlukAtla();
+                    boslukAtla();
                     if (i < n && metin[i] == u',')
                         ++i;
                 }
                 for (;;) {
-                    boşlukAtla();
-                    if (i < n && metin[i] == kapanış) {
+                    boslukAtla();
+                    if (i < n && metin[i] == kapanis) {
                         ++i;
                         break;
                     }
                     const QString alan = ad().toLower();
                     if (alan.isEmpty())
                         throw hata(QStringLiteral("bir alan adı beklenirken '%1' var.").arg(i < n ? QString(metin[i]) : QString()));
-                    boşlukAtla();
+                    boslukAtla();
                     if (i >= n || metin[i] != u'=')
                         throw hata(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
                     ++i;
-                    if (tür == u"string" && !sonGeçiş)
+                    if (tur == u"string" && !sonGecis)
                         bozukDizgeler.insert(alan);   // until its value is read whole
-                    g.alanlar[alan] = değer(alan, tür != u"string" && GövdeAlanı(alan) ? MakaleSınırları::Metin : AlanSınırı);
-                    boşlukAtla();
+                    g.alanlar[alan] = deger(alan, tur != u"string" && GovdeAlani(alan) ? MakaleSinirlari::Metin : AlanSiniri);
+                    boslukAtla();
                     if (i < n && metin[i] == u',')
                         ++i;
-                    else if (!(i < n && metin[i] == kapanış))
+                    else if (!(i < n && metin[i] == kapanis))
                         throw hata(QStringLiteral("alanlar arasında virgül yok."));
                 }
             } catch (const Hata &h) {
                 // The entry is skipped and told of; reading goes on at the next
                 // line that begins an entry.
-                if (!sonGeçiş) {
-                    girdiVar = girdiVar || tür != u"string";
+                if (!sonGecis) {
+                    girdiVar = girdiVar || tur != u"string";
                     g.konum = konum;
                     // The reason alone, without the file's name before it.
-                    const QString önü = BiçimHatası(dosya, QString()).Açıklama();
-                    QString açıklama = h.Açıklama();
-                    if (açıklama.startsWith(önü))
-                        açıklama.remove(0, önü.size());
-                    bozukBildir(g, açıklama);
+                    const QString onu = BicimHatasi(dosya, QString()).Aciklama();
+                    QString aciklama = h.Aciklama();
+                    if (aciklama.startsWith(onu))
+                        aciklama.remove(0, onu.size());
+                    bozukBildir(g, aciklama);
                 }
                 qsizetype sonraki = at + 1;
                 while ((sonraki = metin.indexOf(QLatin1Char('@'), sonraki)) >= 0) {
@@ -808,12 +808,12 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
                 continue;
             }
             const bool bekler = g.alanlar.contains(QStringLiteral("crossref")) || g.alanlar.contains(QStringLiteral("xdata"));
-            if (sonGeçiş) {
-                if (bekler && tür != u"xdata")
-                    atalarıyla(std::move(g));
+            if (sonGecis) {
+                if (bekler && tur != u"xdata")
+                    atalariyla(std::move(g));
                 continue;
             }
-            if (tür == u"string") {
+            if (tur == u"string") {
                 for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it) {
                     dizgeler[it.key()] = it.value();
                     bozukDizgeler.remove(it.key());
@@ -823,22 +823,22 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
             g.konum = konum;
             if (!adlanan || adlanan->contains(g.anahtar.toLower())) {
                 Girdi ata = g;
-                for (const char *gövde : GövdeAlanları)
-                    ata.alanlar.remove(QString::fromLatin1(gövde));
+                for (const char *govde : GovdeAlanlari)
+                    ata.alanlar.remove(QString::fromLatin1(govde));
                 atalar.insert(g.anahtar.toLower(), std::move(ata));
             }
-            if (tür == u"xdata")
+            if (tur == u"xdata")
                 continue;
             girdiVar = true;
             if (!bekler)
-                yayınla(std::move(g));
-            else if (bekleyenler.empty() || bekleyenler.back().baş != parçaBaşı)
-                bekleyenler.push_back({parçaBaşı, parçaSonu, satırTabanı});
+                yayinla(std::move(g));
+            else if (bekleyenler.empty() || bekleyenler.back().bas != parcaBasi)
+                bekleyenler.push_back({parcaBasi, parcaSonu, satirTabani});
         }
     };
 
     // A line that begins an entry: an @ after nothing but spaces.
-    auto girdiBaşı = [&](size_t nereden) {
+    auto girdiBasi = [&](size_t nereden) {
         for (size_t at = v.find('@', nereden); at != std::string_view::npos; at = v.find('@', at + 1)) {
             size_t b = at;
             while (b > 0 && (v[b - 1] == ' ' || v[b - 1] == '\t'))
@@ -848,29 +848,29 @@ void AktarımBiçimleri::BibOku(const Baytlar &baytlar, const QString &dosya, co
         }
         return v.size();
     };
-    auto oku = [&](size_t baş, size_t son) {
-        parçaBaşı = baş;
-        parçaSonu = son;
-        metin = çöz(v.substr(baş, son - baş));
+    auto oku = [&](size_t bas, size_t son) {
+        parcaBasi = bas;
+        parcaSonu = son;
+        metin = coz(v.substr(bas, son - bas));
         n = metin.size();
         i = 0;
-        sayılanYer = 0;
-        sayılanSatır = 1;
+        sayilanYer = 0;
+        sayilanSatir = 1;
         konum = qint64(double(son) / double(v.size()) * double(veri.size()));
-        parçayıOku();
+        parcayiOku();
     };
-    for (size_t baş = 0; baş < v.size();) {
-        const size_t son = girdiBaşı(baş + 1);
-        oku(baş, son);
-        satırTabanı += qint64(std::count(v.begin() + ptrdiff_t(baş), v.begin() + ptrdiff_t(son), '\n'));
-        baş = son;
+    for (size_t bas = 0; bas < v.size();) {
+        const size_t son = girdiBasi(bas + 1);
+        oku(bas, son);
+        satirTabani += qint64(std::count(v.begin() + ptrdiff_t(bas), v.begin() + ptrdiff_t(son), '\n'));
+        bas = son;
     }
     if (!girdiVar)
-        throw BiçimHatası(dosya, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
+        throw BicimHatasi(dosya, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
 
-    sonGeçiş = true;
-    for (const Parça &p : bekleyenler) {
-        satırTabanı = p.satırTabanı;
-        oku(p.baş, p.son);
+    sonGecis = true;
+    for (const Parca &p : bekleyenler) {
+        satirTabani = p.satirTabani;
+        oku(p.bas, p.son);
     }
 }

@@ -1,10 +1,10 @@
-#include "exchange/AktarımBiçimleri.h"
-#include "exchange/BiçimOrtakları.h"
+#include "exchange/AktarimBicimleri.h"
+#include "exchange/BicimOrtaklari.h"
 
 #include "base/Hata.h"
-#include "text/KodSayfası.h"
-#include "text/TarihTanıma.h"
-#include "text/TürkçeMetin.h"
+#include "text/KodSayfasi.h"
+#include "text/TarihTanima.h"
+#include "text/TurkceMetin.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -13,22 +13,22 @@
 #include <algorithm>
 #include <vector>
 
-using namespace AktarımBiçimleri::Ortak;
+using namespace AktarimBicimleri::Ortak;
 
 namespace {
 
-void CsvAlanı(std::string_view s, QByteArray &o)
+void CsvAlani(std::string_view s, QByteArray &o)
 {
     o += '"';
-    for (size_t tırnak; (tırnak = s.find('"')) != std::string_view::npos; s.remove_prefix(tırnak + 1)) {
-        Ekle(o, s.substr(0, tırnak + 1));
+    for (size_t tirnak; (tirnak = s.find('"')) != std::string_view::npos; s.remove_prefix(tirnak + 1)) {
+        Ekle(o, s.substr(0, tirnak + 1));
         o += '"';
     }
     Ekle(o, s);
     o += '"';
 }
 
-const QStringList &SütunAdları(const QString &alan)
+const QStringList &SutunAdlari(const QString &alan)
 {
     static const QMap<QString, QStringList> adlar = {
         {QStringLiteral("yazar"), {QStringLiteral("YazarAdi"), QStringLiteral("Yazar"), QStringLiteral("Yazar Adı"), QStringLiteral("author")}},
@@ -40,7 +40,7 @@ const QStringList &SütunAdları(const QString &alan)
     return *adlar.find(alan);
 }
 
-const QMap<QString, QString> &AlanınGörünenAdı()
+const QMap<QString, QString> &AlaninGorunenAdi()
 {
     static const QMap<QString, QString> a = {
         {QStringLiteral("yazar"), QStringLiteral("yazar adı")}, {QStringLiteral("baslik"), QStringLiteral("makale başlığı")},
@@ -52,7 +52,7 @@ const QMap<QString, QString> &AlanınGörünenAdı()
 // Splits CSV bytes into records of fields; `her` gets each record with
 // the offset just past it.
 template <typename F>
-void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&her)
+void CsvKayitlari(std::string_view v, char ayrac, const QString &dosya, F &&her)
 {
     std::vector<std::string> alanlar;
     std::string alan;
@@ -63,12 +63,12 @@ void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&h
         for (;;) {
             alan.clear();
             if (i < n && v[i] == '"') {
-                const size_t açılış = i++;
+                const size_t acilis = i++;
                 for (;;) {
                     const size_t q = v.find('"', i);
                     if (q == std::string_view::npos)
-                        throw BiçimHatası(dosya, QStringLiteral("%1. satırda kapanmayan bir tırnak var.")
-                                                     .arg(std::count(v.begin(), v.begin() + ptrdiff_t(açılış), '\n') + 1));
+                        throw BicimHatasi(dosya, QStringLiteral("%1. satırda kapanmayan bir tırnak var.")
+                                                     .arg(std::count(v.begin(), v.begin() + ptrdiff_t(acilis), '\n') + 1));
                     alan.append(v.data() + i, q - i);
                     i = q + 1;
                     if (i < n && v[i] == '"') {
@@ -79,15 +79,15 @@ void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&h
                     break;
                 }
                 // Text after the closing quote is kept, as spreadsheets do.
-                while (i < n && v[i] != ayraç && v[i] != '\n' && v[i] != '\r')
+                while (i < n && v[i] != ayrac && v[i] != '\n' && v[i] != '\r')
                     alan += v[i++];
             } else {
-                while (i < n && v[i] != ayraç && v[i] != '\n' && v[i] != '\r')
+                while (i < n && v[i] != ayrac && v[i] != '\n' && v[i] != '\r')
                     alan += v[i++];
             }
             // Line breaks inside a quoted field stay as they are, CRLF too.
             alanlar.push_back(alan);
-            if (i < n && v[i] == ayraç) {
+            if (i < n && v[i] == ayrac) {
                 ++i;
                 continue;
             }
@@ -105,95 +105,95 @@ void CsvKayıtları(std::string_view v, char ayraç, const QString &dosya, F &&h
 }
 
 // The separator the header uses most: comma, semicolon or tab.
-char Ayraç(std::string_view v)
+char Ayrac(std::string_view v)
 {
-    int virgül = 0, noktalıVirgül = 0, sekme = 0;
-    bool tırnakta = false;
+    int virgul = 0, noktaliVirgul = 0, sekme = 0;
+    bool tirnakta = false;
     for (const char c : v) {
         if (c == '"')
-            tırnakta = !tırnakta;
-        else if (!tırnakta && (c == '\n' || c == '\r'))
+            tirnakta = !tirnakta;
+        else if (!tirnakta && (c == '\n' || c == '\r'))
             break;
-        else if (!tırnakta && c == ',')
-            ++virgül;
-        else if (!tırnakta && c == ';')
-            ++noktalıVirgül;
-        else if (!tırnakta && c == '\t')
+        else if (!tirnakta && c == ',')
+            ++virgul;
+        else if (!tirnakta && c == ';')
+            ++noktaliVirgul;
+        else if (!tirnakta && c == '\t')
             ++sekme;
     }
-    if (sekme > virgül && sekme > noktalıVirgül)
+    if (sekme > virgul && sekme > noktaliVirgul)
         return '\t';
-    return noktalıVirgül > virgül ? ';' : ',';
+    return noktaliVirgul > virgul ? ';' : ',';
 }
 
 // A column's name as the header may spell it: case ignored both the
 // Turkish way (BAŞLIK, METİN) and the English way (YAZARADI).
-bool AynıSütun(const QString &a, const QString &b)
+bool AyniSutun(const QString &a, const QString &b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0 || TürkçeMetin::Katla(a) == TürkçeMetin::Katla(b);
+    return a.compare(b, Qt::CaseInsensitive) == 0 || TurkceMetin::Katla(a) == TurkceMetin::Katla(b);
 }
 
 } // namespace
 
-QByteArray AktarımBiçimleri::CsvBaşlığı()
+QByteArray AktarimBicimleri::CsvBasligi()
 {
     return QByteArrayLiteral("\xEF\xBB\xBF" "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n");
 }
 
-void AktarımBiçimleri::CsvKaydı(const MakaleBaytları &m, QByteArray &o)
+void AktarimBicimleri::CsvKaydi(const MakaleBaytlari &m, QByteArray &o)
 {
     for (const std::string_view alan : {m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri}) {
-        CsvAlanı(alan, o);
+        CsvAlani(alan, o);
         o += ',';
     }
-    CsvAlanı(m.YayimTarihi, o);
+    CsvAlani(m.YayimTarihi, o);
     o += "\r\n";
 }
 
-void AktarımBiçimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, const QMap<QString, QString> &alanlar, const Alıcı &al)
+void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, const QMap<QString, QString> &alanlar, const Alici &al)
 {
     const std::string_view veri = baytlar.veri;
     const std::string_view v = BOMsuz(veri);
-    const Çözücü çöz{baytlar.utf8};
-    const char ayraç = Ayraç(v);
-    std::vector<int> sütunu(AlanAdları.size(), -1);
-    qint64 sıra = 0;
-    qsizetype sütunSayısı = 0;
-    const qint64 başı = qint64(veri.size() - v.size());
-    CsvKayıtları(v, ayraç, dosya, [&](const std::vector<std::string> &kayıt, qint64 konum) {
-        ++sıra;
-        if (sıra == 1) {
-            QStringList başlık;
-            for (const std::string &a : kayıt)
-                başlık << çöz(a).trimmed();
-            sütunSayısı = başlık.size();
-            for (qsizetype i = 0; i < AlanAdları.size(); ++i) {
-                const QString &alan = AlanAdları[i];
-                const QStringList adaylar = alanlar.contains(alan) ? QStringList{alanlar[alan]} : SütunAdları(alan);
-                for (qsizetype s = 0; s < başlık.size() && sütunu[size_t(i)] < 0; ++s)
+    const Cozucu coz{baytlar.utf8};
+    const char ayrac = Ayrac(v);
+    std::vector<int> sutunu(AlanAdlari.size(), -1);
+    qint64 sira = 0;
+    qsizetype sutunSayisi = 0;
+    const qint64 basi = qint64(veri.size() - v.size());
+    CsvKayitlari(v, ayrac, dosya, [&](const std::vector<std::string> &kayit, qint64 konum) {
+        ++sira;
+        if (sira == 1) {
+            QStringList baslik;
+            for (const std::string &a : kayit)
+                baslik << coz(a).trimmed();
+            sutunSayisi = baslik.size();
+            for (qsizetype i = 0; i < AlanAdlari.size(); ++i) {
+                const QString &alan = AlanAdlari[i];
+                const QStringList adaylar = alanlar.contains(alan) ? QStringList{alanlar[alan]} : SutunAdlari(alan);
+                for (qsizetype s = 0; s < baslik.size() && sutunu[size_t(i)] < 0; ++s)
                     for (const QString &ad : adaylar)
-                        if (AynıSütun(başlık[s], ad))
-                            sütunu[size_t(i)] = int(s);
-                if (sütunu[size_t(i)] < 0 && (alan != u"tarih" || alanlar.contains(alan)))
-                    throw Hata(HataNumarası::AlanYok,
+                        if (AyniSutun(baslik[s], ad))
+                            sutunu[size_t(i)] = int(s);
+                if (sutunu[size_t(i)] < 0 && (alan != u"tarih" || alanlar.contains(alan)))
+                    throw Hata(HataNumarasi::AlanYok,
                                QStringLiteral("'%1' dosyasının başlık satırında %2 sütunu (%3) yok.")
-                                   .arg(dosya, AlanınGörünenAdı()[alan], adaylar.join(QStringLiteral(", "))));
+                                   .arg(dosya, AlaninGorunenAdi()[alan], adaylar.join(QStringLiteral(", "))));
             }
             return;
         }
-        Kayıt k;
-        k.sıra = sıra;
-        k.konum = başı + konum;
+        Kayit k;
+        k.sira = sira;
+        k.konum = basi + konum;
         k.toplam = qint64(veri.size());
-        if (qsizetype(kayıt.size()) != sütunSayısı)
-            k.sorun = QStringLiteral("%1 alan var, başlıkta %2 sütun var").arg(kayıt.size()).arg(sütunSayısı);
-        for (qsizetype i = 0; i < AlanAdları.size(); ++i) {
-            const int s = sütunu[size_t(i)];
-            if (s >= 0 && size_t(s) < kayıt.size())
-                Alan(k.makale, AlanAdları[i]) = çöz(kayıt[size_t(s)]);
+        if (qsizetype(kayit.size()) != sutunSayisi)
+            k.sorun = QStringLiteral("%1 alan var, başlıkta %2 sütun var").arg(kayit.size()).arg(sutunSayisi);
+        for (qsizetype i = 0; i < AlanAdlari.size(); ++i) {
+            const int s = sutunu[size_t(i)];
+            if (s >= 0 && size_t(s) < kayit.size())
+                Alan(k.makale, AlanAdlari[i]) = coz(kayit[size_t(s)]);
         }
         al(k);
     });
-    if (sıra == 0)
-        throw BiçimHatası(dosya, QStringLiteral("dosya boş."));
+    if (sira == 0)
+        throw BicimHatasi(dosya, QStringLiteral("dosya boş."));
 }

@@ -1,6 +1,6 @@
 #include "exchange/JetOkuyucu.h"
 
-#include "base/AyrıSüreç.h"
+#include "base/AyriSurec.h"
 #include "base/Hata.h"
 
 #include <QDataStream>
@@ -29,11 +29,11 @@
 namespace {
 
 // Bodies up to this long are read whole; a longer one is reported.
-constexpr size_t BağlamaBoyu = size_t(16) << 20;
+constexpr size_t BaglamaBoyu = size_t(16) << 20;
 
-struct Tanıtıcı {
+struct Tanitici {
     MdbHandle *mdb = nullptr;
-    ~Tanıtıcı()
+    ~Tanitici()
     {
         if (mdb)
             mdb_close(mdb);
@@ -53,16 +53,16 @@ struct Tablo {
 // the file; the setting is put back afterwards.
 std::mutex ortamKilidi;
 
-MdbHandle *KodSayfasıylaAç(const QByteArray &yol, int kodSayfası)
+MdbHandle *KodSayfasiylaAc(const QByteArray &yol, int kodSayfasi)
 {
     const std::lock_guard<std::mutex> k(ortamKilidi);
     const char *ad = "MDB_JET3_CHARSET";
     const char *eski = std::getenv(ad);
-    const std::optional<std::string> önceki = eski ? std::optional<std::string>(eski) : std::nullopt;
-    ::setenv(ad, ("CP" + std::to_string(kodSayfası)).c_str(), 1);
+    const std::optional<std::string> onceki = eski ? std::optional<std::string>(eski) : std::nullopt;
+    ::setenv(ad, ("CP" + std::to_string(kodSayfasi)).c_str(), 1);
     MdbHandle *mdb = mdb_open(yol.constData(), MDB_NOFLAGS);
-    if (önceki)
-        ::setenv(ad, önceki->c_str(), 1);
+    if (onceki)
+        ::setenv(ad, onceki->c_str(), 1);
     else
         ::unsetenv(ad);
     return mdb;
@@ -72,24 +72,24 @@ MdbHandle *KodSayfasıylaAç(const QByteArray &yol, int kodSayfası)
 // on. Its words are caught while it works, so that a damaged file is
 // refused with them instead of giving rows of whatever it read; only the
 // first few are kept, however long it goes on saying them.
-class KitaplıkSesi {
+class KitaplikSesi {
 public:
-    KitaplıkSesi()
+    KitaplikSesi()
     {
         std::fflush(stdout);
         std::fflush(stderr);
         int boru[2];
-        const int boş = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (boş < 0 || ::pipe2(boru, O_CLOEXEC) != 0) {
-            if (boş >= 0)
-                ::close(boş);
+        const int bos = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (bos < 0 || ::pipe2(boru, O_CLOEXEC) != 0) {
+            if (bos >= 0)
+                ::close(bos);
             return;
         }
-        çıkış_ = ::dup(1);
+        cikis_ = ::dup(1);
         hata_ = ::dup(2);
-        ::dup2(boş, 1);
+        ::dup2(bos, 1);
         ::dup2(boru[1], 2);
-        ::close(boş);
+        ::close(bos);
         ::close(boru[1]);
         okuyan_ = std::thread([this, fd = boru[0]] {
             char tampon[4096];
@@ -99,43 +99,43 @@ public:
                     continue;
                 if (n <= 0)
                     break;
-                if (baytlar_.size() < EnÇok)
-                    baytlar_.append(tampon, std::min<qsizetype>(n, EnÇok - baytlar_.size()));
+                if (baytlar_.size() < EnCok)
+                    baytlar_.append(tampon, std::min<qsizetype>(n, EnCok - baytlar_.size()));
             }
             ::close(fd);
         });
     }
-    ~KitaplıkSesi() { Bitir(); }
+    ~KitaplikSesi() { Bitir(); }
     // What it said, once it is done.
     QString Bitir()
     {
-        if (çıkış_ >= 0) {
+        if (cikis_ >= 0) {
             std::fflush(stdout);
             std::fflush(stderr);
-            ::dup2(çıkış_, 1);
+            ::dup2(cikis_, 1);
             ::dup2(hata_, 2);   // the pipe's last writer closes: the reader ends
-            ::close(çıkış_);
+            ::close(cikis_);
             ::close(hata_);
-            çıkış_ = hata_ = -1;
+            cikis_ = hata_ = -1;
             okuyan_.join();
-            söylenen_ = QString::fromLocal8Bit(baytlar_).trimmed();
+            soylenen_ = QString::fromLocal8Bit(baytlar_).trimmed();
         }
-        return söylenen_;
+        return soylenen_;
     }
 
 private:
-    static constexpr qsizetype EnÇok = 4096;
-    int çıkış_ = -1, hata_ = -1;
+    static constexpr qsizetype EnCok = 4096;
+    int cikis_ = -1, hata_ = -1;
     std::thread okuyan_;
     QByteArray baytlar_;
-    QString söylenen_;
+    QString soylenen_;
 };
 
-Hata Bozuk(const QString &dosya, const QString &söylenen)
+Hata Bozuk(const QString &dosya, const QString &soylenen)
 {
-    return Hata(HataNumarası::BiçimYanlış,
+    return Hata(HataNumarasi::BicimYanlis,
                 QStringLiteral("'%1' bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (%2). Hiçbir makale eklenmedi.")
-                    .arg(dosya, söylenen.section(QLatin1Char('\n'), 0, 0)));
+                    .arg(dosya, soylenen.section(QLatin1Char('\n'), 0, 0)));
 }
 
 QStringList Tablolar(MdbHandle *mdb)
@@ -151,7 +151,7 @@ QStringList Tablolar(MdbHandle *mdb)
 
 } // namespace
 
-QString JetOkuyucu::VarsayılanSütun(const QString &alan)
+QString JetOkuyucu::VarsayilanSutun(const QString &alan)
 {
     static const QMap<QString, QString> s = {
         {QStringLiteral("yazar"), QStringLiteral("YazarAdi")}, {QStringLiteral("baslik"), QStringLiteral("MakaleBasligi")},
@@ -160,19 +160,19 @@ QString JetOkuyucu::VarsayılanSütun(const QString &alan)
     return s.value(alan);
 }
 
-QString JetOkuyucu::TarihMetni(double değer)
+QString JetOkuyucu::TarihMetni(double deger)
 {
-    if (!std::isfinite(değer) || std::fabs(değer) > 3'000'000)
+    if (!std::isfinite(deger) || std::fabs(deger) > 3'000'000)
         return QString();
     // The whole part counts days (backwards before 1899), the fraction is
     // the time of day on either side.
-    double gün = std::trunc(değer);
-    qint64 saniye = std::llround(std::fabs(değer - gün) * 86400.0);
+    double gun = std::trunc(deger);
+    qint64 saniye = std::llround(std::fabs(deger - gun) * 86400.0);
     if (saniye >= 86400) {
         saniye -= 86400;
-        gün += değer < 0 ? -1 : 1;
+        gun += deger < 0 ? -1 : 1;
     }
-    const QDate tarih = QDate(1899, 12, 30).addDays(qint64(gün));
+    const QDate tarih = QDate(1899, 12, 30).addDays(qint64(gun));
     QString metin = QStringLiteral("%1.%2.%3").arg(tarih.day()).arg(tarih.month()).arg(tarih.year());
     if (saniye != 0) {
         const QTime saat = QTime(0, 0).addSecs(int(saniye));
@@ -184,155 +184,155 @@ QString JetOkuyucu::TarihMetni(double değer)
 namespace {
 
 // Opens the file and reads its catalogue, or throws with what is wrong.
-void Aç(Tanıtıcı &h, const QString &dosya, int kodSayfası)
+void Ac(Tanitici &h, const QString &dosya, int kodSayfasi)
 {
-    const iconv_t dene = ::iconv_open("UTF-8", ("CP" + std::to_string(kodSayfası)).c_str());
+    const iconv_t dene = ::iconv_open("UTF-8", ("CP" + std::to_string(kodSayfasi)).c_str());
     if (dene == iconv_t(-1))
-        throw Hata(HataNumarası::GeçersizÖzellikDeğeri, QStringLiteral("%1 numaralı kod sayfası bilinmiyor.").arg(kodSayfası));
+        throw Hata(HataNumarasi::GecersizOzellikDegeri, QStringLiteral("%1 numaralı kod sayfası bilinmiyor.").arg(kodSayfasi));
     ::iconv_close(dene);
     if (!QFile::exists(dosya))
-        throw Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
-    KitaplıkSesi ses;
-    h.mdb = KodSayfasıylaAç(QFile::encodeName(dosya), kodSayfası);
-    const auto okunamadı = [&] {
-        return Hata(HataNumarası::BiçimYanlış,
+        throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
+    KitaplikSesi ses;
+    h.mdb = KodSayfasiylaAc(QFile::encodeName(dosya), kodSayfasi);
+    const auto okunamadi = [&] {
+        return Hata(HataNumarasi::BicimYanlis,
                     QStringLiteral("'%1' bir Jet veritabanı olarak okunamadı: libmdb dosyayı tanımadı ya da içindekileri okuyamadı.")
                         .arg(dosya));
     };
     if (!h.mdb)
-        throw okunamadı();
+        throw okunamadi();
     // A file cut short ends inside a page: told before libmdb reads the
     // catalogue, which it may then walk past the end without end.
     if (h.mdb->fmt->pg_size <= 0 || QFileInfo(dosya).size() % h.mdb->fmt->pg_size != 0)
         throw Bozuk(dosya, QStringLiteral("dosyanın boyu sayfa boyunun katı değil"));
     if (!mdb_read_catalog(h.mdb, MDB_TABLE))
-        throw okunamadı();
-    if (const QString söylenen = ses.Bitir(); !söylenen.isEmpty())
-        throw Bozuk(dosya, söylenen);
+        throw okunamadi();
+    if (const QString soylenen = ses.Bitir(); !soylenen.isEmpty())
+        throw Bozuk(dosya, soylenen);
 }
 
 } // namespace
 
 namespace {
 
-std::vector<std::pair<QString, QStringList>> İçerideYapı(const QString &dosya, int kodSayfası)
+std::vector<std::pair<QString, QStringList>> IcerideYapi(const QString &dosya, int kodSayfasi)
 {
-    Tanıtıcı h;
-    Aç(h, dosya, kodSayfası);
-    KitaplıkSesi ses;
-    std::vector<std::pair<QString, QStringList>> yapı;
+    Tanitici h;
+    Ac(h, dosya, kodSayfasi);
+    KitaplikSesi ses;
+    std::vector<std::pair<QString, QStringList>> yapi;
     for (const QString &ad : Tablolar(h.mdb)) {
         QByteArray a = ad.toUtf8();
         Tablo t;
         t.t = mdb_read_table_by_name(h.mdb, a.data(), MDB_TABLE);
-        QStringList sütunlar;
+        QStringList sutunlar;
         if (t.t && mdb_read_columns(t.t))
             for (unsigned i = 0; i < t.t->num_cols; ++i)
-                sütunlar << QString::fromUtf8(static_cast<MdbColumn *>(g_ptr_array_index(t.t->columns, i))->name);
-        yapı.emplace_back(ad, sütunlar);
+                sutunlar << QString::fromUtf8(static_cast<MdbColumn *>(g_ptr_array_index(t.t->columns, i))->name);
+        yapi.emplace_back(ad, sutunlar);
     }
-    if (const QString söylenen = ses.Bitir(); !söylenen.isEmpty())
-        throw Bozuk(dosya, söylenen);
-    return yapı;
+    if (const QString soylenen = ses.Bitir(); !soylenen.isEmpty())
+        throw Bozuk(dosya, soylenen);
+    return yapi;
 }
 
-void İçerideOku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
-                const std::function<void(const std::vector<AktarımBiçimleri::Kayıt> &)> &al)
+void IcerideOku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfasi,
+                const std::function<void(const std::vector<AktarimBicimleri::Kayit> &)> &al)
 {
-    Tanıtıcı h;
-    Aç(h, dosya, kodSayfası);
-    KitaplıkSesi tabloSesi;
+    Tanitici h;
+    Ac(h, dosya, kodSayfasi);
+    KitaplikSesi tabloSesi;
     const QStringList tablolar = Tablolar(h.mdb);
-    QByteArray tabloAdı;
+    QByteArray tabloAdi;
     for (const QString &t : tablolar)
         if (t.compare(tablo, Qt::CaseInsensitive) == 0)
-            tabloAdı = t.toUtf8();
+            tabloAdi = t.toUtf8();
     Tablo t;
-    if (!tabloAdı.isEmpty())
-        t.t = mdb_read_table_by_name(h.mdb, tabloAdı.data(), MDB_TABLE);
+    if (!tabloAdi.isEmpty())
+        t.t = mdb_read_table_by_name(h.mdb, tabloAdi.data(), MDB_TABLE);
     if (!t.t)
-        throw Hata(HataNumarası::TabloYok, QStringLiteral("'%1' dosyasında '%2' adlı bir tablo yok. Tablolar: %3.")
+        throw Hata(HataNumarasi::TabloYok, QStringLiteral("'%1' dosyasında '%2' adlı bir tablo yok. Tablolar: %3.")
                                                .arg(dosya, tablo, tablolar.join(QStringLiteral(", "))));
     if (!mdb_read_columns(t.t))
-        throw Hata(HataNumarası::BiçimYanlış, QStringLiteral("'%1' dosyasındaki '%2' tablosunun sütunları okunamadı.").arg(dosya, tablo));
-    if (const QString söylenen = tabloSesi.Bitir(); !söylenen.isEmpty())
-        throw Bozuk(dosya, söylenen);
+        throw Hata(HataNumarasi::BicimYanlis, QStringLiteral("'%1' dosyasındaki '%2' tablosunun sütunları okunamadı.").arg(dosya, tablo));
+    if (const QString soylenen = tabloSesi.Bitir(); !soylenen.isEmpty())
+        throw Bozuk(dosya, soylenen);
 
-    QStringList sütunlar;
+    QStringList sutunlar;
     for (unsigned i = 0; i < t.t->num_cols; ++i)
-        sütunlar << QString::fromUtf8(static_cast<MdbColumn *>(g_ptr_array_index(t.t->columns, i))->name);
+        sutunlar << QString::fromUtf8(static_cast<MdbColumn *>(g_ptr_array_index(t.t->columns, i))->name);
 
     // One binding per column, which may fill several fields.
-    struct Bağ {
+    struct Bag {
         QStringList alanlar;
-        MdbColumn *sütun = nullptr;
+        MdbColumn *sutun = nullptr;
         std::vector<char> tampon;
         int uzunluk = 0;
     };
-    mdb_set_bind_size(h.mdb, BağlamaBoyu);
-    std::vector<std::unique_ptr<Bağ>> bağlar;
-    for (const QString &alan : AktarımBiçimleri::AlanAdları) {
+    mdb_set_bind_size(h.mdb, BaglamaBoyu);
+    std::vector<std::unique_ptr<Bag>> baglar;
+    for (const QString &alan : AktarimBicimleri::AlanAdlari) {
         if (alan == u"tarih" && alanlar.contains(alan) && alanlar.value(alan).isEmpty())
             continue;   // chosen to have no date
-        const QString ad = alanlar.value(alan, JetOkuyucu::VarsayılanSütun(alan));
-        const qsizetype s = sütunlar.indexOf(ad, 0);
+        const QString ad = alanlar.value(alan, JetOkuyucu::VarsayilanSutun(alan));
+        const qsizetype s = sutunlar.indexOf(ad, 0);
         qsizetype bulunan = s;
-        for (qsizetype i = 0; bulunan < 0 && i < sütunlar.size(); ++i)
-            if (sütunlar[i].compare(ad, Qt::CaseInsensitive) == 0)
+        for (qsizetype i = 0; bulunan < 0 && i < sutunlar.size(); ++i)
+            if (sutunlar[i].compare(ad, Qt::CaseInsensitive) == 0)
                 bulunan = i;
         if (bulunan < 0) {
             // A date column is not needed when the layout has none.
             if (alan == u"tarih" && !alanlar.contains(alan))
                 continue;
-            throw Hata(HataNumarası::AlanYok, QStringLiteral("'%1' dosyasındaki '%2' tablosunda '%3' adlı bir sütun yok. Sütunlar: %4.")
-                                                  .arg(dosya, tablo, ad, sütunlar.join(QStringLiteral(", "))));
+            throw Hata(HataNumarasi::AlanYok, QStringLiteral("'%1' dosyasındaki '%2' tablosunda '%3' adlı bir sütun yok. Sütunlar: %4.")
+                                                  .arg(dosya, tablo, ad, sutunlar.join(QStringLiteral(", "))));
         }
-        auto *sütun = static_cast<MdbColumn *>(g_ptr_array_index(t.t->columns, unsigned(bulunan)));
-        const auto var = std::find_if(bağlar.begin(), bağlar.end(), [&](const auto &b) { return b->sütun == sütun; });
-        if (var != bağlar.end()) {
+        auto *sutun = static_cast<MdbColumn *>(g_ptr_array_index(t.t->columns, unsigned(bulunan)));
+        const auto var = std::find_if(baglar.begin(), baglar.end(), [&](const auto &b) { return b->sutun == sutun; });
+        if (var != baglar.end()) {
             (*var)->alanlar << alan;
             continue;
         }
-        auto b = std::make_unique<Bağ>();
+        auto b = std::make_unique<Bag>();
         b->alanlar << alan;
-        b->sütun = sütun;
-        b->tampon.resize(BağlamaBoyu);
+        b->sutun = sutun;
+        b->tampon.resize(BaglamaBoyu);
         mdb_bind_column(t.t, int(bulunan) + 1, b->tampon.data(), &b->uzunluk);
-        bağlar.push_back(std::move(b));
+        baglar.push_back(std::move(b));
     }
 
     mdb_rewind_table(t.t);
-    qint64 sıra = 0;
+    qint64 sira = 0;
     const qint64 toplam = qint64(t.t->num_rows);
     // Rows are read a batch at a time while libmdb's words are caught,
     // and handed over after it.
-    std::vector<AktarımBiçimleri::Kayıt> parti;
+    std::vector<AktarimBicimleri::Kayit> parti;
     for (bool bitti = false; !bitti;) {
         parti.clear();
         {
-            KitaplıkSesi satırSesi;
+            KitaplikSesi satirSesi;
             while (parti.size() < 256 && !(bitti = !mdb_fetch_row(t.t))) {
-                AktarımBiçimleri::Kayıt k;
-                k.sıra = ++sıra;
-                k.konum = sıra;
+                AktarimBicimleri::Kayit k;
+                k.sira = ++sira;
+                k.konum = sira;
                 k.toplam = toplam;
-                for (const auto &b : bağlar) {
-                    QString değer;
-                    if (b->sütun->col_type == MDB_DATETIME) {
-                        if (b->sütun->cur_value_len == 8)
-                            değer = JetOkuyucu::TarihMetni(mdb_get_double(h.mdb->pg_buf, b->sütun->cur_value_start));
+                for (const auto &b : baglar) {
+                    QString deger;
+                    if (b->sutun->col_type == MDB_DATETIME) {
+                        if (b->sutun->cur_value_len == 8)
+                            deger = JetOkuyucu::TarihMetni(mdb_get_double(h.mdb->pg_buf, b->sutun->cur_value_start));
                     } else if (b->uzunluk > 0) {
-                        if (size_t(b->uzunluk) >= BağlamaBoyu - 1)
-                            k.sorun = QStringLiteral("'%1' sütunundaki metin 16 MB'den uzun").arg(QString::fromUtf8(b->sütun->name));
-                        değer = QString::fromUtf8(b->tampon.data(), b->uzunluk);
+                        if (size_t(b->uzunluk) >= BaglamaBoyu - 1)
+                            k.sorun = QStringLiteral("'%1' sütunundaki metin 16 MB'den uzun").arg(QString::fromUtf8(b->sutun->name));
+                        deger = QString::fromUtf8(b->tampon.data(), b->uzunluk);
                     }
                     for (const QString &alan : b->alanlar)
-                        AktarımBiçimleri::Alan(k.makale, alan) = değer;
+                        AktarimBicimleri::Alan(k.makale, alan) = deger;
                 }
                 parti.push_back(std::move(k));
             }
-            if (const QString söylenen = satırSesi.Bitir(); !söylenen.isEmpty())
-                throw Bozuk(dosya, söylenen);
+            if (const QString soylenen = satirSesi.Bitir(); !soylenen.isEmpty())
+                throw Bozuk(dosya, soylenen);
         }
         al(parti);
     }
@@ -341,64 +341,64 @@ void İçerideOku(const QString &dosya, const QString &tablo, const QMap<QString
 // libmdb reads in a child of ours: a loop or a crash in it on a damaged
 // file ends there, told by our message. A loop sends nothing, so the time
 // limit counts from the last batch of rows.
-AyrıSüreç::Sınırlar JetSınırları()
+AyriSurec::Sinirlar JetSinirlari()
 {
-    AyrıSüreç::Sınırlar s;
-    s.süreMs = 30000;
+    AyriSurec::Sinirlar s;
+    s.sureMs = 30000;
     return s;
 }
 
 } // namespace
 
-std::vector<std::pair<QString, QStringList>> JetOkuyucu::Yapı(const QString &dosya, int kodSayfası)
+std::vector<std::pair<QString, QStringList>> JetOkuyucu::Yapi(const QString &dosya, int kodSayfasi)
 {
-    QByteArray sonuç = AyrıSüreç::Sonucu(
+    QByteArray sonuc = AyriSurec::Sonucu(
         dosya,
         [&] {
             QByteArray b;
             QDataStream y(&b, QIODevice::WriteOnly);
-            for (const auto &[ad, sütunlar] : İçerideYapı(dosya, kodSayfası))
-                y << ad << sütunlar;
+            for (const auto &[ad, sutunlar] : IcerideYapi(dosya, kodSayfasi))
+                y << ad << sutunlar;
             return b;
         },
-        JetSınırları());
-    std::vector<std::pair<QString, QStringList>> yapı;
-    QDataStream o(sonuç);
+        JetSinirlari());
+    std::vector<std::pair<QString, QStringList>> yapi;
+    QDataStream o(sonuc);
     while (!o.atEnd()) {
         QString ad;
-        QStringList sütunlar;
-        o >> ad >> sütunlar;
-        yapı.emplace_back(ad, sütunlar);
+        QStringList sutunlar;
+        o >> ad >> sutunlar;
+        yapi.emplace_back(ad, sutunlar);
     }
-    return yapı;
+    return yapi;
 }
 
-void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
-                     const AktarımBiçimleri::Alıcı &al)
+void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfasi,
+                     const AktarimBicimleri::Alici &al)
 {
-    AyrıSüreç::Çalıştır(
+    AyriSurec::Calistir(
         dosya,
-        [&](const AyrıSüreç::Gönderici &gönder) {
-            İçerideOku(dosya, tablo, alanlar, kodSayfası, [&](const std::vector<AktarımBiçimleri::Kayıt> &parti) {
+        [&](const AyriSurec::Gonderici &gonder) {
+            IcerideOku(dosya, tablo, alanlar, kodSayfasi, [&](const std::vector<AktarimBicimleri::Kayit> &parti) {
                 QByteArray b;
                 QDataStream y(&b, QIODevice::WriteOnly);
                 for (const auto &k : parti) {
-                    y << k.sıra << k.konum << k.toplam << k.sorun << k.sorunGrubu << k.ad << k.tür;
+                    y << k.sira << k.konum << k.toplam << k.sorun << k.sorunGrubu << k.ad << k.tur;
                     const Makale &m = k.makale;
                     y << m.YazarAdi << m.MakaleBasligi << m.MakaleMetni << m.YayimYeri << m.YayimTarihi;
                 }
-                gönder(b);
+                gonder(b);
             });
         },
         [&](const QByteArray &parti) {
             QDataStream o(parti);
             while (!o.atEnd()) {
-                AktarımBiçimleri::Kayıt k;
-                o >> k.sıra >> k.konum >> k.toplam >> k.sorun >> k.sorunGrubu >> k.ad >> k.tür;
+                AktarimBicimleri::Kayit k;
+                o >> k.sira >> k.konum >> k.toplam >> k.sorun >> k.sorunGrubu >> k.ad >> k.tur;
                 Makale &m = k.makale;
                 o >> m.YazarAdi >> m.MakaleBasligi >> m.MakaleMetni >> m.YayimYeri >> m.YayimTarihi;
                 al(k);
             }
         },
-        JetSınırları());
+        JetSinirlari());
 }

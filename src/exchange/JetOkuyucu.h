@@ -1,5 +1,5 @@
 #pragma once
-#include "exchange/AktarımBiçimleri.h"
+#include "exchange/AktarimBicimleri.h"
 
 #include <QMap>
 #include <QString>
@@ -12,16 +12,16 @@
 // Unicode. Date and time columns become "d.m.yyyy", with the time when it
 // is not midnight.
 namespace JetOkuyucu {
-inline const QString VarsayılanTablo = QStringLiteral("Makaleler");
+inline const QString VarsayilanTablo = QStringLiteral("Makaleler");
 // The columns of the collection's own layout, by field name.
-QString VarsayılanSütun(const QString &alan);
+QString VarsayilanSutun(const QString &alan);
 // `alanlar` maps field names to the table's column names; fields not in
 // it are read from the usual columns. Throws a Hata naming the file when
 // it cannot be read, or the table or a column is not there.
-void Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfası,
-         const AktarımBiçimleri::Alıcı &al);
+void Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfasi,
+         const AktarimBicimleri::Alici &al);
 // The file's own tables, each with its columns.
-std::vector<std::pair<QString, QStringList>> Yapı(const QString &dosya, int kodSayfası = 1254);
+std::vector<std::pair<QString, QStringList>> Yapi(const QString &dosya, int kodSayfasi = 1254);
 // A Jet date value (days since 30.12.1899, the time as the fraction).
-QString TarihMetni(double değer);
+QString TarihMetni(double deger);
 }

@@ -1,10 +1,10 @@
-#include "exchange/AktarımBiçimleri.h"
-#include "exchange/BiçimOrtakları.h"
+#include "exchange/AktarimBicimleri.h"
+#include "exchange/BicimOrtaklari.h"
 
 #include "base/Hata.h"
-#include "text/KodSayfası.h"
-#include "text/TarihTanıma.h"
-#include "text/YazarAdları.h"
+#include "text/KodSayfasi.h"
+#include "text/TarihTanima.h"
+#include "text/YazarAdlari.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <vector>
 
-using namespace AktarımBiçimleri::Ortak;
+using namespace AktarimBicimleri::Ortak;
 
 namespace {
 
@@ -28,8 +28,8 @@ const QRegularExpression &RisEtiketi()
 bool EtiketeBenzer(std::string_view s)
 {
     s.remove_prefix(std::min(s.size(), s.find_first_not_of(' ')));
-    const auto büyük = [](char c) { return c >= 'A' && c <= 'Z'; };
-    return s.size() >= 5 && büyük(s[0]) && (büyük(s[1]) || (s[1] >= '0' && s[1] <= '9')) && s.substr(2, 3) == "  -"
+    const auto buyuk = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return s.size() >= 5 && buyuk(s[0]) && (buyuk(s[1]) || (s[1] >= '0' && s[1] <= '9')) && s.substr(2, 3) == "  -"
            && (s.size() == 5 || s[5] == ' ');
 }
 
@@ -37,60 +37,60 @@ bool EtiketeBenzer(std::string_view s)
 // before it, which the reader takes off again. A lone CR breaks a line for
 // readers of RIS too, so it is one more line of the value (it reads back
 // as a line feed).
-void Satırlar(std::string_view etiket, std::string_view değer, QByteArray &o)
+void Satirlar(std::string_view etiket, std::string_view deger, QByteArray &o)
 {
-    const auto sonu = [&] { return değer.find_first_of("\r\n"); };
+    const auto sonu = [&] { return deger.find_first_of("\r\n"); };
     Ekle(o, etiket);
     o += "  - ";
     size_t son = sonu();
-    Ekle(o, değer.substr(0, son));
+    Ekle(o, deger.substr(0, son));
     o += '\n';
     while (son != std::string_view::npos) {
-        değer.remove_prefix(son + (değer.substr(son, 2) == "\r\n" ? 2 : 1));
+        deger.remove_prefix(son + (deger.substr(son, 2) == "\r\n" ? 2 : 1));
         son = sonu();
-        const std::string_view satır = değer.substr(0, son);
-        if (EtiketeBenzer(satır))
+        const std::string_view satir = deger.substr(0, son);
+        if (EtiketeBenzer(satir))
             o += ' ';
-        Ekle(o, satır);
+        Ekle(o, satir);
         o += '\n';
     }
 }
 
-void Satırlar(std::string_view etiket, const QString &değer, QByteArray &o)
+void Satirlar(std::string_view etiket, const QString &deger, QByteArray &o)
 {
-    const QByteArray b = değer.toUtf8();
-    Satırlar(etiket, std::string_view(b.constData(), size_t(b.size())), o);
+    const QByteArray b = deger.toUtf8();
+    Satirlar(etiket, std::string_view(b.constData(), size_t(b.size())), o);
 }
 
-QString RisAdı(const YazarAdları::Kişi &k)
+QString RisAdi(const YazarAdlari::Kisi &k)
 {
-    return k.adlar.isEmpty() ? k.soyadı : k.soyadı + QStringLiteral(", ") + k.adlar;
+    return k.adlar.isEmpty() ? k.soyadi : k.soyadi + QStringLiteral(", ") + k.adlar;
 }
 
 } // namespace
 
-void AktarımBiçimleri::RisKaydı(const MakaleBaytları &m, QByteArray &o)
+void AktarimBicimleri::RisKaydi(const MakaleBaytlari &m, QByteArray &o)
 {
     o += "TY  - JOUR\n";
-    for (const YazarAdları::Kişi &k : YazarAdları::Çözümle(QString::fromUtf8(m.YazarAdi.data(), qsizetype(m.YazarAdi.size()))))
-        Satırlar("AU", RisAdı(k), o);
-    Satırlar("TI", m.MakaleBasligi, o);
-    Satırlar("JO", m.YayimYeri, o);
-    if (const auto t = TarihTanıma::Çözümle(QString::fromUtf8(m.YayimTarihi.data(), qsizetype(m.YayimTarihi.size())))) {
-        const QString yıl = QStringLiteral("%1").arg(t->yıl, 4, 10, QLatin1Char('0'));
+    for (const YazarAdlari::Kisi &k : YazarAdlari::Cozumle(QString::fromUtf8(m.YazarAdi.data(), qsizetype(m.YazarAdi.size()))))
+        Satirlar("AU", RisAdi(k), o);
+    Satirlar("TI", m.MakaleBasligi, o);
+    Satirlar("JO", m.YayimYeri, o);
+    if (const auto t = TarihTanima::Cozumle(QString::fromUtf8(m.YayimTarihi.data(), qsizetype(m.YayimTarihi.size())))) {
+        const QString yil = QStringLiteral("%1").arg(t->yil, 4, 10, QLatin1Char('0'));
         const auto iki = [](int n) { return n ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString(); };
-        o += QStringLiteral("PY  - %1\nDA  - %1/%2/%3/\n").arg(yıl, iki(t->ay), iki(t->gün)).toUtf8();
+        o += QStringLiteral("PY  - %1\nDA  - %1/%2/%3/\n").arg(yil, iki(t->ay), iki(t->gun)).toUtf8();
     } else if (!m.YayimTarihi.empty()) {
-        Satırlar("DA", m.YayimTarihi, o);
+        Satirlar("DA", m.YayimTarihi, o);
     }
-    Satırlar("AB", m.MakaleMetni, o);
+    Satirlar("AB", m.MakaleMetni, o);
     o += "ER  - \n\n";
 }
 
 namespace {
 
 // What a record is when not an article, in the report's words.
-QString RisTürü(const QString &ty)
+QString RisTuru(const QString &ty)
 {
     static const QHash<QString, QString> adlar = {
         {QStringLiteral("BOOK"), QStringLiteral("kitap")},      {QStringLiteral("EBOOK"), QStringLiteral("kitap")},
@@ -109,39 +109,39 @@ QString RisTürü(const QString &ty)
 
 // A RIS date, "2003/02/01/", "2003/02//", "2003", and how many of year,
 // month and day it gives; 0 when it is not one.
-std::pair<TarihTanıma::Tarih, int> RisTarihi(const QString &ham)
+std::pair<TarihTanima::Tarih, int> RisTarihi(const QString &ham)
 {
     static const QRegularExpression risTarihi(QStringLiteral("^(\\d{4})(?:/(\\d{0,2})(?:/(\\d{0,2})(?:/(.*))?)?)?$"));
     const auto m = risTarihi.match(ham.trimmed());
     if (!m.hasMatch() || !m.captured(4).trimmed().isEmpty())
         return {{}, 0};
-    const TarihTanıma::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
-    if (t.ay > 12 || (t.gün && !t.ay))
+    const TarihTanima::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    if (t.ay > 12 || (t.gun && !t.ay))
         return {{}, 0};
-    return {t, t.gün ? 3 : t.ay ? 2 : 1};
+    return {t, t.gun ? 3 : t.ay ? 2 : 1};
 }
 
 } // namespace
 
-void AktarımBiçimleri::RisOku(const Baytlar &baytlar, const QString &dosya, const Alıcı &al)
+void AktarimBicimleri::RisOku(const Baytlar &baytlar, const QString &dosya, const Alici &al)
 {
     const std::string_view veri = baytlar.veri;
     const std::string_view v = BOMsuz(veri);
-    const Çözücü çöz{baytlar.utf8};
-    const qint64 başı = qint64(veri.size() - v.size());
-    qint64 sıra = 0, satırNo = 0, kayıtSatırı = 0;
-    bool kayıtta = false;
-    QString tür;
+    const Cozucu coz{baytlar.utf8};
+    const qint64 basi = qint64(veri.size() - v.size());
+    qint64 sira = 0, satirNo = 0, kayitSatiri = 0;
+    bool kayitta = false;
+    QString tur;
     QMap<QString, QStringList> etiketler;
-    QString *süren = nullptr;   // the value that continuation lines add to
-    static const QRegularExpression kaçırılmış(QStringLiteral("^ +[A-Z][A-Z0-9]  -( |$)"));
+    QString *suren = nullptr;   // the value that continuation lines add to
+    static const QRegularExpression kacirilmis(QStringLiteral("^ +[A-Z][A-Z0-9]  -( |$)"));
 
     auto bitir = [&](qint64 konum) {
-        Kayıt k;
-        k.sıra = ++sıra;
-        k.ad = QStringLiteral("%1. kayıt (%2. satır)").arg(k.sıra).arg(kayıtSatırı);
-        k.tür = RisTürü(tür);
-        k.konum = başı + konum;
+        Kayit k;
+        k.sira = ++sira;
+        k.ad = QStringLiteral("%1. kayıt (%2. satır)").arg(k.sira).arg(kayitSatiri);
+        k.tur = RisTuru(tur);
+        k.konum = basi + konum;
         k.toplam = qint64(veri.size());
         auto ilk = [&](std::initializer_list<const char *> adlar) {
             for (const char *a : adlar)
@@ -151,39 +151,39 @@ void AktarımBiçimleri::RisOku(const Baytlar &baytlar, const QString &dosya, co
         };
         // One person a line, "Soyad, Ad"; a name without a comma is no
         // person's (an institution), as RIS writes those.
-        std::vector<YazarAdları::Kişi> yazarlar;
+        std::vector<YazarAdlari::Kisi> yazarlar;
         for (const char *a : {"AU", "A1"})
             for (const QString &y : etiketler.value(QString::fromLatin1(a))) {
-                const qsizetype virgül = y.indexOf(QLatin1Char(','));
-                if (virgül >= 0)
-                    yazarlar.push_back({y.mid(virgül + 1).simplified(), y.left(virgül).simplified()});
+                const qsizetype virgul = y.indexOf(QLatin1Char(','));
+                if (virgul >= 0)
+                    yazarlar.push_back({y.mid(virgul + 1).simplified(), y.left(virgul).simplified()});
                 else if (const QString ad = y.simplified(); !ad.isEmpty())
                     yazarlar.push_back({QString(), ad, ad.contains(u' ')});
             }
         if (yazarlar.empty())   // editors, when no author is named
             for (const char *a : {"A2", "ED", "A3"})
                 for (const QString &y : etiketler.value(QString::fromLatin1(a)))
-                    if (const qsizetype virgül = y.indexOf(QLatin1Char(',')); virgül >= 0)
-                        yazarlar.push_back({y.mid(virgül + 1).simplified(), y.left(virgül).simplified()});
-        k.makale.YazarAdi = YazarAdları::Yaz(yazarlar);
+                    if (const qsizetype virgul = y.indexOf(QLatin1Char(',')); virgul >= 0)
+                        yazarlar.push_back({y.mid(virgul + 1).simplified(), y.left(virgul).simplified()});
+        k.makale.YazarAdi = YazarAdlari::Yaz(yazarlar);
         k.makale.MakaleBasligi = ilk({"TI", "T1", "CT"}).simplified();
         k.makale.YayimYeri = ilk({"JO", "JF", "T2", "JA", "J2", "BT", "PB"}).simplified();
         // The most exact of the dates given: a day over a month over a year.
-        int enİyi = 0;
+        int enIyi = 0;
         for (const char *a : {"DA", "Y1", "PY"}) {
             const auto [t, kesinlik] = RisTarihi(ilk({a}).trimmed());
-            if (kesinlik > enİyi) {
-                enİyi = kesinlik;
-                k.makale.YayimTarihi = t.Türkçe();
+            if (kesinlik > enIyi) {
+                enIyi = kesinlik;
+                k.makale.YayimTarihi = t.Turkce();
             }
         }
-        if (!enİyi)
+        if (!enIyi)
             k.makale.YayimTarihi = ilk({"DA", "PY", "Y1"}).simplified();
         k.makale.MakaleMetni = ilk({"AB", "N2", "N1"});
         al(k);
         etiketler.clear();
-        süren = nullptr;
-        kayıtta = false;
+        suren = nullptr;
+        kayitta = false;
     };
 
     // Lines end in LF, CRLF or a lone CR, as old Mac programs write them.
@@ -194,21 +194,21 @@ void AktarımBiçimleri::RisOku(const Baytlar &baytlar, const QString &dosya, co
             son = v.size();
         const std::string_view ham = v.substr(i, son - i);
         i = son + (son + 1 < v.size() && v[son] == '\r' && v[son + 1] == '\n' ? 2 : 1);
-        ++satırNo;
-        const QString satır = çöz(ham);
-        const auto m = RisEtiketi().match(satır);
+        ++satirNo;
+        const QString satir = coz(ham);
+        const auto m = RisEtiketi().match(satir);
         if (m.hasMatch()) {
             const QString etiket = m.captured(1);
             if (etiket == u"TY") {
                 // A record that a new one cuts short is taken as it stands.
-                if (kayıtta)
+                if (kayitta)
                     bitir(qint64(i));
-                kayıtta = true;
-                tür = m.captured(2);
-                kayıtSatırı = satırNo;
+                kayitta = true;
+                tur = m.captured(2);
+                kayitSatiri = satirNo;
                 continue;
             }
-            if (!kayıtta)
+            if (!kayitta)
                 continue;   // what a program writes before its first record
             if (etiket == u"ER") {
                 bitir(qint64(std::min(i, v.size())));
@@ -216,14 +216,14 @@ void AktarımBiçimleri::RisOku(const Baytlar &baytlar, const QString &dosya, co
             }
             auto &liste = etiketler[etiket];
             liste << m.captured(2);
-            süren = &liste.last();
+            suren = &liste.last();
             continue;
         }
-        if (kayıtta && süren)
-            *süren += QLatin1Char('\n') + (kaçırılmış.match(satır).hasMatch() ? satır.mid(1) : satır);
+        if (kayitta && suren)
+            *suren += QLatin1Char('\n') + (kacirilmis.match(satir).hasMatch() ? satir.mid(1) : satir);
     }
-    if (kayıtta)
+    if (kayitta)
         bitir(qint64(v.size()));
-    if (sıra == 0)
-        throw BiçimHatası(dosya, QStringLiteral("içinde hiç RIS kaydı (TY  - ... ER  - ) yok."));
+    if (sira == 0)
+        throw BicimHatasi(dosya, QStringLiteral("içinde hiç RIS kaydı (TY  - ... ER  - ) yok."));
 }

@@ -1,6 +1,6 @@
 #include "info/BilgiPenceresi.h"
 
-#include "controls/Ölçüler.h"
+#include "controls/Olculer.h"
 #include "info/WebEtiketi.h"
 
 #include <QEvent>
@@ -8,57 +8,57 @@
 #include <QLabel>
 #include <QPushButton>
 
-BilgiPenceresi::BilgiPenceresi(QWidget *sahip, double genişlik, double yükseklik)
+BilgiPenceresi::BilgiPenceresi(QWidget *sahip, double genislik, double yukseklik)
     : QDialog(sahip, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setFixedSize(Ölçüler::TwiptenPiksele(this, genişlik), Ölçüler::TwiptenPiksele(this, yükseklik));
-    Çerçeve = new QGroupBox(this);
-    Altlık = new QFrame(Çerçeve);
-    Altlık->setAutoFillBackground(true);
-    Altlık->setBackgroundRole(QPalette::Window);
-    SimgeKutusu = new QLabel(Altlık);
+    setFixedSize(Olculer::TwiptenPiksele(this, genislik), Olculer::TwiptenPiksele(this, yukseklik));
+    Cerceve = new QGroupBox(this);
+    Altlik = new QFrame(Cerceve);
+    Altlik->setAutoFillBackground(true);
+    Altlik->setBackgroundRole(QPalette::Window);
+    SimgeKutusu = new QLabel(Altlik);
     setMouseTracking(true);
-    Altlık->setMouseTracking(true);
-    Çerçeve->setMouseTracking(true);
+    Altlik->setMouseTracking(true);
+    Cerceve->setMouseTracking(true);
     installEventFilter(this);
-    Altlık->installEventFilter(this);
+    Altlik->installEventFilter(this);
 }
 
-WebEtiketi *BilgiPenceresi::BağlantıEkle(double sol, double üst)
+WebEtiketi *BilgiPenceresi::BaglantiEkle(double sol, double ust)
 {
-    auto *b = new WebEtiketi(Altlık);
-    b->move(Ölçüler::TwiptenPiksele(this, sol), Ölçüler::TwiptenPiksele(this, üst));
-    const size_t sıra = Bağlantılar.size();
-    b->MouseMove = [this, sıra](int, int, double, double) { Bağlantı_MouseMove(sıra); };
-    Bağlantılar.push_back(b);
+    auto *b = new WebEtiketi(Altlik);
+    b->move(Olculer::TwiptenPiksele(this, sol), Olculer::TwiptenPiksele(this, ust));
+    const size_t sira = Baglantilar.size();
+    b->MouseMove = [this, sira](int, int, double, double) { Baglanti_MouseMove(sira); };
+    Baglantilar.push_back(b);
     return b;
 }
 
-QPushButton *BilgiPenceresi::KapatmaDüğmesi(double sol, double üst)
+QPushButton *BilgiPenceresi::KapatmaDugmesi(double sol, double ust)
 {
     auto *d = new QPushButton(this);
-    Ölçüler::Yerleştir(d, sol, üst, 1245, 345);
+    Olculer::Yerlestir(d, sol, ust, 1245, 345);
     d->setAutoDefault(false);
     connect(d, &QPushButton::clicked, this, &QDialog::accept);
     return d;
 }
 
-ÖzellikÇantası BilgiPenceresi::BağlantıTanımı(const QString &başlık, const QString &adres) const
+OzellikCantasi BilgiPenceresi::BaglantiTanimi(const QString &baslik, const QString &adres) const
 {
-    ÖzellikÇantası ç;
-    ç.Yaz(QStringLiteral("caption"), başlık, QString());
-    ç.Yaz(QStringLiteral("forecolor"), 0x0000FFu, QVariant());
-    QFont yazı = font();
-    yazı.setPointSizeF(8.25);
-    ç.Yaz(QStringLiteral("font"), yazı.toString(), QString());
-    ç.Yaz(QStringLiteral("url"), adres, QString());
-    return ç;
+    OzellikCantasi c;
+    c.Yaz(QStringLiteral("caption"), baslik, QString());
+    c.Yaz(QStringLiteral("forecolor"), 0x0000FFu, QVariant());
+    QFont yazi = font();
+    yazi.setPointSizeF(8.25);
+    c.Yaz(QStringLiteral("font"), yazi.toString(), QString());
+    c.Yaz(QStringLiteral("url"), adres, QString());
+    return c;
 }
 
-void BilgiPenceresi::Bağlantı_MouseMove(size_t sıra)
+void BilgiPenceresi::Baglanti_MouseMove(size_t sira)
 {
-    WebEtiketi *b = Bağlantılar.at(sıra);
-    if (b->RenkDeğiştir())
+    WebEtiketi *b = Baglantilar.at(sira);
+    if (b->RenkDegistir())
         b->ForeColorAyarla(b->PasifRenk());
     else
         b->FontUnderlineAyarla(true);
@@ -66,7 +66,7 @@ void BilgiPenceresi::Bağlantı_MouseMove(size_t sıra)
 
 void BilgiPenceresi::Form_MouseMove()
 {
-    for (WebEtiketi *b : Bağlantılar) {
+    for (WebEtiketi *b : Baglantilar) {
         b->FontUnderlineAyarla(false);
         b->ForeColorAyarla(b->AktifRenk());
     }
@@ -74,7 +74,7 @@ void BilgiPenceresi::Form_MouseMove()
 
 bool BilgiPenceresi::eventFilter(QObject *nesne, QEvent *olay)
 {
-    if ((nesne == this || nesne == Altlık) && olay->type() == QEvent::MouseMove)
+    if ((nesne == this || nesne == Altlik) && olay->type() == QEvent::MouseMove)
         Form_MouseMove();
     return QDialog::eventFilter(nesne, olay);
 }

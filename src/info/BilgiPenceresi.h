@@ -14,23 +14,23 @@ class QPushButton;
 // closes, pressed also by Esc.
 class BilgiPenceresi : public QDialog {
 public:
-    BilgiPenceresi(QWidget *sahip, double istemciGenişliği, double istemciYüksekliği);
+    BilgiPenceresi(QWidget *sahip, double istemciGenisligi, double istemciYuksekligi);
 
-    QGroupBox *Çerçeve = nullptr;
-    QFrame *Altlık = nullptr;
+    QGroupBox *Cerceve = nullptr;
+    QFrame *Altlik = nullptr;
     QLabel *SimgeKutusu = nullptr;
-    std::vector<WebEtiketi *> Bağlantılar;
+    std::vector<WebEtiketi *> Baglantilar;
 
     // Over a link: PasifRenk when it changes colour, else underlined.
-    void Bağlantı_MouseMove(size_t sıra);
+    void Baglanti_MouseMove(size_t sira);
     // Over the window or the panel: every link back to AktifRenk, no underline.
     void Form_MouseMove();
 
 protected:
     // A link as the windows define it: red, the window's font at 8.25
     // points, everything else as the label's defaults. No address: the default.
-    ÖzellikÇantası BağlantıTanımı(const QString &başlık, const QString &adres = {}) const;
-    WebEtiketi *BağlantıEkle(double sol, double üst);
-    QPushButton *KapatmaDüğmesi(double sol, double üst);
+    OzellikCantasi BaglantiTanimi(const QString &baslik, const QString &adres = {}) const;
+    WebEtiketi *BaglantiEkle(double sol, double ust);
+    QPushButton *KapatmaDugmesi(double sol, double ust);
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 };

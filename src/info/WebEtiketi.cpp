@@ -1,34 +1,34 @@
 #include "info/WebEtiketi.h"
 
 #include "controls/Renkler.h"
-#include "controls/Ölçüler.h"
-#include "info/AdresAçıcı.h"
+#include "controls/Olculer.h"
+#include "info/AdresAcici.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 
-QVariant ÖzellikÇantası::Oku(const QString &ad, const QVariant &varsayılan) const
+QVariant OzellikCantasi::Oku(const QString &ad, const QVariant &varsayilan) const
 {
-    return değerler_.value(ad.toLower(), varsayılan);
+    return degerler_.value(ad.toLower(), varsayilan);
 }
 
-void ÖzellikÇantası::Yaz(const QString &ad, const QVariant &değer, const QVariant &varsayılan)
+void OzellikCantasi::Yaz(const QString &ad, const QVariant &deger, const QVariant &varsayilan)
 {
-    if (değer == varsayılan)
-        değerler_.remove(ad.toLower());
+    if (deger == varsayilan)
+        degerler_.remove(ad.toLower());
     else
-        değerler_.insert(ad.toLower(), değer);
+        degerler_.insert(ad.toLower(), deger);
 }
 
-WebEtiketi::WebEtiketi(QWidget *üst) : QWidget(üst), önRenk_(Renkler::DüğmeMetni)
+WebEtiketi::WebEtiketi(QWidget *ust) : QWidget(ust), onRenk_(Renkler::DugmeMetni)
 {
     Etiket = new QLabel(QStringLiteral("..."), this);
     Etiket->setCursor(Qt::PointingHandCursor);
     Etiket->setMouseTracking(true);
     Etiket->installEventFilter(this);
-    url_ = AdresAçıcı::WebSitesi().toString();
-    Boya(önRenk_);
-    BoyutKuralı();
+    url_ = AdresAcici::WebSitesi().toString();
+    Boya(onRenk_);
+    BoyutKurali();
 }
 
 QString WebEtiketi::Caption() const
@@ -39,7 +39,7 @@ QString WebEtiketi::Caption() const
 void WebEtiketi::CaptionAyarla(const QString &metin)
 {
     Etiket->setText(metin);
-    BoyutKuralı();
+    BoyutKurali();
 }
 
 bool WebEtiketi::FontUnderline() const
@@ -47,16 +47,16 @@ bool WebEtiketi::FontUnderline() const
     return Etiket->font().underline();
 }
 
-void WebEtiketi::FontUnderlineAyarla(bool açık)
+void WebEtiketi::FontUnderlineAyarla(bool acik)
 {
     QFont f = Etiket->font();
-    f.setUnderline(açık);
+    f.setUnderline(acik);
     Etiket->setFont(f);
 }
 
 void WebEtiketi::ForeColorAyarla(quint32 renk)
 {
-    önRenk_ = renk;
+    onRenk_ = renk;
     Boya(renk);
 }
 
@@ -65,9 +65,9 @@ QFont WebEtiketi::Font() const
     return Etiket->font();
 }
 
-void WebEtiketi::FontAyarla(const QFont &yazı)
+void WebEtiketi::FontAyarla(const QFont &yazi)
 {
-    Etiket->setFont(yazı);
+    Etiket->setFont(yazi);
 }
 
 void WebEtiketi::AktifRenkAyarla(quint32 renk)
@@ -78,31 +78,31 @@ void WebEtiketi::AktifRenkAyarla(quint32 renk)
 
 void WebEtiketi::Boya(quint32 renk)
 {
-    Renkler::YazıRengiVer(Etiket, renk);
+    Renkler::YaziRengiVer(Etiket, renk);
 }
 
-QFont WebEtiketi::OrtamYazısı() const
+QFont WebEtiketi::OrtamYazisi() const
 {
     return parentWidget() ? parentWidget()->font() : QWidget::font();
 }
 
 // The caption with a margin of 30 twips on every side.
-void WebEtiketi::BoyutKuralı()
+void WebEtiketi::BoyutKurali()
 {
-    if (boyutlanıyor_)
+    if (boyutlaniyor_)
         return;
-    boyutlanıyor_ = true;
-    const int kenar = Ölçüler::TwiptenPiksele(this, 30);
+    boyutlaniyor_ = true;
+    const int kenar = Olculer::TwiptenPiksele(this, 30);
     Etiket->adjustSize();
     Etiket->move(kenar, kenar);
     resize(Etiket->width() + 2 * kenar, Etiket->height() + 2 * kenar);
-    boyutlanıyor_ = false;
+    boyutlaniyor_ = false;
 }
 
 void WebEtiketi::resizeEvent(QResizeEvent *olay)
 {
     QWidget::resizeEvent(olay);
-    BoyutKuralı();
+    BoyutKurali();
 }
 
 bool WebEtiketi::eventFilter(QObject *nesne, QEvent *olay)
@@ -110,50 +110,50 @@ bool WebEtiketi::eventFilter(QObject *nesne, QEvent *olay)
     if (nesne == Etiket) {
         if (olay->type() == QEvent::MouseMove && MouseMove) {
             const auto *m = static_cast<QMouseEvent *>(olay);
-            const int düğme = (m->buttons() & Qt::LeftButton ? 1 : 0) | (m->buttons() & Qt::RightButton ? 2 : 0)
+            const int dugme = (m->buttons() & Qt::LeftButton ? 1 : 0) | (m->buttons() & Qt::RightButton ? 2 : 0)
                               | (m->buttons() & Qt::MiddleButton ? 4 : 0);
             const int shift = (m->modifiers() & Qt::ShiftModifier ? 1 : 0) | (m->modifiers() & Qt::ControlModifier ? 2 : 0)
                               | (m->modifiers() & Qt::AltModifier ? 4 : 0);
-            MouseMove(düğme, shift, m->position().x(), m->position().y());
+            MouseMove(dugme, shift, m->position().x(), m->position().y());
         } else if (olay->type() == QEvent::MouseButtonRelease
                    && static_cast<QMouseEvent *>(olay)->button() == Qt::LeftButton
                    && Etiket->rect().contains(static_cast<QMouseEvent *>(olay)->position().toPoint())) {
-            AdresAçıcı::Aç(QUrl(url_));
+            AdresAcici::Ac(QUrl(url_));
         }
     }
     return QWidget::eventFilter(nesne, olay);
 }
 
-void WebEtiketi::ÖzellikleriOku(const ÖzellikÇantası &ç)
+void WebEtiketi::OzellikleriOku(const OzellikCantasi &c)
 {
-    Etiket->setText(ç.Oku(QStringLiteral("Caption"), QStringLiteral("...")).toString());
-    QFont yazı = OrtamYazısı();
-    const QString kayıtlı = ç.Oku(QStringLiteral("Font"), QString()).toString();
-    if (!kayıtlı.isEmpty())
-        yazı.fromString(kayıtlı);
-    yazı.setUnderline(ç.Oku(QStringLiteral("FontUnderline"), false).toBool());
-    önRenk_ = ç.Oku(QStringLiteral("ForeColor"), Renkler::DüğmeMetni).toUInt();
-    Etiket->setFont(yazı);
-    Boya(önRenk_);
+    Etiket->setText(c.Oku(QStringLiteral("Caption"), QStringLiteral("...")).toString());
+    QFont yazi = OrtamYazisi();
+    const QString kayitli = c.Oku(QStringLiteral("Font"), QString()).toString();
+    if (!kayitli.isEmpty())
+        yazi.fromString(kayitli);
+    yazi.setUnderline(c.Oku(QStringLiteral("FontUnderline"), false).toBool());
+    onRenk_ = c.Oku(QStringLiteral("ForeColor"), Renkler::DugmeMetni).toUInt();
+    Etiket->setFont(yazi);
+    Boya(onRenk_);
     // Loading does not paint with AktifRenk: the stored ForeColor shows
     // until the window first applies its hover rule.
-    aktifRenk_ = ç.Oku(QStringLiteral("AktifRenk"), 0xFF0000u).toUInt();
-    pasifRenk_ = ç.Oku(QStringLiteral("PasifRenk"), 0x404080u).toUInt();
-    renkDeğiştir_ = ç.Oku(QStringLiteral("RenkDeğiştir"), false).toBool();
-    url_ = ç.Oku(QStringLiteral("Url"), AdresAçıcı::WebSitesi().toString()).toString();
-    BoyutKuralı();
+    aktifRenk_ = c.Oku(QStringLiteral("AktifRenk"), 0xFF0000u).toUInt();
+    pasifRenk_ = c.Oku(QStringLiteral("PasifRenk"), 0x404080u).toUInt();
+    renkDegistir_ = c.Oku(QStringLiteral("RenkDeğiştir"), false).toBool();
+    url_ = c.Oku(QStringLiteral("Url"), AdresAcici::WebSitesi().toString()).toString();
+    BoyutKurali();
 }
 
-void WebEtiketi::ÖzellikleriYaz(ÖzellikÇantası &ç) const
+void WebEtiketi::OzellikleriYaz(OzellikCantasi &c) const
 {
-    ç.Yaz(QStringLiteral("Caption"), Caption(), QStringLiteral("..."));
-    ç.Yaz(QStringLiteral("FontUnderline"), FontUnderline(), false);
-    ç.Yaz(QStringLiteral("ForeColor"), önRenk_, Renkler::DüğmeMetni);
-    QFont yazı = Font();
-    yazı.setUnderline(false);
-    ç.Yaz(QStringLiteral("Font"), yazı.toString(), OrtamYazısı().toString());
-    ç.Yaz(QStringLiteral("PasifRenk"), pasifRenk_, 0x404080u);
-    ç.Yaz(QStringLiteral("AktifRenk"), aktifRenk_, 0xFF0000u);
-    ç.Yaz(QStringLiteral("Url"), url_, AdresAçıcı::WebSitesi().toString());
-    ç.Yaz(QStringLiteral("RenkDeğiştir"), renkDeğiştir_, false);
+    c.Yaz(QStringLiteral("Caption"), Caption(), QStringLiteral("..."));
+    c.Yaz(QStringLiteral("FontUnderline"), FontUnderline(), false);
+    c.Yaz(QStringLiteral("ForeColor"), onRenk_, Renkler::DugmeMetni);
+    QFont yazi = Font();
+    yazi.setUnderline(false);
+    c.Yaz(QStringLiteral("Font"), yazi.toString(), OrtamYazisi().toString());
+    c.Yaz(QStringLiteral("PasifRenk"), pasifRenk_, 0x404080u);
+    c.Yaz(QStringLiteral("AktifRenk"), aktifRenk_, 0xFF0000u);
+    c.Yaz(QStringLiteral("Url"), url_, AdresAcici::WebSitesi().toString());
+    c.Yaz(QStringLiteral("RenkDeğiştir"), renkDegistir_, false);
 }

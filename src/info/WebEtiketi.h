@@ -8,16 +8,16 @@ class QLabel;
 
 // The stored settings of a window's controls, by name; names are matched
 // without regard to case.
-class ÖzellikÇantası {
+class OzellikCantasi {
 public:
-    QVariant Oku(const QString &ad, const QVariant &varsayılan) const;
+    QVariant Oku(const QString &ad, const QVariant &varsayilan) const;
     // A value equal to its default is not stored (and a stored one goes).
-    void Yaz(const QString &ad, const QVariant &değer, const QVariant &varsayılan);
-    bool VarMı(const QString &ad) const { return değerler_.contains(ad.toLower()); }
-    QStringList Adlar() const { return değerler_.keys(); }
+    void Yaz(const QString &ad, const QVariant &deger, const QVariant &varsayilan);
+    bool VarMi(const QString &ad) const { return degerler_.contains(ad.toLower()); }
+    QStringList Adlar() const { return degerler_.keys(); }
 
 private:
-    QVariantMap değerler_;   // keys in lower case
+    QVariantMap degerler_;   // keys in lower case
 };
 
 // A caption that behaves like a web link: a hand pointer, its own size
@@ -25,31 +25,31 @@ private:
 // caption (not the margin) is passed on to the holding window.
 class WebEtiketi : public QWidget {
 public:
-    explicit WebEtiketi(QWidget *üst = nullptr);
+    explicit WebEtiketi(QWidget *ust = nullptr);
 
     QString Caption() const;
     void CaptionAyarla(const QString &metin);
     bool FontUnderline() const;
-    void FontUnderlineAyarla(bool açık);
-    quint32 ForeColor() const { return önRenk_; }
+    void FontUnderlineAyarla(bool acik);
+    quint32 ForeColor() const { return onRenk_; }
     void ForeColorAyarla(quint32 renk);
     QFont Font() const;
-    void FontAyarla(const QFont &yazı);
+    void FontAyarla(const QFont &yazi);
     quint32 PasifRenk() const { return pasifRenk_; }
     void PasifRenkAyarla(quint32 renk) { pasifRenk_ = renk; }
     quint32 AktifRenk() const { return aktifRenk_; }
     void AktifRenkAyarla(quint32 renk);
     QString Url() const { return url_; }
     void UrlAyarla(const QString &adres) { url_ = adres; }
-    bool RenkDeğiştir() const { return renkDeğiştir_; }
-    void RenkDeğiştirAyarla(bool açık) { renkDeğiştir_ = açık; }
+    bool RenkDegistir() const { return renkDegistir_; }
+    void RenkDegistirAyarla(bool acik) { renkDegistir_ = acik; }
 
     // The settings kept with the holding window's definition.
-    void ÖzellikleriOku(const ÖzellikÇantası &çanta);
-    void ÖzellikleriYaz(ÖzellikÇantası &çanta) const;
+    void OzellikleriOku(const OzellikCantasi &canta);
+    void OzellikleriYaz(OzellikCantasi &canta) const;
 
     // Button and shift state, and the position in the caption's coordinates.
-    std::function<void(int düğme, int shift, double x, double y)> MouseMove;
+    std::function<void(int dugme, int shift, double x, double y)> MouseMove;
 
     QLabel *Etiket = nullptr;
 
@@ -58,13 +58,13 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    void BoyutKuralı();
+    void BoyutKurali();
     void Boya(quint32 renk);
-    QFont OrtamYazısı() const;
-    quint32 önRenk_;
+    QFont OrtamYazisi() const;
+    quint32 onRenk_;
     quint32 pasifRenk_ = 0x404080;
     quint32 aktifRenk_ = 0xFF0000;
     QString url_;
-    bool renkDeğiştir_ = false;
-    bool boyutlanıyor_ = false;
+    bool renkDegistir_ = false;
+    bool boyutlaniyor_ = false;
 };

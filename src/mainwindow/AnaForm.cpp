@@ -1,40 +1,40 @@
 #include "mainwindow/AnaForm.h"
 
-#include "base/Dosyaİşlemleri.h"
+#include "base/DosyaIslemleri.h"
 #include "controls/ListeKutusu.h"
-#include "mainwindow/AktarımModülü.h"
-#include "mainwindow/AramaModülü.h"
-#include "mainwindow/KaynakçaModülü.h"
+#include "mainwindow/AktarimModulu.h"
+#include "mainwindow/AramaModulu.h"
+#include "mainwindow/KaynakcaModulu.h"
 
-#include "articles/DeğiştirFormu.h"
+#include "articles/DegistirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/DosyaİletişimKutusu.h"
+#include "base/DosyaIletisimKutusu.h"
 #include "base/MesajKutusu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "base/Süreç.h"
-#include "controls/KarakterKümesi.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "base/Surec.h"
+#include "controls/KarakterKumesi.h"
 #include "controls/Listeler.h"
-#include "controls/OdakDavranışı.h"
+#include "controls/OdakDavranisi.h"
 #include "controls/Renkler.h"
 #include "controls/Resimler.h"
-#include "controls/SayılıSatırTemsilcisi.h"
-#include "controls/TuşKuralları.h"
+#include "controls/SayiliSatirTemsilcisi.h"
+#include "controls/TusKurallari.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "controls/Ölçüler.h"
-#include "info/HakkındaFormu.h"
+#include "controls/Olculer.h"
+#include "info/HakkindaFormu.h"
 #include "info/HataBildirmeFormu.h"
-#include "output/KelimeİşlemciModülü.h"
+#include "output/KelimeIslemciModulu.h"
 #include "output/ReferansFormu.h"
-#include "output/YazıcıKoleksiyonu.h"
-#include "output/YazıcıSeçmeFormu.h"
+#include "output/YaziciKoleksiyonu.h"
+#include "output/YaziciSecmeFormu.h"
 #include "settings/AyarlarFormu.h"
 #include "store/AyarDeposu.h"
-#include "store/GörünümAyarları.h"
+#include "store/GorunumAyarlari.h"
 #include "store/MakaleDeposu.h"
-#include "store/VeritabanıModülü.h"
-#include "text/TürkçeMetin.h"
+#include "store/VeritabaniModulu.h"
+#include "text/TurkceMetin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,18 +66,18 @@
 
 namespace {
 // Design size of the window, in twips.
-constexpr double TasarımİstemciGenişliği = 9480;
-constexpr double TasarımİstemciYüksekliği = 6435;
-constexpr double EnKüçükGenişlik = 9720;
-constexpr double EnKüçükYükseklik = 7200;
-constexpr int KutuUzunluğu = 25;
-constexpr quint32 Kırmızı = 255;
+constexpr double TasarimIstemciGenisligi = 9480;
+constexpr double TasarimIstemciYuksekligi = 6435;
+constexpr double EnKucukGenislik = 9720;
+constexpr double EnKucukYukseklik = 7200;
+constexpr int KutuUzunlugu = 25;
+constexpr quint32 Kirmizi = 255;
 
 // The client area, with the etched line under the menu bar.
-class İstemciAlanı : public QWidget {
+class IstemciAlani : public QWidget {
 public:
     using QWidget::QWidget;
-    int beyazÇizgi = 1;
+    int beyazCizgi = 1;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -86,24 +86,24 @@ protected:
         boya.setPen(Renkler::Renk(Renkler::SistemRengi | 16, palette()));
         boya.drawLine(0, 0, width(), 0);
         boya.setPen(Qt::white);
-        boya.drawLine(0, beyazÇizgi, width(), beyazÇizgi);
+        boya.drawLine(0, beyazCizgi, width(), beyazCizgi);
     }
 };
 
-QString ToplamMetni(int sayı)
+QString ToplamMetni(int sayi)
 {
-    return Dizge(150) + QLatin1Char(' ') + SayıMetni(sayı);
+    return Dizge(150) + QLatin1Char(' ') + SayiMetni(sayi);
 }
 
 } // namespace
 
 using namespace Listeler;
 
-AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
+AnaForm::AnaForm(QWidget *ust) : QMainWindow(ust)
 {
     setObjectName(QStringLiteral("AnaForm"));
     setWindowIcon(Resimler::ProgramSimgesi());
-    auto *alan = new İstemciAlanı(this);
+    auto *alan = new IstemciAlani(this);
     setCentralWidget(alan);
     auto yeni = [&](auto *w, const char *ad) {
         w->setObjectName(QString::fromUtf8(ad));
@@ -111,152 +111,152 @@ AnaForm::AnaForm(QWidget *üst) : QMainWindow(üst)
     };
     for (int i = 0; i < 6; ++i)
         Etiket[i] = yeni(new QLabel(alan), "Etiket");
-    ToplamYazarSayısıEtiketi = yeni(new QLabel(alan), "ToplamYazarSayısıEtiketi");
-    Altlık = yeni(new QFrame(alan), "Altlık");
-    YazarListesi = yeni(new ListeKutusu(Altlık), "YazarListesi");
+    ToplamYazarSayisiEtiketi = yeni(new QLabel(alan), "ToplamYazarSayısıEtiketi");
+    Altlik = yeni(new QFrame(alan), "Altlık");
+    YazarListesi = yeni(new ListeKutusu(Altlik), "YazarListesi");
     YazarBulKutusu = yeni(new QLineEdit(alan), "YazarBulKutusu");
-    ToplamMakaleSayısıEtiketi = yeni(new QLabel(alan), "ToplamMakaleSayısıEtiketi");
+    ToplamMakaleSayisiEtiketi = yeni(new QLabel(alan), "ToplamMakaleSayısıEtiketi");
     MakaleListesi = yeni(new ListeKutusu(alan), "MakaleListesi");
     MakaleBulKutusu = yeni(new QLineEdit(alan), "MakaleBulKutusu");
     MakaleMetniKutusu = yeni(new ZenginMetinKutusu(alan), "MakaleMetniKutusu");
     BulKutusu = yeni(new QLineEdit(alan), "BulKutusu");
     BulButonu = yeni(new QPushButton(alan), "BulButonu");
     TemizleButonu = yeni(new QPushButton(alan), "TemizleButonu");
-    TümündeBulButonu = yeni(new QPushButton(alan), "TümündeBulButonu");
-    ÇıkışButonu = yeni(new QPushButton(alan), "ÇıkışButonu");
+    TumundeBulButonu = yeni(new QPushButton(alan), "TümündeBulButonu");
+    CikisButonu = yeni(new QPushButton(alan), "ÇıkışButonu");
     HarfsizKutusu = yeni(new QCheckBox(alan), "HarfsizKutusu");
-    İsabetEtiketi = yeni(new QLabel(alan), "İsabetEtiketi");
-    İsabetEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (const auto &[tuş, yön] : {std::pair{QKeySequence(Qt::Key_F3), 1}, std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F3), -1}}) {
-        auto *kısayol = new QShortcut(tuş, this);
-        connect(kısayol, &QShortcut::activated, this, [this, yön = yön] { SonrakiİsabeteGit(yön); });
+    IsabetEtiketi = yeni(new QLabel(alan), "İsabetEtiketi");
+    IsabetEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (const auto &[tus, yon] : {std::pair{QKeySequence(Qt::Key_F3), 1}, std::pair{QKeySequence(Qt::SHIFT | Qt::Key_F3), -1}}) {
+        auto *kisayol = new QShortcut(tus, this);
+        connect(kisayol, &QShortcut::activated, this, [this, yon = yon] { SonrakiIsabeteGit(yon); });
     }
     EkleriyleKutusu = yeni(new QCheckBox(alan), "EkleriyleKutusu");
     // Reached by their keys or a click; the tab order stays the design's.
     for (QCheckBox *k : {HarfsizKutusu, EkleriyleKutusu})
         k->setFocusPolicy(Qt::ClickFocus);
-    HarfsizKutusu->setChecked(AyarDeposu::Oku(AyarAnahtarı::TurkceHarfsiz, QStringLiteral("0")) == u"1");
-    EkleriyleKutusu->setChecked(AyarDeposu::Oku(AyarAnahtarı::Ekleriyle, QStringLiteral("0")) == u"1");
+    HarfsizKutusu->setChecked(AyarDeposu::Oku(AyarAnahtari::TurkceHarfsiz, QStringLiteral("0")) == u"1");
+    EkleriyleKutusu->setChecked(AyarDeposu::Oku(AyarAnahtari::Ekleriyle, QStringLiteral("0")) == u"1");
     connect(HarfsizKutusu, &QCheckBox::toggled, this,
-            [](bool açık) { AyarDeposu::Yaz(AyarAnahtarı::TurkceHarfsiz, açık ? QStringLiteral("1") : QStringLiteral("0")); });
+            [](bool acik) { AyarDeposu::Yaz(AyarAnahtari::TurkceHarfsiz, acik ? QStringLiteral("1") : QStringLiteral("0")); });
     connect(EkleriyleKutusu, &QCheckBox::toggled, this,
-            [](bool açık) { AyarDeposu::Yaz(AyarAnahtarı::Ekleriyle, açık ? QStringLiteral("1") : QStringLiteral("0")); });
-    YazdırKutusu = yeni(new ZenginMetinKutusu(alan), "YazdırKutusu");
-    YazdırKutusu->hide();
+            [](bool acik) { AyarDeposu::Yaz(AyarAnahtari::Ekleriyle, acik ? QStringLiteral("1") : QStringLiteral("0")); });
+    YazdirKutusu = yeni(new ZenginMetinKutusu(alan), "YazdırKutusu");
+    YazdirKutusu->hide();
     // Search results show how often each article has the word, counted
     // for the rows drawn, as the article view counts its hits.
-    sayılar_ = new SayılıSatırTemsilcisi(
-        [this](int satır) {
-            const auto öğe = AramaSonucuKipi() ? Satırı(satır) : std::nullopt;
-            if (!öğe || !OrtakDeğişkenlerModülü::Veritabanı_)
+    sayilar_ = new SayiliSatirTemsilcisi(
+        [this](int satir) {
+            const auto oge = AramaSonucuKipi() ? Satiri(satir) : std::nullopt;
+            if (!oge || !OrtakDegiskenlerModulu::Veritabani_)
                 return -1;
-            const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(öğe->başlık, öğe->yazar);
-            return makale ? int(AramaModülü::DesenYerleri(makale->MakaleMetni, arananSözcük_, AramaKipi()).size()) : -1;
+            const auto makale = OrtakDegiskenlerModulu::Veritabani_->BasligaGore(oge->baslik, oge->yazar);
+            return makale ? int(AramaModulu::DesenYerleri(makale->MakaleMetni, arananSozcuk_, AramaKipi()).size()) : -1;
         },
         MakaleListesi);
-    MakaleListesi->setItemDelegate(sayılar_);
+    MakaleListesi->setItemDelegate(sayilar_);
     // Rows are counted again whenever the list or the modes change.
     // The delegate itself, not the window: the list empties itself while the
     // window is being destroyed.
-    const auto sıfırla = [t = sayılar_] { t->Sıfırla(); };
-    connect(MakaleListesi->model(), &QAbstractItemModel::modelReset, sayılar_, sıfırla);
-    connect(MakaleListesi->model(), &QAbstractItemModel::rowsInserted, sayılar_, sıfırla);
-    connect(MakaleListesi->model(), &QAbstractItemModel::rowsRemoved, sayılar_, sıfırla);
-    connect(MakaleListesi->model(), &QAbstractItemModel::layoutChanged, sayılar_, sıfırla);
+    const auto sifirla = [t = sayilar_] { t->Sifirla(); };
+    connect(MakaleListesi->model(), &QAbstractItemModel::modelReset, sayilar_, sifirla);
+    connect(MakaleListesi->model(), &QAbstractItemModel::rowsInserted, sayilar_, sifirla);
+    connect(MakaleListesi->model(), &QAbstractItemModel::rowsRemoved, sayilar_, sifirla);
+    connect(MakaleListesi->model(), &QAbstractItemModel::layoutChanged, sayilar_, sifirla);
     for (QCheckBox *k : {HarfsizKutusu, EkleriyleKutusu})
         connect(k, &QCheckBox::toggled, this, [this] {
-            sayılar_->Sıfırla();
+            sayilar_->Sifirla();
             MakaleListesi->viewport()->update();
         });
 
-    ToplamYazarSayısıEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ToplamMakaleSayısıEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Altlık->setFocusPolicy(Qt::NoFocus);
+    ToplamYazarSayisiEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ToplamMakaleSayisiEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Altlik->setFocusPolicy(Qt::NoFocus);
     for (QLineEdit *kutu : {YazarBulKutusu, MakaleBulKutusu, BulKutusu})
-        kutu->setMaxLength(KutuUzunluğu);
-    for (QPushButton *d : {BulButonu, TemizleButonu, TümündeBulButonu}) {
+        kutu->setMaxLength(KutuUzunlugu);
+    for (QPushButton *d : {BulButonu, TemizleButonu, TumundeBulButonu}) {
         d->setEnabled(false);
         d->setAutoDefault(false);
     }
-    ÇıkışButonu->setAutoDefault(false);
+    CikisButonu->setAutoDefault(false);
 
     // Labels move the focus on to their fields; each field colours its label.
     const std::array<QWidget *, 6> alanlar = {YazarListesi, YazarBulKutusu, MakaleListesi,
                                               MakaleBulKutusu, MakaleMetniKutusu, BulKutusu};
     for (int i = 0; i < 6; ++i) {
         Etiket[i]->setBuddy(alanlar[i]);
-        OdakDavranışı::Kur(alanlar[i], Etiket[i]);
+        OdakDavranisi::Kur(alanlar[i], Etiket[i]);
     }
-    QWidget *önceki = nullptr;
+    QWidget *onceki = nullptr;
     for (QWidget *w : std::initializer_list<QWidget *>{YazarListesi, YazarBulKutusu, MakaleListesi, MakaleBulKutusu,
                                                        MakaleMetniKutusu, BulKutusu, BulButonu, TemizleButonu,
-                                                       TümündeBulButonu, ÇıkışButonu}) {
-        if (önceki)
-            setTabOrder(önceki, w);
-        önceki = w;
+                                                       TumundeBulButonu, CikisButonu}) {
+        if (onceki)
+            setTabOrder(onceki, w);
+        onceki = w;
     }
 
-    using namespace TuşKuralları;
+    using namespace TusKurallari;
     for (QWidget *w : std::initializer_list<QWidget *>{YazarListesi, MakaleListesi, MakaleMetniKutusu})
         Kur(w, EnterSekmeOlur);
     for (QWidget *w : std::initializer_list<QWidget *>{YazarBulKutusu, MakaleBulKutusu})
-        Kur(w, Zincir({EnterSekmeOlur, KesmeAksanOlur, BüyükHarfOlur}), true);
+        Kur(w, Zincir({EnterSekmeOlur, KesmeAksanOlur, BuyukHarfOlur}), true);
     Kur(BulKutusu, [this](char32_t c) -> char32_t {
         c = KesmeAksanOlur(c);
         // A second Enter with the word unchanged goes on to the next hit.
         if (c == Enter && !BulKutusu->text().isEmpty()) {
-            if (BulKutusu->text() == isabetSözcüğü_ && !isabetler_.empty())
-                SonrakiİsabeteGit(1);
+            if (BulKutusu->text() == isabetSozcugu_ && !isabetler_.empty())
+                SonrakiIsabeteGit(1);
             else
                 BulButonu_Click();
         }
         return c;
     });
 
-    YazarListesi->SeçimDeğişti = [this] { YazarListesi_Click(); };
-    MakaleListesi->SeçimDeğişti = [this] { MakaleListesi_Click(); };
+    YazarListesi->SecimDegisti = [this] { YazarListesi_Click(); };
+    MakaleListesi->SecimDegisti = [this] { MakaleListesi_Click(); };
     connect(YazarBulKutusu, &QLineEdit::textChanged, this, &AnaForm::YazarBulKutusu_Change);
     connect(MakaleBulKutusu, &QLineEdit::textChanged, this, &AnaForm::MakaleBulKutusu_Change);
     connect(BulKutusu, &QLineEdit::textChanged, this, &AnaForm::BulKutusu_Change);
     connect(BulButonu, &QPushButton::clicked, this, &AnaForm::BulButonu_Click);
-    connect(TümündeBulButonu, &QPushButton::clicked, this, &AnaForm::TümündeBulButonu_Click);
+    connect(TumundeBulButonu, &QPushButton::clicked, this, &AnaForm::TumundeBulButonu_Click);
     connect(TemizleButonu, &QPushButton::clicked, this, &AnaForm::TemizleButonu_Click);
-    connect(ÇıkışButonu, &QPushButton::clicked, this, &AnaForm::ÇıkışButonu_Click);
+    connect(CikisButonu, &QPushButton::clicked, this, &AnaForm::CikisButonu_Click);
     // Esc presses the exit button wherever the focus is in the window.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, ÇıkışButonu, &QPushButton::click);
+    connect(esc, &QShortcut::activated, CikisButonu, &QPushButton::click);
 
-    Sınırla = new QTimer(this);
-    Sınırla->setInterval(1000);
-    connect(Sınırla, &QTimer::timeout, this, &AnaForm::Sınırla_Timer);
+    Sinirla = new QTimer(this);
+    Sinirla->setInterval(1000);
+    connect(Sinirla, &QTimer::timeout, this, &AnaForm::Sinirla_Timer);
 
-    MenüleriKur();
+    MenuleriKur();
     const std::pair<QAction *, void (AnaForm::*)()> komutlar[] = {
-        {MakaleEkleMenüsü, &AnaForm::MakaleEkleMenüsü_Click},
-        {MakeleDeğiştirMenüsü, &AnaForm::MakeleDeğiştirMenüsü_Click},
-        {MakaleSilMenüsü, &AnaForm::MakaleSilMenüsü_Click},
-        {AyarlarMenüsü, &AnaForm::AyarlarMenüsü_Click},
-        {İçeAktarMenüsü, &AnaForm::İçeAktarMenüsü_Click},
-        {DışaAktarMenüsü, &AnaForm::DışaAktarMenüsü_Click},
-        {KaynakçaMenüsü, &AnaForm::KaynakçaMenüsü_Click},
-        {TümünüSeçMenüsü, &AnaForm::TümünüSeçMenüsü_Click},
-        {KopyalaMenüsü, &AnaForm::KopyalaMenüsü_Click},
-        {YazdırMenüsü, &AnaForm::YazdırMenüsü_Click},
-        {WordeYapıştırMenüsü, &AnaForm::WordeYapıştırMenüsü_Click},
-        {ReferansOluşturMenüsü, &AnaForm::ReferansOluşturMenüsü_Click},
-        {AyarlarMenüsü1, &AnaForm::AyarlarMenüsü_Click},
-        {HatalarıBildirinMenüsü, &AnaForm::HatalarıBildirinMenüsü_Click},
-        {HakkındaMenüsü, &AnaForm::HakkındaMenüsü_Click}};
-    for (const auto &[menü, komut] : komutlar)
-        connect(menü, &QAction::triggered, this, komut);
+        {MakaleEkleMenusu, &AnaForm::MakaleEkleMenusu_Click},
+        {MakeleDegistirMenusu, &AnaForm::MakeleDegistirMenusu_Click},
+        {MakaleSilMenusu, &AnaForm::MakaleSilMenusu_Click},
+        {AyarlarMenusu, &AnaForm::AyarlarMenusu_Click},
+        {IceAktarMenusu, &AnaForm::IceAktarMenusu_Click},
+        {DisaAktarMenusu, &AnaForm::DisaAktarMenusu_Click},
+        {KaynakcaMenusu, &AnaForm::KaynakcaMenusu_Click},
+        {TumunuSecMenusu, &AnaForm::TumunuSecMenusu_Click},
+        {KopyalaMenusu, &AnaForm::KopyalaMenusu_Click},
+        {YazdirMenusu, &AnaForm::YazdirMenusu_Click},
+        {WordeYapistirMenusu, &AnaForm::WordeYapistirMenusu_Click},
+        {ReferansOlusturMenusu, &AnaForm::ReferansOlusturMenusu_Click},
+        {AyarlarMenusu1, &AnaForm::AyarlarMenusu_Click},
+        {HatalariBildirinMenusu, &AnaForm::HatalariBildirinMenusu_Click},
+        {HakkindaMenusu, &AnaForm::HakkindaMenusu_Click}};
+    for (const auto &[menu, komut] : komutlar)
+        connect(menu, &QAction::triggered, this, komut);
     // The view's own Ctrl+A and Ctrl+C act while the pop-up is hidden;
     // copying from the view carries plain text only.
-    MakaleMetniKutusu->FareBırakıldı = [this](int düğme) { MakaleMetniKutusu_MouseUp(düğme); };
+    MakaleMetniKutusu->FareBirakildi = [this](int dugme) { MakaleMetniKutusu_MouseUp(dugme); };
     // Nothing typed in the view is stored, so it takes none; and the
     // toolkit's own edit menu would stand where the article's pop-up goes.
     MakaleMetniKutusu->SaltOkunurAyarla(true);
-    MakaleMetniKutusu->UzunParagraflarıBölAyarla(true);
+    MakaleMetniKutusu->UzunParagraflariBolAyarla(true);
     MakaleMetniKutusu->setContextMenuPolicy(Qt::PreventContextMenu);
     MakaleMetniKutusu->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     MakaleListesi->viewport()->installEventFilter(this);
@@ -271,121 +271,121 @@ AnaForm::~AnaForm()
     if (yazarOkuyucu_.joinable())
         yazarOkuyucu_.join();
     // The store outlives the window: it must not call into it afterwards.
-    if (MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_) {
-        vt->DeğişinceÇağır({});
-        vt->BağlantıDeğişinceÇağır({});
+    if (MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_) {
+        vt->DegisinceCagir({});
+        vt->BaglantiDegisinceCagir({});
     }
 }
 
-void AnaForm::PaylaşılanıKur()
+void AnaForm::PaylasilaniKur()
 {
-    MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_;
-    if (!vt || !vt->Paylaşılan())
+    MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_;
+    if (!vt || !vt->Paylasilan())
         return;
-    if (!vt->Yazılabilir()) {
-        MakaleMenüsü->setToolTipsVisible(true);
-        for (QAction *komut : {MakaleEkleMenüsü, MakeleDeğiştirMenüsü, MakaleSilMenüsü, İçeAktarMenüsü}) {
+    if (!vt->Yazilabilir()) {
+        MakaleMenusu->setToolTipsVisible(true);
+        for (QAction *komut : {MakaleEkleMenusu, MakeleDegistirMenusu, MakaleSilMenusu, IceAktarMenusu}) {
             komut->setEnabled(false);
             komut->setToolTip(Dizge(598));
         }
     }
-    vt->DeğişinceÇağır([this] { DışarıdaDeğişti(); });
-    vt->BağlantıDeğişinceÇağır([this](bool bağlı) {
-        setWindowTitle(bağlı ? OrtakDeğişkenlerModülü::AnaPencereBaşlığı
-                             : OrtakDeğişkenlerModülü::AnaPencereBaşlığı + QStringLiteral(" — ") + Dizge(596));
+    vt->DegisinceCagir([this] { DisaridaDegisti(); });
+    vt->BaglantiDegisinceCagir([this](bool bagli) {
+        setWindowTitle(bagli ? OrtakDegiskenlerModulu::AnaPencereBasligi
+                             : OrtakDegiskenlerModulu::AnaPencereBasligi + QStringLiteral(" — ") + Dizge(596));
     });
 }
 
-void AnaForm::DışarıdaDeğişti()
+void AnaForm::DisaridaDegisti()
 {
     // What is selected stays selected where it still is; open windows of
     // ours keep what was typed in them.
-    const YazarVeBaşlık seçili{AramaSonucuKipi() ? SeçiliYazar() : SeçiliMetin(YazarListesi), SeçiliMetin(MakaleListesi)};
-    HatayıGeç([&] {
+    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    HatayiGec([&] {
         if (!AramaSonucuKipi())
-            YazarListesiYükle();
-        GörünümüYenile(seçili);
+            YazarListesiYukle();
+        GorunumuYenile(secili);
     });
 }
 
-void AnaForm::MenüleriKur()
+void AnaForm::MenuleriKur()
 {
-    MakaleMenüsü = menuBar()->addMenu(QString());
-    MakaleEkleMenüsü = MakaleMenüsü->addAction(QString());
-    MakaleEkleMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    MakeleDeğiştirMenüsü = MakaleMenüsü->addAction(QString());
-    MakeleDeğiştirMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    MakaleSilMenüsü = MakaleMenüsü->addAction(QString());
-    MakaleSilMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    MakaleMenüsü->addSeparator();
-    AyarlarMenüsü = MakaleMenüsü->addAction(QString());
-    AyarlarMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    MakaleMenüsü->addSeparator();
-    İçeAktarMenüsü = MakaleMenüsü->addAction(QString());
-    DışaAktarMenüsü = MakaleMenüsü->addAction(QString());
-    KaynakçaMenüsü = MakaleMenüsü->addAction(QString());
+    MakaleMenusu = menuBar()->addMenu(QString());
+    MakaleEkleMenusu = MakaleMenusu->addAction(QString());
+    MakaleEkleMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    MakeleDegistirMenusu = MakaleMenusu->addAction(QString());
+    MakeleDegistirMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    MakaleSilMenusu = MakaleMenusu->addAction(QString());
+    MakaleSilMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MakaleMenusu->addSeparator();
+    AyarlarMenusu = MakaleMenusu->addAction(QString());
+    AyarlarMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    MakaleMenusu->addSeparator();
+    IceAktarMenusu = MakaleMenusu->addAction(QString());
+    DisaAktarMenusu = MakaleMenusu->addAction(QString());
+    KaynakcaMenusu = MakaleMenusu->addAction(QString());
 
-    MakaleMetniMenüsü = new QMenu(this);
-    TümünüSeçMenüsü = MakaleMetniMenüsü->addAction(QString());
-    TümünüSeçMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    MakaleMetniMenüsü->addSeparator();
-    KopyalaMenüsü = MakaleMetniMenüsü->addAction(QString());
-    KopyalaMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    YazdırMenüsü = MakaleMetniMenüsü->addAction(QString());
-    WordeYapıştırMenüsü = MakaleMetniMenüsü->addAction(QString());
-    ReferansOluşturMenüsü = MakaleMetniMenüsü->addAction(QString());
-    MakaleMetniMenüsü->addSeparator();
-    AyarlarMenüsü1 = MakaleMetniMenüsü->addAction(QString());
+    MakaleMetniMenusu = new QMenu(this);
+    TumunuSecMenusu = MakaleMetniMenusu->addAction(QString());
+    TumunuSecMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    MakaleMetniMenusu->addSeparator();
+    KopyalaMenusu = MakaleMetniMenusu->addAction(QString());
+    KopyalaMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    YazdirMenusu = MakaleMetniMenusu->addAction(QString());
+    WordeYapistirMenusu = MakaleMetniMenusu->addAction(QString());
+    ReferansOlusturMenusu = MakaleMetniMenusu->addAction(QString());
+    MakaleMetniMenusu->addSeparator();
+    AyarlarMenusu1 = MakaleMetniMenusu->addAction(QString());
 
-    YardımMenüsü = menuBar()->addMenu(QString());
-    İçindekilerMenüsü = YardımMenüsü->addAction(QString());
-    DizinMenüsü = YardımMenüsü->addAction(QString());
-    QAction *çizgi = YardımMenüsü->addSeparator();
-    for (QAction *gizli : {İçindekilerMenüsü, DizinMenüsü, çizgi})
+    YardimMenusu = menuBar()->addMenu(QString());
+    IcindekilerMenusu = YardimMenusu->addAction(QString());
+    DizinMenusu = YardimMenusu->addAction(QString());
+    QAction *cizgi = YardimMenusu->addSeparator();
+    for (QAction *gizli : {IcindekilerMenusu, DizinMenusu, cizgi})
         gizli->setVisible(false);
-    HatalarıBildirinMenüsü = YardımMenüsü->addAction(QString());
-    HakkındaMenüsü = YardımMenüsü->addAction(QString());
+    HatalariBildirinMenusu = YardimMenusu->addAction(QString());
+    HakkindaMenusu = YardimMenusu->addAction(QString());
 }
 
 double AnaForm::PikseldenTwipe(double piksel) const
 {
-    return Ölçüler::PikseldenTwipe(this, piksel);
+    return Olculer::PikseldenTwipe(this, piksel);
 }
 
 int AnaForm::TwiptenPiksele(double twip) const
 {
-    return Ölçüler::TwiptenPiksele(this, twip);
+    return Olculer::TwiptenPiksele(this, twip);
 }
 
 bool AnaForm::AramaSonucuKipi() const
 {
-    return !Altlık->isEnabled();
+    return !Altlik->isEnabled();
 }
 
-void AnaForm::Göster(bool yazarlarÇizilince)
+void AnaForm::Goster(bool yazarlarCizilince)
 {
-    Form_Load(yazarlarÇizilince);
+    Form_Load(yazarlarCizilince);
 }
 
 void AnaForm::DiziniKur()
 {
-    MakaleDeposu *depo = OrtakDeğişkenlerModülü::Veritabanı_;
+    MakaleDeposu *depo = OrtakDegiskenlerModulu::Veritabani_;
     if (!depo)
         return;
-    depo->DiziniKurmayaBaşla();
-    if (!depo->DizinDurumu().sürüyor)
+    depo->DiziniKurmayaBasla();
+    if (!depo->DizinDurumu().suruyor)
         return;
-    DizinÇubuğu = new QProgressBar(this);
-    DizinÇubuğu->setFormat(Dizge(608));
-    DizinÇubuğu->setTextVisible(true);
-    statusBar()->addPermanentWidget(DizinÇubuğu, 1);
+    DizinCubugu = new QProgressBar(this);
+    DizinCubugu->setFormat(Dizge(608));
+    DizinCubugu->setTextVisible(true);
+    statusBar()->addPermanentWidget(DizinCubugu, 1);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->show();
     auto *saat = new QTimer(this);
-    const auto güncelle = [this, saat] {
-        MakaleDeposu *d = OrtakDeğişkenlerModülü::Veritabanı_;
+    const auto guncelle = [this, saat] {
+        MakaleDeposu *d = OrtakDegiskenlerModulu::Veritabani_;
         const MakaleDeposu::DizinKurulumu durum = d ? d->DizinDurumu() : MakaleDeposu::DizinKurulumu{};
-        if (!durum.sürüyor) {
+        if (!durum.suruyor) {
             saat->stop();
             saat->deleteLater();
             statusBar()->hide();
@@ -394,30 +394,30 @@ void AnaForm::DiziniKur()
         // Rows added meanwhile are indexed by their own save: the bar
         // stops at its end.
         const qint64 toplam = std::max<qint64>(durum.toplam, 1);
-        DizinÇubuğu->setRange(0, 1000);
-        DizinÇubuğu->setValue(int(std::min<qint64>(durum.yapılan, toplam) * 1000 / toplam));
+        DizinCubugu->setRange(0, 1000);
+        DizinCubugu->setValue(int(std::min<qint64>(durum.yapilan, toplam) * 1000 / toplam));
     };
-    connect(saat, &QTimer::timeout, this, güncelle);
+    connect(saat, &QTimer::timeout, this, guncelle);
     saat->start(200);
-    güncelle();
+    guncelle();
 }
 
-void AnaForm::Form_Load(bool yazarlarÇizilince)
+void AnaForm::Form_Load(bool yazarlarCizilince)
 {
     try {
-        TürkçeKarakterKümesiUygula(this);
-        Altlık->setAutoFillBackground(true);
-        Altlık->setBackgroundRole(QPalette::Window);
-        setWindowTitle(OrtakDeğişkenlerModülü::AnaPencereBaşlığı);
-        const std::pair<QAction *, int> menüler[] = {
-            {MakaleMenüsü->menuAction(), 65}, {MakaleEkleMenüsü, 70}, {MakeleDeğiştirMenüsü, 72},
-            {MakaleSilMenüsü, 75}, {TümünüSeçMenüsü, 85}, {KopyalaMenüsü, 90}, {YazdırMenüsü, 95},
-            {WordeYapıştırMenüsü, 100}, {ReferansOluşturMenüsü, 110}, {AyarlarMenüsü, 115}, {AyarlarMenüsü1, 115},
-            {İçeAktarMenüsü, 116}, {DışaAktarMenüsü, 117}, {KaynakçaMenüsü, 575},
-            {YardımMenüsü->menuAction(), 120}, {İçindekilerMenüsü, 125}, {DizinMenüsü, 130},
-            {HatalarıBildirinMenüsü, 135}, {HakkındaMenüsü, 140}};
-        for (const auto &[menü, no] : menüler)
-            menü->setText(Dizge(no));
+        TurkceKarakterKumesiUygula(this);
+        Altlik->setAutoFillBackground(true);
+        Altlik->setBackgroundRole(QPalette::Window);
+        setWindowTitle(OrtakDegiskenlerModulu::AnaPencereBasligi);
+        const std::pair<QAction *, int> menuler[] = {
+            {MakaleMenusu->menuAction(), 65}, {MakaleEkleMenusu, 70}, {MakeleDegistirMenusu, 72},
+            {MakaleSilMenusu, 75}, {TumunuSecMenusu, 85}, {KopyalaMenusu, 90}, {YazdirMenusu, 95},
+            {WordeYapistirMenusu, 100}, {ReferansOlusturMenusu, 110}, {AyarlarMenusu, 115}, {AyarlarMenusu1, 115},
+            {IceAktarMenusu, 116}, {DisaAktarMenusu, 117}, {KaynakcaMenusu, 575},
+            {YardimMenusu->menuAction(), 120}, {IcindekilerMenusu, 125}, {DizinMenusu, 130},
+            {HatalariBildirinMenusu, 135}, {HakkindaMenusu, 140}};
+        for (const auto &[menu, no] : menuler)
+            menu->setText(Dizge(no));
         constexpr int etiketler[] = {145, 155, 160, 165, 170, 175};
         for (int i = 0; i < 6; ++i) {
             Etiket[i]->setText(Dizge(etiketler[i]));
@@ -428,59 +428,59 @@ void AnaForm::Form_Load(bool yazarlarÇizilince)
         HarfsizKutusu->setText(Dizge(176));
         EkleriyleKutusu->setText(Dizge(177));
         // The tall button takes its caption on two lines, as designed.
-        QString tümünde = Dizge(190);
-        if (const qsizetype orta = tümünde.indexOf(QLatin1Char(' '), tümünde.size() / 2 - 2); orta > 0)
-            tümünde[orta] = QLatin1Char('\n');
-        TümündeBulButonu->setText(tümünde);
-        ÇıkışButonu->setText(Dizge(195));
+        QString tumunde = Dizge(190);
+        if (const qsizetype orta = tumunde.indexOf(QLatin1Char(' '), tumunde.size() / 2 - 2); orta > 0)
+            tumunde[orta] = QLatin1Char('\n');
+        TumundeBulButonu->setText(tumunde);
+        CikisButonu->setText(Dizge(195));
 
-        resize(TwiptenPiksele(TasarımİstemciGenişliği), TwiptenPiksele(TasarımİstemciYüksekliği));
-        setMinimumSize(TwiptenPiksele(EnKüçükGenişlik) - (frameGeometry().width() - width()),
-                       TwiptenPiksele(EnKüçükYükseklik) - (frameGeometry().height() - height()));
-        PencereDurumunuGeriYükle();
-        GörünümAyarları::Oku();
+        resize(TwiptenPiksele(TasarimIstemciGenisligi), TwiptenPiksele(TasarimIstemciYuksekligi));
+        setMinimumSize(TwiptenPiksele(EnKucukGenislik) - (frameGeometry().width() - width()),
+                       TwiptenPiksele(EnKucukYukseklik) - (frameGeometry().height() - height()));
+        PencereDurumunuGeriYukle();
+        GorunumAyarlari::Oku();
 
-        DizinOnarıldıysaBildir();
-        PaylaşılanıKur();
+        DizinOnarildiysaBildir();
+        PaylasilaniKur();
         MakaleDeposu::YazarOkuyucu okuyucu;
-        if (yazarlarÇizilince && OrtakDeğişkenlerModülü::Veritabanı_)
-            okuyucu = OrtakDeğişkenlerModülü::Veritabanı_->AyrıYazarOkuyucu();
+        if (yazarlarCizilince && OrtakDegiskenlerModulu::Veritabani_)
+            okuyucu = OrtakDegiskenlerModulu::Veritabani_->AyriYazarOkuyucu();
         if (okuyucu) {
-            YazarlarıAyrıOku(std::move(okuyucu));
+            YazarlariAyriOku(std::move(okuyucu));
         } else {
-            YazarlarıYükleVeSeç();
+            YazarlariYukleVeSec();
         }
-        Sınırla->start();
+        Sinirla->start();
 
         QCoreApplication::processEvents();
-        if (karşılama_)
-            karşılama_->close();
+        if (karsilama_)
+            karsilama_->close();
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }
 }
 
-void AnaForm::YazarlarıYükleVeSeç()
+void AnaForm::YazarlariYukleVeSec()
 {
-    YazarListesiYükle();
-    YazarlarıSeç();
+    YazarListesiYukle();
+    YazarlariSec();
 }
 
-void AnaForm::YazarlarıSeç()
+void AnaForm::YazarlariSec()
 {
-    const qint32 son = AyarDeposu::Tamsayıya(AyarDeposu::SayıOku(AyarAnahtarı::SonYazar, QStringLiteral("0")));
+    const qint32 son = AyarDeposu::Tamsayiya(AyarDeposu::SayiOku(AyarAnahtari::SonYazar, QStringLiteral("0")));
     if (son >= 0 && son < YazarListesi->count())
-        Seç(YazarListesi, son);
-    ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
-    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+        Sec(YazarListesi, son);
+    ToplamYazarSayisiEtiketi->setText(ToplamMetni(YazarListesi->count()));
+    ToplamMakaleSayisiEtiketi->setText(ToplamMetni(MakaleListesi->count()));
     // A name typed before the list was there is looked for now.
     if (!YazarBulKutusu->text().isEmpty())
         YazarBulKutusu_Change();
 }
 
-void AnaForm::PencereDurumunuGeriYükle()
+void AnaForm::PencereDurumunuGeriYukle()
 {
-    const double tamEkran = AyarDeposu::SayıOku(AyarAnahtarı::TamEkran, QStringLiteral("2"));
+    const double tamEkran = AyarDeposu::SayiOku(AyarAnahtari::TamEkran, QStringLiteral("2"));
     if (tamEkran == 2) {
         showMaximized();
         return;
@@ -489,27 +489,27 @@ void AnaForm::PencereDurumunuGeriYükle()
     const QRect alan = ekran ? ekran->geometry() : QRect(0, 0, 1024, 768);
     const double W = PikseldenTwipe(frameGeometry().width());
     const double H = PikseldenTwipe(frameGeometry().height());
-    const double sol = AyarDeposu::SayıOku(AyarAnahtarı::Sol, QString::number((PikseldenTwipe(alan.width()) - W) / 2));
-    const double üst = AyarDeposu::SayıOku(AyarAnahtarı::Ust, QString::number((PikseldenTwipe(alan.height()) - H) / 2));
-    move(TwiptenPiksele(sol), TwiptenPiksele(üst));
+    const double sol = AyarDeposu::SayiOku(AyarAnahtari::Sol, QString::number((PikseldenTwipe(alan.width()) - W) / 2));
+    const double ust = AyarDeposu::SayiOku(AyarAnahtari::Ust, QString::number((PikseldenTwipe(alan.height()) - H) / 2));
+    move(TwiptenPiksele(sol), TwiptenPiksele(ust));
     showNormal();
 }
 
-void AnaForm::ÖneGetir()
+void AnaForm::OneGetir()
 {
     showNormal();
     raise();
     activateWindow();
 }
 
-void AnaForm::YazarListesiYükle()
+void AnaForm::YazarListesiYukle()
 {
-    MakaleDeposu *vt = OrtakDeğişkenlerModülü::Veritabanı_;
+    MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_;
     if (!vt)
         return;
-    ++yazarYüklemesi_;
+    ++yazarYuklemesi_;
     ListeKutusu::Girdiler yazarlar;
-    vt->YazarlarıGez([&yazarlar](std::string_view y) { yazarlar.Ekle(y); });
+    vt->YazarlariGez([&yazarlar](std::string_view y) { yazarlar.Ekle(y); });
     YazarListesiniDoldur(std::move(yazarlar));
 }
 
@@ -522,43 +522,43 @@ void AnaForm::YazarListesiniDoldur(ListeKutusu::Girdiler yazarlar)
             YazarListesi->setCurrentRow(-1);
     }
     // The count follows the list it counts.
-    ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
+    ToplamYazarSayisiEtiketi->setText(ToplamMetni(YazarListesi->count()));
     // An empty collection says how to begin, until its first article.
     MakaleMetniKutusu->setPlaceholderText(YazarListesi->count() == 0 ? Dizge(57) : QString());
 }
 
-void AnaForm::YazarlarıAyrıOku(MakaleDeposu::YazarOkuyucu okuyucu)
+void AnaForm::YazarlariAyriOku(MakaleDeposu::YazarOkuyucu okuyucu)
 {
     // Read beside the first drawing, which no collection's size then
     // delays; the list comes when they are all read.
-    yazarOkuyucu_ = std::thread([this, okuyucu = std::move(okuyucu), yükleme = yazarYüklemesi_] {
+    yazarOkuyucu_ = std::thread([this, okuyucu = std::move(okuyucu), yukleme = yazarYuklemesi_] {
         bool oldu = true;
         try {
             okuyucu([this](std::string_view y) { okunanYazarlar_.Ekle(y); });
         } catch (const std::exception &) {
             oldu = false;
         }
-        QMetaObject::invokeMethod(this, [this, oldu, yükleme] {
+        QMetaObject::invokeMethod(this, [this, oldu, yukleme] {
             if (yazarOkuyucu_.joinable())
                 yazarOkuyucu_.join();
             ListeKutusu::Girdiler okunan = std::exchange(okunanYazarlar_, {});
             // A newer load has shown the list as it is now.
-            if (yükleme != yazarYüklemesi_)
+            if (yukleme != yazarYuklemesi_)
                 return;
             if (!oldu) {
                 // Read here instead, where a failure is told.
-                YazarlarıYükleVeSeç();
+                YazarlariYukleVeSec();
                 return;
             }
             YazarListesiniDoldur(std::move(okunan));
-            YazarlarıSeç();
+            YazarlariSec();
         }, Qt::QueuedConnection);
     });
 }
 
-void AnaForm::SayılarıGöster()
+void AnaForm::SayilariGoster()
 {
-    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+    ToplamMakaleSayisiEtiketi->setText(ToplamMetni(MakaleListesi->count()));
 }
 
 void AnaForm::YazarListesi_Click()
@@ -566,111 +566,111 @@ void AnaForm::YazarListesi_Click()
     if (AramaSonucuKipi())
         return;
     const quint64 bu = ++doldurma_;
-    const QString yazar = SeçiliMetin(YazarListesi);
-    QStringList başlıklar;
-    if (!yazar.isEmpty() && OrtakDeğişkenlerModülü::Veritabanı_)
-        HatayıGeç([&] { başlıklar = OrtakDeğişkenlerModülü::Veritabanı_->YazarınBaşlıkları(yazar); });
-    if (!başlıklar.isEmpty()) {
-        HatayıGeç([&] { MakaleMetniKutusu->TextAyarla(QString()); });
+    const QString yazar = SeciliMetin(YazarListesi);
+    QStringList basliklar;
+    if (!yazar.isEmpty() && OrtakDegiskenlerModulu::Veritabani_)
+        HatayiGec([&] { basliklar = OrtakDegiskenlerModulu::Veritabani_->YazarinBasliklari(yazar); });
+    if (!basliklar.isEmpty()) {
+        HatayiGec([&] { MakaleMetniKutusu->TextAyarla(QString()); });
         {
             // One block of text for the whole list, however long.
             const QSignalBlocker sessiz(MakaleListesi);
             MakaleListesi->clear();
-            listeYazarı_ = yazar;
-            sonuçKimlikleri_.clear();
-            sonuçYazarları_.clear();
-            MakaleListesi->BaşıylaBulucu = nullptr;   // an author's titles stand in the order stored
-            MakaleListesi->addItems(başlıklar);
+            listeYazari_ = yazar;
+            sonucKimlikleri_.clear();
+            sonucYazarlari_.clear();
+            MakaleListesi->BasiylaBulucu = nullptr;   // an author's titles stand in the order stored
+            MakaleListesi->addItems(basliklar);
         }
         if (doldurma_ != bu)
             return;
-        Seç(MakaleListesi, 0);
+        Sec(MakaleListesi, 0);
     }
-    SayılarıGöster();
+    SayilariGoster();
 }
 
 void AnaForm::MakaleListesi_Click()
 {
-    using namespace OrtakDeğişkenlerModülü;
+    using namespace OrtakDegiskenlerModulu;
     // Another article: the last search's hits were in the one before
     // (search results paint and count theirs again below).
-    İsabetleriKoy({}, QString(), QString());
-    const QString başlık = SeçiliMetin(MakaleListesi);
+    IsabetleriKoy({}, QString(), QString());
+    const QString baslik = SeciliMetin(MakaleListesi);
     std::optional<Makale> makale;
-    if (!başlık.isEmpty() && Veritabanı_)
-        HatayıGeç([&] { makale = Veritabanı_->BaşlığaGöre(başlık, SeçiliYazar()); });
-    ZenginMetinKutusu *görünüm = MakaleMetniKutusu;
+    if (!baslik.isEmpty() && Veritabani_)
+        HatayiGec([&] { makale = Veritabani_->BasligaGore(baslik, SeciliYazar()); });
+    ZenginMetinKutusu *gorunum = MakaleMetniKutusu;
     if (!makale) {
-        HatayıGeç([&] { görünüm->TextAyarla(QString()); });
+        HatayiGec([&] { gorunum->TextAyarla(QString()); });
     } else {
-        HatayıGeç([&] { görünüm->YazıTipiAdıAyarla(YazıTipiAdı); });
-        HatayıGeç([&] { görünüm->YazıBoyutuAyarla(YazıBoyutuDeğeri(YazıBoyutuSırası)); });
-        HatayıGeç([&] { görünüm->ZeminRengiAyarla(ZeminRengiDeğeri(ZeminRengiSırası)); });
-        görünüm->SelStartAyarla(0);
-        HatayıGeç([&] { görünüm->TextAyarla(makale->MakaleMetni); });
+        HatayiGec([&] { gorunum->YaziTipiAdiAyarla(YaziTipiAdi); });
+        HatayiGec([&] { gorunum->YaziBoyutuAyarla(YaziBoyutuDegeri(YaziBoyutuSirasi)); });
+        HatayiGec([&] { gorunum->ZeminRengiAyarla(ZeminRengiDegeri(ZeminRengiSirasi)); });
+        gorunum->SelStartAyarla(0);
+        HatayiGec([&] { gorunum->TextAyarla(makale->MakaleMetni); });
     }
     // The new text took the caret's format; a highlight left there goes.
-    if (görünüm->SelColor() > 0) {
-        görünüm->SelStartAyarla(0);
-        görünüm->SelLengthAyarla(int(görünüm->Text().size()));
-        görünüm->SelColorAyarla(0);
-        görünüm->SelBoldAyarla(false);
-        görünüm->SelStartAyarla(0);
+    if (gorunum->SelColor() > 0) {
+        gorunum->SelStartAyarla(0);
+        gorunum->SelLengthAyarla(int(gorunum->Text().size()));
+        gorunum->SelColorAyarla(0);
+        gorunum->SelBoldAyarla(false);
+        gorunum->SelStartAyarla(0);
     }
     if (makale && AramaSonucuKipi()) {
-        gösterilenYazar_ = makale->YazarAdi;
-        Seç(YazarListesi, BaşıylaBul(YazarListesi, gösterilenYazar_));
-        SözcüğüBoya();
+        gosterilenYazar_ = makale->YazarAdi;
+        Sec(YazarListesi, BasiylaBul(YazarListesi, gosterilenYazar_));
+        SozcuguBoya();
     }
 }
 
-void AnaForm::İçeAktarMenüsü_Click()
+void AnaForm::IceAktarMenusu_Click()
 {
-    const YazarVeBaşlık seçili{AramaSonucuKipi() ? SeçiliYazar() : SeçiliMetin(YazarListesi), SeçiliMetin(MakaleListesi)};
+    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
     // The lists show what came in before the closing message does.
-    AktarımModülü::İçeAktar(this, *OrtakDeğişkenlerModülü::Veritabanı_, [&] {
-        YazarListesiYükle();
-        GörünümüYenile(seçili);
+    AktarimModulu::IceAktar(this, *OrtakDegiskenlerModulu::Veritabani_, [&] {
+        YazarListesiYukle();
+        GorunumuYenile(secili);
     });
 }
 
-void AnaForm::DışaAktarMenüsü_Click()
+void AnaForm::DisaAktarMenusu_Click()
 {
-    AktarımModülü::DışaAktar(this, *OrtakDeğişkenlerModülü::Veritabanı_);
+    AktarimModulu::DisaAktar(this, *OrtakDegiskenlerModulu::Veritabani_);
 }
 
-void AnaForm::KaynakçaMenüsü_Click()
+void AnaForm::KaynakcaMenusu_Click()
 {
-    if (!OrtakDeğişkenlerModülü::Veritabanı_)
+    if (!OrtakDegiskenlerModulu::Veritabani_)
         return;
-    std::vector<YazarVeBaşlık> sonuçlar;
+    std::vector<YazarVeBaslik> sonuclar;
     if (AramaSonucuKipi())
         for (int i = 0; i < MakaleListesi->count(); ++i)
-            if (auto s = Satırı(i))
-                sonuçlar.push_back(std::move(*s));
-    KaynakçaModülü::Oluştur(this, *OrtakDeğişkenlerModülü::Veritabanı_, AramaSonucuKipi() ? QString() : SeçiliMetin(YazarListesi),
-                            AramaSonucuKipi() ? &sonuçlar : nullptr);
+            if (auto s = Satiri(i))
+                sonuclar.push_back(std::move(*s));
+    KaynakcaModulu::Olustur(this, *OrtakDegiskenlerModulu::Veritabani_, AramaSonucuKipi() ? QString() : SeciliMetin(YazarListesi),
+                            AramaSonucuKipi() ? &sonuclar : nullptr);
 }
 
 void AnaForm::Bildir(int mesaj, QWidget *odak)
 {
     MesajKutusunuOrtala();
-    MesajKutusu::Göster(Dizge(mesaj), MesajBiçimi::Bilgi);
+    MesajKutusu::Goster(Dizge(mesaj), MesajBicimi::Bilgi);
     odak->setFocus();
 }
 
 // Every place where the search in all articles matched, red and bold.
-void AnaForm::SözcüğüBoya()
+void AnaForm::SozcuguBoya()
 {
-    ZenginMetinKutusu *görünüm = MakaleMetniKutusu;
-    const QString sözcük = BulKutusu->text();
-    if (sözcük.isEmpty())
+    ZenginMetinKutusu *gorunum = MakaleMetniKutusu;
+    const QString sozcuk = BulKutusu->text();
+    if (sozcuk.isEmpty())
         return;
-    const QString metin = görünüm->Text();
-    const AramaModülü::Yerler yerler = AramaModülü::DesenYerleri(metin, sözcük, AramaKipi());
-    görünüm->Boya(yerler, Kırmızı, true);
-    İsabetleriKoy(yerler, metin, sözcük);
-    görünüm->SelStartAyarla(yerler.empty() ? görünüm->SelStart() + 1 : int(yerler.back().first) + 1);
+    const QString metin = gorunum->Text();
+    const AramaModulu::Yerler yerler = AramaModulu::DesenYerleri(metin, sozcuk, AramaKipi());
+    gorunum->Boya(yerler, Kirmizi, true);
+    IsabetleriKoy(yerler, metin, sozcuk);
+    gorunum->SelStartAyarla(yerler.empty() ? gorunum->SelStart() + 1 : int(yerler.back().first) + 1);
     sonBulunan_ = 0;
 }
 
@@ -679,19 +679,19 @@ void AnaForm::YazarBulKutusu_Change()
     const QString metin = YazarBulKutusu->text();
     if (metin.isEmpty())
         return;
-    const int sıra = BaşıylaBul(YazarListesi, metin);
-    if (sıra >= 0) {
-        Seç(YazarListesi, sıra);
+    const int sira = BasiylaBul(YazarListesi, metin);
+    if (sira >= 0) {
+        Sec(YazarListesi, sira);
         return;
     }
     {
         const QSignalBlocker sessiz(YazarListesi);
-        Seç(YazarListesi, -1);
+        Sec(YazarListesi, -1);
     }
     ++doldurma_;
     MakaleListesi->clear();
     MakaleMetniKutusu->TextAyarla(QString());
-    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
+    ToplamMakaleSayisiEtiketi->setText(ToplamMetni(0));
 }
 
 void AnaForm::MakaleBulKutusu_Change()
@@ -699,7 +699,7 @@ void AnaForm::MakaleBulKutusu_Change()
     const QString metin = MakaleBulKutusu->text();
     if (metin.isEmpty())
         return;
-    Seç(MakaleListesi, BaşıylaBul(MakaleListesi, metin));
+    Sec(MakaleListesi, BasiylaBul(MakaleListesi, metin));
 }
 
 void AnaForm::BulKutusu_Change()
@@ -709,10 +709,10 @@ void AnaForm::BulKutusu_Change()
             TemizleButonu_Click();
             return;
         }
-        for (QPushButton *d : {BulButonu, TemizleButonu, TümündeBulButonu})
+        for (QPushButton *d : {BulButonu, TemizleButonu, TumundeBulButonu})
             d->setEnabled(true);
-        AyarlarMenüsü->setEnabled(false);
-        AyarlarMenüsü1->setEnabled(false);
+        AyarlarMenusu->setEnabled(false);
+        AyarlarMenusu1->setEnabled(false);
     } catch (...) {
     }
 }
@@ -720,24 +720,24 @@ void AnaForm::BulKutusu_Change()
 void AnaForm::BulButonu_Click()
 {
     try {
-        ZenginMetinKutusu *görünüm = MakaleMetniKutusu;
-        if (görünüm->Text().isEmpty()) {
+        ZenginMetinKutusu *gorunum = MakaleMetniKutusu;
+        if (gorunum->Text().isEmpty()) {
             Bildir(205, MakaleListesi);
             return;
         }
-        const QString sözcük = BulKutusu->text();
-        if (sözcük.size() < 2) {
+        const QString sozcuk = BulKutusu->text();
+        if (sozcuk.size() < 2) {
             Bildir(206, BulKutusu);
             return;
         }
-        const QString metin = görünüm->Text();
-        const AramaModülü::Yerler yerler = AramaModülü::SözcükYerleri(metin, sözcük, AramaKipi());
-        görünüm->Boya(AramaModülü::BoyanacakYerler(metin, yerler), Kırmızı, true);
-        İsabetleriKoy(yerler, metin, sözcük);
+        const QString metin = gorunum->Text();
+        const AramaModulu::Yerler yerler = AramaModulu::SozcukYerleri(metin, sozcuk, AramaKipi());
+        gorunum->Boya(AramaModulu::BoyanacakYerler(metin, yerler), Kirmizi, true);
+        IsabetleriKoy(yerler, metin, sozcuk);
         sonBulunan_ = 0;
         const bool bulundu = !yerler.empty();
         // The caret stands before the last occurrence, which comes into view.
-        görünüm->SelStartAyarla(bulundu ? int(yerler.back().first) : görünüm->SelStart() + 1);
+        gorunum->SelStartAyarla(bulundu ? int(yerler.back().first) : gorunum->SelStart() + 1);
         if (bulundu)
             return;
         Bildir(210, BulKutusu);
@@ -746,248 +746,248 @@ void AnaForm::BulButonu_Click()
     }
 }
 
-void AnaForm::TümündeBulButonu_Click()
+void AnaForm::TumundeBulButonu_Click()
 {
     try {
-        const QString sözcük = BulKutusu->text();
-        if (sözcük.size() < 2) {
+        const QString sozcuk = BulKutusu->text();
+        if (sozcuk.size() < 2) {
             Bildir(206, BulKutusu);
             return;
         }
-        for (QWidget *w : std::initializer_list<QWidget *>{ÇıkışButonu, BulButonu, TümündeBulButonu, Altlık,
+        for (QWidget *w : std::initializer_list<QWidget *>{CikisButonu, BulButonu, TumundeBulButonu, Altlik,
                                                            YazarBulKutusu, Etiket[0], Etiket[1]})
             w->setEnabled(false);
-        arananSözcük_ = sözcük;
-        SonuçlarıGöster({});
-        SonuçEtiketiniSığdır();
-        ÇıkışButonu->setEnabled(true);
+        arananSozcuk_ = sozcuk;
+        SonuclariGoster({});
+        SonucEtiketiniSigdir();
+        CikisButonu->setEnabled(true);
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }
 }
 
-void AnaForm::SonuçlarıGöster(const YazarVeBaşlık &seçilecek)
+void AnaForm::SonuclariGoster(const YazarVeBaslik &secilecek)
 {
-    MakaleDeposu *depo = OrtakDeğişkenlerModülü::Veritabanı_;
+    MakaleDeposu *depo = OrtakDegiskenlerModulu::Veritabani_;
     std::optional<std::vector<qint64>> kimlikler;
-    std::vector<YazarVeBaşlık> bulunanlar;
+    std::vector<YazarVeBaslik> bulunanlar;
     if (depo) {
-        kimlikler = depo->MetniİçerenKimlikler(arananSözcük_, AramaKipi());
+        kimlikler = depo->MetniIcerenKimlikler(arananSozcuk_, AramaKipi());
         if (!kimlikler)
-            bulunanlar = depo->MetniİçerenMakaleler(arananSözcük_, AramaKipi());
+            bulunanlar = depo->MetniIcerenMakaleler(arananSozcuk_, AramaKipi());
     }
-    DizinOnarıldıysaBildir();
+    DizinOnarildiysaBildir();
     ++doldurma_;
-    const size_t sayı = kimlikler ? kimlikler->size() : bulunanlar.size();
+    const size_t sayi = kimlikler ? kimlikler->size() : bulunanlar.size();
     {
         const QSignalBlocker sessiz(MakaleListesi);
         MakaleListesi->clear();
-        listeYazarı_.clear();
-        sonuçYazarları_.clear();
-        sonuçKimlikleri_.clear();
+        listeYazari_.clear();
+        sonucYazarlari_.clear();
+        sonucKimlikleri_.clear();
         if (kimlikler) {
             // Only the numbers are held; a title is read when it is shown.
-            sonuçKimlikleri_ = std::move(*kimlikler);
-            MakaleListesi->TembelDoldur(int(sayı), [this](int sıra) {
-                const auto s = Satırı(sıra);
-                return s ? s->başlık : QString();
+            sonucKimlikleri_ = std::move(*kimlikler);
+            MakaleListesi->TembelDoldur(int(sayi), [this](int sira) {
+                const auto s = Satiri(sira);
+                return s ? s->baslik : QString();
             });
         } else {
-            QStringList başlıklar;
-            for (YazarVeBaşlık &b : bulunanlar) {
-                başlıklar << std::move(b.başlık);
-                sonuçYazarları_.push_back(std::move(b.yazar));
+            QStringList basliklar;
+            for (YazarVeBaslik &b : bulunanlar) {
+                basliklar << std::move(b.baslik);
+                sonucYazarlari_.push_back(std::move(b.yazar));
             }
-            MakaleListesi->addItems(başlıklar);
+            MakaleListesi->addItems(basliklar);
         }
         // The results stand in title order.
-        MakaleListesi->BaşıylaBulucu = [this](const QString &baş) { return Listeler::SıralıdaBaşıylaBul(MakaleListesi, baş); };
+        MakaleListesi->BasiylaBulucu = [this](const QString &bas) { return Listeler::SiralidaBasiylaBul(MakaleListesi, bas); };
     }
-    if (sayı == 0) {
+    if (sayi == 0) {
         MakaleMetniKutusu->TextAyarla(QString());
-        ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
+        ToplamMakaleSayisiEtiketi->setText(ToplamMetni(0));
         Etiket[5]->setText(Dizge(220));
-        SonuçEtiketiniSığdır();
+        SonucEtiketiniSigdir();
         BulKutusu->setFocus();
         return;
     }
-    int sıra = 0;
-    if (!seçilecek.başlık.isEmpty())
-        for (int i = Listeler::İlkDeğilÖnce(MakaleListesi, seçilecek.başlık); i < MakaleListesi->count(); ++i) {
-            const auto s = Satırı(i);
-            if (!s || TürkçeMetin::Karşılaştır(s->başlık, seçilecek.başlık) != 0)
+    int sira = 0;
+    if (!secilecek.baslik.isEmpty())
+        for (int i = Listeler::IlkDegilOnce(MakaleListesi, secilecek.baslik); i < MakaleListesi->count(); ++i) {
+            const auto s = Satiri(i);
+            if (!s || TurkceMetin::Karsilastir(s->baslik, secilecek.baslik) != 0)
                 break;
-            if (s->başlık == seçilecek.başlık && s->yazar == seçilecek.yazar) {
-                sıra = i;
+            if (s->baslik == secilecek.baslik && s->yazar == secilecek.yazar) {
+                sira = i;
                 break;
             }
         }
-    Etiket[5]->setText(SayıMetni(MakaleListesi->count()) + QLatin1Char(' ') + Dizge(215));
-    SonuçEtiketiniSığdır();
-    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+    Etiket[5]->setText(SayiMetni(MakaleListesi->count()) + QLatin1Char(' ') + Dizge(215));
+    SonucEtiketiniSigdir();
+    ToplamMakaleSayisiEtiketi->setText(ToplamMetni(MakaleListesi->count()));
     MakaleListesi->setFocus();
-    Seç(MakaleListesi, sıra);
+    Sec(MakaleListesi, sira);
 }
 
-std::optional<YazarVeBaşlık> AnaForm::Satırı(int sıra) const
+std::optional<YazarVeBaslik> AnaForm::Satiri(int sira) const
 {
-    if (sıra < 0 || sıra >= MakaleListesi->count())
+    if (sira < 0 || sira >= MakaleListesi->count())
         return std::nullopt;
-    MakaleDeposu *depo = OrtakDeğişkenlerModülü::Veritabanı_;
-    if (!sonuçKimlikleri_.empty() && depo) {
-        std::optional<YazarVeBaşlık> satır;
-        HatayıGeç([&] { satır = sonuçBaşlıkları_.Satır(*depo, sonuçKimlikleri_, size_t(sıra), doldurma_); });
-        return satır;
+    MakaleDeposu *depo = OrtakDegiskenlerModulu::Veritabani_;
+    if (!sonucKimlikleri_.empty() && depo) {
+        std::optional<YazarVeBaslik> satir;
+        HatayiGec([&] { satir = sonucBasliklari_.Satir(*depo, sonucKimlikleri_, size_t(sira), doldurma_); });
+        return satir;
     }
-    if (!sonuçKimlikleri_.empty())
+    if (!sonucKimlikleri_.empty())
         return std::nullopt;
-    if (!sonuçYazarları_.empty())
-        return YazarVeBaşlık{sonuçYazarları_[size_t(sıra)], MakaleListesi->Metin(sıra)};
-    return YazarVeBaşlık{listeYazarı_, MakaleListesi->Metin(sıra)};
+    if (!sonucYazarlari_.empty())
+        return YazarVeBaslik{sonucYazarlari_[size_t(sira)], MakaleListesi->Metin(sira)};
+    return YazarVeBaslik{listeYazari_, MakaleListesi->Metin(sira)};
 }
 
 // The caret stands before the last hit after a search, as it always did:
 // that is the one shown.
-void AnaForm::İsabetleriKoy(const AramaModülü::Yerler &yerler, const QString &metin, const QString &sözcük)
+void AnaForm::IsabetleriKoy(const AramaModulu::Yerler &yerler, const QString &metin, const QString &sozcuk)
 {
     isabetler_ = yerler;
     isabetMetni_ = metin;
-    isabetSözcüğü_ = sözcük;
+    isabetSozcugu_ = sozcuk;
     isabet_ = int(yerler.size()) - 1;
-    İsabetEtiketi->setText(yerler.empty() ? QString() : QStringLiteral("%1 / %2").arg(SayıMetni(isabet_ + 1), SayıMetni(qint64(yerler.size()))));
+    IsabetEtiketi->setText(yerler.empty() ? QString() : QStringLiteral("%1 / %2").arg(SayiMetni(isabet_ + 1), SayiMetni(qint64(yerler.size()))));
 }
 
-void AnaForm::SonrakiİsabeteGit(int yön)
+void AnaForm::SonrakiIsabeteGit(int yon)
 {
     // Only hits of the text on screen: another article has others.
     if (isabetler_.empty() || MakaleMetniKutusu->Text() != isabetMetni_)
         return;
     const int n = int(isabetler_.size());
-    isabet_ = ((isabet_ + yön) % n + n) % n;
+    isabet_ = ((isabet_ + yon) % n + n) % n;
     // The hit is selected, as editors select what they find next, so that
     // it can be copied or typed over at once.
     MakaleMetniKutusu->SelStartAyarla(int(isabetler_[size_t(isabet_)].first));
     MakaleMetniKutusu->SelLengthAyarla(int(isabetler_[size_t(isabet_)].second));
-    İsabetEtiketi->setText(QStringLiteral("%1 / %2").arg(SayıMetni(isabet_ + 1), SayıMetni(n)));
+    IsabetEtiketi->setText(QStringLiteral("%1 / %2").arg(SayiMetni(isabet_ + 1), SayiMetni(n)));
 }
 
-TürkçeSözcükler::Kip AnaForm::AramaKipi() const
+TurkceSozcukler::Kip AnaForm::AramaKipi() const
 {
     return {HarfsizKutusu->isChecked(), EkleriyleKutusu->isChecked()};
 }
 
-void AnaForm::SonuçEtiketiniSığdır()
+void AnaForm::SonucEtiketiniSigdir()
 {
     QLabel *e = Etiket[5];
     const int yer = BulButonu->x() - e->x() - TwiptenPiksele(45);
-    QFont yazı = font();
+    QFont yazi = font();
     QString metin = e->text();
     metin.remove(QLatin1Char('&'));
-    while (yazı.pointSizeF() > 6 && QFontMetrics(yazı).horizontalAdvance(metin) > yer)
-        yazı.setPointSizeF(yazı.pointSizeF() - 0.5);
-    e->setFont(yazı);
+    while (yazi.pointSizeF() > 6 && QFontMetrics(yazi).horizontalAdvance(metin) > yer)
+        yazi.setPointSizeF(yazi.pointSizeF() - 0.5);
+    e->setFont(yazi);
     e->adjustSize();
     e->resize(e->width(), TwiptenPiksele(195));
 }
 
-void AnaForm::DizinOnarıldıysaBildir()
+void AnaForm::DizinOnarildiysaBildir()
 {
-    if (!OrtakDeğişkenlerModülü::Veritabanı_ || !OrtakDeğişkenlerModülü::Veritabanı_->DizinOnarıldı())
+    if (!OrtakDegiskenlerModulu::Veritabani_ || !OrtakDegiskenlerModulu::Veritabani_->DizinOnarildi())
         return;
     MesajKutusunuOrtala();
-    MesajKutusu::Göster(Dizge(223), MesajBiçimi::Bilgi);
+    MesajKutusu::Goster(Dizge(223), MesajBicimi::Bilgi);
 }
 
-QString AnaForm::SeçiliYazar() const
+QString AnaForm::SeciliYazar() const
 {
-    const auto s = Satırı(Listeler::SeçiliSıra(MakaleListesi));
+    const auto s = Satiri(Listeler::SeciliSira(MakaleListesi));
     return s ? s->yazar : QString();
 }
 
-QString AnaForm::SeçiliBaşlık() const
+QString AnaForm::SeciliBaslik() const
 {
-    return Listeler::SeçiliMetin(MakaleListesi);
+    return Listeler::SeciliMetin(MakaleListesi);
 }
 
-void AnaForm::MakaleleriBoşalt()
+void AnaForm::MakaleleriBosalt()
 {
     MakaleListesi->clear();
     MakaleMetniKutusu->TextAyarla(QString());
 }
 
-void AnaForm::GörünümüYenile(const YazarVeBaşlık &seçilecek)
+void AnaForm::GorunumuYenile(const YazarVeBaslik &secilecek)
 {
     if (AramaSonucuKipi()) {
-        SonuçlarıGöster(seçilecek);
+        SonuclariGoster(secilecek);
     } else {
         // Names equal under the store's collation are one author.
-        int yazarSırası = -1;
-        for (int i = 0; i < YazarListesi->count() && yazarSırası < 0; ++i)
-            if (TürkçeMetin::Karşılaştır(YazarListesi->Metin(i), seçilecek.yazar) == 0)
-                yazarSırası = i;
-        if (yazarSırası >= 0 && yazarSırası != SeçiliSıra(YazarListesi)) {
-            Seç(YazarListesi, yazarSırası);
-        } else if (yazarSırası >= 0) {
+        int yazarSirasi = -1;
+        for (int i = 0; i < YazarListesi->count() && yazarSirasi < 0; ++i)
+            if (TurkceMetin::Karsilastir(YazarListesi->Metin(i), secilecek.yazar) == 0)
+                yazarSirasi = i;
+        if (yazarSirasi >= 0 && yazarSirasi != SeciliSira(YazarListesi)) {
+            Sec(YazarListesi, yazarSirasi);
+        } else if (yazarSirasi >= 0) {
             YazarListesi_Click();
         } else {
             ++doldurma_;
             {
                 const QSignalBlocker sessiz(YazarListesi);
-                Seç(YazarListesi, -1);
+                Sec(YazarListesi, -1);
             }
             MakaleListesi->clear();
             MakaleMetniKutusu->TextAyarla(QString());
         }
         for (int i = 0; i < MakaleListesi->count(); ++i)
-            if (TürkçeMetin::Karşılaştır(MakaleListesi->Metin(i), seçilecek.başlık) == 0) {
-                Seç(MakaleListesi, i);
+            if (TurkceMetin::Karsilastir(MakaleListesi->Metin(i), secilecek.baslik) == 0) {
+                Sec(MakaleListesi, i);
                 break;
             }
     }
-    ToplamYazarSayısıEtiketi->setText(ToplamMetni(YazarListesi->count()));
-    ToplamMakaleSayısıEtiketi->setText(ToplamMetni(MakaleListesi->count()));
+    ToplamYazarSayisiEtiketi->setText(ToplamMetni(YazarListesi->count()));
+    ToplamMakaleSayisiEtiketi->setText(ToplamMetni(MakaleListesi->count()));
 }
 
 void AnaForm::TemizleButonu_Click()
 {
     if (AramaSonucuKipi()) {
-        for (QWidget *w : std::initializer_list<QWidget *>{Altlık, YazarBulKutusu, Etiket[0], Etiket[1]})
+        for (QWidget *w : std::initializer_list<QWidget *>{Altlik, YazarBulKutusu, Etiket[0], Etiket[1]})
             w->setEnabled(true);
-        Seç(YazarListesi, -1);
+        Sec(YazarListesi, -1);
         MakaleListesi->clear();
-        ToplamMakaleSayısıEtiketi->setText(ToplamMetni(0));
+        ToplamMakaleSayisiEtiketi->setText(ToplamMetni(0));
     }
-    for (QPushButton *d : {BulButonu, TemizleButonu, TümündeBulButonu})
+    for (QPushButton *d : {BulButonu, TemizleButonu, TumundeBulButonu})
         d->setEnabled(false);
-    AyarlarMenüsü->setEnabled(true);
-    AyarlarMenüsü1->setEnabled(true);
+    AyarlarMenusu->setEnabled(true);
+    AyarlarMenusu1->setEnabled(true);
     Etiket[5]->setText(Dizge(175));
-    SonuçEtiketiniSığdır();
-    İsabetleriKoy({}, QString(), QString());
+    SonucEtiketiniSigdir();
+    IsabetleriKoy({}, QString(), QString());
     MakaleListesi_Click();
     BulKutusu->clear();
     BulKutusu->setFocus();
 }
 
-void AnaForm::MakaleMetniKutusu_MouseUp(int düğme)
+void AnaForm::MakaleMetniKutusu_MouseUp(int dugme)
 {
-    if (düğme != 2)
+    if (dugme != 2)
         return;
-    HatayıGeç([&] {
-        const bool seçimVar = MakaleMetniKutusu->SelLength() > 0;
-        KopyalaMenüsü->setEnabled(seçimVar);
-        WordeYapıştırMenüsü->setEnabled(seçimVar);
+    HatayiGec([&] {
+        const bool secimVar = MakaleMetniKutusu->SelLength() > 0;
+        KopyalaMenusu->setEnabled(secimVar);
+        WordeYapistirMenusu->setEnabled(secimVar);
         if (!MakaleMetniKutusu->Text().isEmpty())
-            MakaleMetniMenüsü->popup(QCursor::pos());
+            MakaleMetniMenusu->popup(QCursor::pos());
     });
 }
 
 bool AnaForm::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (olay->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(nesne)) {
-        const QKeySequence tuş(static_cast<QKeyEvent *>(olay)->keyCombination());
-        for (const QAction *menü : {MakaleEkleMenüsü, MakeleDeğiştirMenüsü, MakaleSilMenüsü, AyarlarMenüsü})
-            if (menü->isEnabled() && menü->shortcut() == tuş) {
+        const QKeySequence tus(static_cast<QKeyEvent *>(olay)->keyCombination());
+        for (const QAction *menu : {MakaleEkleMenusu, MakeleDegistirMenusu, MakaleSilMenusu, AyarlarMenusu})
+            if (menu->isEnabled() && menu->shortcut() == tus) {
                 olay->ignore();
                 return true;
             }
@@ -996,170 +996,170 @@ bool AnaForm::eventFilter(QObject *nesne, QEvent *olay)
     // the selection as it was.
     if (nesne == MakaleListesi->viewport() && olay->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent *>(olay)->button() == Qt::RightButton) {
-        if (!SeçiliMetin(MakaleListesi).isEmpty())
-            MakaleMenüsü->popup(static_cast<QMouseEvent *>(olay)->globalPosition().toPoint());
+        if (!SeciliMetin(MakaleListesi).isEmpty())
+            MakaleMenusu->popup(static_cast<QMouseEvent *>(olay)->globalPosition().toPoint());
         return true;
     }
     return QMainWindow::eventFilter(nesne, olay);
 }
 
-void AnaForm::MakaleEkleMenüsü_Click()
+void AnaForm::MakaleEkleMenusu_Click()
 {
-    const YazarVeBaşlık gösterilen{SeçiliMetin(YazarListesi), SeçiliMetin(MakaleListesi)};
-    const YazarVeBaşlık aranan = AramaSonucuKipi() ? YazarVeBaşlık{SeçiliYazar(), SeçiliMetin(MakaleListesi)} : gösterilen;
+    const YazarVeBaslik gosterilen{SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    const YazarVeBaslik aranan = AramaSonucuKipi() ? YazarVeBaslik{SeciliYazar(), SeciliMetin(MakaleListesi)} : gosterilen;
     {
         EkleFormu pencere(this);
         pencere.exec();
     }
     // What is shown is what is stored now, with the counts of its lists.
-    GörünümüYenile(aranan);
+    GorunumuYenile(aranan);
 }
 
-void AnaForm::MakeleDeğiştirMenüsü_Click()
+void AnaForm::MakeleDegistirMenusu_Click()
 {
-    using namespace OrtakDeğişkenlerModülü;
-    if (SeçiliMetin(MakaleListesi).isEmpty()) {
+    using namespace OrtakDegiskenlerModulu;
+    if (SeciliMetin(MakaleListesi).isEmpty()) {
         Bildir(550, MakaleListesi);
         return;
     }
-    DeğiştirilenYazar.clear();
-    DeğiştirilenBaşlık.clear();
+    DegistirilenYazar.clear();
+    DegistirilenBaslik.clear();
     {
-        DeğiştirFormu pencere(this);
+        DegistirFormu pencere(this);
         pencere.exec();
     }
-    if (DeğiştirilenYazar.isEmpty())
+    if (DegistirilenYazar.isEmpty())
         return;
-    GörünümüYenile({DeğiştirilenYazar, DeğiştirilenBaşlık});
+    GorunumuYenile({DegistirilenYazar, DegistirilenBaslik});
 }
 
-void AnaForm::MakaleSilMenüsü_Click()
+void AnaForm::MakaleSilMenusu_Click()
 {
-    const YazarVeBaşlık seçili{SeçiliYazar(), SeçiliMetin(MakaleListesi)};
-    const QString yazar = SeçiliMetin(YazarListesi);
-    HatayıGeç([&] {
+    const YazarVeBaslik secili{SeciliYazar(), SeciliMetin(MakaleListesi)};
+    const QString yazar = SeciliMetin(YazarListesi);
+    HatayiGec([&] {
         SilFormu pencere(this);
-        if (!seçili.başlık.isEmpty())
-            pencere.BaşlığıSeç(seçili.başlık, seçili.yazar);
+        if (!secili.baslik.isEmpty())
+            pencere.BasligiSec(secili.baslik, secili.yazar);
         pencere.exec();
     });
-    GörünümüYenile(AramaSonucuKipi() ? seçili : YazarVeBaşlık{yazar, seçili.başlık});
+    GorunumuYenile(AramaSonucuKipi() ? secili : YazarVeBaslik{yazar, secili.baslik});
 }
 
-void AnaForm::TümünüSeçMenüsü_Click()
+void AnaForm::TumunuSecMenusu_Click()
 {
     MakaleMetniKutusu->SelStartAyarla(0);
     MakaleMetniKutusu->SelLengthAyarla(int(MakaleMetniKutusu->Text().size()));
 }
 
-void AnaForm::KopyalaMenüsü_Click()
+void AnaForm::KopyalaMenusu_Click()
 {
     QClipboard *pano = QApplication::clipboard();
     pano->clear();
     pano->setText(MakaleMetniKutusu->SelText());
 }
 
-void AnaForm::YazdırMenüsü_Click()
+void AnaForm::YazdirMenusu_Click()
 {
-    using namespace OrtakDeğişkenlerModülü;
+    using namespace OrtakDegiskenlerModulu;
     try {
-        if (YazıcıKoleksiyonu::Yazıcılar().empty()) {
-            MesajKutusu::Göster(QStringLiteral("Bilgisayarınızda yüklü bir YAZICI yok!\n\n"
+        if (YaziciKoleksiyonu::Yazicilar().empty()) {
+            MesajKutusu::Goster(QStringLiteral("Bilgisayarınızda yüklü bir YAZICI yok!\n\n"
                                                "Lütfen, bir yazıcı yükleyip tekrar deneyiniz."),
-                                MesajBiçimi::Ünlem);
+                                MesajBicimi::Unlem);
             return;
         }
-        YazdırmaİptalEdildi = false;
+        YazdirmaIptalEdildi = false;
         {
-            YazıcıSeçmeFormu seçici(this);
-            seçici.exec();
+            YaziciSecmeFormu secici(this);
+            secici.exec();
         }
-        if (YazdırmaİptalEdildi) {
-            YazdırmaİptalEdildi = false;
+        if (YazdirmaIptalEdildi) {
+            YazdirmaIptalEdildi = false;
             return;
         }
         // Plain, regular text in the view's font: no highlight is printed.
-        HatayıGeç([&] { YazdırKutusu->YazıTipiAdıAyarla(MakaleMetniKutusu->font().family()); });
-        HatayıGeç([&] { YazdırKutusu->YazıBoyutuAyarla(MakaleMetniKutusu->font().pointSizeF()); });
-        const QString seçili = MakaleMetniKutusu->SelText();
-        YazdırKutusu->DüzMetinAyarla(seçili.isEmpty() ? MakaleMetniKutusu->Text() : seçili);
-        YazdırKutusu->SelStartAyarla(0);
-        YazdırKutusu->KalınAyarla(false);
+        HatayiGec([&] { YazdirKutusu->YaziTipiAdiAyarla(MakaleMetniKutusu->font().family()); });
+        HatayiGec([&] { YazdirKutusu->YaziBoyutuAyarla(MakaleMetniKutusu->font().pointSizeF()); });
+        const QString secili = MakaleMetniKutusu->SelText();
+        YazdirKutusu->DuzMetinAyarla(secili.isEmpty() ? MakaleMetniKutusu->Text() : secili);
+        YazdirKutusu->SelStartAyarla(0);
+        YazdirKutusu->KalinAyarla(false);
         // The pages go to the queue through our printer service, so that a
         // queue that refuses the job, or a job that fails, is told.
-        const QString ad = YazıcıKoleksiyonu::GeçerliYazıcı();
-        QPrinter yazıcı(QPrinter::HighResolution);
-        yazıcı.setPrinterName(ad);
-        const QPageLayout sayfa = yazıcı.pageLayout();
-        yazıcı.setOutputFormat(QPrinter::PdfFormat);
-        yazıcı.setPageLayout(sayfa);
-        QTemporaryFile pdf(QDir(Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-yazdirma"))).filePath(QStringLiteral("XXXXXX.pdf")));
+        const QString ad = YaziciKoleksiyonu::GecerliYazici();
+        QPrinter yazici(QPrinter::HighResolution);
+        yazici.setPrinterName(ad);
+        const QPageLayout sayfa = yazici.pageLayout();
+        yazici.setOutputFormat(QPrinter::PdfFormat);
+        yazici.setPageLayout(sayfa);
+        QTemporaryFile pdf(QDir(DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-yazdirma"))).filePath(QStringLiteral("XXXXXX.pdf")));
         if (!pdf.open())
             return;
         pdf.close();
-        yazıcı.setOutputFileName(pdf.fileName());
-        yazıcı.setDocName(OrtakDeğişkenlerModülü::AnaPencereBaşlığı);
-        YazdırKutusu->SelPrint(yazıcı);
-        int iş = 0;
+        yazici.setOutputFileName(pdf.fileName());
+        yazici.setDocName(OrtakDegiskenlerModulu::AnaPencereBasligi);
+        YazdirKutusu->SelPrint(yazici);
+        int is = 0;
         try {
-            iş = YazıcıKoleksiyonu::İşGönder(ad, pdf.fileName(), OrtakDeğişkenlerModülü::AnaPencereBaşlığı);
+            is = YaziciKoleksiyonu::IsGonder(ad, pdf.fileName(), OrtakDegiskenlerModulu::AnaPencereBasligi);
         } catch (const Hata &h) {
             MesajKutusunuOrtala();
-            MesajKutusu::Göster(Dizge(476).arg(ad, h.Açıklama()), MesajBiçimi::Ünlem);
+            MesajKutusu::Goster(Dizge(476).arg(ad, h.Aciklama()), MesajBicimi::Unlem);
             return;
         }
-        İşiİzle(ad, iş);
+        IsiIzle(ad, is);
     } catch (...) {
     }
 }
 
 // A job the queue took may still fail in its filters or its device: told
 // once, with CUPS' reason, while the user goes on working.
-void AnaForm::İşiİzle(const QString &yazıcı, int iş)
+void AnaForm::IsiIzle(const QString &yazici, int is)
 {
     auto *saat = new QTimer(this);
     auto kalan = std::make_shared<int>(40);
-    connect(saat, &QTimer::timeout, this, [this, saat, yazıcı, iş, kalan] {
+    connect(saat, &QTimer::timeout, this, [this, saat, yazici, is, kalan] {
         QString neden;
-        const auto durum = YazıcıKoleksiyonu::İşinDurumu(yazıcı, iş, &neden);
-        if (durum == YazıcıKoleksiyonu::İşDurumu::Sürüyor && --*kalan > 0)
+        const auto durum = YaziciKoleksiyonu::IsinDurumu(yazici, is, &neden);
+        if (durum == YaziciKoleksiyonu::IsDurumu::Suruyor && --*kalan > 0)
             return;
         saat->deleteLater();
         saat->stop();
-        if (durum == YazıcıKoleksiyonu::İşDurumu::Olmadı) {
+        if (durum == YaziciKoleksiyonu::IsDurumu::Olmadi) {
             MesajKutusunuOrtala();
-            MesajKutusu::Göster(Dizge(477).arg(yazıcı, neden.isEmpty() ? QStringLiteral("-") : neden), MesajBiçimi::Ünlem);
+            MesajKutusu::Goster(Dizge(477).arg(yazici, neden.isEmpty() ? QStringLiteral("-") : neden), MesajBicimi::Unlem);
         }
     });
     saat->start(250);
 }
 
-void AnaForm::WordeYapıştırMenüsü_Click()
+void AnaForm::WordeYapistirMenusu_Click()
 {
-    KelimeİşlemciModülü::MetniGönder(MakaleMetniKutusu->SelText());
+    KelimeIslemciModulu::MetniGonder(MakaleMetniKutusu->SelText());
 }
 
-void AnaForm::ReferansOluşturMenüsü_Click()
+void AnaForm::ReferansOlusturMenusu_Click()
 {
-    ReferansFormu pencere(this, SeçiliMetin(MakaleListesi), SeçiliYazar());
+    ReferansFormu pencere(this, SeciliMetin(MakaleListesi), SeciliYazar());
     pencere.exec();
 }
 
-void AnaForm::AyarlarMenüsü_Click()
+void AnaForm::AyarlarMenusu_Click()
 {
     AyarlarFormu pencere(this);
     pencere.exec();
 }
 
-void AnaForm::HatalarıBildirinMenüsü_Click()
+void AnaForm::HatalariBildirinMenusu_Click()
 {
     HataBildirmeFormu pencere(this);
     pencere.exec();
 }
 
-void AnaForm::HakkındaMenüsü_Click()
+void AnaForm::HakkindaMenusu_Click()
 {
-    HakkındaFormu pencere(this);
+    HakkindaFormu pencere(this);
     pencere.exec();
 }
 
@@ -1173,32 +1173,32 @@ void AnaForm::Form_Resize()
 {
     if (isMinimized())
         return;
-    const QRect çerçeve = frameGeometry();
-    const double W = PikseldenTwipe(çerçeve.width());
-    const double H = PikseldenTwipe(çerçeve.height());
+    const QRect cerceve = frameGeometry();
+    const double W = PikseldenTwipe(cerceve.width());
+    const double H = PikseldenTwipe(cerceve.height());
     // Frame and title bar are the window system's; what is left is ours.
     // The frame is known only once shown, so the minimum follows it here.
-    const int çerçeveG = çerçeve.width() - width(), çerçeveY = çerçeve.height() - height();
-    const QSize enKüçük(TwiptenPiksele(EnKüçükGenişlik) - çerçeveG, TwiptenPiksele(EnKüçükYükseklik) - çerçeveY);
-    if (minimumSize() != enKüçük)
-        setMinimumSize(enKüçük);
-    if (W < EnKüçükGenişlik) {
+    const int cerceveG = cerceve.width() - width(), cerceveY = cerceve.height() - height();
+    const QSize enKucuk(TwiptenPiksele(EnKucukGenislik) - cerceveG, TwiptenPiksele(EnKucukYukseklik) - cerceveY);
+    if (minimumSize() != enKucuk)
+        setMinimumSize(enKucuk);
+    if (W < EnKucukGenislik) {
         if (!isMaximized() && !isFullScreen())
-            resize(TwiptenPiksele(EnKüçükGenişlik) - çerçeveG, height());
+            resize(TwiptenPiksele(EnKucukGenislik) - cerceveG, height());
         return;
     }
-    if (H < EnKüçükYükseklik) {
+    if (H < EnKucukYukseklik) {
         if (!isMaximized() && !isFullScreen())
-            resize(width(), TwiptenPiksele(EnKüçükYükseklik) - çerçeveY);
+            resize(width(), TwiptenPiksele(EnKucukYukseklik) - cerceveY);
         return;
     }
     auto px = [this](double twip) { return TwiptenPiksele(twip); };
-    auto yerleştir = [&](QWidget *w, double sol, double üst, double gen, double yük) {
-        w->setGeometry(px(sol), px(üst), px(gen), px(yük));
+    auto yerlestir = [&](QWidget *w, double sol, double ust, double gen, double yuk) {
+        w->setGeometry(px(sol), px(ust), px(gen), px(yuk));
     };
-    auto etiket = [&](QLabel *e, double sol, double üst) {
+    auto etiket = [&](QLabel *e, double sol, double ust) {
         e->adjustSize();
-        e->setGeometry(px(sol), px(üst), e->width(), px(195));
+        e->setGeometry(px(sol), px(ust), e->width(), px(195));
     };
     // The two boxes under the find box were not in the design, whose frame
     // left room for its own rows only: where the real frame and menu bar
@@ -1208,64 +1208,64 @@ void AnaForm::Form_Resize()
     const int istemciY = height() - (menuWidget() && !menuWidget()->isHidden() ? menuWidget()->height() : 0);
     const double eksik = std::max(0.0, PikseldenTwipe(px(H - 1490 + 510) + 2 * kutuY + px(45) - istemciY));
     const float yazarG = float(W / 3);
-    const float etiket3Üst = float(H - 1790 - eksik);
-    const float makaleBulÜst = etiket3Üst + 300;
+    const float etiket3Ust = float(H - 1790 - eksik);
+    const float makaleBulUst = etiket3Ust + 300;
     const float metinG = float(W - (yazarG + 940));
     const float metinSol = yazarG + 495;
     const float makaleG = float(W / 3);
     const float makaleY = float(H - 4605 - eksik);
     const float metinY = makaleY + 2250;
     const float bulSol = metinSol + 1780;
-    const float bulÜst = etiket3Üst + 40;
+    const float bulUst = etiket3Ust + 40;
     const float toplamSol = yazarG - 1155;
 
-    yerleştir(YazarListesi, 0, 0, yazarG, 1035);
-    yerleştir(Altlık, 240, 480, yazarG, 1035);
-    yerleştir(YazarBulKutusu, 240, 1920, yazarG, 315);
+    yerlestir(YazarListesi, 0, 0, yazarG, 1035);
+    yerlestir(Altlik, 240, 480, yazarG, 1035);
+    yerlestir(YazarBulKutusu, 240, 1920, yazarG, 315);
     etiket(Etiket[0], 240, 210);
     etiket(Etiket[1], 240, 1650);
     etiket(Etiket[2], 240, 2460);
-    etiket(Etiket[3], 240, etiket3Üst);
-    yerleştir(MakaleBulKutusu, 240, makaleBulÜst, yazarG, 315);
-    yerleştir(MakaleMetniKutusu, metinSol, 480, metinG, metinY);
-    yerleştir(MakaleListesi, 240, 2730, makaleG, makaleY);
+    etiket(Etiket[3], 240, etiket3Ust);
+    yerlestir(MakaleBulKutusu, 240, makaleBulUst, yazarG, 315);
+    yerlestir(MakaleMetniKutusu, metinSol, 480, metinG, metinY);
+    yerlestir(MakaleListesi, 240, 2730, makaleG, makaleY);
     etiket(Etiket[4], metinSol, 210);
-    etiket(Etiket[5], metinSol, etiket3Üst);
-    yerleştir(BulKutusu, metinSol, makaleBulÜst, 1725, 315);
+    etiket(Etiket[5], metinSol, etiket3Ust);
+    yerlestir(BulKutusu, metinSol, makaleBulUst, 1725, 315);
     // Under the box and the buttons beside it, one above the other, each as
     // wide as its text.
-    HarfsizKutusu->setGeometry(px(metinSol), px(makaleBulÜst + 510), HarfsizKutusu->sizeHint().width(), kutuY);
+    HarfsizKutusu->setGeometry(px(metinSol), px(makaleBulUst + 510), HarfsizKutusu->sizeHint().width(), kutuY);
     EkleriyleKutusu->setGeometry(px(metinSol), HarfsizKutusu->y() + kutuY, EkleriyleKutusu->sizeHint().width(), kutuY);
     {
         const int sol = EkleriyleKutusu->geometry().right() + px(60);
         // Under the buttons too: they end above this row.
-        İsabetEtiketi->setGeometry(sol, EkleriyleKutusu->y(), std::max(0, px(bulSol + 1220 + 1395) - sol), kutuY);
+        IsabetEtiketi->setGeometry(sol, EkleriyleKutusu->y(), std::max(0, px(bulSol + 1220 + 1395) - sol), kutuY);
     }
-    yerleştir(BulButonu, bulSol, bulÜst, 1155, 345);
-    SonuçEtiketiniSığdır();   // its room ends at the button
-    yerleştir(TemizleButonu, bulSol, bulÜst + 400, 1155, 345);
-    yerleştir(TümündeBulButonu, bulSol + 1220, bulÜst, 1395, 735);
+    yerlestir(BulButonu, bulSol, bulUst, 1155, 345);
+    SonucEtiketiniSigdir();   // its room ends at the button
+    yerlestir(TemizleButonu, bulSol, bulUst + 400, 1155, 345);
+    yerlestir(TumundeBulButonu, bulSol + 1220, bulUst, 1395, 735);
     // Its two lines were designed for a smaller font; shrink to fit.
-    QFont küçük = font();
-    const QStringList satırlar = TümündeBulButonu->text().remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+    QFont kucuk = font();
+    const QStringList satirlar = TumundeBulButonu->text().remove(QLatin1Char('&')).split(QLatin1Char('\n'));
     for (double nokta = font().pointSizeF(); nokta > 6.5; nokta -= 0.5) {
-        küçük.setPointSizeF(nokta);
-        int enGeniş = 0;
-        for (const QString &satır : satırlar)
-            enGeniş = qMax(enGeniş, QFontMetrics(küçük).horizontalAdvance(satır));
-        if (enGeniş <= TümündeBulButonu->width() - px(90))
+        kucuk.setPointSizeF(nokta);
+        int enGenis = 0;
+        for (const QString &satir : satirlar)
+            enGenis = qMax(enGenis, QFontMetrics(kucuk).horizontalAdvance(satir));
+        if (enGenis <= TumundeBulButonu->width() - px(90))
             break;
     }
-    TümündeBulButonu->setFont(küçük);
-    yerleştir(ÇıkışButonu, W - 1560, bulÜst, 1125, 735);
-    yerleştir(ToplamYazarSayısıEtiketi, toplamSol, 210, 1395, 195);
-    yerleştir(ToplamMakaleSayısıEtiketi, toplamSol, 2460, 1395, 195);
-    yerleştir(YazdırKutusu, 3810, 4920, 1065, 285);
-    static_cast<İstemciAlanı *>(centralWidget())->beyazÇizgi = px(15);
+    TumundeBulButonu->setFont(kucuk);
+    yerlestir(CikisButonu, W - 1560, bulUst, 1125, 735);
+    yerlestir(ToplamYazarSayisiEtiketi, toplamSol, 210, 1395, 195);
+    yerlestir(ToplamMakaleSayisiEtiketi, toplamSol, 2460, 1395, 195);
+    yerlestir(YazdirKutusu, 3810, 4920, 1065, 285);
+    static_cast<IstemciAlani *>(centralWidget())->beyazCizgi = px(15);
     centralWidget()->update();
 }
 
-void AnaForm::Sınırla_Timer()
+void AnaForm::Sinirla_Timer()
 {
     if (PencereDurumu() != 0)
         return;
@@ -1274,20 +1274,20 @@ void AnaForm::Sınırla_Timer()
         return;
     const double ekranG = PikseldenTwipe(ekran->geometry().width());
     const double ekranY = PikseldenTwipe(ekran->geometry().height());
-    const QRect ç = frameGeometry();
-    const double W = PikseldenTwipe(ç.width()), H = PikseldenTwipe(ç.height());
-    double sol = PikseldenTwipe(ç.left()), üst = PikseldenTwipe(ç.top());
-    const double eskiSol = sol, eskiÜst = üst;
+    const QRect pencereCercevesi = frameGeometry();
+    const double W = PikseldenTwipe(pencereCercevesi.width()), H = PikseldenTwipe(pencereCercevesi.height());
+    double sol = PikseldenTwipe(pencereCercevesi.left()), ust = PikseldenTwipe(pencereCercevesi.top());
+    const double eskiSol = sol, eskiUst = ust;
     if (sol < 0)
         sol = 0;
     if (sol > ekranG - W + 100)
         sol = ekranG - W;
-    if (üst > ekranY - H + 100)
-        üst = ekranY - H;
-    if (üst < 0)
-        üst = 0;
-    if (sol != eskiSol || üst != eskiÜst)
-        move(TwiptenPiksele(sol), TwiptenPiksele(üst));
+    if (ust > ekranY - H + 100)
+        ust = ekranY - H;
+    if (ust < 0)
+        ust = 0;
+    if (sol != eskiSol || ust != eskiUst)
+        move(TwiptenPiksele(sol), TwiptenPiksele(ust));
 }
 
 int AnaForm::PencereDurumu() const
@@ -1299,7 +1299,7 @@ int AnaForm::PencereDurumu() const
     return 0;
 }
 
-void AnaForm::ÇıkışButonu_Click()
+void AnaForm::CikisButonu_Click()
 {
     Kapat(Program);
 }
@@ -1307,15 +1307,15 @@ void AnaForm::ÇıkışButonu_Click()
 bool AnaForm::Kapat(int kip)
 {
     kapanmaKipi_ = kip;
-    const bool kapandı = close();
+    const bool kapandi = close();
     kapanmaKipi_ = KapatmaKutusu;
-    return kapandı;
+    return kapandi;
 }
 
 bool AnaForm::OturumBitiyor(bool sorulabilir)
 {
     // A session manager that forbids talking gets the sequence unasked.
-    return Kapat(sorulabilir ? OturumSonu : GörevYöneticisi);
+    return Kapat(sorulabilir ? OturumSonu : GorevYoneticisi);
 }
 
 void AnaForm::closeEvent(QCloseEvent *olay)
@@ -1333,10 +1333,10 @@ void AnaForm::closeEvent(QCloseEvent *olay)
 void AnaForm::Form_QueryUnload(bool &iptal, int kip)
 {
     // Every step's failure is passed over; the next step still runs.
-    if (kip < GörevYöneticisi) {
+    if (kip < GorevYoneticisi) {
         if (PencereDurumu() != 1)
             MesajKutusunuOrtala();
-        if (MesajKutusu::Göster(Dizge(200), MesajBiçimi::Soru | MesajBiçimi::EvetHayır) == MesajYanıtı::Hayır) {
+        if (MesajKutusu::Goster(Dizge(200), MesajBicimi::Soru | MesajBicimi::EvetHayir) == MesajYaniti::Hayir) {
             iptal = true;
             return;
         }
@@ -1344,23 +1344,23 @@ void AnaForm::Form_QueryUnload(bool &iptal, int kip)
     // The authors' reading holds the file open: it ends before the closing.
     if (yazarOkuyucu_.joinable())
         yazarOkuyucu_.join();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     const int durum = PencereDurumu();
     try {
         if (durum == 0) {
-            const QRect çerçeve = frameGeometry();
-            AyarDeposu::Yaz(AyarAnahtarı::Sol, QString::number(PikseldenTwipe(çerçeve.left())));
-            AyarDeposu::Yaz(AyarAnahtarı::Ust, QString::number(PikseldenTwipe(çerçeve.top())));
+            const QRect cerceve = frameGeometry();
+            AyarDeposu::Yaz(AyarAnahtari::Sol, QString::number(PikseldenTwipe(cerceve.left())));
+            AyarDeposu::Yaz(AyarAnahtari::Ust, QString::number(PikseldenTwipe(cerceve.top())));
         }
     } catch (...) {
     }
     try {
-        if (SeçiliSıra(YazarListesi) >= 0)
-            AyarDeposu::Yaz(AyarAnahtarı::SonYazar, QString::number(SeçiliSıra(YazarListesi)));
+        if (SeciliSira(YazarListesi) >= 0)
+            AyarDeposu::Yaz(AyarAnahtari::SonYazar, QString::number(SeciliSira(YazarListesi)));
     } catch (...) {
     }
     try {
-        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QString::number(durum));
+        AyarDeposu::Yaz(AyarAnahtari::TamEkran, QString::number(durum));
         AyarDeposu::DiskeYaz();
     } catch (...) {
     }

@@ -1,6 +1,6 @@
 #pragma once
 #include <vector>
-#include "search/TürkçeSözcükler.h"
+#include "search/TurkceSozcukler.h"
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -9,13 +9,13 @@
 #include <thread>
 #include <optional>
 
-#include "controls/AnaPencereArayüzü.h"
+#include "controls/AnaPencereArayuzu.h"
 #include "controls/ListeKutusu.h"
 #include "store/MakaleDeposu.h"
-#include "store/BaşlıkBlokları.h"
+#include "store/BaslikBloklari.h"
 
 class QAction;
-class SayılıSatırTemsilcisi;
+class SayiliSatirTemsilcisi;
 class QFrame;
 class QLabel;
 class QCheckBox;
@@ -27,21 +27,21 @@ class ZenginMetinKutusu;
 
 // The main window. It lives from the end of start-up until the closing
 // sequence ends the program.
-class AnaForm : public QMainWindow, public AnaPencereArayüzü {
+class AnaForm : public QMainWindow, public AnaPencereArayuzu {
 public:
     // Why the window is closing; the closing sequence asks only below 3.
-    enum KapanmaKipi { KapatmaKutusu = 0, Program = 1, OturumSonu = 2, GörevYöneticisi = 3 };
+    enum KapanmaKipi { KapatmaKutusu = 0, Program = 1, OturumSonu = 2, GorevYoneticisi = 3 };
 
-    explicit AnaForm(QWidget *üst = nullptr);
+    explicit AnaForm(QWidget *ust = nullptr);
     ~AnaForm() override;
 
-    void KarşılamayıKapatınca(QWidget *karşılama) { karşılama_ = karşılama; }
+    void KarsilamayiKapatinca(QWidget *karsilama) { karsilama_ = karsilama; }
     // Loads the window (settings, lists) and shows it as last left. A start
     // may leave the authors to be read once the window is first drawn, so
     // that no collection's size delays the first screen.
-    void Göster(bool yazarlarÇizilince = false);
+    void Goster(bool yazarlarCizilince = false);
     // Another start asked for this window: normal state, in front.
-    void ÖneGetir();
+    void OneGetir();
     // Starts a search index that the opening left to build, and shows its
     // progress at the foot of the window until it is whole.
     void DiziniKur();
@@ -52,37 +52,37 @@ public:
     // False when the user chose to stay.
     bool OturumBitiyor(bool sorulabilir);
 
-    void YazarListesiYükle() override;
+    void YazarListesiYukle() override;
     void YazarListesi_Click();
     void MakaleListesi_Click();
     void YazarBulKutusu_Change();
     void MakaleBulKutusu_Change();
     void BulKutusu_Change();
     void BulButonu_Click();
-    void TümündeBulButonu_Click();
+    void TumundeBulButonu_Click();
     void TemizleButonu_Click();
-    void ÇıkışButonu_Click();
+    void CikisButonu_Click();
     void Form_Resize();
-    void Sınırla_Timer();
+    void Sinirla_Timer();
     void Form_QueryUnload(bool &iptal, int kip);
 
     // Menu commands. The windows of printing, the word processor, the
     // citation, the font settings and the information are opened here.
-    void MakaleEkleMenüsü_Click();
-    void MakeleDeğiştirMenüsü_Click();
-    void MakaleSilMenüsü_Click();
-    void TümünüSeçMenüsü_Click();
-    void KopyalaMenüsü_Click();
-    void YazdırMenüsü_Click();
-    void WordeYapıştırMenüsü_Click();
-    void ReferansOluşturMenüsü_Click();
-    void KaynakçaMenüsü_Click();
-    void AyarlarMenüsü_Click();
-    void İçeAktarMenüsü_Click();
-    void DışaAktarMenüsü_Click();
-    void HatalarıBildirinMenüsü_Click();
-    void HakkındaMenüsü_Click();
-    void MakaleMetniKutusu_MouseUp(int düğme);
+    void MakaleEkleMenusu_Click();
+    void MakeleDegistirMenusu_Click();
+    void MakaleSilMenusu_Click();
+    void TumunuSecMenusu_Click();
+    void KopyalaMenusu_Click();
+    void YazdirMenusu_Click();
+    void WordeYapistirMenusu_Click();
+    void ReferansOlusturMenusu_Click();
+    void KaynakcaMenusu_Click();
+    void AyarlarMenusu_Click();
+    void IceAktarMenusu_Click();
+    void DisaAktarMenusu_Click();
+    void HatalariBildirinMenusu_Click();
+    void HakkindaMenusu_Click();
+    void MakaleMetniKutusu_MouseUp(int dugme);
 
     // 0 normal, 1 minimized, 2 maximized.
     int PencereDurumu() const;
@@ -91,38 +91,38 @@ public:
     // The search-results mode is on exactly while the author panel is disabled.
     bool AramaSonucuKipi() const;
     // The author of the article selected in the article list; empty when none.
-    QString SeçiliYazar() const override;
-    QString SeçiliBaşlık() const override;
+    QString SeciliYazar() const override;
+    QString SeciliBaslik() const override;
     QWidget *Pencere() override { return this; }
-    ZenginMetinKutusu *MakaleGörünümü() override { return MakaleMetniKutusu; }
-    void MakaleleriBoşalt() override;
+    ZenginMetinKutusu *MakaleGorunumu() override { return MakaleMetniKutusu; }
+    void MakaleleriBosalt() override;
 
     // Menus; what their entries do is wired where those windows are opened.
-    QMenu *MakaleMenüsü = nullptr;
-    QMenu *MakaleMetniMenüsü = nullptr;   // the article view's pop-up only
-    QMenu *YardımMenüsü = nullptr;
-    QAction *MakaleEkleMenüsü = nullptr;
-    QAction *MakeleDeğiştirMenüsü = nullptr;
-    QAction *MakaleSilMenüsü = nullptr;
-    QAction *AyarlarMenüsü = nullptr;
-    QAction *İçeAktarMenüsü = nullptr;
-    QAction *DışaAktarMenüsü = nullptr;
-    QAction *KaynakçaMenüsü = nullptr;
-    QAction *TümünüSeçMenüsü = nullptr;
-    QAction *KopyalaMenüsü = nullptr;
-    QAction *YazdırMenüsü = nullptr;
-    QAction *WordeYapıştırMenüsü = nullptr;
-    QAction *ReferansOluşturMenüsü = nullptr;
-    QAction *AyarlarMenüsü1 = nullptr;
-    QAction *İçindekilerMenüsü = nullptr;
-    QAction *DizinMenüsü = nullptr;
-    QAction *HatalarıBildirinMenüsü = nullptr;
-    QAction *HakkındaMenüsü = nullptr;
+    QMenu *MakaleMenusu = nullptr;
+    QMenu *MakaleMetniMenusu = nullptr;   // the article view's pop-up only
+    QMenu *YardimMenusu = nullptr;
+    QAction *MakaleEkleMenusu = nullptr;
+    QAction *MakeleDegistirMenusu = nullptr;
+    QAction *MakaleSilMenusu = nullptr;
+    QAction *AyarlarMenusu = nullptr;
+    QAction *IceAktarMenusu = nullptr;
+    QAction *DisaAktarMenusu = nullptr;
+    QAction *KaynakcaMenusu = nullptr;
+    QAction *TumunuSecMenusu = nullptr;
+    QAction *KopyalaMenusu = nullptr;
+    QAction *YazdirMenusu = nullptr;
+    QAction *WordeYapistirMenusu = nullptr;
+    QAction *ReferansOlusturMenusu = nullptr;
+    QAction *AyarlarMenusu1 = nullptr;
+    QAction *IcindekilerMenusu = nullptr;
+    QAction *DizinMenusu = nullptr;
+    QAction *HatalariBildirinMenusu = nullptr;
+    QAction *HakkindaMenusu = nullptr;
 
     std::array<QLabel *, 6> Etiket{};
-    QLabel *ToplamYazarSayısıEtiketi = nullptr;
-    QLabel *ToplamMakaleSayısıEtiketi = nullptr;
-    QFrame *Altlık = nullptr;
+    QLabel *ToplamYazarSayisiEtiketi = nullptr;
+    QLabel *ToplamMakaleSayisiEtiketi = nullptr;
+    QFrame *Altlik = nullptr;
     ListeKutusu *YazarListesi = nullptr;
     QLineEdit *YazarBulKutusu = nullptr;
     ListeKutusu *MakaleListesi = nullptr;
@@ -131,18 +131,18 @@ public:
     QLineEdit *BulKutusu = nullptr;
     QPushButton *BulButonu = nullptr;
     QPushButton *TemizleButonu = nullptr;
-    QPushButton *TümündeBulButonu = nullptr;
-    QPushButton *ÇıkışButonu = nullptr;
+    QPushButton *TumundeBulButonu = nullptr;
+    QPushButton *CikisButonu = nullptr;
     // What both searches may ignore, kept in the settings.
     QCheckBox *HarfsizKutusu = nullptr;
     QCheckBox *EkleriyleKutusu = nullptr;
-    QLabel *İsabetEtiketi = nullptr;   // "3 / 17": the hit shown of the article's hits
+    QLabel *IsabetEtiketi = nullptr;   // "3 / 17": the hit shown of the article's hits
     // The next and the previous hit of the last search in the article
     // shown, wrapping at the ends (F3, Shift+F3).
-    void SonrakiİsabeteGit(int yön);
-    ZenginMetinKutusu *YazdırKutusu = nullptr;   // never shown; the print buffer
-    QTimer *Sınırla = nullptr;
-    class QProgressBar *DizinÇubuğu = nullptr;   // the index built behind the window
+    void SonrakiIsabeteGit(int yon);
+    ZenginMetinKutusu *YazdirKutusu = nullptr;   // never shown; the print buffer
+    QTimer *Sinirla = nullptr;
+    class QProgressBar *DizinCubugu = nullptr;   // the index built behind the window
 
 protected:
     void closeEvent(QCloseEvent *olay) override;
@@ -150,58 +150,58 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
-    void MenüleriKur();
-    void Form_Load(bool yazarlarÇizilince);
+    void MenuleriKur();
+    void Form_Load(bool yazarlarCizilince);
     // The author list as stored, the last author chosen, and the counts.
-    void YazarlarıYükleVeSeç();
-    void YazarlarıSeç();
+    void YazarlariYukleVeSec();
+    void YazarlariSec();
     void YazarListesiniDoldur(ListeKutusu::Girdiler yazarlar);
-    void YazarlarıAyrıOku(MakaleDeposu::YazarOkuyucu okuyucu);
+    void YazarlariAyriOku(MakaleDeposu::YazarOkuyucu okuyucu);
     // The authors read on a thread of their own at a start; joined before
     // the window goes.
     std::thread yazarOkuyucu_;
     ListeKutusu::Girdiler okunanYazarlar_;
-    quint64 yazarYüklemesi_ = 0;   // a newer load of the list makes the thread's reading old
-    void PencereDurumunuGeriYükle();
-    void SayılarıGöster();
-    void SözcüğüBoya();
+    quint64 yazarYuklemesi_ = 0;   // a newer load of the list makes the thread's reading old
+    void PencereDurumunuGeriYukle();
+    void SayilariGoster();
+    void SozcuguBoya();
     // The article list's rows: an author's titles (each by `listeYazarı_`),
     // or a search's results: row numbers whose titles are read as they are
     // shown, or whole from a store that hands them over so.
-    std::optional<YazarVeBaşlık> Satırı(int sıra) const;
-    QString listeYazarı_;
-    std::vector<qint64> sonuçKimlikleri_;
-    std::vector<QString> sonuçYazarları_;
-    mutable BaşlıkBlokları sonuçBaşlıkları_;   // by filling (doldurma_)
+    std::optional<YazarVeBaslik> Satiri(int sira) const;
+    QString listeYazari_;
+    std::vector<qint64> sonucKimlikleri_;
+    std::vector<QString> sonucYazarlari_;
+    mutable BaslikBloklari sonucBasliklari_;   // by filling (doldurma_)
     // Message 223 once the store has rebuilt a damaged search index.
-    void DizinOnarıldıysaBildir();
+    void DizinOnarildiysaBildir();
     // A collection shared with other copies: their changes shown as they
     // come, the connection's state in the title, and a reading role's
     // commands disabled.
-    void PaylaşılanıKur();
-    void DışarıdaDeğişti();
+    void PaylasilaniKur();
+    void DisaridaDegisti();
     // The search line's label keeps to the room left of the Bul button: its
     // texts were written for a narrower font, so a long one is set smaller.
-    void SonuçEtiketiniSığdır();
-    void İşiİzle(const QString &yazıcı, int iş);
-    TürkçeSözcükler::Kip AramaKipi() const;
+    void SonucEtiketiniSigdir();
+    void IsiIzle(const QString &yazici, int is);
+    TurkceSozcukler::Kip AramaKipi() const;
     // Fills the article list with what the last search in all articles finds now.
-    void SonuçlarıGöster(const YazarVeBaşlık &seçilecek);
+    void SonuclariGoster(const YazarVeBaslik &secilecek);
     // After an add, edit or delete: the lists as stored, that article shown.
-    void GörünümüYenile(const YazarVeBaşlık &seçilecek);
+    void GorunumuYenile(const YazarVeBaslik &secilecek);
     void Bildir(int mesaj, QWidget *odak);      // an information box, then the focus
 
     int kapanmaKipi_ = KapatmaKutusu;
-    QPointer<QWidget> karşılama_;
-    QString gösterilenYazar_;
-    QString arananSözcük_;
-    SayılıSatırTemsilcisi *sayılar_ = nullptr;
+    QPointer<QWidget> karsilama_;
+    QString gosterilenYazar_;
+    QString arananSozcuk_;
+    SayiliSatirTemsilcisi *sayilar_ = nullptr;
     qint32 sonBulunan_ = 0;
     // The hits of the last search, in the text they were found in.
     std::vector<std::pair<qsizetype, qsizetype>> isabetler_;
-    QString isabetMetni_, isabetSözcüğü_;
+    QString isabetMetni_, isabetSozcugu_;
     int isabet_ = -1;
-    void İsabetleriKoy(const std::vector<std::pair<qsizetype, qsizetype>> &yerler, const QString &metin, const QString &sözcük);   // 1-based start of the last match; 0 between searches
+    void IsabetleriKoy(const std::vector<std::pair<qsizetype, qsizetype>> &yerler, const QString &metin, const QString &sozcuk);   // 1-based start of the last match; 0 between searches
     quint64 doldurma_ = 0;    // counts author choices, so that a newer one stops an older fill
-    bool boyutlanıyor_ = false;
+    bool boyutlaniyor_ = false;
 };

@@ -2,18 +2,18 @@
 
 #include "base/DizgeTablosu.h"
 #include "base/Hata.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "base/Süreç.h"
-#include "controls/KarakterKümesi.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "base/Surec.h"
+#include "controls/KarakterKumesi.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "controls/Ölçüler.h"
-#include "output/BiçimListesi.h"
-#include "output/KelimeİşlemciModülü.h"
+#include "controls/Olculer.h"
+#include "output/BicimListesi.h"
+#include "output/KelimeIslemciModulu.h"
 #include "base/MesajKutusu.h"
 #include "store/AyarDeposu.h"
 #include "store/MakaleDeposu.h"
-#include "text/YazarAdları.h"
-#include "text/İlkHarfleriBüyüt.h"
+#include "text/YazarAdlari.h"
+#include "text/IlkHarfleriBuyut.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,92 +33,92 @@ namespace {
 void PanoyaKoy(const QString &html)
 {
     auto *veri = new QMimeData;
-    veri->setText(CslAtıf::DüzMetin(html));
-    veri->setData(QStringLiteral("text/html"), CslAtıf::PanoHtml(html));
+    veri->setText(CslAtif::DuzMetin(html));
+    veri->setData(QStringLiteral("text/html"), CslAtif::PanoHtml(html));
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setMimeData(veri);
 }
 
 } // namespace
 
-ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık, const QString &yazar)
-    : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), başlık_(başlık)
+ReferansFormu::ReferansFormu(QWidget *sahip, const QString &baslik, const QString &yazar)
+    : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), baslik_(baslik)
 {
-    using Ölçüler::Yerleştir;
+    using Olculer::Yerlestir;
     setObjectName(QStringLiteral("ReferansFormu"));
-    setFixedSize(Ölçüler::TwiptenPiksele(this, 5760), Ölçüler::TwiptenPiksele(this, 3420));
+    setFixedSize(Olculer::TwiptenPiksele(this, 5760), Olculer::TwiptenPiksele(this, 3420));
     SimgeKutusu = new QLabel(this);
-    Yerleştir(SimgeKutusu, 240, 285, 480, 480);
+    Yerlestir(SimgeKutusu, 240, 285, 480, 480);
     SimgeKutusu->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    BiçimEtiketi = new QLabel(this);
-    Yerleştir(BiçimEtiketi, 930, 150, 700, 285);
-    BiçimKutusu = new QComboBox(this);
-    BiçimKutusu->setObjectName(QStringLiteral("BiçimKutusu"));
-    Yerleştir(BiçimKutusu, 1650, 105, 3825, 345);
-    BiçimEtiketi->setBuddy(BiçimKutusu);
+    BicimEtiketi = new QLabel(this);
+    Yerlestir(BicimEtiketi, 930, 150, 700, 285);
+    BicimKutusu = new QComboBox(this);
+    BicimKutusu->setObjectName(QStringLiteral("BiçimKutusu"));
+    Yerlestir(BicimKutusu, 1650, 105, 3825, 345);
+    BicimEtiketi->setBuddy(BicimKutusu);
     ReferansBilgisiKutusu = new ZenginMetinKutusu(this);
     ReferansBilgisiKutusu->setObjectName(QStringLiteral("ReferansBilgisiKutusu"));
-    Yerleştir(ReferansBilgisiKutusu, 930, 570, 4545, 1245);
-    MetinİçiEtiketi = new QLabel(this);
-    Yerleştir(MetinİçiEtiketi, 930, 1905, 3195, 255);
-    MetinİçiKutusu = new ZenginMetinKutusu(this);
-    MetinİçiKutusu->setObjectName(QStringLiteral("MetinİçiKutusu"));
-    Yerleştir(MetinİçiKutusu, 930, 2175, 3195, 480);
-    MetinİçiKopyalaButonu = new QPushButton(this);
-    MetinİçiKopyalaButonu->setObjectName(QStringLiteral("MetinİçiKopyalaButonu"));
-    Yerleştir(MetinİçiKopyalaButonu, 4230, 2175, 1245, 345);
+    Yerlestir(ReferansBilgisiKutusu, 930, 570, 4545, 1245);
+    MetinIciEtiketi = new QLabel(this);
+    Yerlestir(MetinIciEtiketi, 930, 1905, 3195, 255);
+    MetinIciKutusu = new ZenginMetinKutusu(this);
+    MetinIciKutusu->setObjectName(QStringLiteral("MetinİçiKutusu"));
+    Yerlestir(MetinIciKutusu, 930, 2175, 3195, 480);
+    MetinIciKopyalaButonu = new QPushButton(this);
+    MetinIciKopyalaButonu->setObjectName(QStringLiteral("MetinİçiKopyalaButonu"));
+    Yerlestir(MetinIciKopyalaButonu, 4230, 2175, 1245, 345);
     KopyalaButonu = new QPushButton(this);
-    Yerleştir(KopyalaButonu, 930, 2835, 1245, 345);
-    WordeYapıştırButonu = new QPushButton(this);
-    Yerleştir(WordeYapıştırButonu, 2220, 2835, 1575, 345);
+    Yerlestir(KopyalaButonu, 930, 2835, 1245, 345);
+    WordeYapistirButonu = new QPushButton(this);
+    Yerlestir(WordeYapistirButonu, 2220, 2835, 1575, 345);
     KapatButonu = new QPushButton(this);
-    Yerleştir(KapatButonu, 4260, 2835, 1245, 345);
-    for (QPushButton *d : {KopyalaButonu, WordeYapıştırButonu, KapatButonu, MetinİçiKopyalaButonu})
+    Yerlestir(KapatButonu, 4260, 2835, 1245, 345);
+    for (QPushButton *d : {KopyalaButonu, WordeYapistirButonu, KapatButonu, MetinIciKopyalaButonu})
         d->setAutoDefault(false);
-    for (ZenginMetinKutusu *k : {ReferansBilgisiKutusu, MetinİçiKutusu})
+    for (ZenginMetinKutusu *k : {ReferansBilgisiKutusu, MetinIciKutusu})
         k->SaltOkunurAyarla(true);
-    setTabOrder(BiçimKutusu, ReferansBilgisiKutusu);
-    setTabOrder(ReferansBilgisiKutusu, MetinİçiKutusu);
-    setTabOrder(MetinİçiKutusu, MetinİçiKopyalaButonu);
-    setTabOrder(MetinİçiKopyalaButonu, KopyalaButonu);
-    setTabOrder(KopyalaButonu, WordeYapıştırButonu);
-    setTabOrder(WordeYapıştırButonu, KapatButonu);
+    setTabOrder(BicimKutusu, ReferansBilgisiKutusu);
+    setTabOrder(ReferansBilgisiKutusu, MetinIciKutusu);
+    setTabOrder(MetinIciKutusu, MetinIciKopyalaButonu);
+    setTabOrder(MetinIciKopyalaButonu, KopyalaButonu);
+    setTabOrder(KopyalaButonu, WordeYapistirButonu);
+    setTabOrder(WordeYapistirButonu, KapatButonu);
     connect(KopyalaButonu, &QPushButton::clicked, this, &ReferansFormu::KopyalaButonu_Click);
-    connect(MetinİçiKopyalaButonu, &QPushButton::clicked, this, &ReferansFormu::MetinİçiKopyalaButonu_Click);
-    connect(WordeYapıştırButonu, &QPushButton::clicked, this, &ReferansFormu::WordeYapıştırButonu_Click);
+    connect(MetinIciKopyalaButonu, &QPushButton::clicked, this, &ReferansFormu::MetinIciKopyalaButonu_Click);
+    connect(WordeYapistirButonu, &QPushButton::clicked, this, &ReferansFormu::WordeYapistirButonu_Click);
     connect(KapatButonu, &QPushButton::clicked, this, &QDialog::accept);
 
     try {
-        TürkçeKarakterKümesiUygula(this);
+        TurkceKarakterKumesiUygula(this);
         setWindowTitle(Dizge(505));
-        BiçimEtiketi->setText(Dizge(560));
+        BicimEtiketi->setText(Dizge(560));
         KopyalaButonu->setText(Dizge(90));
-        MetinİçiKopyalaButonu->setText(Dizge(570));
-        WordeYapıştırButonu->setText(Dizge(100));
+        MetinIciKopyalaButonu->setText(Dizge(570));
+        WordeYapistirButonu->setText(Dizge(100));
         KapatButonu->setText(Dizge(375));
-        const auto makale = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(başlık, yazar);
+        const auto makale = OrtakDegiskenlerModulu::Veritabani_->BasligaGore(baslik, yazar);
         if (!makale)
-            throw Hata(HataNumarası::GeçersizÇağrı, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(başlık));
+            throw Hata(HataNumarasi::GecersizCagri, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(baslik));
         makale_ = *makale;
-        const bool cslVar = BiçimListesi::Doldur(BiçimKutusu);
+        const bool cslVar = BicimListesi::Doldur(BicimKutusu);
         kaydet_ = false;   // the opening's own form is not a choice
-        BiçimSeçildi(0);
+        BicimSecildi(0);
         kaydet_ = true;
-        connect(BiçimKutusu, &QComboBox::activated, this, &ReferansFormu::BiçimSeçildi);
+        connect(BicimKutusu, &QComboBox::activated, this, &ReferansFormu::BicimSecildi);
         if (!cslVar) {
             // Said once a run: the window works without them.
-            static bool söylendi = false;
-            if (!std::exchange(söylendi, true))
+            static bool soylendi = false;
+            if (!std::exchange(soylendi, true))
                 QTimer::singleShot(0, this, [] {
                     MesajKutusunuOrtala();
-                    MesajKutusu::Göster(Dizge(566), MesajBiçimi::Bilgi);
+                    MesajKutusu::Goster(Dizge(566), MesajBicimi::Bilgi);
                 });
-        } else if (const int sıra = BiçimListesi::Hatırlanan(BiçimKutusu); sıra > 0) {
+        } else if (const int sira = BicimListesi::Hatirlanan(BicimKutusu); sira > 0) {
             // The window opens at once in the own form; the remembered
             // style follows.
-            QTimer::singleShot(0, this, [this, sıra] {
-                BiçimKutusu->setCurrentIndex(sıra);
-                BiçimSeçildi(sıra);
+            QTimer::singleShot(0, this, [this, sira] {
+                BicimKutusu->setCurrentIndex(sira);
+                BicimSecildi(sira);
             });
         }
     } catch (const std::exception &e) {
@@ -126,56 +126,56 @@ ReferansFormu::ReferansFormu(QWidget *sahip, const QString &başlık, const QStr
     }
 }
 
-void ReferansFormu::BiçimSeçildi(int sıra)
+void ReferansFormu::BicimSecildi(int sira)
 {
-    if (BiçimListesi::DiğerleriMi(BiçimKutusu, sıra)) {
-        const int yeni = BiçimListesi::DiğerleriniSor(BiçimKutusu, this);
-        BiçimKutusu->setCurrentIndex(yeni < 0 ? öncekiSıra_ : yeni);
+    if (BicimListesi::DigerleriMi(BicimKutusu, sira)) {
+        const int yeni = BicimListesi::DigerleriniSor(BicimKutusu, this);
+        BicimKutusu->setCurrentIndex(yeni < 0 ? oncekiSira_ : yeni);
         if (yeni >= 0)
-            BiçimSeçildi(yeni);
+            BicimSecildi(yeni);
         return;
     }
-    const QString dosya = BiçimKutusu->itemData(sıra).toString();
+    const QString dosya = BicimKutusu->itemData(sira).toString();
     csl_ = !dosya.isEmpty();
-    atıf_ = {};
+    atif_ = {};
     if (csl_) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         try {
-            atıf_ = CslAtıf::Oluştur(makale_, dosya);
+            atif_ = CslAtif::Olustur(makale_, dosya);
         } catch (const Hata &h) {
             QApplication::restoreOverrideCursor();
             MesajKutusunuOrtala();
-            MesajKutusu::Göster(Dizge(567).arg(BiçimKutusu->itemText(sıra), h.Açıklama()), MesajBiçimi::Ünlem);
-            BiçimKutusu->setCurrentIndex(öncekiSıra_);
-            BiçimSeçildi(öncekiSıra_);
+            MesajKutusu::Goster(Dizge(567).arg(BicimKutusu->itemText(sira), h.Aciklama()), MesajBicimi::Unlem);
+            BicimKutusu->setCurrentIndex(oncekiSira_);
+            BicimSecildi(oncekiSira_);
             return;
         }
         QApplication::restoreOverrideCursor();
-        ReferansBilgisiKutusu->HtmlAyarla(atıf_.kaynakça);
-        MetinİçiKutusu->HtmlAyarla(atıf_.metinİçi);
-        MetinİçiEtiketi->setText(Dizge(atıf_.dipnot ? 564 : 563));
+        ReferansBilgisiKutusu->HtmlAyarla(atif_.kaynakca);
+        MetinIciKutusu->HtmlAyarla(atif_.metinIci);
+        MetinIciEtiketi->setText(Dizge(atif_.dipnot ? 564 : 563));
     } else {
-        ReferansBilgisiKutusu->TextAyarla(ReferansMetni(makale_, başlık_));
+        ReferansBilgisiKutusu->TextAyarla(ReferansMetni(makale_, baslik_));
     }
-    const bool metinİçi = csl_ && !atıf_.metinİçi.isEmpty();
-    for (QWidget *w : std::initializer_list<QWidget *>{MetinİçiEtiketi, MetinİçiKutusu, MetinİçiKopyalaButonu})
-        w->setVisible(metinİçi);
-    öncekiSıra_ = sıra;
+    const bool metinIci = csl_ && !atif_.metinIci.isEmpty();
+    for (QWidget *w : std::initializer_list<QWidget *>{MetinIciEtiketi, MetinIciKutusu, MetinIciKopyalaButonu})
+        w->setVisible(metinIci);
+    oncekiSira_ = sira;
     if (kaydet_)
-        BiçimListesi::Hatırla(BiçimKutusu, sıra);
+        BicimListesi::Hatirla(BicimKutusu, sira);
 }
 
-QString ReferansFormu::ReferansMetni(const Makale &makale, const QString &başlık)
+QString ReferansFormu::ReferansMetni(const Makale &makale, const QString &baslik)
 {
     Makale m = makale;
-    m.MakaleBasligi = başlık;
-    return CslAtıf::KendiBiçimi(m);
+    m.MakaleBasligi = baslik;
+    return CslAtif::KendiBicimi(m);
 }
 
 void ReferansFormu::KopyalaButonu_Click()
 {
     if (csl_) {
-        PanoyaKoy(atıf_.kaynakça);
+        PanoyaKoy(atif_.kaynakca);
         return;
     }
     QClipboard *pano = QApplication::clipboard();
@@ -183,15 +183,15 @@ void ReferansFormu::KopyalaButonu_Click()
     pano->setText(ReferansBilgisiKutusu->Text());
 }
 
-void ReferansFormu::MetinİçiKopyalaButonu_Click()
+void ReferansFormu::MetinIciKopyalaButonu_Click()
 {
-    if (csl_ && !atıf_.metinİçi.isEmpty())
-        PanoyaKoy(atıf_.metinİçi);
+    if (csl_ && !atif_.metinIci.isEmpty())
+        PanoyaKoy(atif_.metinIci);
 }
 
-void ReferansFormu::WordeYapıştırButonu_Click()
+void ReferansFormu::WordeYapistirButonu_Click()
 {
-    if (!KelimeİşlemciModülü::KuruluMu())
+    if (!KelimeIslemciModulu::KuruluMu())
         return;
     // The clipboard holds the citation in rich-text form, as the document
     // does, and as plain text for a paste where rich text is not taken.
@@ -202,7 +202,7 @@ void ReferansFormu::WordeYapıştırButonu_Click()
     veri->setData(QStringLiteral("text/rtf"), rtf);
     veri->setData(QStringLiteral("application/rtf"), rtf);
     QApplication::clipboard()->setMimeData(veri);
-    KelimeİşlemciModülü::ZenginMetniGönder(rtf);
+    KelimeIslemciModulu::ZenginMetniGonder(rtf);
 }
 
 void ReferansFormu::keyPressEvent(QKeyEvent *olay)

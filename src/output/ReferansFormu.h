@@ -1,5 +1,5 @@
 #pragma once
-#include "output/CslAtıf.h"
+#include "output/CslAtif.h"
 #include "store/Makale.h"
 
 #include <QDialog>
@@ -15,38 +15,38 @@ class ZenginMetinKutusu;
 class ReferansFormu : public QDialog {
 public:
     // With an author, the first article of that author under the title.
-    ReferansFormu(QWidget *sahip, const QString &başlık, const QString &yazar = QString());
+    ReferansFormu(QWidget *sahip, const QString &baslik, const QString &yazar = QString());
 
     // Given names and surname (split at the last space), the quoted title
     // in Turkish title case, the place, and the date when there is one.
-    static QString ReferansMetni(const Makale &makale, const QString &başlık);
+    static QString ReferansMetni(const Makale &makale, const QString &baslik);
 
     QLabel *SimgeKutusu = nullptr;
-    QLabel *BiçimEtiketi = nullptr;
-    QComboBox *BiçimKutusu = nullptr;
+    QLabel *BicimEtiketi = nullptr;
+    QComboBox *BicimKutusu = nullptr;
     ZenginMetinKutusu *ReferansBilgisiKutusu = nullptr;
-    QLabel *MetinİçiEtiketi = nullptr;
-    ZenginMetinKutusu *MetinİçiKutusu = nullptr;
-    QPushButton *MetinİçiKopyalaButonu = nullptr;
+    QLabel *MetinIciEtiketi = nullptr;
+    ZenginMetinKutusu *MetinIciKutusu = nullptr;
+    QPushButton *MetinIciKopyalaButonu = nullptr;
     QPushButton *KopyalaButonu = nullptr;
-    QPushButton *WordeYapıştırButonu = nullptr;
+    QPushButton *WordeYapistirButonu = nullptr;
     QPushButton *KapatButonu = nullptr;
 
     void KopyalaButonu_Click();
-    void MetinİçiKopyalaButonu_Click();
-    void WordeYapıştırButonu_Click();
+    void MetinIciKopyalaButonu_Click();
+    void WordeYapistirButonu_Click();
     // Renders the entry of the style at this place of the list; the
     // program's own form at the first.
-    void BiçimSeçildi(int sıra);
+    void BicimSecildi(int sira);
 
 protected:
     void keyPressEvent(QKeyEvent *olay) override;
 
 private:
     Makale makale_;
-    QString başlık_;
-    CslAtıf::Atıf atıf_;
+    QString baslik_;
+    CslAtif::Atif atif_;
     bool csl_ = false;
-    int öncekiSıra_ = 0;
+    int oncekiSira_ = 0;
     bool kaydet_ = true;
 };

@@ -1,7 +1,7 @@
 #include "search/JetBenzeri.h"
 
-#include "search/TürkçeSözcükler.h"
-#include "text/TürkçeMetin.h"
+#include "search/TurkceSozcukler.h"
+#include "text/TurkceMetin.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,13 +18,13 @@ const char16_t *KatlamaTablosu(bool harfsiz)
     static const std::vector<char16_t> tablo = [] {
         std::vector<char16_t> t(0x10000);
         for (char32_t c = 0; c < 0x10000; ++c)
-            t[c] = TürkçeMetin::AramaİçinKatla(QChar(char16_t(c))).unicode();
+            t[c] = TurkceMetin::AramaIcinKatla(QChar(char16_t(c))).unicode();
         return t;
     }();
     static const std::vector<char16_t> harfsizTablo = [] {
         std::vector<char16_t> t(tablo);
         for (char16_t &c : t)
-            c = TürkçeSözcükler::Harfsiz(QChar(c)).unicode();
+            c = TurkceSozcukler::Harfsiz(QChar(c)).unicode();
         return t;
     }();
     return harfsiz ? harfsizTablo.data() : tablo.data();
@@ -47,7 +47,7 @@ const std::vector<std::vector<char16_t>> &Kaynaklar(bool harfsiz)
 }
 
 // One character of valid UTF-8 at i below U+10000, folded, and its length.
-inline char16_t KatlanmışKarakter(const unsigned char *s, qsizetype i, int &boy, const char16_t *tablo)
+inline char16_t KatlanmisKarakter(const unsigned char *s, qsizetype i, int &boy, const char16_t *tablo)
 {
     const unsigned char c = s[i];
     if (c < 0x80) {
@@ -62,21 +62,21 @@ inline char16_t KatlanmışKarakter(const unsigned char *s, qsizetype i, int &bo
     return tablo[((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F)];
 }
 
-constexpr unsigned char DörtBaytlıBaşı = 0xF0;
+constexpr unsigned char DortBaytliBasi = 0xF0;
 
 // How seldom a small ASCII letter stands in Turkish text (by its
 // frequency there): higher is rarer. Digits are rare in prose.
-int HarfinSeyrekliği(char16_t c)
+int HarfinSeyrekligi(char16_t c)
 {
-    static constexpr char sıklık[] = "aeinrlkdmyutsbozghcvpfxwqj";   // commonest first
+    static constexpr char siklik[] = "aeinrlkdmyutsbozghcvpfxwqj";   // commonest first
     if (c >= u'0' && c <= u'9')
-        return int(sizeof sıklık) - 2;
-    const char *p = c < 0x80 && c != 0 ? std::strchr(sıklık, char(c)) : nullptr;
-    return p ? int(p - sıklık) : -1;
+        return int(sizeof siklik) - 2;
+    const char *p = c < 0x80 && c != 0 ? std::strchr(siklik, char(c)) : nullptr;
+    return p ? int(p - siklik) : -1;
 }
 
 // The first byte from p on that is a or b, or son.
-inline const unsigned char *İkiBayttanBiri(const unsigned char *p, const unsigned char *son, unsigned char a, unsigned char b)
+inline const unsigned char *IkiBayttanBiri(const unsigned char *p, const unsigned char *son, unsigned char a, unsigned char b)
 {
 #ifdef __SSE2__
     const __m128i va = _mm_set1_epi8(char(a)), vb = _mm_set1_epi8(char(b));
@@ -93,9 +93,9 @@ inline const unsigned char *İkiBayttanBiri(const unsigned char *p, const unsign
 
 // The next place from t where a character may fold to a letter, or one
 // beyond the BMP begins.
-inline qsizetype İlkAday(const unsigned char *s, qsizetype n, qsizetype t, const std::array<bool, 256> &başlar)
+inline qsizetype IlkAday(const unsigned char *s, qsizetype n, qsizetype t, const std::array<bool, 256> &baslar)
 {
-    while (t < n && !başlar[s[t]])
+    while (t < n && !baslar[s[t]])
         ++t;
     return t;
 }
@@ -107,95 +107,95 @@ JetDeseni::JetDeseni(QStringView desen, bool harfsiz)
 {
     const char16_t *tablo = tablo_;
     const char16_t *harfliTablo = KatlamaTablosu(false);
-    std::u16string yazılan;   // the letters as typed, folded for case alone
+    std::u16string yazilan;   // the letters as typed, folded for case alone
     const qsizetype n = desen.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = desen[i].unicode();
-        Parça p;
+        Parca p;
         if (c != u'*')
-            yazılan += harfliTablo[c];
+            yazilan += harfliTablo[c];
         if (c == u'*') {
-            if (!parçalar_.empty() && parçalar_.back().tür == Parça::Yıldız)
+            if (!parcalar_.empty() && parcalar_.back().tur == Parca::Yildiz)
                 continue;
-            p.tür = Parça::Yıldız;
+            p.tur = Parca::Yildiz;
         } else if (c == u'?') {
-            p.tür = Parça::Herhangi;
+            p.tur = Parca::Herhangi;
         } else if (c == u'#') {
-            p.tür = Parça::Rakam;
+            p.tur = Parca::Rakam;
         } else if (c == u'[' && desen.indexOf(u']', i + 1) > i) {
             const qsizetype son = desen.indexOf(u']', i + 1);
-            p.tür = Parça::Liste;
+            p.tur = Parca::Liste;
             qsizetype j = i + 1;
             if (j < son && desen[j] == u'!') {
-                p.değil = true;
+                p.degil = true;
                 ++j;
             }
             for (; j < son; ++j) {
                 const char16_t a = tablo[desen[j].unicode()];
                 if (j + 2 < son && desen[j + 1] == u'-') {
                     const char16_t b = tablo[desen[j + 2].unicode()];
-                    p.aralıklar.emplace_back(std::min(a, b), std::max(a, b));
+                    p.araliklar.emplace_back(std::min(a, b), std::max(a, b));
                     j += 2;
                 } else {
-                    p.aralıklar.emplace_back(a, a);
+                    p.araliklar.emplace_back(a, a);
                 }
             }
             i = son;
         } else {
             p.harf = tablo[c];
         }
-        parçalar_.push_back(std::move(p));
+        parcalar_.push_back(std::move(p));
     }
-    for (Parça &p : parçalar_) {
-        if (p.tür != Parça::Harf)
+    for (Parca &p : parcalar_) {
+        if (p.tur != Parca::Harf)
             continue;
         for (const char32_t c : Kaynaklar(harfsiz_)[p.harf])
-            p.başlar[c < 0x80 ? c : c < 0x800 ? 0xC0 | (c >> 6) : 0xE0 | (c >> 12)] = true;
-        for (int b = DörtBaytlıBaşı; b < 0x100; ++b)
-            p.başlar[b] = true;
+            p.baslar[c < 0x80 ? c : c < 0x800 ? 0xC0 | (c >> 6) : 0xE0 | (c >> 12)] = true;
+        for (int b = DortBaytliBasi; b < 0x100; ++b)
+            p.baslar[b] = true;
     }
-    const size_t m = parçalar_.size();
-    if (m >= 3 && parçalar_.front().tür == Parça::Yıldız && parçalar_.back().tür == Parça::Yıldız) {
-        std::u16string sözcük;
-        for (size_t i = 1; i + 1 < m && parçalar_[i].tür == Parça::Harf; ++i)
-            sözcük += parçalar_[i].harf;
-        const bool vekilYok = std::none_of(sözcük.begin(), sözcük.end(), [](char16_t c) { return QChar::isSurrogate(c); });
-        if (sözcük.size() == m - 2 && vekilYok) {
-            düzSözcük_ = std::move(sözcük);
-            if (std::all_of(düzSözcük_.begin(), düzSözcük_.end(), [&](char16_t c) { return tablo[c] == c; }))
-                düzUtf8_ = QStringView(düzSözcük_).toUtf8().toStdString();
+    const size_t m = parcalar_.size();
+    if (m >= 3 && parcalar_.front().tur == Parca::Yildiz && parcalar_.back().tur == Parca::Yildiz) {
+        std::u16string sozcuk;
+        for (size_t i = 1; i + 1 < m && parcalar_[i].tur == Parca::Harf; ++i)
+            sozcuk += parcalar_[i].harf;
+        const bool vekilYok = std::none_of(sozcuk.begin(), sozcuk.end(), [](char16_t c) { return QChar::isSurrogate(c); });
+        if (sozcuk.size() == m - 2 && vekilYok) {
+            duzSozcuk_ = std::move(sozcuk);
+            if (std::all_of(duzSozcuk_.begin(), duzSozcuk_.end(), [&](char16_t c) { return tablo[c] == c; }))
+                duzUtf8_ = QStringView(duzSozcuk_).toUtf8().toStdString();
             if (harfsiz_) {
                 // Most bodies spell the word as it was typed.
-                const bool harfliAynı = std::all_of(yazılan.begin(), yazılan.end(), [&](char16_t c) { return harfliTablo[c] == c; });
-                if (yazılan.size() == düzSözcük_.size() && yazılan != düzSözcük_ && harfliAynı)
-                    yazılanUtf8_ = QStringView(yazılan).toUtf8().toStdString();
+                const bool harfliAyni = std::all_of(yazilan.begin(), yazilan.end(), [&](char16_t c) { return harfliTablo[c] == c; });
+                if (yazilan.size() == duzSozcuk_.size() && yazilan != duzSozcuk_ && harfliAyni)
+                    yazilanUtf8_ = QStringView(yazilan).toUtf8().toStdString();
             }
             // The rarest letter that only its two ASCII cases fold to: a
             // text holding the word holds one of those two bytes there.
-            int enİyi = -1;
-            for (size_t i = 0; i < düzSözcük_.size(); ++i) {
-                const char16_t c = düzSözcük_[i];
+            int enIyi = -1;
+            for (size_t i = 0; i < duzSozcuk_.size(); ++i) {
+                const char16_t c = duzSozcuk_[i];
                 const auto &kaynak = Kaynaklar(harfsiz_)[c];
-                const bool yalnızİkiHal = c < 0x80 && std::all_of(kaynak.begin(), kaynak.end(), [](char16_t k) { return k < 0x80; });
-                const int sıra = HarfinSeyrekliği(c);
-                if (yalnızİkiHal && sıra > enİyi) {
-                    enİyi = sıra;
+                const bool yalnizIkiHal = c < 0x80 && std::all_of(kaynak.begin(), kaynak.end(), [](char16_t k) { return k < 0x80; });
+                const int sira = HarfinSeyrekligi(c);
+                if (yalnizIkiHal && sira > enIyi) {
+                    enIyi = sira;
                     harfYeri_ = i;
-                    harfBaytları_ = {char(kaynak.front()), char(kaynak.back())};
+                    harfBaytlari_ = {char(kaynak.front()), char(kaynak.back())};
                 }
             }
-            tekHarfVar_ = enİyi >= 0;
+            tekHarfVar_ = enIyi >= 0;
         }
     }
 }
 
-bool JetDeseni::BuradaBaşlar(const unsigned char *s, qsizetype n, qsizetype i) const
+bool JetDeseni::BuradaBaslar(const unsigned char *s, qsizetype n, qsizetype i) const
 {
-    const size_t m = düzSözcük_.size();
+    const size_t m = duzSozcuk_.size();
     size_t k = 0;
-    while (k < m && i < n && s[i] < DörtBaytlıBaşı) {
+    while (k < m && i < n && s[i] < DortBaytliBasi) {
         int boy = 1;
-        if (KatlanmışKarakter(s, i, boy, tablo_) != düzSözcük_[k])
+        if (KatlanmisKarakter(s, i, boy, tablo_) != duzSozcuk_[k])
             return false;
         i += boy;
         ++k;
@@ -203,54 +203,54 @@ bool JetDeseni::BuradaBaşlar(const unsigned char *s, qsizetype n, qsizetype i) 
     return k == m;
 }
 
-bool JetDeseni::Parça::Tutar(char16_t c) const
+bool JetDeseni::Parca::Tutar(char16_t c) const
 {
-    switch (tür) {
+    switch (tur) {
     case Harf: return c == harf;
     case Herhangi: return true;
     case Rakam: return c >= u'0' && c <= u'9';
     case Liste: {
-        bool içinde = false;
-        for (const auto &[a, b] : aralıklar)
+        bool icinde = false;
+        for (const auto &[a, b] : araliklar)
             if (c >= a && c <= b) {
-                içinde = true;
+                icinde = true;
                 break;
             }
-        return içinde != değil;
+        return icinde != degil;
     }
-    case Yıldız: return false;
+    case Yildiz: return false;
     }
     return false;
 }
 
-bool JetDeseni::Eşleşir(QStringView metin) const
+bool JetDeseni::Eslesir(QStringView metin) const
 {
     // Greedy with a return to the last star: every other part is one
     // character wide, so this is exact.
-    const size_t m = parçalar_.size();
+    const size_t m = parcalar_.size();
     const qsizetype n = metin.size();
     size_t p = 0;
     qsizetype t = 0;
-    size_t yıldızP = SIZE_MAX;
-    qsizetype yıldızT = 0;
+    size_t yildizP = SIZE_MAX;
+    qsizetype yildizT = 0;
     const char16_t *tablo = tablo_;
     while (t < n) {
-        if (p < m && parçalar_[p].tür == Parça::Yıldız) {
+        if (p < m && parcalar_[p].tur == Parca::Yildiz) {
             if (p + 1 == m)
                 return true;   // a final star takes whatever is left
-            yıldızP = p++;
-            yıldızT = t;
-        } else if (p < m && parçalar_[p].Tutar(tablo[metin[t].unicode()])) {
+            yildizP = p++;
+            yildizT = t;
+        } else if (p < m && parcalar_[p].Tutar(tablo[metin[t].unicode()])) {
             ++p;
             ++t;
-        } else if (yıldızP != SIZE_MAX) {
-            p = yıldızP + 1;
-            t = ++yıldızT;
+        } else if (yildizP != SIZE_MAX) {
+            p = yildizP + 1;
+            t = ++yildizT;
         } else {
             return false;
         }
     }
-    while (p < m && parçalar_[p].tür == Parça::Yıldız)
+    while (p < m && parcalar_[p].tur == Parca::Yildiz)
         ++p;
     return p == m;
 }
@@ -258,80 +258,80 @@ bool JetDeseni::Eşleşir(QStringView metin) const
 QString JetDeseni::Katla(QStringView metin, bool harfsiz)
 {
     const char16_t *tablo = KatlamaTablosu(harfsiz);
-    QString sonuç(metin.size(), Qt::Uninitialized);
-    char16_t *h = reinterpret_cast<char16_t *>(sonuç.data());
+    QString sonuc(metin.size(), Qt::Uninitialized);
+    char16_t *h = reinterpret_cast<char16_t *>(sonuc.data());
     for (qsizetype i = 0; i < metin.size(); ++i)
         h[i] = tablo[metin[i].unicode()];
-    return sonuç;
+    return sonuc;
 }
 
-QStringList JetDeseni::SabitParçalar() const
+QStringList JetDeseni::SabitParcalar() const
 {
-    QStringList parçalar;
-    QString şimdiki;
-    for (const Parça &p : parçalar_) {
+    QStringList parcalar;
+    QString simdiki;
+    for (const Parca &p : parcalar_) {
         // The index holds apostrophes as written, in any of their forms.
-        if (p.tür == Parça::Harf && p.harf != u'\'') {
-            şimdiki += QChar(p.harf);
+        if (p.tur == Parca::Harf && p.harf != u'\'') {
+            simdiki += QChar(p.harf);
             continue;
         }
-        if (!şimdiki.isEmpty())
-            parçalar << şimdiki;
-        şimdiki.clear();
+        if (!simdiki.isEmpty())
+            parcalar << simdiki;
+        simdiki.clear();
     }
-    if (!şimdiki.isEmpty())
-        parçalar << şimdiki;
-    return parçalar;
+    if (!simdiki.isEmpty())
+        parcalar << simdiki;
+    return parcalar;
 }
 
 
-bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
+bool JetDeseni::DuzSozcukIcerir(const unsigned char *s, qsizetype n) const
 {
     const char16_t *tablo = tablo_;
-    const char16_t ilk = düzSözcük_[0];
-    const size_t m = düzSözcük_.size();
-    if (!yazılanUtf8_.empty() && ::memmem(s, size_t(n), yazılanUtf8_.data(), yazılanUtf8_.size()))
+    const char16_t ilk = duzSozcuk_[0];
+    const size_t m = duzSozcuk_.size();
+    if (!yazilanUtf8_.empty() && ::memmem(s, size_t(n), yazilanUtf8_.data(), yazilanUtf8_.size()))
         return true;
-    if (!düzUtf8_.empty() && ::memmem(s, size_t(n), düzUtf8_.data(), düzUtf8_.size()))
+    if (!duzUtf8_.empty() && ::memmem(s, size_t(n), duzUtf8_.data(), duzUtf8_.size()))
         return true;
     if (tekHarfVar_) {
         // Where one of the letter's two bytes stands, the word may begin
         // that many characters before.
         const auto *son = s + n;
-        const auto [b1, b2] = harfBaytları_;
-        for (const unsigned char *p = İkiBayttanBiri(s, son, uchar(b1), uchar(b2)); p < son;
-             p = İkiBayttanBiri(p + 1, son, uchar(b1), uchar(b2))) {
-            qsizetype baş = p - s;
+        const auto [b1, b2] = harfBaytlari_;
+        for (const unsigned char *p = IkiBayttanBiri(s, son, uchar(b1), uchar(b2)); p < son;
+             p = IkiBayttanBiri(p + 1, son, uchar(b1), uchar(b2))) {
+            qsizetype bas = p - s;
             size_t geri = 0;
-            while (geri < harfYeri_ && baş > 0) {
-                --baş;
-                while (baş > 0 && (s[baş] & 0xC0) == 0x80)
-                    --baş;
+            while (geri < harfYeri_ && bas > 0) {
+                --bas;
+                while (bas > 0 && (s[bas] & 0xC0) == 0x80)
+                    --bas;
                 ++geri;
             }
-            if (geri == harfYeri_ && BuradaBaşlar(s, n, baş))
+            if (geri == harfYeri_ && BuradaBaslar(s, n, bas))
                 return true;
         }
         return false;
     }
-    const std::array<bool, 256> &ab = parçalar_[1].başlar;
+    const std::array<bool, 256> &ab = parcalar_[1].baslar;
     qsizetype i = 0;
     while (i < n) {
-        i = İlkAday(s, n, i, ab);
+        i = IlkAday(s, n, i, ab);
         if (i >= n)
             break;
-        if (s[i] >= DörtBaytlıBaşı) {
+        if (s[i] >= DortBaytliBasi) {
             // Beyond the BMP: two surrogates, which no plain word holds.
             i += 4;
             continue;
         }
         int boy = 1;
-        if (KatlanmışKarakter(s, i, boy, tablo) == ilk) {
+        if (KatlanmisKarakter(s, i, boy, tablo) == ilk) {
             qsizetype j = i + boy;
             size_t k = 1;
-            while (k < m && j < n && s[j] < DörtBaytlıBaşı) {
+            while (k < m && j < n && s[j] < DortBaytliBasi) {
                 int bj = 1;
-                if (KatlanmışKarakter(s, j, bj, tablo) != düzSözcük_[k])
+                if (KatlanmisKarakter(s, j, bj, tablo) != duzSozcuk_[k])
                     break;
                 j += bj;
                 ++k;
@@ -344,44 +344,44 @@ bool JetDeseni::DüzSözcükİçerir(const unsigned char *s, qsizetype n) const
     return false;
 }
 
-bool JetDeseni::Eşleşir(const char *utf8, qsizetype n) const
+bool JetDeseni::Eslesir(const char *utf8, qsizetype n) const
 {
     const auto *s = reinterpret_cast<const unsigned char *>(utf8);
-    if (!düzSözcük_.empty())
-        return DüzSözcükİçerir(s, n);
+    if (!duzSozcuk_.empty())
+        return DuzSozcukIcerir(s, n);
     const char16_t *tablo = tablo_;
-    const size_t m = parçalar_.size();
+    const size_t m = parcalar_.size();
     size_t p = 0;
     qsizetype t = 0;
-    size_t yıldızP = SIZE_MAX;
-    qsizetype yıldızT = 0;
+    size_t yildizP = SIZE_MAX;
+    qsizetype yildizT = 0;
     while (t < n) {
-        if (s[t] >= DörtBaytlıBaşı)   // positions count UTF-16 units from here on
-            return Eşleşir(QString::fromUtf8(utf8, n));
+        if (s[t] >= DortBaytliBasi)   // positions count UTF-16 units from here on
+            return Eslesir(QString::fromUtf8(utf8, n));
         int boy = 1;
-        if (p < m && parçalar_[p].tür == Parça::Yıldız) {
+        if (p < m && parcalar_[p].tur == Parca::Yildiz) {
             if (p + 1 == m)
                 return true;
-            yıldızP = p++;
+            yildizP = p++;
             // Where the star's follower cannot begin, no try is made.
-            if (parçalar_[p].tür == Parça::Harf)
-                t = İlkAday(s, n, t, parçalar_[p].başlar);
-            yıldızT = t;
-        } else if (p < m && parçalar_[p].Tutar(KatlanmışKarakter(s, t, boy, tablo))) {
+            if (parcalar_[p].tur == Parca::Harf)
+                t = IlkAday(s, n, t, parcalar_[p].baslar);
+            yildizT = t;
+        } else if (p < m && parcalar_[p].Tutar(KatlanmisKarakter(s, t, boy, tablo))) {
             ++p;
             t += boy;
-        } else if (yıldızP != SIZE_MAX) {
-            p = yıldızP + 1;
-            KatlanmışKarakter(s, yıldızT, boy, tablo);
-            yıldızT += boy;
-            t = yıldızT;
-            if (parçalar_[p].tür == Parça::Harf)
-                yıldızT = t = İlkAday(s, n, t, parçalar_[p].başlar);
+        } else if (yildizP != SIZE_MAX) {
+            p = yildizP + 1;
+            KatlanmisKarakter(s, yildizT, boy, tablo);
+            yildizT += boy;
+            t = yildizT;
+            if (parcalar_[p].tur == Parca::Harf)
+                yildizT = t = IlkAday(s, n, t, parcalar_[p].baslar);
         } else {
             return false;
         }
     }
-    while (p < m && parçalar_[p].tür == Parça::Yıldız)
+    while (p < m && parcalar_[p].tur == Parca::Yildiz)
         ++p;
     return p == m;
 }
@@ -390,21 +390,21 @@ std::vector<std::pair<qsizetype, qsizetype>> JetDeseni::Yerler(QStringView metin
 {
     // Stars at either end add nothing to a shortest match; the rest is cut
     // at its stars into runs of one-character parts.
-    size_t baş = 0, son = parçalar_.size();
-    while (baş < son && parçalar_[baş].tür == Parça::Yıldız)
-        ++baş;
-    while (son > baş && parçalar_[son - 1].tür == Parça::Yıldız)
+    size_t bas = 0, son = parcalar_.size();
+    while (bas < son && parcalar_[bas].tur == Parca::Yildiz)
+        ++bas;
+    while (son > bas && parcalar_[son - 1].tur == Parca::Yildiz)
         --son;
-    std::vector<std::pair<size_t, size_t>> kısımlar;
-    for (size_t i = baş; i < son;) {
+    std::vector<std::pair<size_t, size_t>> kisimlar;
+    for (size_t i = bas; i < son;) {
         size_t j = i;
-        while (j < son && parçalar_[j].tür != Parça::Yıldız)
+        while (j < son && parcalar_[j].tur != Parca::Yildiz)
             ++j;
-        kısımlar.emplace_back(i, j);
+        kisimlar.emplace_back(i, j);
         i = j + 1;
     }
     std::vector<std::pair<qsizetype, qsizetype>> yerler;
-    if (kısımlar.empty())
+    if (kisimlar.empty())
         return yerler;
     const char16_t *tablo = tablo_;
     const qsizetype n = metin.size();
@@ -412,24 +412,24 @@ std::vector<std::pair<qsizetype, qsizetype>> JetDeseni::Yerler(QStringView metin
         if (t + qsizetype(k.second - k.first) > n)
             return false;
         for (size_t p = k.first; p < k.second; ++p, ++t)
-            if (!parçalar_[p].Tutar(tablo[metin[t].unicode()]))
+            if (!parcalar_[p].Tutar(tablo[metin[t].unicode()]))
                 return false;
         return true;
     };
     // Leftmost, shortest, not overlapping. A later run that is not found
     // from some place is found from no later place, so the scan ends there.
     for (qsizetype i = 0; i < n;) {
-        if (!tutar(kısımlar[0], i)) {
+        if (!tutar(kisimlar[0], i)) {
             ++i;
             continue;
         }
-        qsizetype t = i + qsizetype(kısımlar[0].second - kısımlar[0].first);
-        for (size_t k = 1; k < kısımlar.size(); ++k) {
-            while (t < n && !tutar(kısımlar[k], t))
+        qsizetype t = i + qsizetype(kisimlar[0].second - kisimlar[0].first);
+        for (size_t k = 1; k < kisimlar.size(); ++k) {
+            while (t < n && !tutar(kisimlar[k], t))
                 ++t;
             if (t >= n)
                 return yerler;
-            t += qsizetype(kısımlar[k].second - kısımlar[k].first);
+            t += qsizetype(kisimlar[k].second - kisimlar[k].first);
         }
         if (t == i) {   // nothing to paint
             ++i;

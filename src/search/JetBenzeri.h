@@ -18,12 +18,12 @@ public:
     // A text folded as the matcher reads it, one UTF-16 unit for one: the
     // folded copy a store keeps to find a plain word without this class.
     static QString Katla(QStringView metin, bool harfsiz);
-    bool Eşleşir(QStringView metin) const;
+    bool Eslesir(QStringView metin) const;
     // The same on UTF-8 text, read in place; a text with characters beyond
     // the BMP takes the UTF-16 path.
-    bool Eşleşir(const char *utf8, qsizetype boy) const;
+    bool Eslesir(const char *utf8, qsizetype boy) const;
     // The runs of plain characters, folded; every match contains each.
-    QStringList SabitParçalar() const;
+    QStringList SabitParcalar() const;
     // Where the pattern, taken without its outer stars, stands in the
     // text: the leftmost shortest matches, none overlapping, as (start,
     // length) in UTF-16 units.
@@ -31,39 +31,39 @@ public:
     // For "*word*" whose characters fold to themselves: the word in UTF-8.
     // A text holding these bytes matches; one without them may still (in
     // other cases). Empty for any other pattern.
-    const std::string &DüzBaytlar() const { return düzUtf8_; }
+    const std::string &DuzBaytlar() const { return duzUtf8_; }
 
 private:
-    bool DüzSözcükİçerir(const unsigned char *s, qsizetype n) const;
-    bool BuradaBaşlar(const unsigned char *s, qsizetype n, qsizetype i) const;   // the plain word, folded, from i
+    bool DuzSozcukIcerir(const unsigned char *s, qsizetype n) const;
+    bool BuradaBaslar(const unsigned char *s, qsizetype n, qsizetype i) const;   // the plain word, folded, from i
 
-    struct Parça {
-        enum Tür { Harf, Herhangi, Rakam, Liste, Yıldız } tür = Harf;
+    struct Parca {
+        enum Tur { Harf, Herhangi, Rakam, Liste, Yildiz } tur = Harf;
         char16_t harf = 0;
-        bool değil = false;
-        std::vector<std::pair<char16_t, char16_t>> aralıklar;
+        bool degil = false;
+        std::vector<std::pair<char16_t, char16_t>> araliklar;
         // For a letter: the bytes that may begin a character folding to
         // it (and every byte that begins a character beyond the BMP).
-        std::array<bool, 256> başlar{};
+        std::array<bool, 256> baslar{};
         bool Tutar(char16_t c) const;   // c is already folded
     };
-    std::vector<Parça> parçalar_;
+    std::vector<Parca> parcalar_;
     bool harfsiz_ = false;
     const char16_t *tablo_ = nullptr;   // each UTF-16 unit folded
     // For "*word*" with plain characters only: the folded word, searched
     // for directly instead of by the general matcher.
-    std::u16string düzSözcük_;
+    std::u16string duzSozcuk_;
     // That word in UTF-8 when each of its characters folds to itself: a
     // body holding these very bytes matches without being folded.
-    std::string düzUtf8_;
+    std::string duzUtf8_;
     // The word's rarest letter that only its two ASCII cases fold to,
     // those two bytes, and how many letters stand before it: a text
     // holding the word holds one of the bytes there, so a search for them
     // replaces the walk that folds every character.
     bool tekHarfVar_ = false;
-    std::pair<char, char> harfBaytları_{};
+    std::pair<char, char> harfBaytlari_{};
     size_t harfYeri_ = 0;
     // Without the marks: the word in UTF-8 as typed, in small letters,
     // when that differs from the word without its marks.
-    std::string yazılanUtf8_;
+    std::string yazilanUtf8_;
 };

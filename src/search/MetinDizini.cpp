@@ -1,8 +1,8 @@
 #include "search/MetinDizini.h"
 
 #include "search/JetBenzeri.h"
-#include "search/TürkçeSözcükler.h"
-#include "text/TürkçeMetin.h"
+#include "search/TurkceSozcukler.h"
+#include "text/TurkceMetin.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace {
 // Calls `her` with each run of three letters or digits of a folded text,
 // packed into one number (three code points of 21 bits).
 template <typename F>
-void ÜçlüleriGez(QStringView metin, F &&her)
+void UcluleriGez(QStringView metin, F &&her)
 {
     quint64 pencere = 0;
     int dolu = 0;
@@ -40,93 +40,93 @@ void ÜçlüleriGez(QStringView metin, F &&her)
     }
 }
 
-void ÜçlüYaz(quint64 üçlü, QByteArray &çıktı)
+void UcluYaz(quint64 uclu, QByteArray &cikti)
 {
     for (int kayma : {42, 21, 0}) {
-        const char32_t c = char32_t((üçlü >> kayma) & 0x1FFFFF);
+        const char32_t c = char32_t((uclu >> kayma) & 0x1FFFFF);
         if (c < 0x80) {
-            çıktı += char(c);
+            cikti += char(c);
         } else if (c < 0x800) {
-            çıktı += char(0xC0 | (c >> 6));
-            çıktı += char(0x80 | (c & 0x3F));
+            cikti += char(0xC0 | (c >> 6));
+            cikti += char(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            çıktı += char(0xE0 | (c >> 12));
-            çıktı += char(0x80 | ((c >> 6) & 0x3F));
-            çıktı += char(0x80 | (c & 0x3F));
+            cikti += char(0xE0 | (c >> 12));
+            cikti += char(0x80 | ((c >> 6) & 0x3F));
+            cikti += char(0x80 | (c & 0x3F));
         } else {
-            çıktı += char(0xF0 | (c >> 18));
-            çıktı += char(0x80 | ((c >> 12) & 0x3F));
-            çıktı += char(0x80 | ((c >> 6) & 0x3F));
-            çıktı += char(0x80 | (c & 0x3F));
+            cikti += char(0xF0 | (c >> 18));
+            cikti += char(0x80 | ((c >> 12) & 0x3F));
+            cikti += char(0x80 | ((c >> 6) & 0x3F));
+            cikti += char(0x80 | (c & 0x3F));
         }
     }
 }
 
 } // namespace
 
-QByteArray MetinDizini::Sözcükler(const QString &gövde)
+QByteArray MetinDizini::Sozcukler(const QString &govde)
 {
-    const QString katlanmış = TürkçeMetin::Katla(gövde);
-    QByteArray çıktı;
-    çıktı.reserve(katlanmış.size());
-    std::unordered_set<quint64> görülen;
-    görülen.reserve(size_t(katlanmış.size() / 2));
-    ÜçlüleriGez(katlanmış, [&](quint64 ü) {
-        if (görülen.insert(ü).second) {
-            ÜçlüYaz(ü, çıktı);
-            çıktı += ' ';
+    const QString katlanmis = TurkceMetin::Katla(govde);
+    QByteArray cikti;
+    cikti.reserve(katlanmis.size());
+    std::unordered_set<quint64> gorulen;
+    gorulen.reserve(size_t(katlanmis.size() / 2));
+    UcluleriGez(katlanmis, [&](quint64 u) {
+        if (gorulen.insert(u).second) {
+            UcluYaz(u, cikti);
+            cikti += ' ';
         }
     });
-    return çıktı;
+    return cikti;
 }
 
 namespace {
 
 // The folded letters that lose their marks to each letter: what the index
 // may hold where a search without the marks has that letter.
-const std::vector<std::vector<char32_t>> &İşaretliBiçimler()
+const std::vector<std::vector<char32_t>> &IsaretliBicimler()
 {
-    static const std::vector<std::vector<char32_t>> biçimler = [] {
+    static const std::vector<std::vector<char32_t>> bicimler = [] {
         std::vector<std::vector<char32_t>> b(0x10000);
         for (char32_t c = 0; c < 0x10000; ++c) {
-            const QChar k = TürkçeMetin::Katla(QChar(char16_t(c)));
-            const QChar h = TürkçeSözcükler::Harfsiz(k);
+            const QChar k = TurkceMetin::Katla(QChar(char16_t(c)));
+            const QChar h = TurkceSozcukler::Harfsiz(k);
             if (h != k && std::find(b[h.unicode()].begin(), b[h.unicode()].end(), char32_t(k.unicode())) == b[h.unicode()].end())
                 b[h.unicode()].push_back(k.unicode());
         }
         return b;
     }();
-    return biçimler;
+    return bicimler;
 }
 
 } // namespace
 
-MetinDizini::Sıklıklar::Sıklıklar(const std::vector<QString> &örnekler) : örnek_(örnekler.size())
+MetinDizini::Sikliklar::Sikliklar(const std::vector<QString> &ornekler) : ornek_(ornekler.size())
 {
-    std::unordered_map<quint64, quint32> sayılar;
-    std::unordered_set<quint64> görülen;
-    for (const QString &gövde : örnekler) {
-        görülen.clear();
-        ÜçlüleriGez(TürkçeMetin::Katla(gövde), [&](quint64 ü) {
-            if (görülen.insert(ü).second)
-                ++sayılar[ü];
+    std::unordered_map<quint64, quint32> sayilar;
+    std::unordered_set<quint64> gorulen;
+    for (const QString &govde : ornekler) {
+        gorulen.clear();
+        UcluleriGez(TurkceMetin::Katla(govde), [&](quint64 u) {
+            if (gorulen.insert(u).second)
+                ++sayilar[u];
         });
     }
-    sayılar_.assign(sayılar.begin(), sayılar.end());
-    std::sort(sayılar_.begin(), sayılar_.end());
+    sayilar_.assign(sayilar.begin(), sayilar.end());
+    std::sort(sayilar_.begin(), sayilar_.end());
 }
 
-double MetinDizini::Sıklıklar::Pay(quint64 üçlü) const
+double MetinDizini::Sikliklar::Pay(quint64 uclu) const
 {
     // A run the sample lacks is taken as half a body of it.
-    const auto b = std::lower_bound(sayılar_.begin(), sayılar_.end(), std::pair<quint64, quint32>{üçlü, 0});
-    const bool var = b != sayılar_.end() && b->first == üçlü;
-    return (var ? double(b->second) : 0.5) / double(std::max<size_t>(örnek_, 1));
+    const auto b = std::lower_bound(sayilar_.begin(), sayilar_.end(), std::pair<quint64, quint32>{uclu, 0});
+    const bool var = b != sayilar_.end() && b->first == uclu;
+    return (var ? double(b->second) : 0.5) / double(std::max<size_t>(ornek_, 1));
 }
 
-QByteArray MetinDizini::Sorgu(const JetDeseni &desen, const Sıklıklar *sıklık, qint64 satır)
+QByteArray MetinDizini::Sorgu(const JetDeseni &desen, const Sikliklar *siklik, qint64 satir)
 {
-    return Sorgu(desen.SabitParçalar(), desen.Harfsiz(), sıklık, satır);
+    return Sorgu(desen.SabitParcalar(), desen.Harfsiz(), siklik, satir);
 }
 
 namespace {
@@ -141,70 +141,70 @@ constexpr double GirdiBedeli = 0.005;
 // narrow less than their share says (they share letters), the more the
 // nearer they stand.
 void SeyrekleriAl(std::vector<std::vector<quint64>> &hepsi, const std::vector<qsizetype> &yerler,
-                  const MetinDizini::Sıklıklar &sıklık, qint64 satır)
+                  const MetinDizini::Sikliklar &siklik, qint64 satir)
 {
     std::vector<double> paylar;
-    for (const auto &yazımlar : hepsi) {
+    for (const auto &yazimlar : hepsi) {
         double pay = 0;
-        for (quint64 y : yazımlar)
-            pay += sıklık.Pay(y);
+        for (quint64 y : yazimlar)
+            pay += siklik.Pay(y);
         paylar.push_back(std::min(pay, 1.0));
     }
-    std::vector<bool> alındı(hepsi.size(), false);
-    std::vector<std::vector<quint64>> alınan;
-    double beklenen = double(satır);
+    std::vector<bool> alindi(hepsi.size(), false);
+    std::vector<std::vector<quint64>> alinan;
+    double beklenen = double(satir);
     for (;;) {
-        size_t seçilen = hepsi.size();
+        size_t secilen = hepsi.size();
         double enAz = 2;
         for (size_t i = 0; i < hepsi.size(); ++i) {
-            if (alındı[i])
+            if (alindi[i])
                 continue;
-            qsizetype uzaklık = 3;
+            qsizetype uzaklik = 3;
             for (size_t j = 0; j < hepsi.size(); ++j)
-                if (alındı[j])
-                    uzaklık = std::min(uzaklık, std::abs(yerler[i] - yerler[j]));
-            const double etkin = std::pow(paylar[i], double(uzaklık) / 3);
+                if (alindi[j])
+                    uzaklik = std::min(uzaklik, std::abs(yerler[i] - yerler[j]));
+            const double etkin = std::pow(paylar[i], double(uzaklik) / 3);
             if (etkin < enAz) {
                 enAz = etkin;
-                seçilen = i;
+                secilen = i;
             }
         }
-        if (seçilen == hepsi.size())
+        if (secilen == hepsi.size())
             break;
-        const double kazanç = beklenen * (1 - enAz);
-        const double bedel = ListeBedeli * double(hepsi[seçilen].size()) + GirdiBedeli * paylar[seçilen] * double(satır);
-        if (!alınan.empty() && kazanç <= bedel)
+        const double kazanc = beklenen * (1 - enAz);
+        const double bedel = ListeBedeli * double(hepsi[secilen].size()) + GirdiBedeli * paylar[secilen] * double(satir);
+        if (!alinan.empty() && kazanc <= bedel)
             break;
         beklenen *= enAz;
-        alındı[seçilen] = true;
-        alınan.push_back(hepsi[seçilen]);
+        alindi[secilen] = true;
+        alinan.push_back(hepsi[secilen]);
     }
-    hepsi = std::move(alınan);
+    hepsi = std::move(alinan);
 }
 }
 
-QByteArray MetinDizini::Sorgu(const QStringList &parçalar, bool harfsiz, const Sıklıklar *sıklık, qint64 satır)
+QByteArray MetinDizini::Sorgu(const QStringList &parcalar, bool harfsiz, const Sikliklar *siklik, qint64 satir)
 {
-    std::vector<quint64> üçlüler;
+    std::vector<quint64> ucluler;
     std::vector<qsizetype> yerler;   // apart by more than a run between parts
-    std::unordered_set<quint64> görülen;
+    std::unordered_set<quint64> gorulen;
     qsizetype kayma = 0;
-    for (const QString &parça : parçalar) {
-        ÜçlüleriGez(parça, [&](quint64 ü, qsizetype i) {
-            if (görülen.insert(ü).second) {
-                üçlüler.push_back(ü);
+    for (const QString &parca : parcalar) {
+        UcluleriGez(parca, [&](quint64 u, qsizetype i) {
+            if (gorulen.insert(u).second) {
+                ucluler.push_back(u);
                 yerler.push_back(kayma + i);
             }
         });
-        kayma += parça.size() + 3;
+        kayma += parca.size() + 3;
     }
     QByteArray sorgu;
-    if (!harfsiz && (!sıklık || sıklık->Örnek() == 0)) {
-        for (quint64 ü : üçlüler) {
+    if (!harfsiz && (!siklik || siklik->Ornek() == 0)) {
+        for (quint64 u : ucluler) {
             if (!sorgu.isEmpty())
                 sorgu += " AND ";
             sorgu += '"';
-            ÜçlüYaz(ü, sorgu);
+            UcluYaz(u, sorgu);
             sorgu += '"';
         }
         return sorgu;
@@ -212,42 +212,42 @@ QByteArray MetinDizini::Sorgu(const QStringList &parçalar, bool harfsiz, const 
     // Every spelling of the three letters, each letter with or without its
     // marks.
     std::vector<std::vector<quint64>> hepsi;
-    for (quint64 ü : üçlüler) {
-        std::vector<quint64> yazımlar{0};
+    for (quint64 u : ucluler) {
+        std::vector<quint64> yazimlar{0};
         for (int kayma : {42, 21, 0}) {
-            const char32_t c = char32_t((ü >> kayma) & 0x1FFFFF);
-            std::vector<char32_t> biçim{c};
+            const char32_t c = char32_t((u >> kayma) & 0x1FFFFF);
+            std::vector<char32_t> bicim{c};
             if (harfsiz && c < 0x10000)
-                biçim.insert(biçim.end(), İşaretliBiçimler()[c].begin(), İşaretliBiçimler()[c].end());
+                bicim.insert(bicim.end(), IsaretliBicimler()[c].begin(), IsaretliBicimler()[c].end());
             std::vector<quint64> yeni;
-            for (quint64 y : yazımlar)
-                for (char32_t b : biçim)
+            for (quint64 y : yazimlar)
+                for (char32_t b : bicim)
                     yeni.push_back((y << 21) | b);
-            yazımlar = std::move(yeni);
+            yazimlar = std::move(yeni);
         }
-        hepsi.push_back(std::move(yazımlar));
+        hepsi.push_back(std::move(yazimlar));
     }
-    if (sıklık && sıklık->Örnek() > 0) {
-        SeyrekleriAl(hepsi, yerler, *sıklık, satır);
+    if (siklik && siklik->Ornek() > 0) {
+        SeyrekleriAl(hepsi, yerler, *siklik, satir);
     } else {
         // A run of many spellings asks the index for many lists to merge,
         // and narrows little beside the others: the runs of one spelling,
         // and the fewest-spelled others until there are four, are enough.
         std::stable_sort(hepsi.begin(), hepsi.end(), [](const auto &a, const auto &b) { return a.size() < b.size(); });
-        size_t alınan = 0;
-        while (alınan < hepsi.size() && (hepsi[alınan].size() == 1 || alınan < 4))
-            ++alınan;
-        hepsi.resize(alınan);
+        size_t alinan = 0;
+        while (alinan < hepsi.size() && (hepsi[alinan].size() == 1 || alinan < 4))
+            ++alinan;
+        hepsi.resize(alinan);
     }
-    for (const std::vector<quint64> &yazımlar : hepsi) {
+    for (const std::vector<quint64> &yazimlar : hepsi) {
         if (!sorgu.isEmpty())
             sorgu += " AND ";
         sorgu += '(';
-        for (size_t i = 0; i < yazımlar.size(); ++i) {
+        for (size_t i = 0; i < yazimlar.size(); ++i) {
             if (i)
                 sorgu += " OR ";
             sorgu += '"';
-            ÜçlüYaz(yazımlar[i], sorgu);
+            UcluYaz(yazimlar[i], sorgu);
             sorgu += '"';
         }
         sorgu += ')';

@@ -15,29 +15,29 @@ namespace MetinDizini {
 // narrows the candidates; the exact matcher decides. It holds no text of
 // its own (contentless), no positions, and no run that crosses a space or
 // a mark, so it stays small.
-inline constexpr const char *Şema =
+inline constexpr const char *Sema =
     "CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', tokenize='ascii', detail=none)";
 // What earlier versions made: every three characters. Rebuilt as above.
-inline constexpr const char *EskiŞema =
+inline constexpr const char *EskiSema =
     "CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', tokenize='trigram case_sensitive 1', detail=none)";
 
 // The words the index holds for a body: its distinct runs, in the order
 // first met, so the same body always gives the same words (a contentless
 // index forgets a row only when given them again).
-QByteArray Sözcükler(const QString &gövde);
+QByteArray Sozcukler(const QString &govde);
 // How many bodies of a sample hold each run: what a query may expect of
 // a run without reading its list. A run held by most bodies narrows
 // little and costs a long list; a query leaves it out.
-class Sıklıklar {
+class Sikliklar {
 public:
-    explicit Sıklıklar(const std::vector<QString> &örnekler);
+    explicit Sikliklar(const std::vector<QString> &ornekler);
     // The share of bodies expected to hold the run; never zero.
-    double Pay(quint64 üçlü) const;
-    size_t Örnek() const { return örnek_; }
+    double Pay(quint64 uclu) const;
+    size_t Ornek() const { return ornek_; }
 
 private:
-    std::vector<std::pair<quint64, quint32>> sayılar_;   // sorted by run
-    size_t örnek_ = 0;
+    std::vector<std::pair<quint64, quint32>> sayilar_;   // sorted by run
+    size_t ornek_ = 0;
 };
 
 // Every run of three letters in a plain part of the pattern must stand in
@@ -46,8 +46,8 @@ private:
 // A pattern that ignores the Turkish marks asks for each run in all its
 // marked spellings. With a sample of `satır` bodies' runs, the query asks
 // only for the runs that narrow more than they cost.
-QByteArray Sorgu(const JetDeseni &desen, const Sıklıklar *sıklık = nullptr, qint64 satır = 0);
+QByteArray Sorgu(const JetDeseni &desen, const Sikliklar *siklik = nullptr, qint64 satir = 0);
 // The same for texts that must each stand in a body (folded; without
 // their marks when `harfsiz`).
-QByteArray Sorgu(const QStringList &parçalar, bool harfsiz, const Sıklıklar *sıklık = nullptr, qint64 satır = 0);
+QByteArray Sorgu(const QStringList &parcalar, bool harfsiz, const Sikliklar *siklik = nullptr, qint64 satir = 0);
 }

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-class AnaPencereArayüzü;
+class AnaPencereArayuzu;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -14,25 +14,25 @@ class QPushButton;
 // list has been touched, applies the choice to the view and stores it.
 class AyarlarFormu : public QDialog {
 public:
-    explicit AyarlarFormu(AnaPencereArayüzü *anaPencere);
+    explicit AyarlarFormu(AnaPencereArayuzu *anaPencere);
 
-    QGroupBox *Çerçeve = nullptr;
-    QFrame *Altlık = nullptr;
+    QGroupBox *Cerceve = nullptr;
+    QFrame *Altlik = nullptr;
     std::array<QLabel *, 3> Etiket{};
-    QComboBox *YazıTipiListesi = nullptr;
-    QComboBox *YazıTipiBoyutuListesi = nullptr;
+    QComboBox *YaziTipiListesi = nullptr;
+    QComboBox *YaziTipiBoyutuListesi = nullptr;
     QComboBox *ZeminRengiListesi = nullptr;
-    QPlainTextEdit *ÖrnekMetinKutusu = nullptr;
+    QPlainTextEdit *OrnekMetinKutusu = nullptr;
     QPushButton *TamamButonu = nullptr;
-    QPushButton *İptalButonu = nullptr;
-    QPushButton *İlkAyarlarButonu = nullptr;
+    QPushButton *IptalButonu = nullptr;
+    QPushButton *IlkAyarlarButonu = nullptr;
 
-    void YazıTipiListesi_Click();
-    void YazıTipiBoyutuListesi_Click();
+    void YaziTipiListesi_Click();
+    void YaziTipiBoyutuListesi_Click();
     void ZeminRengiListesi_Click();
-    void İlkAyarlarButonu_Click();
+    void IlkAyarlarButonu_Click();
     void TamamButonu_Click();
 
 private:
-    AnaPencereArayüzü *anaPencere_;
+    AnaPencereArayuzu *anaPencere_;
 };

@@ -20,8 +20,8 @@
 
 namespace {
 
-const QByteArray İstek = QByteArrayLiteral("one-getir\n");
-const QByteArray Yanıt = QByteArrayLiteral("tamam\n");
+const QByteArray Istek = QByteArrayLiteral("one-getir\n");
+const QByteArray Yanit = QByteArrayLiteral("tamam\n");
 constexpr int BeklemeMs = 1000;
 
 // The name in the abstract namespace: a zero byte, then the name, no end mark.
@@ -47,37 +47,37 @@ bool Bekle(int soket, short olay, int ms)
 }
 
 // One asker, served for a short while.
-class Bağlantı : public QObject {
+class Baglanti : public QObject {
 public:
-    Bağlantı(int soket, std::function<void()> öneGetir, QObject *üst)
-        : QObject(üst), soket_(soket), öneGetir_(std::move(öneGetir)), okunacak_(soket, QSocketNotifier::Read, this)
+    Baglanti(int soket, std::function<void()> oneGetir, QObject *ust)
+        : QObject(ust), soket_(soket), oneGetir_(std::move(oneGetir)), okunacak_(soket, QSocketNotifier::Read, this)
     {
         connect(&okunacak_, &QSocketNotifier::activated, this, [this] { Oku(); });
-        QTimer::singleShot(TekKopya::BağlantıSüresiMs, this, [this] { Kapat(); });
+        QTimer::singleShot(TekKopya::BaglantiSuresiMs, this, [this] { Kapat(); });
     }
-    ~Bağlantı() override { ::close(soket_); }
+    ~Baglanti() override { ::close(soket_); }
 
 private:
     void Oku()
     {
-        char parça[64];
-        const ssize_t n = ::recv(soket_, parça, sizeof parça, MSG_DONTWAIT);
+        char parca[64];
+        const ssize_t n = ::recv(soket_, parca, sizeof parca, MSG_DONTWAIT);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return;
         if (n <= 0) {
             Kapat();
             return;
         }
-        gelen_.append(parça, qsizetype(n));
+        gelen_.append(parca, qsizetype(n));
         if (!gelen_.contains('\n')) {
             if (gelen_.size() > 64)
                 Kapat();
             return;
         }
-        if (gelen_.left(gelen_.indexOf('\n') + 1) == İstek) {
-            if (öneGetir_)
-                öneGetir_();
-            (void)::send(soket_, Yanıt.constData(), size_t(Yanıt.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (gelen_.left(gelen_.indexOf('\n') + 1) == Istek) {
+            if (oneGetir_)
+                oneGetir_();
+            (void)::send(soket_, Yanit.constData(), size_t(Yanit.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
         }
         Kapat();
     }
@@ -88,32 +88,32 @@ private:
     }
 
     int soket_;
-    std::function<void()> öneGetir_;
+    std::function<void()> oneGetir_;
     QSocketNotifier okunacak_;
     QByteArray gelen_;
 };
 
-bool AynıKullanıcı(qintptr tanıtıcı)
+bool AyniKullanici(qintptr tanitici)
 {
     ucred kimlik{};
     socklen_t uzunluk = sizeof kimlik;
-    if (getsockopt(int(tanıtıcı), SOL_SOCKET, SO_PEERCRED, &kimlik, &uzunluk) != 0)
+    if (getsockopt(int(tanitici), SOL_SOCKET, SO_PEERCRED, &kimlik, &uzunluk) != 0)
         return false;
     return kimlik.uid == getuid();
 }
 
 // In the abstract namespace: no file in a folder that a start's
 // environment chooses, and gone with the process that listens.
-QString SoketYolu(const QString &klasör)
+QString SoketYolu(const QString &klasor)
 {
-    const QByteArray anahtar = QFile::encodeName(KoleksiyonKilidi::KanonikKlasör(klasör)) + '\0' + QByteArray::number(getuid());
-    const QString özet = QString::fromLatin1(QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256).toHex().left(24));
-    return QStringLiteral("dervana-%1-%2").arg(getuid()).arg(özet);
+    const QByteArray anahtar = QFile::encodeName(KoleksiyonKilidi::KanonikKlasor(klasor)) + '\0' + QByteArray::number(getuid());
+    const QString ozet = QString::fromLatin1(QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256).toHex().left(24));
+    return QStringLiteral("dervana-%1-%2").arg(getuid()).arg(ozet);
 }
 
 } // namespace
 
-TekKopya::TekKopya(const QString &klasör, QObject *üst) : QObject(üst), ad_(SoketYolu(klasör)), kilit_(klasör)
+TekKopya::TekKopya(const QString &klasor, QObject *ust) : QObject(ust), ad_(SoketYolu(klasor)), kilit_(klasor)
 {
 }
 
@@ -141,55 +141,55 @@ bool TekKopya::BirKezSor()
     const auto kapat = qScopeGuard([soket] { ::close(soket); });
     sockaddr_un adres;
     const socklen_t uzunluk = Adres(ad_, adres);
-    if (::connect(soket, reinterpret_cast<sockaddr *>(&adres), uzunluk) != 0 || !AynıKullanıcı(soket))
+    if (::connect(soket, reinterpret_cast<sockaddr *>(&adres), uzunluk) != 0 || !AyniKullanici(soket))
         return false;
     if (!Bekle(soket, POLLOUT, BeklemeMs)
-        || ::send(soket, İstek.constData(), size_t(İstek.size()), MSG_NOSIGNAL) != ssize_t(İstek.size()))
+        || ::send(soket, Istek.constData(), size_t(Istek.size()), MSG_NOSIGNAL) != ssize_t(Istek.size()))
         return false;
     QByteArray gelen;
     while (!gelen.endsWith('\n') && gelen.size() < 64 && Bekle(soket, POLLIN, BeklemeMs)) {
-        char parça[64];
-        const ssize_t n = ::recv(soket, parça, sizeof parça, 0);
+        char parca[64];
+        const ssize_t n = ::recv(soket, parca, sizeof parca, 0);
         if (n <= 0)
             break;
-        gelen.append(parça, qsizetype(n));
+        gelen.append(parca, qsizetype(n));
     }
-    return gelen == Yanıt;
+    return gelen == Yanit;
 }
 
-bool TekKopya::ÇalışanıÖneGetir(int süreMs)
+bool TekKopya::CalisaniOneGetir(int sureMs)
 {
-    QElapsedTimer süre;
-    süre.start();
+    QElapsedTimer sure;
+    sure.start();
     for (;;) {
         if (BirKezSor())
             return true;
-        if (süre.elapsed() >= süreMs)
+        if (sure.elapsed() >= sureMs)
             return false;
         // The other copy may still be starting: it listens once its window is up.
         QThread::msleep(200);
     }
 }
 
-bool TekKopya::Dinle(std::function<void()> öneGetir)
+bool TekKopya::Dinle(std::function<void()> oneGetir)
 {
-    öneGetir_ = std::move(öneGetir);
+    oneGetir_ = std::move(oneGetir);
     dinleyen_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (dinleyen_ < 0)
         return false;
     sockaddr_un adres;
     const socklen_t uzunluk = Adres(ad_, adres);
-    if (::bind(dinleyen_, reinterpret_cast<sockaddr *>(&adres), uzunluk) != 0 || ::listen(dinleyen_, EnÇokBağlantı) != 0) {
+    if (::bind(dinleyen_, reinterpret_cast<sockaddr *>(&adres), uzunluk) != 0 || ::listen(dinleyen_, EnCokBaglanti) != 0) {
         ::close(dinleyen_);
         dinleyen_ = -1;
         return false;
     }
     gelen_ = new QSocketNotifier(dinleyen_, QSocketNotifier::Read, this);
-    connect(gelen_, &QSocketNotifier::activated, this, &TekKopya::BağlantıGeldi);
+    connect(gelen_, &QSocketNotifier::activated, this, &TekKopya::BaglantiGeldi);
     return true;
 }
 
-void TekKopya::BağlantıGeldi()
+void TekKopya::BaglantiGeldi()
 {
     for (;;) {
         const int soket = ::accept4(dinleyen_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
@@ -197,12 +197,12 @@ void TekKopya::BağlantıGeldi()
             return;
         // Only the same user, only a few at once, each for a short while:
         // idle or hostile connections cannot use up the file handles.
-        if (açıkBağlantı_ >= EnÇokBağlantı || !AynıKullanıcı(soket)) {
+        if (acikBaglanti_ >= EnCokBaglanti || !AyniKullanici(soket)) {
             ::close(soket);
             continue;
         }
-        ++açıkBağlantı_;
-        auto *b = new Bağlantı(soket, öneGetir_, this);
-        connect(b, &QObject::destroyed, this, [this] { --açıkBağlantı_; });
+        ++acikBaglanti_;
+        auto *b = new Baglanti(soket, oneGetir_, this);
+        connect(b, &QObject::destroyed, this, [this] { --acikBaglanti_; });
     }
 }

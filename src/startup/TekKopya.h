@@ -15,31 +15,31 @@ class QSocketNotifier;
 // cost every start some 2 MB for one line of text.
 class TekKopya : public QObject {
 public:
-    TekKopya(const QString &klasör, QObject *üst = nullptr);
+    TekKopya(const QString &klasor, QObject *ust = nullptr);
     ~TekKopya() override;
 
     // Takes the collection's lock; false while another process holds it.
     bool Kilitle();
     // Asks the copy that holds the collection to show its window, trying
     // again until it answers or the time is up; true when it answered.
-    bool ÇalışanıÖneGetir(int süreMs = 0);
+    bool CalisaniOneGetir(int sureMs = 0);
     // Starts listening; öneGetir runs whenever a later copy asks.
-    bool Dinle(std::function<void()> öneGetir);
+    bool Dinle(std::function<void()> oneGetir);
 
-    QString SoketAdı() const { return ad_; }
-    int AçıkBağlantı() const { return açıkBağlantı_; }
+    QString SoketAdi() const { return ad_; }
+    int AcikBaglanti() const { return acikBaglanti_; }
     // At most this many askers are served at once, each for at most this long.
-    static constexpr int EnÇokBağlantı = 8;
-    static constexpr int BağlantıSüresiMs = 2000;
+    static constexpr int EnCokBaglanti = 8;
+    static constexpr int BaglantiSuresiMs = 2000;
 
 private:
-    void BağlantıGeldi();
+    void BaglantiGeldi();
     bool BirKezSor();
 
     QString ad_;
     KoleksiyonKilidi kilit_;
-    int açıkBağlantı_ = 0;
+    int acikBaglanti_ = 0;
     int dinleyen_ = -1;
     QSocketNotifier *gelen_ = nullptr;
-    std::function<void()> öneGetir_;
+    std::function<void()> oneGetir_;
 };

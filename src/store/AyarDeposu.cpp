@@ -1,5 +1,5 @@
 #include "store/AyarDeposu.h"
-#include "base/Dosyaİşlemleri.h"
+#include "base/DosyaIslemleri.h"
 #include "base/Hata.h"
 
 #include <QDir>
@@ -17,19 +17,19 @@ namespace {
 // the path then follows any change of the configuration folder.
 QSettings Depo()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, AyarDeposu::Kuruluş, AyarDeposu::Uygulama);
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, AyarDeposu::Kurulus, AyarDeposu::Uygulama);
 }
 
 QString Tam(const QString &anahtar)
 {
-    return AyarDeposu::Bölüm + QLatin1Char('/') + anahtar;
+    return AyarDeposu::Bolum + QLatin1Char('/') + anahtar;
 }
 
-template <typename T> T Yuvarla(double sayı)
+template <typename T> T Yuvarla(double sayi)
 {
-    if (std::isnan(sayı))
+    if (std::isnan(sayi))
         return 0;
-    const double r = std::nearbyint(sayı);   // default rounding: halves to even
+    const double r = std::nearbyint(sayi);   // default rounding: halves to even
     if (r <= double(std::numeric_limits<T>::min()))
         return std::numeric_limits<T>::min();
     if (r >= double(std::numeric_limits<T>::max()))
@@ -44,20 +44,20 @@ QString AyarDeposu::DosyaYolu()
     return Depo().fileName();
 }
 
-QString AyarDeposu::GüvenilmeyenYer()
+QString AyarDeposu::GuvenilmeyenYer()
 {
     const QString dosya = DosyaYolu();
-    const QString klasör = QFileInfo(dosya).absolutePath();
+    const QString klasor = QFileInfo(dosya).absolutePath();
     struct stat bilgi {};
-    if (::lstat(QFile::encodeName(klasör).constData(), &bilgi) == 0) {
+    if (::lstat(QFile::encodeName(klasor).constData(), &bilgi) == 0) {
         if (!S_ISDIR(bilgi.st_mode) || bilgi.st_uid != ::geteuid())
-            return klasör;
+            return klasor;
         // The user's own folder, left open by an umask: narrowed before the
         // file in it is looked at, which no one else can then replace.
         try {
-            Dosyaİşlemleri::SahibineÖzelKlasör(klasör);
+            DosyaIslemleri::SahibineOzelKlasor(klasor);
         } catch (const Hata &) {
-            return klasör;
+            return klasor;
         }
     }
     if (::lstat(QFile::encodeName(dosya).constData(), &bilgi) == 0
@@ -66,32 +66,32 @@ QString AyarDeposu::GüvenilmeyenYer()
     return {};
 }
 
-QString AyarDeposu::Oku(const QString &anahtar, const QString &varsayılan)
+QString AyarDeposu::Oku(const QString &anahtar, const QString &varsayilan)
 {
-    if (!GüvenilmeyenYer().isEmpty())
-        return varsayılan;
+    if (!GuvenilmeyenYer().isEmpty())
+        return varsayilan;
     const QVariant v = Depo().value(Tam(anahtar));
-    return v.isValid() ? v.toString() : varsayılan;
+    return v.isValid() ? v.toString() : varsayilan;
 }
 
 // The file is the user's alone, in a folder that is the user's alone.
 static void Koru(const QString &dosya)
 {
-    Dosyaİşlemleri::SahibineÖzelKlasör(QFileInfo(dosya).absolutePath());
+    DosyaIslemleri::SahibineOzelKlasor(QFileInfo(dosya).absolutePath());
     const QFile::Permissions sahibinin = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     if (QFileInfo::exists(dosya) && (QFile::permissions(dosya) & ~sahibinin))
         QFile::setPermissions(dosya, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-void AyarDeposu::Yaz(const QString &anahtar, const QString &değer)
+void AyarDeposu::Yaz(const QString &anahtar, const QString &deger)
 {
-    if (!GüvenilmeyenYer().isEmpty())
+    if (!GuvenilmeyenYer().isEmpty())
         return;
     try {
         {
             QSettings depo = Depo();
             Koru(depo.fileName());
-            depo.setValue(Tam(anahtar), değer);
+            depo.setValue(Tam(anahtar), deger);
         }
         // A new file takes the umask's mode; once narrowed, later saves keep it.
         Koru(DosyaYolu());
@@ -106,13 +106,13 @@ void AyarDeposu::DiskeYaz()
     Depo().sync();
 }
 
-double AyarDeposu::BaştakiSayı(const QString &metin)
+double AyarDeposu::BastakiSayi(const QString &metin)
 {
     qsizetype i = 0;
     const qsizetype n = metin.size();
     while (i < n && (metin[i] == QLatin1Char(' ') || metin[i] == QLatin1Char('\t')))
         ++i;
-    const qsizetype baş = i;
+    const qsizetype bas = i;
     if (i < n && (metin[i] == QLatin1Char('-') || metin[i] == QLatin1Char('+')))
         ++i;
     bool rakamVar = false;
@@ -130,30 +130,30 @@ double AyarDeposu::BaştakiSayı(const QString &metin)
     if (!rakamVar)
         return 0;
     bool tamam = false;
-    const double d = metin.mid(baş, i - baş).toDouble(&tamam);
+    const double d = metin.mid(bas, i - bas).toDouble(&tamam);
     return tamam ? d : 0;
 }
 
-qint16 AyarDeposu::KısaTamsayıya(double sayı)
+qint16 AyarDeposu::KisaTamsayiya(double sayi)
 {
-    return Yuvarla<qint16>(sayı);
+    return Yuvarla<qint16>(sayi);
 }
 
-qint32 AyarDeposu::Tamsayıya(double sayı)
+qint32 AyarDeposu::Tamsayiya(double sayi)
 {
-    return Yuvarla<qint32>(sayı);
+    return Yuvarla<qint32>(sayi);
 }
 
-double AyarDeposu::SayıOku(const QString &anahtar, const QString &varsayılan)
+double AyarDeposu::SayiOku(const QString &anahtar, const QString &varsayilan)
 {
-    return BaştakiSayı(Oku(anahtar, varsayılan));
+    return BastakiSayi(Oku(anahtar, varsayilan));
 }
 
-QString AyarDeposu::DiyalogBaşlangıcı(const QString &anahtar, const QString &ad)
+QString AyarDeposu::DiyalogBaslangici(const QString &anahtar, const QString &ad)
 {
     const QString son = Oku(anahtar, QString());
-    QDir klasör = QDir::home();
+    QDir klasor = QDir::home();
     if (!son.isEmpty() && QFileInfo(son).absoluteDir().exists())
-        klasör = QFileInfo(son).absoluteDir();
-    return ad.isEmpty() ? klasör.path() : klasör.filePath(ad);
+        klasor = QFileInfo(son).absoluteDir();
+    return ad.isEmpty() ? klasor.path() : klasor.filePath(ad);
 }

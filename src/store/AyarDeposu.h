@@ -3,7 +3,7 @@
 
 // The per-user settings: section "Ayarlar" of the program's INI file.
 // Every reader and writer names its key from here.
-namespace AyarAnahtarı {
+namespace AyarAnahtari {
 inline const QString TamEkran = QStringLiteral("Tam Ekran");
 inline const QString Sol = QStringLiteral("Sol");
 inline const QString Ust = QStringLiteral("Ust");
@@ -29,33 +29,33 @@ inline const QString SonKaynakca = QStringLiteral("Son Kaynakca");
 }
 
 namespace AyarDeposu {
-inline const QString VarsayılanWebAdresi = QStringLiteral("https://www.zeyyazilim.example");
-inline const QString VarsayılanEPostaAdresi = QStringLiteral("destek@zeyyazilim.example");
-inline const QString Kuruluş = QStringLiteral("Zey Yazilim");
+inline const QString VarsayilanWebAdresi = QStringLiteral("https://www.zeyyazilim.example");
+inline const QString VarsayilanEPostaAdresi = QStringLiteral("destek@zeyyazilim.example");
+inline const QString Kurulus = QStringLiteral("Zey Yazilim");
 inline const QString Uygulama = QStringLiteral("Dervana");
-inline const QString Bölüm = QStringLiteral("Ayarlar");
+inline const QString Bolum = QStringLiteral("Ayarlar");
 
 // The settings hold a command the program runs: they are read and written
 // only when the file and its folder are the user's and no one else may
 // write them (as OpenSSH treats its configuration); otherwise every key
 // reads as its default and nothing is saved.
-QString Oku(const QString &anahtar, const QString &varsayılan);
-void Yaz(const QString &anahtar, const QString &değer);
+QString Oku(const QString &anahtar, const QString &varsayilan);
+void Yaz(const QString &anahtar, const QString &deger);
 void DiskeYaz();
 QString DosyaYolu();
 // The file or folder that keeps the settings from being used; empty when
 // none does.
-QString GüvenilmeyenYer();
+QString GuvenilmeyenYer();
 
 // Numbers are read from the leading decimal number of the text: leading
 // spaces skipped, "." as the decimal point, 0 when there is none.
-double BaştakiSayı(const QString &metin);
+double BastakiSayi(const QString &metin);
 // Nearest integer, halves to even; out-of-range values are clamped.
-qint16 KısaTamsayıya(double sayı);
-qint32 Tamsayıya(double sayı);
-double SayıOku(const QString &anahtar, const QString &varsayılan);
+qint16 KisaTamsayiya(double sayi);
+qint32 Tamsayiya(double sayi);
+double SayiOku(const QString &anahtar, const QString &varsayilan);
 // Where a file dialog of a kind starts: the folder of the file its key
 // holds (the home folder before the first, or when the folder is gone),
 // with `ad` as the name to offer when given.
-QString DiyalogBaşlangıcı(const QString &anahtar, const QString &ad = {});
+QString DiyalogBaslangici(const QString &anahtar, const QString &ad = {});
 }

@@ -1,7 +1,7 @@
 #include "store/KoleksiyonDenetimi.h"
 
 #include "base/DizgeTablosu.h"
-#include "store/VeritabanıModülü.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,18 +9,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QString KoleksiyonDenetimi::Sorun(const QString &klasör)
+QString KoleksiyonDenetimi::Sorun(const QString &klasor)
 {
-    const QDir k(klasör);
-    const QByteArray klasörYolu = QFile::encodeName(k.absolutePath());
+    const QDir k(klasor);
+    const QByteArray klasorYolu = QFile::encodeName(k.absolutePath());
     struct stat bilgi {};
-    if (::stat(klasörYolu.constData(), &bilgi) != 0)
+    if (::stat(klasorYolu.constData(), &bilgi) != 0)
         return {};   // the missing-file messages tell this
     // Another user who may write the folder may swap its files.
     if (bilgi.st_mode & (S_IWGRP | S_IWOTH))
         return Dizge(46).arg(k.absolutePath());
-    for (const QString &ad : {VeritabanıModülü::VeritabanıDosyası, VeritabanıModülü::HesapDosyası,
-                              VeritabanıModülü::SıkıştırılmışDosya, QStringLiteral("Makale.kimlik"), VeritabanıModülü::SunucuDosyası}) {
+    for (const QString &ad : {VeritabaniModulu::VeritabaniDosyasi, VeritabaniModulu::HesapDosyasi,
+                              VeritabaniModulu::SikistirilmisDosya, QStringLiteral("Makale.kimlik"), VeritabaniModulu::SunucuDosyasi}) {
         const QString yol = k.filePath(ad);
         if (::lstat(QFile::encodeName(yol).constData(), &bilgi) != 0)
             continue;
@@ -29,17 +29,17 @@ QString KoleksiyonDenetimi::Sorun(const QString &klasör)
         if (bilgi.st_uid != ::geteuid())
             return Dizge(47).arg(yol);
         // A connection may carry its password: for its owner's eyes only.
-        if (ad == VeritabanıModülü::SunucuDosyası && (bilgi.st_mode & (S_IRWXG | S_IRWXO)))
+        if (ad == VeritabaniModulu::SunucuDosyasi && (bilgi.st_mode & (S_IRWXG | S_IRWXO)))
             return Dizge(607).arg(yol);
         // Two collections on one file would each lock their own name and
         // part at the first rewrite. (The packed copy's second name is the
         // day's backup, ours.)
-        if (bilgi.st_nlink > 1 && (ad == VeritabanıModülü::VeritabanıDosyası || ad == VeritabanıModülü::HesapDosyası))
+        if (bilgi.st_nlink > 1 && (ad == VeritabaniModulu::VeritabaniDosyasi || ad == VeritabaniModulu::HesapDosyasi))
             return Dizge(53).arg(yol);
     }
     // A place that cannot be written would lose the first article saved.
-    for (const QString &yol : {k.absolutePath(), k.filePath(VeritabanıModülü::VeritabanıDosyası),
-                               k.filePath(VeritabanıModülü::HesapDosyası)})
+    for (const QString &yol : {k.absolutePath(), k.filePath(VeritabaniModulu::VeritabaniDosyasi),
+                               k.filePath(VeritabaniModulu::HesapDosyasi)})
         if (::access(QFile::encodeName(yol).constData(), W_OK) != 0 && errno != ENOENT)
             return Dizge(49).arg(yol);
     return {};

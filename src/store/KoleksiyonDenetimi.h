@@ -7,5 +7,5 @@
 namespace KoleksiyonDenetimi {
 // Why the collection in this folder must not be opened, as a message that
 // names the path and what is wrong; empty when nothing is.
-QString Sorun(const QString &klasör);
+QString Sorun(const QString &klasor);
 }

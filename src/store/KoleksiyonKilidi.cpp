@@ -7,13 +7,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-QString KoleksiyonKilidi::KanonikKlasör(const QString &klasör)
+QString KoleksiyonKilidi::KanonikKlasor(const QString &klasor)
 {
-    const QString kanonik = QFileInfo(klasör).canonicalFilePath();
-    return kanonik.isEmpty() ? QDir(klasör).absolutePath() : kanonik;
+    const QString kanonik = QFileInfo(klasor).canonicalFilePath();
+    return kanonik.isEmpty() ? QDir(klasor).absolutePath() : kanonik;
 }
 
-KoleksiyonKilidi::KoleksiyonKilidi(const QString &klasör) : klasör_(KanonikKlasör(klasör))
+KoleksiyonKilidi::KoleksiyonKilidi(const QString &klasor) : klasor_(KanonikKlasor(klasor))
 {
 }
 
@@ -27,7 +27,7 @@ bool KoleksiyonKilidi::Kilitle()
 {
     if (fd_ >= 0)
         return true;
-    const int fd = ::open(QFile::encodeName(klasör_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(klasor_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return true;   // nothing to lock: the missing folder is told later
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

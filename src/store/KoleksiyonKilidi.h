@@ -6,7 +6,7 @@
 // life, and a restore while it tries.
 class KoleksiyonKilidi {
 public:
-    explicit KoleksiyonKilidi(const QString &klasör);
+    explicit KoleksiyonKilidi(const QString &klasor);
     ~KoleksiyonKilidi();
     KoleksiyonKilidi(const KoleksiyonKilidi &) = delete;
     KoleksiyonKilidi &operator=(const KoleksiyonKilidi &) = delete;
@@ -14,9 +14,9 @@ public:
     // False while another process holds it.
     bool Kilitle();
 
-    static QString KanonikKlasör(const QString &klasör);
+    static QString KanonikKlasor(const QString &klasor);
 
 private:
-    QString klasör_;
+    QString klasor_;
     int fd_ = -1;
 };

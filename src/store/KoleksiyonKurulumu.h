@@ -5,17 +5,17 @@
 #include <QString>
 #include <vector>
 
-class Veritabanı;
+class Veritabani;
 
 // Making collections: an empty one, the bundled sample, generated articles.
 namespace KoleksiyonKurulumu {
 // Creates Makale.mde and Makale.zey in the folder; replaces nothing.
-void BoşKoleksiyonOluştur(const QString &klasör, const Kimlikler &kimlikler);
+void BosKoleksiyonOlustur(const QString &klasor, const Kimlikler &kimlikler);
 
-std::vector<Makale> ÖrnekMakaleler();
+std::vector<Makale> OrnekMakaleler();
 // N articles from the seed: the same seed always gives the same articles.
 // The first author gets min(1000, N/10) of them; there are N/2 authors.
-std::vector<Makale> YapayMakaleler(int adet, quint64 tohum, int başlangıç = 0);
+std::vector<Makale> YapayMakaleler(int adet, quint64 tohum, int baslangic = 0);
 // Adds generated articles in batches, so memory stays small.
-void YapayMakaleleriEkle(Veritabanı &vt, int adet, quint64 tohum);
+void YapayMakaleleriEkle(Veritabani &vt, int adet, quint64 tohum);
 }

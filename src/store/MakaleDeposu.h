@@ -1,6 +1,6 @@
 #pragma once
 #include "base/KimlikDizisi.h"
-#include "search/TürkçeSözcükler.h"
+#include "search/TurkceSozcukler.h"
 #include "store/Makale.h"
 
 #include <QStringList>
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-struct YazarVeBaşlık {
+struct YazarVeBaslik {
     QString yazar;
-    QString başlık;
+    QString baslik;
 };
 
 // The collection as the windows, the import and the export see it: what a
@@ -25,67 +25,67 @@ public:
     virtual ~MakaleDeposu() = default;
 
     // Distinct authors in Turkish order, each handed over as stored (UTF-8).
-    virtual void YazarlarıGez(const std::function<void(std::string_view)> &her) = 0;
-    virtual QStringList YazarlarSırasız() = 0;   // distinct, in the store's order
+    virtual void YazarlariGez(const std::function<void(std::string_view)> &her) = 0;
+    virtual QStringList YazarlarSirasiz() = 0;   // distinct, in the store's order
     // The same reading as YazarlarıGez, made to run on another thread while
     // the store goes on serving this one; empty when the store has none.
     using YazarOkuyucu = std::function<void(const std::function<void(std::string_view)> &her)>;
-    virtual YazarOkuyucu AyrıYazarOkuyucu() { return {}; }
-    virtual QStringList YazarınBaşlıkları(const QString &yazar) = 0;
-    virtual std::optional<Makale> BaşlığaGöre(const QString &başlık, const QString &yazar = QString()) = 0;
+    virtual YazarOkuyucu AyriYazarOkuyucu() { return {}; }
+    virtual QStringList YazarinBasliklari(const QString &yazar) = 0;
+    virtual std::optional<Makale> BasligaGore(const QString &baslik, const QString &yazar = QString()) = 0;
     // Every article's number in title order (equal titles in the order
     // stored), and one article's author and title: for a list too long to
     // hold its titles.
-    virtual KimlikDizisi BaşlıkSırasındakiKimlikler() = 0;
+    virtual KimlikDizisi BaslikSirasindakiKimlikler() = 0;
     // The same, in two parts: the count and the first `ilk` numbers read
     // here, and a reading of them all to run on another thread, on a
     // connection of its own. Nothing from a store that does not offer it.
-    struct ParçalıKimlikler {
+    struct ParcaliKimlikler {
         qint64 toplam = 0;
         KimlikDizisi ilkler;
-        std::function<KimlikDizisi()> tümü;
+        std::function<KimlikDizisi()> tumu;
     };
-    virtual std::optional<ParçalıKimlikler> BaşlıkSırasındakiKimliklerParçalı(qint64) { return std::nullopt; }
-    virtual std::optional<YazarVeBaşlık> KimliğinBaşlığı(qint64 kimlik) = 0;
+    virtual std::optional<ParcaliKimlikler> BaslikSirasindakiKimliklerParcali(qint64) { return std::nullopt; }
+    virtual std::optional<YazarVeBaslik> KimliginBasligi(qint64 kimlik) = 0;
     // Several at once, in the order given: a store across a network is
     // asked once, not once a row.
-    virtual std::vector<std::optional<YazarVeBaşlık>> KimliklerinBaşlıkları(const qint64 *kimlikler, size_t kaç)
+    virtual std::vector<std::optional<YazarVeBaslik>> KimliklerinBasliklari(const qint64 *kimlikler, size_t kac)
     {
-        std::vector<std::optional<YazarVeBaşlık>> b;
-        b.reserve(kaç);
-        for (size_t i = 0; i < kaç; ++i)
-            b.push_back(KimliğinBaşlığı(kimlikler[i]));
+        std::vector<std::optional<YazarVeBaslik>> b;
+        b.reserve(kac);
+        for (size_t i = 0; i < kac; ++i)
+            b.push_back(KimliginBasligi(kimlikler[i]));
         return b;
     }
     // Authors and titles, in Turkish title order, of the articles whose text
     // holds the word as Jet's LIKE reads it (wildcards keep their meaning),
     // case ignored.
-    virtual std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen) = 0;
+    virtual std::vector<YazarVeBaslik> MetniIcerenMakaleler(const QString &desen) = 0;
     // The same under the Turkish modes (marks ignored, suffixes counted).
-    virtual std::vector<YazarVeBaşlık> MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip) = 0;
+    virtual std::vector<YazarVeBaslik> MetniIcerenMakaleler(const QString &desen, TurkceSozcukler::Kip kip) = 0;
     // The same as numbers (for KimliğinBaşlığı), for a list that reads a
     // title only when it shows it; nothing from a store that does not offer it.
-    virtual std::optional<std::vector<qint64>> MetniİçerenKimlikler(const QString &, TürkçeSözcükler::Kip) { return std::nullopt; }
+    virtual std::optional<std::vector<qint64>> MetniIcerenKimlikler(const QString &, TurkceSozcukler::Kip) { return std::nullopt; }
     // True once after the opening or a search found the search index
     // damaged and rebuilt it.
-    virtual bool DizinOnarıldı() = 0;
+    virtual bool DizinOnarildi() = 0;
     // A search index built behind the window: started once the window
     // shows; meanwhile searches read every body. `yapılan` of `toplam`
     // rows so far.
     struct DizinKurulumu {
-        bool sürüyor = false;
-        qint64 yapılan = 0, toplam = 0;
+        bool suruyor = false;
+        qint64 yapilan = 0, toplam = 0;
     };
-    virtual void DiziniKurmayaBaşla() {}
+    virtual void DiziniKurmayaBasla() {}
     virtual DizinKurulumu DizinDurumu() { return {}; }
-    virtual qint64 MakaleSayısı() = 0;
+    virtual qint64 MakaleSayisi() = 0;
 
     virtual void Ekle(const Makale &makale) = 0;
     // Change or remove the first article with that title; false when none has it.
-    virtual bool BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar = QString()) = 0;
-    virtual bool BaşlığaGöreSil(const QString &başlık, const QString &yazar = QString()) = 0;
+    virtual bool BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, const QString &yazar = QString()) = 0;
+    virtual bool BasligaGoreSil(const QString &baslik, const QString &yazar = QString()) = 0;
     // Every article, in the order they were added, as stored.
-    virtual void HepsiniGez(const std::function<void(const MakaleBaytları &)> &her) = 0;
+    virtual void HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her) = 0;
 
     // Adds articles in one transaction, each skipped when a stored one
     // equals it in all five fields; nothing stays unless it is committed.
@@ -95,40 +95,40 @@ public:
         virtual bool Ekle(const Makale &m) = 0;   // false: an equal one is stored
         virtual void Onayla() = 0;
     };
-    virtual std::unique_ptr<TopluEkleyici> TopluEkleyiciAç() = 0;
+    virtual std::unique_ptr<TopluEkleyici> TopluEkleyiciAc() = 0;
 
     // An article as it was read, for saving an edit of it: a store that
     // others change too keeps its number and version, and does not let an
     // edit overwrite a version it did not read.
-    struct Sürümlü {
+    struct Surumlu {
         Makale makale;
         qint64 kimlik = -1;
-        qint64 sürüm = 0;
+        qint64 surum = 0;
     };
-    enum class KayıtSonucu { Kaydedildi, Yok, Değişmiş, Silinmiş };
-    virtual std::optional<Sürümlü> SürümüyleOku(const QString &başlık, const QString &yazar)
+    enum class KayitSonucu { Kaydedildi, Yok, Degismis, Silinmis };
+    virtual std::optional<Surumlu> SurumuyleOku(const QString &baslik, const QString &yazar)
     {
-        if (auto m = BaşlığaGöre(başlık, yazar))
-            return Sürümlü{std::move(*m)};
+        if (auto m = BasligaGore(baslik, yazar))
+            return Surumlu{std::move(*m)};
         return std::nullopt;
     }
-    virtual std::optional<Makale> KimliğeGöre(qint64) { return std::nullopt; }
+    virtual std::optional<Makale> KimligeGore(qint64) { return std::nullopt; }
     // Saves `yeni` over what `açılan` read; `yineDe` saves it over a newer
     // version too (and again when that was deleted).
-    virtual KayıtSonucu SürümüyleGüncelle(const Sürümlü &açılan, const Makale &yeni, bool yineDe)
+    virtual KayitSonucu SurumuyleGuncelle(const Surumlu &acilan, const Makale &yeni, bool yineDe)
     {
         (void)yineDe;
-        return BaşlığaGöreGüncelle(açılan.makale.MakaleBasligi, yeni, açılan.makale.YazarAdi) ? KayıtSonucu::Kaydedildi
-                                                                                          : KayıtSonucu::Yok;
+        return BasligaGoreGuncelle(acilan.makale.MakaleBasligi, yeni, acilan.makale.YazarAdi) ? KayitSonucu::Kaydedildi
+                                                                                          : KayitSonucu::Yok;
     }
     // Whether this connection may change the collection.
-    virtual bool Yazılabilir() { return true; }
+    virtual bool Yazilabilir() { return true; }
     // A collection that other copies work on at the same time, and whether
     // it can be reached now.
-    virtual bool Paylaşılan() const { return false; }
-    virtual bool Bağlı() const { return true; }
+    virtual bool Paylasilan() const { return false; }
+    virtual bool Bagli() const { return true; }
     // Called on the window's thread when another copy changed the
     // collection, and when the connection was lost (false) or is back.
-    virtual void DeğişinceÇağır(std::function<void()>) {}
-    virtual void BağlantıDeğişinceÇağır(std::function<void(bool)>) {}
+    virtual void DegisinceCagir(std::function<void()>) {}
+    virtual void BaglantiDegisinceCagir(std::function<void(bool)>) {}
 };

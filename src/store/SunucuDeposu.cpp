@@ -1,19 +1,19 @@
 #include "store/SunucuDeposu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/GecikmeliKitaplık.h"
+#include "base/GecikmeliKitaplik.h"
 #include "base/Hata.h"
-#include "base/İplikler.h"
+#include "base/Iplikler.h"
 #include "search/JetBenzeri.h"
-#include "text/TürkçeMetin.h"
+#include "text/TurkceMetin.h"
 
 #include <libpq-fe.h>
 
 namespace {
 
 // libpq, loaded when a server is first used.
-struct PqKitaplığı {
-    GecikmeliKitaplık kitaplık = GecikmeliKitaplık::Sistem(DERVANA_PQ_KITAPLIGI);
+struct PqKitapligi {
+    GecikmeliKitaplik kitaplik = GecikmeliKitaplik::Sistem(DERVANA_PQ_KITAPLIGI);
     DERVANA_GECIKMELI_ISLEV(PQbackendPID)
     DERVANA_GECIKMELI_ISLEV(PQclear)
     DERVANA_GECIKMELI_ISLEV(PQcmdTuples)
@@ -49,9 +49,9 @@ struct PqKitaplığı {
     DERVANA_GECIKMELI_ISLEV(PQstatus)
 };
 
-const PqKitaplığı &pq()
+const PqKitapligi &pq()
 {
-    static const PqKitaplığı k;
+    static const PqKitapligi k;
     return k;
 }
 
@@ -69,11 +69,11 @@ const PqKitaplığı &pq()
 
 namespace {
 
-constexpr const char *ŞemaSürümü = "1";
+constexpr const char *SemaSurumu = "1";
 
 // The schema, made in one transaction with the articles. The trigger
 // tells every listening copy of each change, whoever made it.
-const char *const Şema[] = {
+const char *const Sema[] = {
     "CREATE EXTENSION IF NOT EXISTS pg_trgm",
     "CREATE TABLE dervana_bilgi (anahtar text PRIMARY KEY, deger text NOT NULL)",
     "CREATE TABLE dervana_makaleler ("
@@ -122,40 +122,40 @@ const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLite
 #define DERVANA_DEGERLER "$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12"
 // A row's words go into the list of words in the same statement.
 #define DERVANA_SOZLUGE "WITH s AS (INSERT INTO dervana_sozcukler SELECT unnest($10::text[] || $11::text[]) ON CONFLICT DO NOTHING) "
-constexpr const char *YalnızSatırEkle = "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";
-constexpr const char *SatırEkle = DERVANA_SOZLUGE "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";
-constexpr const char *SatırıGüncelle = DERVANA_SOZLUGE "UPDATE dervana_makaleler SET (" DERVANA_SUTUNLAR ") = (" DERVANA_DEGERLER
+constexpr const char *YalnizSatirEkle = "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";
+constexpr const char *SatirEkle = DERVANA_SOZLUGE "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";
+constexpr const char *SatiriGuncelle = DERVANA_SOZLUGE "UPDATE dervana_makaleler SET (" DERVANA_SUTUNLAR ") = (" DERVANA_DEGERLER
                                        "), surum = surum + 1 WHERE ";
 
 // The runs of letters and digits of a folded text, each once: a plain
 // word of such characters stands in the text exactly where it stands in
 // one of them.
-bool SözcükHarfi(QChar c)
+bool SozcukHarfi(QChar c)
 {
     return !c.isSurrogate() && c.isLetterOrNumber();
 }
 
-QByteArray SözcükDizisi(const QString &katlı)
+QByteArray SozcukDizisi(const QString &katli)
 {
-    QSet<QStringView> görülen;
+    QSet<QStringView> gorulen;
     QString dizi = QStringLiteral("{");
-    const qsizetype n = katlı.size();
+    const qsizetype n = katli.size();
     for (qsizetype i = 0; i < n;) {
-        if (!SözcükHarfi(katlı[i])) {
+        if (!SozcukHarfi(katli[i])) {
             ++i;
             continue;
         }
         qsizetype j = i;
-        while (j < n && SözcükHarfi(katlı[j]))
+        while (j < n && SozcukHarfi(katli[j]))
             ++j;
-        const QStringView sözcük = QStringView(katlı).mid(i, j - i);
-        if (!görülen.contains(sözcük)) {
-            görülen.insert(sözcük);
+        const QStringView sozcuk = QStringView(katli).mid(i, j - i);
+        if (!gorulen.contains(sozcuk)) {
+            gorulen.insert(sozcuk);
             // Quoted, so that a word such as NULL stays a word; a word holds
             // no quote or backslash.
             if (dizi.size() > 1)
                 dizi += QLatin1Char(',');
-            dizi += QLatin1Char('"') + sözcük + QLatin1Char('"');
+            dizi += QLatin1Char('"') + sozcuk + QLatin1Char('"');
         }
         i = j;
     }
@@ -166,12 +166,12 @@ QByteArray SözcükDizisi(const QString &katlı)
 // body the pattern matches is among those it finds.
 // Half of a pair of UTF-16 units has no UTF-8: it stands for any text there,
 // and `tam` says the LIKE is then wider than the pattern.
-QByteArray Benzeri(const QStringList &parçalar, bool *tam = nullptr)
+QByteArray Benzeri(const QStringList &parcalar, bool *tam = nullptr)
 {
     QString s = QStringLiteral("%");
     if (tam)
         *tam = true;
-    for (const QString &p : parçalar) {
+    for (const QString &p : parcalar) {
         for (qsizetype i = 0; i < p.size(); ++i) {
             const QChar c = p[i];
             if (c.isHighSurrogate() && i + 1 < p.size() && p[i + 1].isLowSurrogate()) {
@@ -196,85 +196,85 @@ QByteArray Benzeri(const QStringList &parçalar, bool *tam = nullptr)
     return s.toUtf8();
 }
 
-QString Metin(const PGresult *r, int satır, int sütun)
+QString Metin(const PGresult *r, int satir, int sutun)
 {
-    return QString::fromUtf8(pq().PQgetvalue(r, satır, sütun), pq().PQgetlength(r, satır, sütun));
+    return QString::fromUtf8(pq().PQgetvalue(r, satir, sutun), pq().PQgetlength(r, satir, sutun));
 }
 
-std::string_view Baytlar(const PGresult *r, int satır, int sütun)
+std::string_view Baytlar(const PGresult *r, int satir, int sutun)
 {
-    return {pq().PQgetvalue(r, satır, sütun), size_t(pq().PQgetlength(r, satır, sütun))};
+    return {pq().PQgetvalue(r, satir, sutun), size_t(pq().PQgetlength(r, satir, sutun))};
 }
 
 } // namespace
 
-struct SunucuDeposu::Sonuç {
+struct SunucuDeposu::Sonuc {
     std::unique_ptr<PGresult, void (*)(PGresult *)> r{nullptr, pq().PQclear};
-    int Satırlar() const { return pq().PQntuples(r.get()); }
-    QString Metin(int satır, int sütun) const { return ::Metin(r.get(), satır, sütun); }
-    qint64 Tamsayı(int satır, int sütun) const { return QByteArray(pq().PQgetvalue(r.get(), satır, sütun)).toLongLong(); }
-    bool Boş(int satır, int sütun) const { return pq().PQgetisnull(r.get(), satır, sütun); }
+    int Satirlar() const { return pq().PQntuples(r.get()); }
+    QString Metin(int satir, int sutun) const { return ::Metin(r.get(), satir, sutun); }
+    qint64 Tamsayi(int satir, int sutun) const { return QByteArray(pq().PQgetvalue(r.get(), satir, sutun)).toLongLong(); }
+    bool Bos(int satir, int sutun) const { return pq().PQgetisnull(r.get(), satir, sutun); }
     qint64 Etkilenen() const { return QByteArray(pq().PQcmdTuples(r.get())).toLongLong(); }
 };
 
 // Values bound to a statement, never spliced into it.
 struct SunucuDeposu::Parametreler {
-    std::vector<QByteArray> değerler;
-    std::vector<bool> boş;
-    std::vector<int> biçimler;
+    std::vector<QByteArray> degerler;
+    std::vector<bool> bos;
+    std::vector<int> bicimler;
     Parametreler &Metin(const QString &m) { return Utf8(m.toUtf8()); }
     Parametreler &Utf8(const QByteArray &m)
     {
-        değerler.push_back(m);
-        boş.push_back(false);
-        biçimler.push_back(0);
+        degerler.push_back(m);
+        bos.push_back(false);
+        bicimler.push_back(0);
         return *this;
     }
     Parametreler &Bayt(const QByteArray &b)
     {
-        değerler.push_back(b);
-        boş.push_back(false);
-        biçimler.push_back(1);
+        degerler.push_back(b);
+        bos.push_back(false);
+        bicimler.push_back(1);
         return *this;
     }
-    Parametreler &Hiç()
+    Parametreler &Hic()
     {
-        değerler.emplace_back();
-        boş.push_back(true);
-        biçimler.push_back(0);
+        degerler.emplace_back();
+        bos.push_back(true);
+        bicimler.push_back(0);
         return *this;
     }
-    Parametreler &Sayı(qint64 n) { return Metin(QString::number(n)); }
+    Parametreler &Sayi(qint64 n) { return Metin(QString::number(n)); }
     // A title's sort key, and its author's (null for any author).
-    Parametreler &BaşlıkVeYazar(const QString &başlık, const QString &yazar)
+    Parametreler &BaslikVeYazar(const QString &baslik, const QString &yazar)
     {
-        Bayt(TürkçeMetin::SıralamaAnahtarı(başlık));
-        return yazar.isEmpty() ? Hiç() : Bayt(TürkçeMetin::SıralamaAnahtarı(yazar));
+        Bayt(TurkceMetin::SiralamaAnahtari(baslik));
+        return yazar.isEmpty() ? Hic() : Bayt(TurkceMetin::SiralamaAnahtari(yazar));
     }
-    int Sayısı() const { return int(değerler.size()); }
-    std::vector<const char *> İşaretçiler() const
+    int Sayisi() const { return int(degerler.size()); }
+    std::vector<const char *> Isaretciler() const
     {
         std::vector<const char *> p;
-        for (size_t i = 0; i < değerler.size(); ++i)
-            p.push_back(boş[i] ? nullptr : değerler[i].constData());
+        for (size_t i = 0; i < degerler.size(); ++i)
+            p.push_back(bos[i] ? nullptr : degerler[i].constData());
         return p;
     }
     std::vector<int> Boylar() const
     {
         std::vector<int> b;
-        for (const QByteArray &d : değerler)
+        for (const QByteArray &d : degerler)
             b.push_back(int(d.size()));
         return b;
     }
 };
 
-SunucuDeposu::SunucuDeposu(const QString &bağlantı, Açılış açılış, ParolaSorucu sor)
-    : bağlantı_(bağlantı), sor_(std::move(sor))
+SunucuDeposu::SunucuDeposu(const QString &baglanti, Acilis acilis, ParolaSorucu sor)
+    : baglanti_(baglanti), sor_(std::move(sor))
 {
-    Bağlan();
+    Baglan();
     try {
-        Denetle(açılış);
-        if (açılış == Açılış::Koleksiyon)
+        Denetle(acilis);
+        if (acilis == Acilis::Koleksiyon)
             Dinle();
     } catch (...) {
         pq().PQfinish(c_);
@@ -286,28 +286,28 @@ SunucuDeposu::SunucuDeposu(const QString &bağlantı, Açılış açılış, Par
 SunucuDeposu::~SunucuDeposu()
 {
     dinleyici_.reset();
-    yenidenBağlan_.reset();
+    yenidenBaglan_.reset();
     pq().PQfinish(c_);
 }
 
-void SunucuDeposu::Bağlan()
+void SunucuDeposu::Baglan()
 {
-    const QByteArray dizge = bağlantı_.toUtf8();
+    const QByteArray dizge = baglanti_.toUtf8();
     for (int deneme = 0; deneme < 2; ++deneme) {
         const QByteArray parola = parola_.toUtf8();
         // The user's own values come after ours and win; keepalives notice
         // a cut network while the program is idle.
         std::vector<const char *> anahtarlar = {"connect_timeout", "keepalives_idle", "keepalives_interval", "keepalives_count",
                                                 "fallback_application_name", "dbname"};
-        std::vector<const char *> değerler = {"5", "10", "5", "3", "dervana", dizge.constData()};
+        std::vector<const char *> degerler = {"5", "10", "5", "3", "dervana", dizge.constData()};
         if (!parola_.isEmpty()) {
             anahtarlar.push_back("password");
-            değerler.push_back(parola.constData());
+            degerler.push_back(parola.constData());
         }
         anahtarlar.push_back(nullptr);
-        değerler.push_back(nullptr);
+        degerler.push_back(nullptr);
         pq().PQfinish(c_);
-        c_ = pq().PQconnectdbParams(anahtarlar.data(), değerler.data(), 1);
+        c_ = pq().PQconnectdbParams(anahtarlar.data(), degerler.data(), 1);
         if (pq().PQstatus(c_) == CONNECTION_OK)
             break;
         if (deneme == 0 && pq().PQconnectionNeedsPassword(c_) && sor_ && parola_.isEmpty()) {
@@ -316,97 +316,97 @@ void SunucuDeposu::Bağlan()
                 continue;
         }
         const QString yer = QStringLiteral("%1:%2/%3").arg(QString::fromUtf8(pq().PQhost(c_)), QString::fromUtf8(pq().PQport(c_)), QString::fromUtf8(pq().PQdb(c_)));
-        const QString özgün = QString::fromUtf8(pq().PQerrorMessage(c_)).trimmed();
+        const QString ozgun = QString::fromUtf8(pq().PQerrorMessage(c_)).trimmed();
         pq().PQfinish(c_);
         c_ = nullptr;
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Hatalar::ÖzgünüyleBirlikte(Dizge(590).arg(yer), özgün));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Hatalar::OzgunuyleBirlikte(Dizge(590).arg(yer), ozgun));
     }
-    bağlı_ = true;
+    bagli_ = true;
     // The server's notices (an existing role, say) are not the user's business.
     pq().PQsetNoticeProcessor(c_, [](void *, const char *) {}, nullptr);
-    SürümüDenetle();
+    SurumuDenetle();
     // Our own statements see the same text on every server.
-    Çalıştır("SET client_encoding = 'UTF8'");
-    Çalıştır("SET standard_conforming_strings = on");
+    Calistir("SET client_encoding = 'UTF8'");
+    Calistir("SET standard_conforming_strings = on");
 }
 
-int SunucuDeposu::DizinSayısı()
+int SunucuDeposu::DizinSayisi()
 {
     return int(std::size(Dizinler));
 }
 
-QString SunucuDeposu::ParolasızBağlantı(const QString &bağlantı)
+QString SunucuDeposu::ParolasizBaglanti(const QString &baglanti)
 {
     char *hata = nullptr;
-    PQconninfoOption *seçenekler = pq().PQconninfoParse(bağlantı.toUtf8().constData(), &hata);
-    if (!seçenekler) {
+    PQconninfoOption *secenekler = pq().PQconninfoParse(baglanti.toUtf8().constData(), &hata);
+    if (!secenekler) {
         const QString neden = hata ? QString::fromUtf8(hata).trimmed() : QString();
         pq().PQfreemem(hata);
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(590).arg(neden));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(590).arg(neden));
     }
-    QStringList çiftler;
-    for (PQconninfoOption *s = seçenekler; s->keyword; ++s) {
+    QStringList ciftler;
+    for (PQconninfoOption *s = secenekler; s->keyword; ++s) {
         if (!s->val || qstrcmp(s->keyword, "password") == 0)
             continue;
-        QString değer = QString::fromUtf8(s->val);
-        değer.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
-        çiftler << QStringLiteral("%1='%2'").arg(QString::fromUtf8(s->keyword), değer);
+        QString deger = QString::fromUtf8(s->val);
+        deger.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+        ciftler << QStringLiteral("%1='%2'").arg(QString::fromUtf8(s->keyword), deger);
     }
-    pq().PQconninfoFree(seçenekler);
-    return çiftler.join(QLatin1Char(' '));
+    pq().PQconninfoFree(secenekler);
+    return ciftler.join(QLatin1Char(' '));
 }
 
-int SunucuDeposu::SunucuSürümü() const
+int SunucuDeposu::SunucuSurumu() const
 {
     return c_ ? pq().PQserverVersion(c_) : 0;
 }
 
-void SunucuDeposu::SürümüDenetle()
+void SunucuDeposu::SurumuDenetle()
 {
-    const int sürüm = pq().PQserverVersion(c_);
-    if (sürüm < EnEskiSürüm) {
+    const int surum = pq().PQserverVersion(c_);
+    if (surum < EnEskiSurum) {
         auto ad = [](int s) { return s >= 100000 ? QString::number(s / 10000) : QStringLiteral("%1.%2").arg(s / 10000).arg(s / 100 % 100); };
         pq().PQfinish(c_);
         c_ = nullptr;
-        bağlı_ = false;
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(591).arg(ad(sürüm), ad(EnEskiSürüm)));
+        bagli_ = false;
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(591).arg(ad(surum), ad(EnEskiSurum)));
     }
 }
 
-void SunucuDeposu::Denetle(Açılış açılış)
+void SunucuDeposu::Denetle(Acilis acilis)
 {
     // Read nothing of a database whose tables are not ours alone.
-    const Sonuç r = Çalıştır("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+    const Sonuc r = Calistir("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
                              " WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'v', 'm', 'f') ORDER BY 1");
     std::set<QString> bulunan;
-    for (int i = 0; i < r.Satırlar(); ++i)
+    for (int i = 0; i < r.Satirlar(); ++i)
         bulunan.insert(r.Metin(i, 0));
     QStringList adlar(bulunan.begin(), bulunan.end());
-    if (açılış == Açılış::Boş) {
+    if (acilis == Acilis::Bos) {
         if (!bulunan.empty())
-            throw Hata(HataNumarası::BozukVeritabanı, Dizge(594).arg(adlar.join(QStringLiteral(", "))));
+            throw Hata(HataNumarasi::BozukVeritabani, Dizge(594).arg(adlar.join(QStringLiteral(", "))));
         return;
     }
     if (bulunan.empty())
-        throw Hata(HataNumarası::TabloYok, Dizge(592));
+        throw Hata(HataNumarasi::TabloYok, Dizge(592));
     if (bulunan != Tablolar) {
-        QStringList yabancı;
+        QStringList yabanci;
         for (const QString &a : adlar)
             if (!Tablolar.count(a))
-                yabancı << a;
-        throw Hata(HataNumarası::BozukVeritabanı, Dizge(593).arg((yabancı.isEmpty() ? adlar : yabancı).join(QStringLiteral(", "))));
+                yabanci << a;
+        throw Hata(HataNumarasi::BozukVeritabani, Dizge(593).arg((yabanci.isEmpty() ? adlar : yabanci).join(QStringLiteral(", "))));
     }
-    const Sonuç ş = Çalıştır("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
-    if (ş.Satırlar() != 1 || ş.Metin(0, 0) != QLatin1String(ŞemaSürümü))
-        throw Hata(HataNumarası::BozukVeritabanı, Dizge(606).arg(ş.Satırlar() ? ş.Metin(0, 0) : QStringLiteral("?")));
-    const Sonuç y = Çalıştır("SELECT has_table_privilege('dervana_makaleler', 'INSERT') AND has_table_privilege('dervana_makaleler', 'UPDATE')"
+    const Sonuc sema = Calistir("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
+    if (sema.Satirlar() != 1 || sema.Metin(0, 0) != QLatin1String(SemaSurumu))
+        throw Hata(HataNumarasi::BozukVeritabani, Dizge(606).arg(sema.Satirlar() ? sema.Metin(0, 0) : QStringLiteral("?")));
+    const Sonuc y = Calistir("SELECT has_table_privilege('dervana_makaleler', 'INSERT') AND has_table_privilege('dervana_makaleler', 'UPDATE')"
                              " AND has_table_privilege('dervana_makaleler', 'DELETE')");
-    yazılabilir_ = y.Metin(0, 0) == QLatin1String("t");
+    yazilabilir_ = y.Metin(0, 0) == QLatin1String("t");
 }
 
 void SunucuDeposu::Dinle()
 {
-    Çalıştır("LISTEN dervana_degisti");
+    Calistir("LISTEN dervana_degisti");
     // Only a thread with the window's loop hears the socket; others ask
     // with BildirimleriOku.
     QCoreApplication *uygulama = QCoreApplication::instance();
@@ -418,7 +418,7 @@ void SunucuDeposu::Dinle()
 
 void SunucuDeposu::BildirimleriOku()
 {
-    if (!bağlı_)
+    if (!bagli_)
         return;
     if (!pq().PQconsumeInput(c_) || pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
@@ -432,108 +432,108 @@ void SunucuDeposu::BildirimleriTopla(bool hemen)
     const int ben = pq().PQbackendPID(c_);
     while (PGnotify *b = pq().PQnotifies(c_)) {
         if (b->be_pid != ben)
-            değişimBekliyor_ = true;
+            degisimBekliyor_ = true;
         pq().PQfreemem(b);
     }
-    if (!değişimBekliyor_ || !değişince_)
+    if (!degisimBekliyor_ || !degisince_)
         return;
     if (hemen) {
-        değişimBekliyor_ = false;
-        değişince_();
+        degisimBekliyor_ = false;
+        degisince_();
         return;
     }
     // Heard in the middle of a statement of ours: told once it is over.
     if (dinleyici_)
         QTimer::singleShot(0, dinleyici_.get(), [this] {
-            if (değişimBekliyor_ && değişince_) {
-                değişimBekliyor_ = false;
-                değişince_();
+            if (degisimBekliyor_ && degisince_) {
+                degisimBekliyor_ = false;
+                degisince_();
             }
         });
 }
 
-bool SunucuDeposu::Bağlı() const
+bool SunucuDeposu::Bagli() const
 {
-    return bağlı_;
+    return bagli_;
 }
 
 void SunucuDeposu::Koptu()
 {
-    if (!bağlı_)
+    if (!bagli_)
         return;
-    bağlı_ = false;
+    bagli_ = false;
     // Often called from the notifier's own signal: it goes once that is over.
     if (dinleyici_) {
         dinleyici_->setEnabled(false);
         dinleyici_.release()->deleteLater();
     }
-    if (bağlantıDeğişince_)
-        bağlantıDeğişince_(false);
+    if (baglantiDegisince_)
+        baglantiDegisince_(false);
     QCoreApplication *uygulama = QCoreApplication::instance();
     if (!uygulama || QThread::currentThread() != uygulama->thread())
         return;
-    if (!yenidenBağlan_) {
-        yenidenBağlan_ = std::make_unique<QTimer>();
-        QObject::connect(yenidenBağlan_.get(), &QTimer::timeout, [this] { YenidenBağlanmayıDene(); });
+    if (!yenidenBaglan_) {
+        yenidenBaglan_ = std::make_unique<QTimer>();
+        QObject::connect(yenidenBaglan_.get(), &QTimer::timeout, [this] { YenidenBaglanmayiDene(); });
     }
-    yenidenBağlan_->start(500);
+    yenidenBaglan_->start(500);
 }
 
-void SunucuDeposu::YenidenBağlanmayıDene()
+void SunucuDeposu::YenidenBaglanmayiDene()
 {
     // One step of a connection that does not hold the window: started,
     // then polled at each tick until it is made or fails.
-    if (!yenidenBağlanıyor_) {
+    if (!yenidenBaglaniyor_) {
         if (!pq().PQresetStart(c_))
             return;
-        yenidenBağlanıyor_ = true;
-        yenidenBağlan_->setInterval(50);
+        yenidenBaglaniyor_ = true;
+        yenidenBaglan_->setInterval(50);
     }
     switch (pq().PQresetPoll(c_)) {
     case PGRES_POLLING_OK:
         break;
     case PGRES_POLLING_FAILED:
-        yenidenBağlanıyor_ = false;
-        yenidenBağlan_->setInterval(500);
+        yenidenBaglaniyor_ = false;
+        yenidenBaglan_->setInterval(500);
         return;
     default:
         return;
     }
-    yenidenBağlanıyor_ = false;
-    yenidenBağlan_->stop();
-    bağlı_ = true;
+    yenidenBaglaniyor_ = false;
+    yenidenBaglan_->stop();
+    bagli_ = true;
     try {
-        Çalıştır("SET client_encoding = 'UTF8'");
-        Çalıştır("SET standard_conforming_strings = on");
-        Denetle(Açılış::Koleksiyon);
+        Calistir("SET client_encoding = 'UTF8'");
+        Calistir("SET standard_conforming_strings = on");
+        Denetle(Acilis::Koleksiyon);
         Dinle();
     } catch (const Hata &) {
-        if (bağlı_) {
-            bağlı_ = false;
-            yenidenBağlan_->start(500);
+        if (bagli_) {
+            bagli_ = false;
+            yenidenBaglan_->start(500);
         }
         return;
     }
-    if (bağlantıDeğişince_)
-        bağlantıDeğişince_(true);
+    if (baglantiDegisince_)
+        baglantiDegisince_(true);
     // What changed meanwhile was not heard.
-    if (değişince_)
-        değişince_();
+    if (degisince_)
+        degisince_();
 }
 
-SunucuDeposu::Sonuç SunucuDeposu::Çalıştır(const char *sql)
+SunucuDeposu::Sonuc SunucuDeposu::Calistir(const char *sql)
 {
-    return Çalıştır(sql, Parametreler{});
+    return Calistir(sql, Parametreler{});
 }
 
-SunucuDeposu::Sonuç SunucuDeposu::Çalıştır(const char *sql, const Parametreler &p, bool ikili)
+SunucuDeposu::Sonuc SunucuDeposu::Calistir(const char *sql, const Parametreler &p, bool ikili)
 {
-    if (!bağlı_)
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
-    const auto değerler = p.İşaretçiler();
+    if (!bagli_)
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+    const auto degerler = p.Isaretciler();
     const auto boylar = p.Boylar();
-    Sonuç s;
-    s.r.reset(pq().PQexecParams(c_, sql, p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), ikili ? 1 : 0));
+    Sonuc s;
+    s.r.reset(pq().PQexecParams(c_, sql, p.Sayisi(), nullptr, degerler.data(), boylar.data(), p.bicimler.data(), ikili ? 1 : 0));
     const ExecStatusType durum = pq().PQresultStatus(s.r.get());
     if (durum == PGRES_COMMAND_OK || durum == PGRES_TUPLES_OK) {
         BildirimleriTopla(false);
@@ -541,23 +541,23 @@ SunucuDeposu::Sonuç SunucuDeposu::Çalıştır(const char *sql, const Parametre
     }
     if (pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
     }
-    throw Hata(HataNumarası::SunucuİşlemYapmadı, Dizge(597).arg(QString::fromUtf8(pq().PQresultErrorMessage(s.r.get())).trimmed()));
+    throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(597).arg(QString::fromUtf8(pq().PQresultErrorMessage(s.r.get())).trimmed()));
 }
 
-SunucuDeposu::Parametreler SunucuDeposu::SatırParametreleri(const Makale &m)
+SunucuDeposu::Parametreler SunucuDeposu::SatirParametreleri(const Makale &m)
 {
     Parametreler p;
     p.Metin(m.YazarAdi).Metin(m.MakaleBasligi).Metin(m.MakaleMetni).Metin(m.YayimYeri);
     if (m.YayimTarihi.isEmpty())
-        p.Hiç();
+        p.Hic();
     else
         p.Metin(m.YayimTarihi);
-    p.Bayt(TürkçeMetin::SıralamaAnahtarı(m.YazarAdi)).Bayt(TürkçeMetin::SıralamaAnahtarı(m.MakaleBasligi));
-    const QString katlı = JetDeseni::Katla(m.MakaleMetni, false), harfsiz = JetDeseni::Katla(m.MakaleMetni, true);
-    p.Metin(katlı).Metin(harfsiz);
-    p.Utf8(SözcükDizisi(katlı)).Utf8(SözcükDizisi(harfsiz));
+    p.Bayt(TurkceMetin::SiralamaAnahtari(m.YazarAdi)).Bayt(TurkceMetin::SiralamaAnahtari(m.MakaleBasligi));
+    const QString katli = JetDeseni::Katla(m.MakaleMetni, false), harfsiz = JetDeseni::Katla(m.MakaleMetni, true);
+    p.Metin(katli).Metin(harfsiz);
+    p.Utf8(SozcukDizisi(katli)).Utf8(SozcukDizisi(harfsiz));
     // A character beyond the BMP is one to the server and two to the
     // matcher: such a body is always read by the matcher.
     p.Metin(std::any_of(m.MakaleMetni.begin(), m.MakaleMetni.end(), [](QChar c) { return c.isSurrogate(); }) ? QStringLiteral("t")
@@ -568,240 +568,240 @@ SunucuDeposu::Parametreler SunucuDeposu::SatırParametreleri(const Makale &m)
 void SunucuDeposu::KoleksiyonuKur(const std::function<void(const std::function<void(const Makale &)> &)> &makaleler,
                                   const std::function<void(qint64)> &ilerleme)
 {
-    Çalıştır("BEGIN");
+    Calistir("BEGIN");
     try {
-        for (const char *s : Şema)
-            Çalıştır(s);
-        Çalıştır("INSERT INTO dervana_bilgi VALUES ('sema', $1)", Parametreler{}.Metin(QString::fromLatin1(ŞemaSürümü)));
-        qint64 sayı = 0;
+        for (const char *s : Sema)
+            Calistir(s);
+        Calistir("INSERT INTO dervana_bilgi VALUES ('sema', $1)", Parametreler{}.Metin(QString::fromLatin1(SemaSurumu)));
+        qint64 sayi = 0;
         makaleler([&](const Makale &m) {
-            Çalıştır(YalnızSatırEkle, SatırParametreleri(m));
-            if (ilerleme && ++sayı % 500 == 0)
-                ilerleme(sayı);
+            Calistir(YalnizSatirEkle, SatirParametreleri(m));
+            if (ilerleme && ++sayi % 500 == 0)
+                ilerleme(sayi);
         });
         if (ilerleme)
-            ilerleme(sayı);
+            ilerleme(sayi);
         // The indexes take longer than the rows; -1 says they are under way.
         for (size_t i = 0; i < std::size(Dizinler); ++i) {
             if (ilerleme)
                 ilerleme(-1 - qint64(i));
-            Çalıştır(Dizinler[i]);
+            Calistir(Dizinler[i]);
         }
-        Çalıştır("COMMIT");
+        Calistir("COMMIT");
         // Outside the transaction: the visibility map that lets the lists be
         // read from their indexes alone.
-        Çalıştır("VACUUM (ANALYZE) dervana_makaleler");
-        Çalıştır("VACUUM (ANALYZE) dervana_sozcukler");
+        Calistir("VACUUM (ANALYZE) dervana_makaleler");
+        Calistir("VACUUM (ANALYZE) dervana_sozcukler");
         if (ilerleme)
-            ilerleme(sayı);
+            ilerleme(sayi);
     } catch (...) {
-        if (bağlı_)
+        if (bagli_)
             pq().PQclear(pq().PQexec(c_, "ROLLBACK"));
         throw;
     }
-    Denetle(Açılış::Koleksiyon);
+    Denetle(Acilis::Koleksiyon);
     Dinle();
 }
 
-void SunucuDeposu::YazarlarıGez(const std::function<void(std::string_view)> &her)
+void SunucuDeposu::YazarlariGez(const std::function<void(std::string_view)> &her)
 {
     // One name for the names the Turkish order takes as one, as the file
     // keeps them.
-    const Sonuç r = Çalıştır("SELECT DISTINCT ON (yazar_sira) yazar FROM dervana_makaleler ORDER BY yazar_sira, kimlik");
-    for (int i = 0; i < r.Satırlar(); ++i)
+    const Sonuc r = Calistir("SELECT DISTINCT ON (yazar_sira) yazar FROM dervana_makaleler ORDER BY yazar_sira, kimlik");
+    for (int i = 0; i < r.Satirlar(); ++i)
         her(Baytlar(r.r.get(), i, 0));
 }
 
-QStringList SunucuDeposu::YazarlarSırasız()
+QStringList SunucuDeposu::YazarlarSirasiz()
 {
-    const Sonuç r = Çalıştır("SELECT DISTINCT yazar FROM dervana_makaleler");
+    const Sonuc r = Calistir("SELECT DISTINCT yazar FROM dervana_makaleler");
     QStringList y;
-    for (int i = 0; i < r.Satırlar(); ++i)
+    for (int i = 0; i < r.Satirlar(); ++i)
         y << r.Metin(i, 0);
     return y;
 }
 
-QStringList SunucuDeposu::YazarınBaşlıkları(const QString &yazar)
+QStringList SunucuDeposu::YazarinBasliklari(const QString &yazar)
 {
-    const Sonuç r = Çalıştır("SELECT baslik FROM dervana_makaleler WHERE yazar_sira = $1 ORDER BY kimlik",
-                             Parametreler{}.Bayt(TürkçeMetin::SıralamaAnahtarı(yazar)));
+    const Sonuc r = Calistir("SELECT baslik FROM dervana_makaleler WHERE yazar_sira = $1 ORDER BY kimlik",
+                             Parametreler{}.Bayt(TurkceMetin::SiralamaAnahtari(yazar)));
     QStringList b;
-    for (int i = 0; i < r.Satırlar(); ++i)
+    for (int i = 0; i < r.Satirlar(); ++i)
         b << r.Metin(i, 0);
     return b;
 }
 
-std::optional<MakaleDeposu::Sürümlü> SunucuDeposu::SürümüyleOku(const QString &başlık, const QString &yazar)
+std::optional<MakaleDeposu::Surumlu> SunucuDeposu::SurumuyleOku(const QString &baslik, const QString &yazar)
 {
     Parametreler p;
-    p.BaşlıkVeYazar(başlık, yazar);
-    const Sonuç r = Çalıştır("SELECT kimlik, surum, yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler"
+    p.BaslikVeYazar(baslik, yazar);
+    const Sonuc r = Calistir("SELECT kimlik, surum, yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler"
                              " WHERE baslik_sira = $1 AND ($2::bytea IS NULL OR yazar_sira = $2) ORDER BY kimlik LIMIT 1",
                              p);
-    if (r.Satırlar() == 0)
+    if (r.Satirlar() == 0)
         return std::nullopt;
-    return Sürümlü{{r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4), r.Metin(0, 5), r.Metin(0, 6)}, r.Tamsayı(0, 0), r.Tamsayı(0, 1)};
+    return Surumlu{{r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4), r.Metin(0, 5), r.Metin(0, 6)}, r.Tamsayi(0, 0), r.Tamsayi(0, 1)};
 }
 
-std::optional<Makale> SunucuDeposu::BaşlığaGöre(const QString &başlık, const QString &yazar)
+std::optional<Makale> SunucuDeposu::BasligaGore(const QString &baslik, const QString &yazar)
 {
-    if (auto s = SürümüyleOku(başlık, yazar))
+    if (auto s = SurumuyleOku(baslik, yazar))
         return std::move(s->makale);
     return std::nullopt;
 }
 
-std::optional<Makale> SunucuDeposu::KimliğeGöre(qint64 kimlik)
+std::optional<Makale> SunucuDeposu::KimligeGore(qint64 kimlik)
 {
-    const Sonuç r = Çalıştır("SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler WHERE kimlik = $1",
-                             Parametreler{}.Sayı(kimlik));
-    if (r.Satırlar() == 0)
+    const Sonuc r = Calistir("SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler WHERE kimlik = $1",
+                             Parametreler{}.Sayi(kimlik));
+    if (r.Satirlar() == 0)
         return std::nullopt;
     return Makale{r.Metin(0, 0), r.Metin(0, 1), r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4)};
 }
 
-KimlikDizisi SunucuDeposu::BaşlıkSırasındakiKimlikler()
+KimlikDizisi SunucuDeposu::BaslikSirasindakiKimlikler()
 {
-    const Sonuç r = Çalıştır("SELECT kimlik FROM dervana_makaleler ORDER BY baslik_sira, kimlik");
+    const Sonuc r = Calistir("SELECT kimlik FROM dervana_makaleler ORDER BY baslik_sira, kimlik");
     KimlikDizisi k;
-    for (int i = 0; i < r.Satırlar(); ++i)
-        k.push_back(r.Tamsayı(i, 0));
+    for (int i = 0; i < r.Satirlar(); ++i)
+        k.push_back(r.Tamsayi(i, 0));
     return k;
 }
 
-std::optional<YazarVeBaşlık> SunucuDeposu::KimliğinBaşlığı(qint64 kimlik)
+std::optional<YazarVeBaslik> SunucuDeposu::KimliginBasligi(qint64 kimlik)
 {
-    const Sonuç r = Çalıştır("SELECT yazar, baslik FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayı(kimlik));
-    if (r.Satırlar() == 0)
+    const Sonuc r = Calistir("SELECT yazar, baslik FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayi(kimlik));
+    if (r.Satirlar() == 0)
         return std::nullopt;
-    return YazarVeBaşlık{r.Metin(0, 0), r.Metin(0, 1)};
+    return YazarVeBaslik{r.Metin(0, 0), r.Metin(0, 1)};
 }
 
-std::vector<std::optional<YazarVeBaşlık>> SunucuDeposu::KimliklerinBaşlıkları(const qint64 *kimlikler, size_t kaç)
+std::vector<std::optional<YazarVeBaslik>> SunucuDeposu::KimliklerinBasliklari(const qint64 *kimlikler, size_t kac)
 {
     QByteArray dizi = "{";
-    for (size_t i = 0; i < kaç; ++i)
+    for (size_t i = 0; i < kac; ++i)
         dizi += (i ? "," : "") + QByteArray::number(kimlikler[i]);
     dizi += '}';
-    const Sonuç r = Çalıştır("SELECT kimlik, yazar, baslik FROM dervana_makaleler WHERE kimlik = ANY($1::bigint[])", Parametreler{}.Utf8(dizi));
-    std::unordered_map<qint64, int> satırı;
-    for (int i = 0; i < r.Satırlar(); ++i)
-        satırı.emplace(r.Tamsayı(i, 0), i);
-    std::vector<std::optional<YazarVeBaşlık>> b(kaç);
-    for (size_t i = 0; i < kaç; ++i)
-        if (const auto y = satırı.find(kimlikler[i]); y != satırı.end())
-            b[i] = YazarVeBaşlık{r.Metin(y->second, 1), r.Metin(y->second, 2)};
+    const Sonuc r = Calistir("SELECT kimlik, yazar, baslik FROM dervana_makaleler WHERE kimlik = ANY($1::bigint[])", Parametreler{}.Utf8(dizi));
+    std::unordered_map<qint64, int> satiri;
+    for (int i = 0; i < r.Satirlar(); ++i)
+        satiri.emplace(r.Tamsayi(i, 0), i);
+    std::vector<std::optional<YazarVeBaslik>> b(kac);
+    for (size_t i = 0; i < kac; ++i)
+        if (const auto y = satiri.find(kimlikler[i]); y != satiri.end())
+            b[i] = YazarVeBaslik{r.Metin(y->second, 1), r.Metin(y->second, 2)};
     return b;
 }
 
-std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString &desen)
+std::vector<YazarVeBaslik> SunucuDeposu::MetniIcerenMakaleler(const QString &desen)
 {
-    return MetniİçerenMakaleler(desen, TürkçeSözcükler::Kip{});
+    return MetniIcerenMakaleler(desen, TurkceSozcukler::Kip{});
 }
 
-bool SunucuDeposu::DüzSözcüğünSatırları(const QString &desen, TürkçeSözcükler::Kip kip, bool adlarıyla,
+bool SunucuDeposu::DuzSozcugunSatirlari(const QString &desen, TurkceSozcukler::Kip kip, bool adlariyla,
                                         const std::function<void(const pg_result *, const std::vector<std::pair<qint64, int>> &)> &her)
 {
     bool tam = false;
-    const QString katlı = JetDeseni::Katla(desen, kip.harfsiz);
-    const QByteArray düz = Benzeri({katlı}, &tam);
-    if (kip.ekleriyle || TürkçeSözcükler::JokerVar(desen) || !tam)
+    const QString katli = JetDeseni::Katla(desen, kip.harfsiz);
+    const QByteArray duz = Benzeri({katli}, &tam);
+    if (kip.ekleriyle || TurkceSozcukler::JokerVar(desen) || !tam)
         return false;
     // Letters and digits alone: the words that hold it, then the rows
     // that hold one of those words, from the indexes alone. Any other
     // plain word: the folded copy holds it exactly where the matcher
     // would find it. Either way the server's answer is the answer.
-    const bool sözcük = !katlı.isEmpty() && std::all_of(katlı.begin(), katlı.end(), SözcükHarfi);
-    const QByteArray koşul = sözcük ? QByteArray(kip.harfsiz ? "harfsiz_kelimeler" : "kelimeler")
+    const bool sozcuk = !katli.isEmpty() && std::all_of(katli.begin(), katli.end(), SozcukHarfi);
+    const QByteArray kosul = sozcuk ? QByteArray(kip.harfsiz ? "harfsiz_kelimeler" : "kelimeler")
                                           + QByteArray(" && ARRAY(SELECT sozcuk FROM dervana_sozcukler WHERE sozcuk LIKE $1)")
                                     : QByteArray(kip.harfsiz ? "harfsiz" : "katli") + QByteArray(" LIKE $1");
     // Put in title order here: the server sorts many byte strings
     // more slowly than they cross the connection and are sorted here.
-    const QByteArray sql = QByteArray("SELECT baslik_sira, kimlik") + (adlarıyla ? ", yazar, baslik" : "")
-                           + " FROM dervana_makaleler WHERE " + koşul;
-    const Sonuç r = Çalıştır(sql.constData(), Parametreler{}.Bayt(düz), true);
+    const QByteArray sql = QByteArray("SELECT baslik_sira, kimlik") + (adlariyla ? ", yazar, baslik" : "")
+                           + " FROM dervana_makaleler WHERE " + kosul;
+    const Sonuc r = Calistir(sql.constData(), Parametreler{}.Bayt(duz), true);
     const PGresult *s = r.r.get();
-    struct Satır {
-        quint64 baş;   // the key's first eight bytes, most compared alone
+    struct Satir {
+        quint64 bas;   // the key's first eight bytes, most compared alone
         std::string_view anahtar;
         qint64 kimlik;
-        int sıra;
+        int sira;
     };
-    std::vector<Satır> satırlar(size_t(r.Satırlar()));
+    std::vector<Satir> satirlar(size_t(r.Satirlar()));
     auto oku = [&](size_t i) {
         quint64 k = 0;
         for (const char c : Baytlar(s, int(i), 1))
             k = (k << 8) | uchar(c);
         const std::string_view anahtar = Baytlar(s, int(i), 0);
-        quint64 baş = 0;
+        quint64 bas = 0;
         for (size_t j = 0; j < 8; ++j)
-            baş = (baş << 8) | (j < anahtar.size() ? uchar(anahtar[j]) : 0);
-        satırlar[i] = {baş, anahtar, qint64(k), int(i)};
+            bas = (bas << 8) | (j < anahtar.size() ? uchar(anahtar[j]) : 0);
+        satirlar[i] = {bas, anahtar, qint64(k), int(i)};
     };
     // As the server orders bytea: unsigned bytes, the shorter first.
     // Stretches sorted by several threads, then merged.
-    auto önce = [](const Satır &a, const Satır &b) {
-        if (a.baş != b.baş)
-            return a.baş < b.baş;
+    auto once = [](const Satir &a, const Satir &b) {
+        if (a.bas != b.bas)
+            return a.bas < b.bas;
         const int k = a.anahtar.compare(b.anahtar);
         return k != 0 ? k < 0 : a.kimlik < b.kimlik;
     };
-    const size_t parça = std::clamp<size_t>(satırlar.size() / 64, 1, 4);
-    auto sınır = [&](size_t t) { return satırlar.begin() + std::ptrdiff_t(satırlar.size() * t / parça); };
-    İplikleredeÇalıştır(parça, [&](size_t t) {
-        for (size_t i = satırlar.size() * t / parça; i < satırlar.size() * (t + 1) / parça; ++i)
+    const size_t parca = std::clamp<size_t>(satirlar.size() / 64, 1, 4);
+    auto sinir = [&](size_t t) { return satirlar.begin() + std::ptrdiff_t(satirlar.size() * t / parca); };
+    IplikleredeCalistir(parca, [&](size_t t) {
+        for (size_t i = satirlar.size() * t / parca; i < satirlar.size() * (t + 1) / parca; ++i)
             oku(i);
-        std::sort(sınır(t), sınır(t + 1), önce);
+        std::sort(sinir(t), sinir(t + 1), once);
     });
-    for (size_t adım = 1; adım < parça; adım *= 2)
-        for (size_t t = 0; t + adım < parça; t += 2 * adım)
-            std::inplace_merge(sınır(t), sınır(t + adım), sınır(std::min(parça, t + 2 * adım)), önce);
-    std::vector<std::pair<qint64, int>> sıralı(satırlar.size());
-    for (size_t i = 0; i < satırlar.size(); ++i)
-        sıralı[i] = {satırlar[i].kimlik, satırlar[i].sıra};
-    her(s, sıralı);
+    for (size_t adim = 1; adim < parca; adim *= 2)
+        for (size_t t = 0; t + adim < parca; t += 2 * adim)
+            std::inplace_merge(sinir(t), sinir(t + adim), sinir(std::min(parca, t + 2 * adim)), once);
+    std::vector<std::pair<qint64, int>> sirali(satirlar.size());
+    for (size_t i = 0; i < satirlar.size(); ++i)
+        sirali[i] = {satirlar[i].kimlik, satirlar[i].sira};
+    her(s, sirali);
     return true;
 }
 
-std::optional<std::vector<qint64>> SunucuDeposu::MetniİçerenKimlikler(const QString &desen, TürkçeSözcükler::Kip kip)
+std::optional<std::vector<qint64>> SunucuDeposu::MetniIcerenKimlikler(const QString &desen, TurkceSozcukler::Kip kip)
 {
     // Only the numbers and the keys cross the connection; the window
     // reads a title when it shows it.
     std::optional<std::vector<qint64>> kimlikler;
-    DüzSözcüğünSatırları(desen, kip, false, [&](const PGresult *, const std::vector<std::pair<qint64, int>> &sıralı) {
-        kimlikler.emplace(sıralı.size());
-        for (size_t i = 0; i < sıralı.size(); ++i)
-            (*kimlikler)[i] = sıralı[i].first;
+    DuzSozcugunSatirlari(desen, kip, false, [&](const PGresult *, const std::vector<std::pair<qint64, int>> &sirali) {
+        kimlikler.emplace(sirali.size());
+        for (size_t i = 0; i < sirali.size(); ++i)
+            (*kimlikler)[i] = sirali[i].first;
     });
     return kimlikler;
 }
 
-std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString &desen, TürkçeSözcükler::Kip kip)
+std::vector<YazarVeBaslik> SunucuDeposu::MetniIcerenMakaleler(const QString &desen, TurkceSozcukler::Kip kip)
 {
-    std::vector<YazarVeBaşlık> b;
-    const bool düzSözcük = DüzSözcüğünSatırları(desen, kip, true, [&](const PGresult *s, const std::vector<std::pair<qint64, int>> &sıralı) {
+    std::vector<YazarVeBaslik> b;
+    const bool duzSozcuk = DuzSozcugunSatirlari(desen, kip, true, [&](const PGresult *s, const std::vector<std::pair<qint64, int>> &sirali) {
         // Many rows are made strings by several threads, each a stretch.
-        b.resize(sıralı.size());
-        const size_t iş = std::clamp<size_t>(sıralı.size() / 4096, 1, 8);
-        İplikleredeÇalıştır(iş, [&](size_t t) {
-            for (size_t j = sıralı.size() * t / iş; j < sıralı.size() * (t + 1) / iş; ++j)
-                b[j] = {::Metin(s, sıralı[j].second, 2), ::Metin(s, sıralı[j].second, 3)};
+        b.resize(sirali.size());
+        const size_t is = std::clamp<size_t>(sirali.size() / 4096, 1, 8);
+        IplikleredeCalistir(is, [&](size_t t) {
+            for (size_t j = sirali.size() * t / is; j < sirali.size() * (t + 1) / is; ++j)
+                b[j] = {::Metin(s, sirali[j].second, 2), ::Metin(s, sirali[j].second, 3)};
         });
     });
-    if (düzSözcük)
+    if (duzSozcuk)
         return b;
-    const char *sütun = kip.harfsiz ? "harfsiz" : "katli";
+    const char *sutun = kip.harfsiz ? "harfsiz" : "katli";
     bool tam = false;
-    const QString katlı = JetDeseni::Katla(desen, kip.harfsiz);
-    Benzeri({katlı}, &tam);
+    const QString katli = JetDeseni::Katla(desen, kip.harfsiz);
+    Benzeri({katli}, &tam);
     // Otherwise the server finds every body that may match, and the
     // matcher reads each.
-    const TürkçeSözcükler::KipliDesen eşleşme(desen, kip);
-    const QStringList parçalar = eşleşme.Desen().SabitParçalar();
+    const TurkceSozcukler::KipliDesen eslesme(desen, kip);
+    const QStringList parcalar = eslesme.Desen().SabitParcalar();
     if (!kip.ekleriyle && tam && !desen.contains(QLatin1Char('#')) && !desen.contains(QLatin1Char('['))) {
         // Only * and ?: on a body of the BMP alone, as LIKE reads them, and
         // the server's answer stands; others are read by the matcher.
         QString benzeri = QStringLiteral("%");
-        for (QChar c : katlı) {
+        for (QChar c : katli) {
             if (c == QLatin1Char('*'))
                 benzeri += QLatin1Char('%');
             else if (c == QLatin1Char('?'))
@@ -813,50 +813,50 @@ std::vector<YazarVeBaşlık> SunucuDeposu::MetniİçerenMakaleler(const QString 
         }
         benzeri += QLatin1Char('%');
         Parametreler p;
-        p.Bayt(benzeri.toUtf8()).Bayt(Benzeri(parçalar));
-        return Adaylardan(eşleşme, QByteArray("((NOT bmp_disi AND ") + sütun + " LIKE $1) OR (bmp_disi AND " + sütun + " LIKE $2))", p,
+        p.Bayt(benzeri.toUtf8()).Bayt(Benzeri(parcalar));
+        return Adaylardan(eslesme, QByteArray("((NOT bmp_disi AND ") + sutun + " LIKE $1) OR (bmp_disi AND " + sutun + " LIKE $2))", p,
                           "CASE WHEN bmp_disi THEN metin END");
     }
-    const QString &önek = eşleşme.Önek();
+    const QString &onek = eslesme.Onek();
     Parametreler p;
-    QByteArray koşul = QByteArray(sütun) + " LIKE $1";
-    if (önek.isEmpty() && kip.ekleriyle && !TürkçeSözcükler::JokerVar(desen)) {
+    QByteArray kosul = QByteArray(sutun) + " LIKE $1";
+    if (onek.isEmpty() && kip.ekleriyle && !TurkceSozcukler::JokerVar(desen)) {
         // A stem with no letters of its own to look for: every body is read.
-        koşul = "TRUE";
-    } else if (önek.isEmpty()) {
-        p.Bayt(Benzeri(parçalar));
-    } else if (std::any_of(parçalar.begin(), parçalar.end(), [&](const QString &k) { return k.contains(önek); })) {
+        kosul = "TRUE";
+    } else if (onek.isEmpty()) {
+        p.Bayt(Benzeri(parcalar));
+    } else if (std::any_of(parcalar.begin(), parcalar.end(), [&](const QString &k) { return k.contains(onek); })) {
         // The word holds its stem's letters: a body without them matches neither way.
-        p.Bayt(Benzeri({önek}));
+        p.Bayt(Benzeri({onek}));
     } else {
-        p.Bayt(Benzeri(parçalar)).Bayt(Benzeri({önek}));
-        koşul = '(' + koşul + " OR " + sütun + " LIKE $2)";
+        p.Bayt(Benzeri(parcalar)).Bayt(Benzeri({onek}));
+        kosul = '(' + kosul + " OR " + sutun + " LIKE $2)";
     }
-    return Adaylardan(eşleşme, koşul, p);
+    return Adaylardan(eslesme, kosul, p);
 }
 
 template <typename Desen>
-std::vector<YazarVeBaşlık> SunucuDeposu::Adaylardan(const Desen &eşleşme, const QByteArray &koşul, const Parametreler &p, const char *gövde)
+std::vector<YazarVeBaslik> SunucuDeposu::Adaylardan(const Desen &eslesme, const QByteArray &kosul, const Parametreler &p, const char *govde)
 {
-    if (!bağlı_)
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
-    const QByteArray sql = QByteArray("SELECT yazar, baslik, ") + gövde + " FROM dervana_makaleler WHERE " + koşul + " ORDER BY baslik_sira, kimlik";
-    const auto değerler = p.İşaretçiler();
+    if (!bagli_)
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+    const QByteArray sql = QByteArray("SELECT yazar, baslik, ") + govde + " FROM dervana_makaleler WHERE " + kosul + " ORDER BY baslik_sira, kimlik";
+    const auto degerler = p.Isaretciler();
     const auto boylar = p.Boylar();
-    if (!pq().PQsendQueryParams(c_, sql.constData(), p.Sayısı(), nullptr, değerler.data(), boylar.data(), p.biçimler.data(), 0)
+    if (!pq().PQsendQueryParams(c_, sql.constData(), p.Sayisi(), nullptr, degerler.data(), boylar.data(), p.bicimler.data(), 0)
         || !pq().PQsetSingleRowMode(c_)) {
         Koptu();
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
     }
     // Rows come one at a time, so the bodies are never all held at once.
-    std::vector<YazarVeBaşlık> bulunan;
+    std::vector<YazarVeBaslik> bulunan;
     QString hata;
     while (PGresult *r = pq().PQgetResult(c_)) {
         const ExecStatusType durum = pq().PQresultStatus(r);
         if (durum == PGRES_SINGLE_TUPLE) {
             // No body: the server's answer stands.
             const std::string_view metin = Baytlar(r, 0, 2);
-            if (pq().PQgetisnull(r, 0, 2) || eşleşme.Eşleşir(metin.data(), qsizetype(metin.size())))
+            if (pq().PQgetisnull(r, 0, 2) || eslesme.Eslesir(metin.data(), qsizetype(metin.size())))
                 bulunan.push_back({Metin(r, 0, 0), Metin(r, 0, 1)});
         } else if (durum != PGRES_TUPLES_OK && hata.isEmpty()) {
             hata = QString::fromUtf8(pq().PQresultErrorMessage(r)).trimmed();
@@ -865,88 +865,88 @@ std::vector<YazarVeBaşlık> SunucuDeposu::Adaylardan(const Desen &eşleşme, co
     }
     if (pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
     }
     if (!hata.isEmpty())
-        throw Hata(HataNumarası::SunucuİşlemYapmadı, Dizge(597).arg(hata));
+        throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(597).arg(hata));
     BildirimleriTopla(false);
     return bulunan;
 }
 
-qint64 SunucuDeposu::MakaleSayısı()
+qint64 SunucuDeposu::MakaleSayisi()
 {
-    return Çalıştır("SELECT count(*) FROM dervana_makaleler").Tamsayı(0, 0);
+    return Calistir("SELECT count(*) FROM dervana_makaleler").Tamsayi(0, 0);
 }
 
 void SunucuDeposu::Ekle(const Makale &makale)
 {
-    Çalıştır(SatırEkle, SatırParametreleri(makale));
+    Calistir(SatirEkle, SatirParametreleri(makale));
 }
 
 namespace {
-constexpr const char *İlkSatırı = "(SELECT kimlik FROM dervana_makaleler WHERE baslik_sira = $%1 AND ($%2::bytea IS NULL OR yazar_sira = $%2)"
+constexpr const char *IlkSatiri = "(SELECT kimlik FROM dervana_makaleler WHERE baslik_sira = $%1 AND ($%2::bytea IS NULL OR yazar_sira = $%2)"
                                   " ORDER BY kimlik LIMIT 1)";
 }
 
-bool SunucuDeposu::BaşlığaGöreGüncelle(const QString &başlık, const Makale &yeni, const QString &yazar)
+bool SunucuDeposu::BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, const QString &yazar)
 {
-    Parametreler p = SatırParametreleri(yeni);
-    p.BaşlıkVeYazar(başlık, yazar);
-    const QByteArray sql = (QLatin1String(SatırıGüncelle) + QStringLiteral("kimlik = ") + QString::fromLatin1(İlkSatırı).arg(13).arg(14)).toUtf8();
-    return Çalıştır(sql.constData(), p).Etkilenen() > 0;
+    Parametreler p = SatirParametreleri(yeni);
+    p.BaslikVeYazar(baslik, yazar);
+    const QByteArray sql = (QLatin1String(SatiriGuncelle) + QStringLiteral("kimlik = ") + QString::fromLatin1(IlkSatiri).arg(13).arg(14)).toUtf8();
+    return Calistir(sql.constData(), p).Etkilenen() > 0;
 }
 
-bool SunucuDeposu::BaşlığaGöreSil(const QString &başlık, const QString &yazar)
+bool SunucuDeposu::BasligaGoreSil(const QString &baslik, const QString &yazar)
 {
     Parametreler p;
-    p.BaşlıkVeYazar(başlık, yazar);
-    const QByteArray sql = (QStringLiteral("DELETE FROM dervana_makaleler WHERE kimlik = ") + QString::fromLatin1(İlkSatırı).arg(1).arg(2)).toUtf8();
-    return Çalıştır(sql.constData(), p).Etkilenen() > 0;
+    p.BaslikVeYazar(baslik, yazar);
+    const QByteArray sql = (QStringLiteral("DELETE FROM dervana_makaleler WHERE kimlik = ") + QString::fromLatin1(IlkSatiri).arg(1).arg(2)).toUtf8();
+    return Calistir(sql.constData(), p).Etkilenen() > 0;
 }
 
-MakaleDeposu::KayıtSonucu SunucuDeposu::SürümüyleGüncelle(const Sürümlü &açılan, const Makale &yeni, bool yineDe)
+MakaleDeposu::KayitSonucu SunucuDeposu::SurumuyleGuncelle(const Surumlu &acilan, const Makale &yeni, bool yineDe)
 {
-    if (açılan.kimlik < 0)
-        return BaşlığaGöreGüncelle(açılan.makale.MakaleBasligi, yeni, açılan.makale.YazarAdi) ? KayıtSonucu::Kaydedildi : KayıtSonucu::Yok;
+    if (acilan.kimlik < 0)
+        return BasligaGoreGuncelle(acilan.makale.MakaleBasligi, yeni, acilan.makale.YazarAdi) ? KayitSonucu::Kaydedildi : KayitSonucu::Yok;
     // One statement: the version is compared and raised under the row's
     // lock, so of two saves of one version only the first is taken.
-    Parametreler p = SatırParametreleri(yeni);
-    p.Sayı(açılan.kimlik);
+    Parametreler p = SatirParametreleri(yeni);
+    p.Sayi(acilan.kimlik);
     if (yineDe)
-        p.Hiç();
+        p.Hic();
     else
-        p.Sayı(açılan.sürüm);
-    const QByteArray sql = QByteArray(SatırıGüncelle) + "kimlik = $13 AND ($14::bigint IS NULL OR surum = $14)";
-    if (Çalıştır(sql.constData(), p).Etkilenen() > 0)
-        return KayıtSonucu::Kaydedildi;
-    const bool var = Çalıştır("SELECT 1 FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayı(açılan.kimlik)).Satırlar() > 0;
+        p.Sayi(acilan.surum);
+    const QByteArray sql = QByteArray(SatiriGuncelle) + "kimlik = $13 AND ($14::bigint IS NULL OR surum = $14)";
+    if (Calistir(sql.constData(), p).Etkilenen() > 0)
+        return KayitSonucu::Kaydedildi;
+    const bool var = Calistir("SELECT 1 FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayi(acilan.kimlik)).Satirlar() > 0;
     if (var)
-        return KayıtSonucu::Değişmiş;
+        return KayitSonucu::Degismis;
     if (!yineDe)
-        return KayıtSonucu::Silinmiş;
+        return KayitSonucu::Silinmis;
     Ekle(yeni);
-    return KayıtSonucu::Kaydedildi;
+    return KayitSonucu::Kaydedildi;
 }
 
-void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytları &)> &her)
+void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her)
 {
-    if (!bağlı_)
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+    if (!bagli_)
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
     if (!pq().PQsendQuery(c_, "SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler ORDER BY kimlik")
         || !pq().PQsetSingleRowMode(c_)) {
         Koptu();
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
     }
     QString hata;
-    std::exception_ptr çağrınınHatası;
+    std::exception_ptr cagrininHatasi;
     while (PGresult *r = pq().PQgetResult(c_)) {
-        if (pq().PQresultStatus(r) == PGRES_SINGLE_TUPLE && !çağrınınHatası) {
+        if (pq().PQresultStatus(r) == PGRES_SINGLE_TUPLE && !cagrininHatasi) {
             try {
                 her({Baytlar(r, 0, 0), Baytlar(r, 0, 1), Baytlar(r, 0, 2), Baytlar(r, 0, 3), Baytlar(r, 0, 4)});
             } catch (...) {
                 // The rest of the rows are read and dropped: the connection
                 // is ready for the next statement.
-                çağrınınHatası = std::current_exception();
+                cagrininHatasi = std::current_exception();
             }
         } else if (pq().PQresultStatus(r) != PGRES_TUPLES_OK && pq().PQresultStatus(r) != PGRES_SINGLE_TUPLE && hata.isEmpty()) {
             hata = QString::fromUtf8(pq().PQresultErrorMessage(r)).trimmed();
@@ -955,48 +955,48 @@ void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytları &)>
     }
     if (pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
-        throw Hata(HataNumarası::SunucuyaBağlanılamadı, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
     }
-    if (çağrınınHatası)
-        std::rethrow_exception(çağrınınHatası);
+    if (cagrininHatasi)
+        std::rethrow_exception(cagrininHatasi);
     if (!hata.isEmpty())
-        throw Hata(HataNumarası::SunucuİşlemYapmadı, Dizge(597).arg(hata));
+        throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(597).arg(hata));
 }
 
 class SunucuDeposu::Ekleyici : public TopluEkleyici {
 public:
-    explicit Ekleyici(SunucuDeposu &d) : d_(d) { d_.Çalıştır("BEGIN"); }
+    explicit Ekleyici(SunucuDeposu &d) : d_(d) { d_.Calistir("BEGIN"); }
     ~Ekleyici() override
     {
-        if (!onaylandı_ && d_.bağlı_)
+        if (!onaylandi_ && d_.bagli_)
             pq().PQclear(pq().PQexec(d_.c_, "ROLLBACK"));
     }
     bool Ekle(const Makale &m) override
     {
         // Equal in all five fields, to the byte.
-        Parametreler eşi;
-        eşi.Bayt(TürkçeMetin::SıralamaAnahtarı(m.MakaleBasligi)).Metin(m.MakaleBasligi).Metin(m.YazarAdi).Metin(m.MakaleMetni)
+        Parametreler esi;
+        esi.Bayt(TurkceMetin::SiralamaAnahtari(m.MakaleBasligi)).Metin(m.MakaleBasligi).Metin(m.YazarAdi).Metin(m.MakaleMetni)
             .Metin(m.YayimYeri).Metin(m.YayimTarihi);
-        const Sonuç r = d_.Çalıştır("SELECT 1 FROM dervana_makaleler WHERE baslik_sira = $1 AND baslik = $2 AND yazar = $3 AND metin = $4"
+        const Sonuc r = d_.Calistir("SELECT 1 FROM dervana_makaleler WHERE baslik_sira = $1 AND baslik = $2 AND yazar = $3 AND metin = $4"
                                     " AND yer = $5 AND coalesce(tarih, '') = $6 LIMIT 1",
-                                    eşi);
-        if (r.Satırlar() > 0)
+                                    esi);
+        if (r.Satirlar() > 0)
             return false;
-        d_.Çalıştır(SatırEkle, d_.SatırParametreleri(m));
+        d_.Calistir(SatirEkle, d_.SatirParametreleri(m));
         return true;
     }
     void Onayla() override
     {
-        d_.Çalıştır("COMMIT");
-        onaylandı_ = true;
+        d_.Calistir("COMMIT");
+        onaylandi_ = true;
     }
 
 private:
     SunucuDeposu &d_;
-    bool onaylandı_ = false;
+    bool onaylandi_ = false;
 };
 
-std::unique_ptr<MakaleDeposu::TopluEkleyici> SunucuDeposu::TopluEkleyiciAç()
+std::unique_ptr<MakaleDeposu::TopluEkleyici> SunucuDeposu::TopluEkleyiciAc()
 {
     return std::make_unique<Ekleyici>(*this);
 }

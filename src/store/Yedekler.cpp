@@ -1,12 +1,12 @@
 #include "store/Yedekler.h"
 
 #include "base/Hata.h"
-#include "base/Dosyaİşlemleri.h"
+#include "base/DosyaIslemleri.h"
 #include "store/KoleksiyonKilidi.h"
-#include "store/KoleksiyonKopyası.h"
-#include "store/SqliteBağlantısı.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/KoleksiyonKopyasi.h"
+#include "store/SqliteBaglantisi.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,50 +20,50 @@
 
 namespace {
 
-const QRegularExpression &AdKalıbı()
+const QRegularExpression &AdKalibi()
 {
     static const QRegularExpression k(QStringLiteral("^Makale-(\\d{4})-(\\d{2})-(\\d{2})(?:-(\\d{1,4}))?\\.mde\\.zst$"));
     return k;
 }
 
-QString YedekKlasörü(const QString &klasör)
+QString YedekKlasoru(const QString &klasor)
 {
-    return QDir(klasör).filePath(Yedekler::KlasörAdı);
+    return QDir(klasor).filePath(Yedekler::KlasorAdi);
 }
 
 // Temporary files that a crash left in the folder, whatever day they were for.
-void ArtıklarıTemizle(const QString &yedekKlasörü)
+void ArtiklariTemizle(const QString &yedekKlasoru)
 {
-    QDir k(yedekKlasörü);
+    QDir k(yedekKlasoru);
     for (const QString &ad : k.entryList({QStringLiteral(".Makale-*.mde.zst.??????")}, QDir::Files | QDir::Hidden))
-        Dosyaİşlemleri::DosyaSil(k.filePath(ad));
+        DosyaIslemleri::DosyaSil(k.filePath(ad));
 }
 
 } // namespace
 
-QString Yedekler::YedekYolu(const QString &klasör, QDate tarih, int sıra)
+QString Yedekler::YedekYolu(const QString &klasor, QDate tarih, int sira)
 {
-    const QString gün = tarih.toString(QStringLiteral("yyyy-MM-dd"));
-    return QDir(YedekKlasörü(klasör))
-        .filePath(QStringLiteral("Makale-%1%2.mde.zst").arg(gün, sıra > 1 ? QStringLiteral("-%1").arg(sıra) : QString()));
+    const QString gun = tarih.toString(QStringLiteral("yyyy-MM-dd"));
+    return QDir(YedekKlasoru(klasor))
+        .filePath(QStringLiteral("Makale-%1%2.mde.zst").arg(gun, sira > 1 ? QStringLiteral("-%1").arg(sira) : QString()));
 }
 
-std::vector<Yedekler::Yedek> Yedekler::Liste(const QString &klasör)
+std::vector<Yedekler::Yedek> Yedekler::Liste(const QString &klasor)
 {
     std::vector<Yedek> yedekler;
-    const QDir k(YedekKlasörü(klasör));
+    const QDir k(YedekKlasoru(klasor));
     for (const QFileInfo &b : k.entryInfoList({QStringLiteral("Makale-*.mde.zst")}, QDir::Files)) {
-        const auto e = AdKalıbı().match(b.fileName());
+        const auto e = AdKalibi().match(b.fileName());
         if (!e.hasMatch())
             continue;
         const QDate t(e.captured(1).toInt(), e.captured(2).toInt(), e.captured(3).toInt());
         if (!t.isValid())
             continue;
-        const int sıra = e.captured(4).isEmpty() ? 1 : e.captured(4).toInt();
-        yedekler.push_back({t, sıra, b.filePath(), b.size(), KoleksiyonKopyası::MakaleSayısı(b.filePath())});
+        const int sira = e.captured(4).isEmpty() ? 1 : e.captured(4).toInt();
+        yedekler.push_back({t, sira, b.filePath(), b.size(), KoleksiyonKopyasi::MakaleSayisi(b.filePath())});
     }
     std::sort(yedekler.begin(), yedekler.end(),
-              [](const Yedek &a, const Yedek &b) { return a.tarih != b.tarih ? a.tarih > b.tarih : a.sıra > b.sıra; });
+              [](const Yedek &a, const Yedek &b) { return a.tarih != b.tarih ? a.tarih > b.tarih : a.sira > b.sira; });
     return yedekler;
 }
 
@@ -74,9 +74,9 @@ std::vector<QDate> Yedekler::Tutulacaklar(std::vector<QDate> tarihler)
     std::vector<QDate> tut;
     std::set<std::pair<int, int>> haftalar;
     for (size_t i = 0; i < tarihler.size(); ++i) {
-        int yıl = 0;
-        const int hafta = tarihler[i].weekNumber(&yıl);
-        const bool yeniHafta = haftalar.insert({yıl, hafta}).second && haftalar.size() <= 4;
+        int yil = 0;
+        const int hafta = tarihler[i].weekNumber(&yil);
+        const bool yeniHafta = haftalar.insert({yil, hafta}).second && haftalar.size() <= 4;
         if (i < 7 || yeniHafta)
             tut.push_back(tarihler[i]);
     }
@@ -89,114 +89,114 @@ namespace {
 // name that `ad` chooses from the backups there are, unless the newest is
 // of the collection as it is; then removes what the keeping rule no longer
 // keeps.
-QString Yedekle(const QString &klasör, const std::atomic<bool> &iptal,
+QString Yedekle(const QString &klasor, const std::atomic<bool> &iptal,
                 const std::function<QString(const std::vector<Yedekler::Yedek> &)> &ad)
 {
-    const QDir k(klasör);
-    const QString kaynak = k.filePath(VeritabanıModülü::VeritabanıDosyası);
-    const QString kopya = k.filePath(VeritabanıModülü::SıkıştırılmışDosya);
-    ArtıklarıTemizle(Dosyaİşlemleri::SahibineÖzelKlasör(YedekKlasörü(klasör)));
+    const QDir k(klasor);
+    const QString kaynak = k.filePath(VeritabaniModulu::VeritabaniDosyasi);
+    const QString kopya = k.filePath(VeritabaniModulu::SikistirilmisDosya);
+    ArtiklariTemizle(DosyaIslemleri::SahibineOzelKlasor(YedekKlasoru(klasor)));
 
     // The packed copy is the program's own, backup or not.
-    if (!KoleksiyonKopyası::Güncel(kaynak, kopya) && !KoleksiyonKopyası::Yaz(kaynak, kopya, iptal))
+    if (!KoleksiyonKopyasi::Guncel(kaynak, kopya) && !KoleksiyonKopyasi::Yaz(kaynak, kopya, iptal))
         return {};
-    const auto yedekler = Yedekler::Liste(klasör);
-    if (!yedekler.empty() && KoleksiyonKopyası::Güncel(kaynak, yedekler.front().yol))
+    const auto yedekler = Yedekler::Liste(klasor);
+    if (!yedekler.empty() && KoleksiyonKopyasi::Guncel(kaynak, yedekler.front().yol))
         return {};
     const QString hedef = ad(yedekler);
     if (hedef.isEmpty() || iptal.load())
         return {};
     // The packed copy is never changed in place (a new one takes its name),
     // so the backup can be a second name of it.
-    Dosyaİşlemleri::İkinciAdVer(kopya, hedef);
+    DosyaIslemleri::IkinciAdVer(kopya, hedef);
 
-    const auto şimdi = Yedekler::Liste(klasör);
+    const auto simdi = Yedekler::Liste(klasor);
     std::vector<QDate> tarihler;
-    for (const auto &y : şimdi)
+    for (const auto &y : simdi)
         tarihler.push_back(y.tarih);
     const auto tut = Yedekler::Tutulacaklar(tarihler);
-    for (const auto &y : şimdi)
+    for (const auto &y : simdi)
         if (std::find(tut.begin(), tut.end(), y.tarih) == tut.end())
-            Dosyaİşlemleri::DosyaSil(y.yol);
+            DosyaIslemleri::DosyaSil(y.yol);
     return hedef;
 }
 
 } // namespace
 
-QString Yedekler::YedekAl(const QString &klasör, QDate bugün, const std::atomic<bool> &iptal)
+QString Yedekler::YedekAl(const QString &klasor, QDate bugun, const std::atomic<bool> &iptal)
 {
     // The day's first backup stays: a wrong delete and a restart the same
     // day must not replace the state from before it.
-    return Yedekle(klasör, iptal, [&](const std::vector<Yedek> &yedekler) {
-        const bool günüVar = std::any_of(yedekler.begin(), yedekler.end(), [&](const Yedek &y) { return y.tarih == bugün; });
-        return günüVar ? QString() : YedekYolu(klasör, bugün);
+    return Yedekle(klasor, iptal, [&](const std::vector<Yedek> &yedekler) {
+        const bool gunuVar = std::any_of(yedekler.begin(), yedekler.end(), [&](const Yedek &y) { return y.tarih == bugun; });
+        return gunuVar ? QString() : YedekYolu(klasor, bugun);
     });
 }
 
-QString Yedekler::YedeğiBul(const QString &klasör, const QString &ad)
+QString Yedekler::YedegiBul(const QString &klasor, const QString &ad)
 {
     if (QFileInfo(ad).isFile())
         return ad;
-    const QDir k(YedekKlasörü(klasör));
+    const QDir k(YedekKlasoru(klasor));
     for (const QString &aday : {ad, QStringLiteral("Makale-%1.mde.zst").arg(ad)})
         if (!aday.contains(QLatin1Char('/')) && QFileInfo(k.filePath(aday)).isFile())
             return k.filePath(aday);
-    throw Hata(HataNumarası::DosyaBulunamadı, QStringLiteral("'%1' adlı bir yedek bulunamadı.").arg(ad));
+    throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("'%1' adlı bir yedek bulunamadı.").arg(ad));
 }
 
-qint64 Yedekler::GeriYükle(const QString &klasör, const QString &yedek, const Kimlikler &kimlikler, QDate bugün,
+qint64 Yedekler::GeriYukle(const QString &klasor, const QString &yedek, const Kimlikler &kimlikler, QDate bugun,
                            QString *bozukSaklanan, bool kilitBizde)
 {
-    const QDir k(klasör);
-    const QString vt = k.filePath(VeritabanıModülü::VeritabanıDosyası);
+    const QDir k(klasor);
+    const QString vt = k.filePath(VeritabaniModulu::VeritabaniDosyasi);
     // Held to the end, so the program cannot start on the collection meanwhile.
-    KoleksiyonKilidi kilit(klasör);
+    KoleksiyonKilidi kilit(klasor);
     if (!kilitBizde && !kilit.Kilitle())
-        throw Hata(HataNumarası::DosyaKullanımda,
+        throw Hata(HataNumarasi::DosyaKullanimda,
                    QStringLiteral("Dervana bu koleksiyonla çalışıyor; yedek geri yüklenmedi. Önce programı kapatın."));
     // What restores cut short left, now that no one else works here.
-    Dosyaİşlemleri::ArtıklarıTemizle(vt);
+    DosyaIslemleri::ArtiklariTemizle(vt);
     // The backup is read whole and checked before anything changes.
-    Dosyaİşlemleri::GeçiciDosya yeni(vt);
-    KoleksiyonKopyası::Aç(yedek, yeni.fd(), yeni.Yol());
-    qint64 sayı = 0;
+    DosyaIslemleri::GeciciDosya yeni(vt);
+    KoleksiyonKopyasi::Ac(yedek, yeni.fd(), yeni.Yol());
+    qint64 sayi = 0;
     {
-        Veritabanı açılan(yeni.Yol(), kimlikler.VeritabanıParolası);   // makes the search index again
-        sayı = açılan.MakaleSayısı();
+        Veritabani acilan(yeni.Yol(), kimlikler.VeritabaniParolasi);   // makes the search index again
+        sayi = acilan.MakaleSayisi();
     }
     if (QFileInfo::exists(vt)) {
         try {
             // A journal that a crash left for the collection must be played
             // back into it now: left beside the new file it would be played
             // into that.
-            SqliteBağlantısı(vt).Çalıştır("SELECT count(*) FROM sqlite_schema");
+            SqliteBaglantisi(vt).Calistir("SELECT count(*) FROM sqlite_schema");
             // The collection as it is goes first to the day's name, or
             // beside the day's backup under the next free number.
-            const std::atomic<bool> sürsün{false};
-            Yedekle(klasör, sürsün, [&](const std::vector<Yedek> &yedekler) {
-                int sıra = 0;
+            const std::atomic<bool> sursun{false};
+            Yedekle(klasor, sursun, [&](const std::vector<Yedek> &yedekler) {
+                int sira = 0;
                 for (const Yedek &y : yedekler)
-                    if (y.tarih == bugün)
-                        sıra = std::max(sıra, y.sıra);
-                return YedekYolu(klasör, bugün, sıra + 1);
+                    if (y.tarih == bugun)
+                        sira = std::max(sira, y.sira);
+                return YedekYolu(klasor, bugun, sira + 1);
             });
         } catch (const Hata &h) {
-            if (h.Numara() != HataNumarası::BozukVeritabanı)
+            if (h.Numara() != HataNumarasi::BozukVeritabani)
                 throw;
             // A collection too damaged to be read is what a restore is
             // for; it is kept as it is, with its journal, beside the backups.
             const QString ad = QStringLiteral("Makale-bozuk-%1.mde").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
-            const QString saklanan = QDir(Dosyaİşlemleri::SahibineÖzelKlasör(YedekKlasörü(klasör))).filePath(ad);
-            Dosyaİşlemleri::İkinciAdVer(vt, saklanan);
-            const QString günlük = vt + QStringLiteral("-journal");
-            if (QFileInfo::exists(günlük)) {
-                Dosyaİşlemleri::İkinciAdVer(günlük, saklanan + QStringLiteral("-journal"));
-                Dosyaİşlemleri::DosyaSil(günlük);
+            const QString saklanan = QDir(DosyaIslemleri::SahibineOzelKlasor(YedekKlasoru(klasor))).filePath(ad);
+            DosyaIslemleri::IkinciAdVer(vt, saklanan);
+            const QString gunluk = vt + QStringLiteral("-journal");
+            if (QFileInfo::exists(gunluk)) {
+                DosyaIslemleri::IkinciAdVer(gunluk, saklanan + QStringLiteral("-journal"));
+                DosyaIslemleri::DosyaSil(gunluk);
             }
             if (bozukSaklanan)
                 *bozukSaklanan = saklanan;
         }
     }
-    yeni.Yerleştir();
-    return sayı;
+    yeni.Yerlestir();
+    return sayi;
 }

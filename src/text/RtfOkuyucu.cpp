@@ -1,6 +1,6 @@
 #include "text/RtfOkuyucu.h"
 
-#include "text/KodSayfası.h"
+#include "text/KodSayfasi.h"
 
 #include <QHash>
 #include <QSet>
@@ -8,20 +8,20 @@
 
 namespace {
 
-enum class Hedef { Metin, Atla, YazıTipleri, Renkler, Listeler, ListeEşleri, SeviyeMetni, Etiket };
+enum class Hedef { Metin, Atla, YaziTipleri, Renkler, Listeler, ListeEsleri, SeviyeMetni, Etiket };
 
 struct Durum {
-    RtfBiçim biçim;
-    int yazıTipi = -1;
+    RtfBicim bicim;
+    int yaziTipi = -1;
     int uc = 1;
     Hedef hedef = Hedef::Metin;
-    bool grupBaşı = true;
-    bool yıldız = false;
+    bool grupBasi = true;
+    bool yildiz = false;
     bool gizli = false;      // \v: not part of what the document shows
-    bool silinmiş = false;   // a tracked deletion
+    bool silinmis = false;   // a tracked deletion
     bool dipnot = false;     // inside a footnote or endnote
     bool upr = false;        // inside \upr: only its Unicode branch counts
-    Hedef uprÖncesi = Hedef::Metin;
+    Hedef uprOncesi = Hedef::Metin;
     int ls = 0, ilvl = 0;    // the paragraph's list and level (\ls, \ilvl)
 };
 
@@ -29,12 +29,12 @@ struct Durum {
 // number and its label, whose characters 0 to 8 stand for the numbers of
 // those levels ("\'02\'00." is "1.").
 struct ListeSeviyesi {
-    int biçim = 0;
-    int başlangıç = 1;
+    int bicim = 0;
+    int baslangic = 1;
     QString metin;
 };
 
-QString Romen(int n, bool büyük)
+QString Romen(int n, bool buyuk)
 {
     static const std::pair<int, const char *> r[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"},
                                                      {50, "l"}, {40, "xl"}, {10, "x"}, {9, "ix"}, {5, "v"}, {4, "iv"}, {1, "i"}};
@@ -42,20 +42,20 @@ QString Romen(int n, bool büyük)
     for (const auto &[d, h] : r)
         for (; n >= d && n < 4000; n -= d)
             s += QLatin1String(h);
-    return büyük ? s.toUpper() : s;
+    return buyuk ? s.toUpper() : s;
 }
 
-QString Harfle(int n, bool büyük)
+QString Harfle(int n, bool buyuk)
 {
     QString s;
     for (; n > 0; n = (n - 1) / 26)
         s.prepend(QChar(u'a' + (n - 1) % 26));
-    return büyük ? s.toUpper() : s;
+    return buyuk ? s.toUpper() : s;
 }
 
-QString SayıBiçimi(int biçim, int n)
+QString SayiBicimi(int bicim, int n)
 {
-    switch (biçim) {
+    switch (bicim) {
     case 1: return Romen(n, true);
     case 2: return Romen(n, false);
     case 3: return Harfle(n, true);
@@ -68,17 +68,17 @@ QString SayıBiçimi(int biçim, int n)
 
 // Fonts whose code points are pictures: the few that lists use, as the
 // characters they show.
-enum class SimgeYazısı { Yok, Symbol, Wingdings };
+enum class SimgeYazisi { Yok, Symbol, Wingdings };
 
-struct YazıTipi {
+struct YaziTipi {
     QString ad;
     int sayfa = 0;   // 0: the document's code page
-    SimgeYazısı simge = SimgeYazısı::Yok;
+    SimgeYazisi simge = SimgeYazisi::Yok;
 };
 
-char16_t SimgeKarakteri(SimgeYazısı y, unsigned char c)
+char16_t SimgeKarakteri(SimgeYazisi y, unsigned char c)
 {
-    if (y == SimgeYazısı::Symbol) {
+    if (y == SimgeYazisi::Symbol) {
         switch (c) {
         case 0xB7: return u'\u2022';
         case 0xA7: return u'\u2663';
@@ -92,7 +92,7 @@ char16_t SimgeKarakteri(SimgeYazısı y, unsigned char c)
         default: return 0;
         }
     }
-    if (y == SimgeYazısı::Wingdings) {
+    if (y == SimgeYazisi::Wingdings) {
         switch (c) {
         case 0x6C: return u'\u25CF';
         case 0x6E: return u'\u25A0';
@@ -149,19 +149,19 @@ public:
         while (i_ < n) {
             const char c = v_[i_];
             if (c == '{') {
-                Boşalt();
+                Bosalt();
                 atlanacak_ = 0;
-                yığın_.push_back(d_);
-                açıldı_ = true;
-                d_.grupBaşı = true;
-                d_.yıldız = false;
+                yigin_.push_back(d_);
+                acildi_ = true;
+                d_.grupBasi = true;
+                d_.yildiz = false;
                 ++i_;
             } else if (c == '}') {
-                Boşalt();
+                Bosalt();
                 atlanacak_ = 0;
                 GrupBitti();
                 ++i_;
-                if (yığın_.empty() && açıldı_)
+                if (yigin_.empty() && acildi_)
                     break;   // the document's own group is closed; the rest is not part of it
             } else if (c == '\\') {
                 Denetim();
@@ -169,34 +169,34 @@ public:
                 ++i_;
             } else {
                 ++i_;
-                d_.grupBaşı = false;
+                d_.grupBasi = false;
                 if (Atla())
                     continue;
                 Bayt(c);
             }
         }
-        Boşalt();
-        SonParagrafıKapat(belge_);
+        Bosalt();
+        SonParagrafiKapat(belge_);
         // The notes follow the body, each a paragraph of its own that
         // begins with its marker, so nothing of the article is lost.
-        if (!notlar_.parçalar.empty()) {
-            SonParagrafıKapat(notlar_);
-            if (!belge_.parçalar.empty())
-                belge_.parçalar.push_back(RtfParça{QStringLiteral("\n\n"), belge_.parçalar.back().biçim});
-            for (RtfParça &p : notlar_.parçalar)
-                belge_.parçalar.push_back(std::move(p));
+        if (!notlar_.parcalar.empty()) {
+            SonParagrafiKapat(notlar_);
+            if (!belge_.parcalar.empty())
+                belge_.parcalar.push_back(RtfParca{QStringLiteral("\n\n"), belge_.parcalar.back().bicim});
+            for (RtfParca &p : notlar_.parcalar)
+                belge_.parcalar.push_back(std::move(p));
         }
         return std::move(belge_);
     }
 
 private:
     // The last paragraph mark ends the last paragraph; no empty one follows.
-    static void SonParagrafıKapat(RtfBelge &b)
+    static void SonParagrafiKapat(RtfBelge &b)
     {
-        if (!b.parçalar.empty() && b.parçalar.back().metin.endsWith(QLatin1Char('\n'))) {
-            b.parçalar.back().metin.chop(1);
-            if (b.parçalar.back().metin.isEmpty())
-                b.parçalar.pop_back();
+        if (!b.parcalar.empty() && b.parcalar.back().metin.endsWith(QLatin1Char('\n'))) {
+            b.parcalar.back().metin.chop(1);
+            if (b.parcalar.back().metin.isEmpty())
+                b.parcalar.pop_back();
         }
     }
 
@@ -207,7 +207,7 @@ private:
     bool ParagraftaMetinVar()
     {
         const RtfBelge &b = Hedefi();
-        return !b.parçalar.empty() && !b.parçalar.back().metin.endsWith(QLatin1Char('\n'));
+        return !b.parcalar.empty() && !b.parcalar.back().metin.endsWith(QLatin1Char('\n'));
     }
 
     bool Atla()
@@ -219,41 +219,41 @@ private:
         return false;
     }
 
-    SimgeYazısı EtkinSimge() const
+    SimgeYazisi EtkinSimge() const
     {
-        const auto it = yazıTipleri_.constFind(d_.yazıTipi >= 0 ? d_.yazıTipi : varsayılanYazıTipi_);
-        return it != yazıTipleri_.constEnd() ? it->simge : SimgeYazısı::Yok;
+        const auto it = yaziTipleri_.constFind(d_.yaziTipi >= 0 ? d_.yaziTipi : varsayilanYaziTipi_);
+        return it != yaziTipleri_.constEnd() ? it->simge : SimgeYazisi::Yok;
     }
 
     int EtkinSayfa() const
     {
-        const auto it = yazıTipleri_.constFind(d_.yazıTipi >= 0 ? d_.yazıTipi : varsayılanYazıTipi_);
-        if (it != yazıTipleri_.constEnd() && it->sayfa > 0)
+        const auto it = yaziTipleri_.constFind(d_.yaziTipi >= 0 ? d_.yaziTipi : varsayilanYaziTipi_);
+        if (it != yaziTipleri_.constEnd() && it->sayfa > 0)
             return it->sayfa;
-        return belgeSayfası_;
+        return belgeSayfasi_;
     }
 
     void Bayt(char c)
     {
         if (d_.hedef == Hedef::SeviyeMetni) {
-            if (!yapılan_.empty()) {
+            if (!yapilan_.empty()) {
                 const unsigned char b = static_cast<unsigned char>(c);
-                yapılan_.back().metin += b < 9 ? QChar(char16_t(b)) : KodSayfası::Çöz(QByteArray(1, c), EtkinSayfa()).at(0);
+                yapilan_.back().metin += b < 9 ? QChar(char16_t(b)) : KodSayfasi::Coz(QByteArray(1, c), EtkinSayfa()).at(0);
             }
             return;
         }
-        if (d_.hedef == Hedef::Listeler || d_.hedef == Hedef::ListeEşleri)
+        if (d_.hedef == Hedef::Listeler || d_.hedef == Hedef::ListeEsleri)
             return;
         if (d_.hedef == Hedef::Atla || d_.hedef == Hedef::Renkler) {
             if (d_.hedef == Hedef::Renkler && c == ';')
                 RenkBitti();
             return;
         }
-        if (d_.hedef == Hedef::YazıTipleri) {
+        if (d_.hedef == Hedef::YaziTipleri) {
             if (c == ';') {
-                AdıBitir();
+                AdiBitir();
             } else {
-                adBaytları_.append(c);
+                adBaytlari_.append(c);
             }
             return;
         }
@@ -262,26 +262,26 @@ private:
             return;
         }
         if (bekleyenSayfa_ != EtkinSayfa())
-            Boşalt();
+            Bosalt();
         bekleyenSayfa_ = EtkinSayfa();
         bekleyen_.append(c);
     }
 
-    void Boşalt()
+    void Bosalt()
     {
         if (bekleyen_.isEmpty())
             return;
-        Yaz(KodSayfası::Çöz(bekleyen_, bekleyenSayfa_));
+        Yaz(KodSayfasi::Coz(bekleyen_, bekleyenSayfa_));
         bekleyen_.clear();
     }
 
     void Yaz(const QString &metin)
     {
-        if (d_.hedef == Hedef::Etiket && !d_.gizli && !d_.silinmiş) {
+        if (d_.hedef == Hedef::Etiket && !d_.gizli && !d_.silinmis) {
             etiket_ += metin;
             return;
         }
-        if (d_.hedef != Hedef::Metin || metin.isEmpty() || d_.gizli || d_.silinmiş)
+        if (d_.hedef != Hedef::Metin || metin.isEmpty() || d_.gizli || d_.silinmis)
             return;
         if (d_.ls > 0 && !etiketVar_ && !ParagraftaMetinVar()) {
             etiketVar_ = true;
@@ -289,9 +289,9 @@ private:
                 Yaz(etiket + QLatin1Char('\t'));
         }
         RtfBelge &b = Hedefi();
-        if (b.parçalar.empty() || !(b.parçalar.back().biçim == d_.biçim))
-            b.parçalar.push_back(RtfParça{QString(), d_.biçim});
-        b.parçalar.back().metin += metin;
+        if (b.parcalar.empty() || !(b.parcalar.back().bicim == d_.bicim))
+            b.parcalar.push_back(RtfParca{QString(), d_.bicim});
+        b.parcalar.back().metin += metin;
     }
 
     void Karakter(char16_t c)
@@ -299,15 +299,15 @@ private:
         if (d_.hedef == Hedef::SeviyeMetni) {
             // A label's bullet is in a picture font's private points as a rule.
             if (c >= 0xF020 && c <= 0xF0FF)
-                if (const char16_t simge = SimgeKarakteri(SimgeYazısı::Symbol, static_cast<unsigned char>(c - 0xF000)))
+                if (const char16_t simge = SimgeKarakteri(SimgeYazisi::Symbol, static_cast<unsigned char>(c - 0xF000)))
                     c = simge;
-            if (!yapılan_.empty())
-                yapılan_.back().metin += QChar(c);
+            if (!yapilan_.empty())
+                yapilan_.back().metin += QChar(c);
             return;
         }
-        if (d_.hedef == Hedef::Listeler || d_.hedef == Hedef::ListeEşleri)
+        if (d_.hedef == Hedef::Listeler || d_.hedef == Hedef::ListeEsleri)
             return;
-        Boşalt();
+        Bosalt();
         // A picture font's private code point (U+F0xx) shows its character.
         if (c >= 0xF020 && c <= 0xF0FF)
             if (const char16_t simge = SimgeKarakteri(EtkinSimge(), static_cast<unsigned char>(c - 0xF000)))
@@ -317,14 +317,14 @@ private:
 
     void GrupBitti()
     {
-        if (yığın_.empty())
+        if (yigin_.empty())
             return;   // an extra closing brace
         const Hedef biten = d_.hedef;
-        const bool notBitti = d_.dipnot && !yığın_.back().dipnot;
-        d_ = yığın_.back();
-        yığın_.pop_back();
-        if (notBitti && !notlar_.parçalar.empty() && !notlar_.parçalar.back().metin.endsWith(QLatin1Char('\n')))
-            notlar_.parçalar.back().metin += QLatin1Char('\n');
+        const bool notBitti = d_.dipnot && !yigin_.back().dipnot;
+        d_ = yigin_.back();
+        yigin_.pop_back();
+        if (notBitti && !notlar_.parcalar.empty() && !notlar_.parcalar.back().metin.endsWith(QLatin1Char('\n')))
+            notlar_.parcalar.back().metin += QLatin1Char('\n');
         // A label with nothing but a tab would leave the tab alone at the
         // line's start: it is dropped, and the list table labels the
         // paragraph if it can (AbiWord writes such blank labels).
@@ -335,40 +335,40 @@ private:
                 etiketVar_ = false;
             etiket_.clear();
         }
-        if (biten == Hedef::YazıTipleri && d_.hedef != Hedef::YazıTipleri
-            && (!adBaytları_.isEmpty() || !adMetni_.isEmpty()) && yazıTipleri_[tanımlanan_].ad.isEmpty())
-            AdıBitir();   // a name without its closing ';'
+        if (biten == Hedef::YaziTipleri && d_.hedef != Hedef::YaziTipleri
+            && (!adBaytlari_.isEmpty() || !adMetni_.isEmpty()) && yaziTipleri_[tanimlanan_].ad.isEmpty())
+            AdiBitir();   // a name without its closing ';'
     }
 
-    void AdıTopla()
+    void AdiTopla()
     {
-        const YazıTipi &y = yazıTipleri_[tanımlanan_];
-        adMetni_ += KodSayfası::Çöz(adBaytları_, y.sayfa > 0 ? y.sayfa : belgeSayfası_);
-        adBaytları_.clear();
+        const YaziTipi &y = yaziTipleri_[tanimlanan_];
+        adMetni_ += KodSayfasi::Coz(adBaytlari_, y.sayfa > 0 ? y.sayfa : belgeSayfasi_);
+        adBaytlari_.clear();
     }
 
-    void AdıBitir()
+    void AdiBitir()
     {
-        AdıTopla();
-        YazıTipi &y = yazıTipleri_[tanımlanan_];
+        AdiTopla();
+        YaziTipi &y = yaziTipleri_[tanimlanan_];
         y.ad = adMetni_.trimmed();
         if (y.ad.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 || y.ad.compare(QLatin1String("OpenSymbol"), Qt::CaseInsensitive) == 0
             || y.ad.compare(QLatin1String("StarSymbol"), Qt::CaseInsensitive) == 0)
-            y.simge = SimgeYazısı::Symbol;
+            y.simge = SimgeYazisi::Symbol;
         else if (y.ad.startsWith(QLatin1String("Wingdings"), Qt::CaseInsensitive))
-            y.simge = SimgeYazısı::Wingdings;
+            y.simge = SimgeYazisi::Wingdings;
         adMetni_.clear();
     }
 
     void RenkBitti()
     {
-        renkler_.push_back(renkTanımlı_ ? qint64(kırmızı_ | (yeşil_ << 8) | (mavi_ << 16)) : -1);
-        kırmızı_ = yeşil_ = mavi_ = 0;
-        renkTanımlı_ = false;
+        renkler_.push_back(renkTanimli_ ? qint64(kirmizi_ | (yesil_ << 8) | (mavi_ << 16)) : -1);
+        kirmizi_ = yesil_ = mavi_ = 0;
+        renkTanimli_ = false;
     }
 
     static bool HarfMi(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-    static int OnAltılık(char c)
+    static int OnAltilik(char c)
     {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -388,38 +388,38 @@ private:
             Simge(c);
             return;
         }
-        const qsizetype baş = i_;
-        while (i_ < n && HarfMi(v_[i_]) && i_ - baş < 32)
+        const qsizetype bas = i_;
+        while (i_ < n && HarfMi(v_[i_]) && i_ - bas < 32)
             ++i_;
-        const QByteArray söz = v_.mid(baş, i_ - baş);
+        const QByteArray soz = v_.mid(bas, i_ - bas);
         while (i_ < n && HarfMi(v_[i_]))   // an over-long word: the rest is dropped
             ++i_;
-        bool değerVar = false;
-        qint64 değer = 0;
+        bool degerVar = false;
+        qint64 deger = 0;
         bool eksi = false;
         if (i_ < n && v_[i_] == '-' && i_ + 1 < n && v_[i_ + 1] >= '0' && v_[i_ + 1] <= '9') {
             eksi = true;
             ++i_;
         }
         while (i_ < n && v_[i_] >= '0' && v_[i_] <= '9') {
-            if (değer < std::numeric_limits<int>::max())
-                değer = std::min<qint64>(değer * 10 + (v_[i_] - '0'), std::numeric_limits<int>::max());
-            değerVar = true;
+            if (deger < std::numeric_limits<int>::max())
+                deger = std::min<qint64>(deger * 10 + (v_[i_] - '0'), std::numeric_limits<int>::max());
+            degerVar = true;
             ++i_;
         }
         if (eksi)
-            değer = -değer;
+            deger = -deger;
         if (i_ < n && v_[i_] == ' ')
             ++i_;
-        Söz(söz, değerVar, int(değer));
+        Soz(soz, degerVar, int(deger));
     }
 
     void Simge(char c)
     {
         if (c == '\'') {
             const qsizetype n = v_.size();
-            const int a = i_ < n ? OnAltılık(v_[i_]) : -1;
-            const int b = i_ + 1 < n ? OnAltılık(v_[i_ + 1]) : -1;
+            const int a = i_ < n ? OnAltilik(v_[i_]) : -1;
+            const int b = i_ + 1 < n ? OnAltilik(v_[i_ + 1]) : -1;
             if (a < 0)
                 return;
             if (b < 0) {   // a cut escape is dropped whole
@@ -427,17 +427,17 @@ private:
                 return;
             }
             i_ += 2;
-            d_.grupBaşı = false;
+            d_.grupBasi = false;
             if (Atla())
                 return;
             Bayt(char(a * 16 + b));
             return;
         }
         if (c == '*') {
-            d_.yıldız = true;
+            d_.yildiz = true;
             return;
         }
-        d_.grupBaşı = false;
+        d_.grupBasi = false;
         if (Atla())
             return;
         switch (c) {
@@ -450,28 +450,28 @@ private:
         }
     }
 
-    void Söz(const QByteArray &söz, bool değerVar, int değer)
+    void Soz(const QByteArray &soz, bool degerVar, int deger)
     {
-        const bool grupBaşı = d_.grupBaşı;
-        const bool yıldız = d_.yıldız;
-        d_.grupBaşı = false;
-        d_.yıldız = false;
+        const bool grupBasi = d_.grupBasi;
+        const bool yildiz = d_.yildiz;
+        d_.grupBasi = false;
+        d_.yildiz = false;
         // Destinations first: they decide what the rest of the group is.
-        if (grupBaşı || yıldız) {
-            if (söz == "fonttbl") { Boşalt(); d_.hedef = Hedef::YazıTipleri; return; }
-            if (söz == "colortbl") { Boşalt(); d_.hedef = Hedef::Renkler; return; }
-            if (söz == "fldrslt") { d_.hedef = d_.hedef == Hedef::Atla ? Hedef::Atla : Hedef::Metin; return; }
+        if (grupBasi || yildiz) {
+            if (soz == "fonttbl") { Bosalt(); d_.hedef = Hedef::YaziTipleri; return; }
+            if (soz == "colortbl") { Bosalt(); d_.hedef = Hedef::Renkler; return; }
+            if (soz == "fldrslt") { d_.hedef = d_.hedef == Hedef::Atla ? Hedef::Atla : Hedef::Metin; return; }
             // A text box's text is part of what the document shows, though
             // the shape around it is not.
-            if (söz == "shptxt") { d_.hedef = Hedef::Metin; return; }
-            if (söz == "footnote") { Boşalt(); d_.dipnot = true; return; }
+            if (soz == "shptxt") { d_.hedef = Hedef::Metin; return; }
+            if (soz == "footnote") { Bosalt(); d_.dipnot = true; return; }
             // \upr{ANSI}{\*\ud{Unicode}}: the same text twice; the Unicode one counts.
-            if (söz == "upr") { Boşalt(); d_.upr = true; d_.uprÖncesi = d_.hedef; d_.hedef = Hedef::Atla; return; }
-            if (söz == "ud") { d_.hedef = d_.upr ? d_.uprÖncesi : d_.hedef; return; }
+            if (soz == "upr") { Bosalt(); d_.upr = true; d_.uprOncesi = d_.hedef; d_.hedef = Hedef::Atla; return; }
+            if (soz == "ud") { d_.hedef = d_.upr ? d_.uprOncesi : d_.hedef; return; }
             // A list's label as it was rendered ("1.", "a)", a bullet); a
             // paragraph may carry it twice, for new and old readers.
-            if (söz == "listtext" || söz == "pntext") {
-                Boşalt();
+            if (soz == "listtext" || soz == "pntext") {
+                Bosalt();
                 if (etiketVar_) {
                     d_.hedef = Hedef::Atla;
                 } else if (d_.hedef == Hedef::Metin) {
@@ -482,39 +482,39 @@ private:
                 return;
             }
             // The list table: what labels paragraphs without \listtext get.
-            if (söz == "listtable") { Boşalt(); d_.hedef = Hedef::Listeler; return; }
-            if (söz == "listoverridetable") { Boşalt(); d_.hedef = Hedef::ListeEşleri; return; }
-            if (söz == "leveltext" && d_.hedef == Hedef::Listeler) {
+            if (soz == "listtable") { Bosalt(); d_.hedef = Hedef::Listeler; return; }
+            if (soz == "listoverridetable") { Bosalt(); d_.hedef = Hedef::ListeEsleri; return; }
+            if (soz == "leveltext" && d_.hedef == Hedef::Listeler) {
                 d_.hedef = Hedef::SeviyeMetni;
-                if (!yapılan_.empty())
-                    yapılan_.back().metin.clear();
+                if (!yapilan_.empty())
+                    yapilan_.back().metin.clear();
                 return;
             }
-            if ((d_.hedef == Hedef::Listeler || d_.hedef == Hedef::ListeEşleri) && söz != "list" && söz != "listlevel"
-                && söz != "listoverride") {
-                Boşalt();
+            if ((d_.hedef == Hedef::Listeler || d_.hedef == Hedef::ListeEsleri) && soz != "list" && soz != "listlevel"
+                && soz != "listoverride") {
+                Bosalt();
                 d_.hedef = Hedef::Atla;   // \listname, \levelnumbers and the like
                 return;
             }
-            if (AtlananHedefler().contains(söz) || yıldız) {
-                Boşalt();
+            if (AtlananHedefler().contains(soz) || yildiz) {
+                Bosalt();
                 d_.hedef = Hedef::Atla;
                 return;
             }
         }
-        if (söz == "bin") {
-            Boşalt();
-            const qsizetype uzunluk = std::max(0, değer);
+        if (soz == "bin") {
+            Bosalt();
+            const qsizetype uzunluk = std::max(0, deger);
             i_ = std::min<qsizetype>(v_.size(), i_ + uzunluk);
             Atla();
             return;
         }
-        if (söz == "u" && değerVar) {
+        if (soz == "u" && degerVar) {
             if (Atla())
                 return;
-            const char16_t k = char16_t(değer < 0 ? değer + 65536 : değer);
-            if (d_.hedef == Hedef::YazıTipleri) {
-                AdıTopla();
+            const char16_t k = char16_t(deger < 0 ? deger + 65536 : deger);
+            if (d_.hedef == Hedef::YaziTipleri) {
+                AdiTopla();
                 adMetni_ += QChar(k);
             } else {
                 Karakter(k);
@@ -525,96 +525,96 @@ private:
         if (Atla())
             return;
 
-        if (d_.hedef == Hedef::YazıTipleri) {
-            if (söz == "f") { tanımlanan_ = değer; adBaytları_.clear(); adMetni_.clear(); yazıTipleri_[değer]; }
-            else if (söz == "fcharset") {
-                const int s = KodSayfası::KarakterKümesindenSayfa(değer);
-                if (s > 0) yazıTipleri_[tanımlanan_].sayfa = s;
-            } else if (söz == "cpg" && değer > 0) yazıTipleri_[tanımlanan_].sayfa = değer;
+        if (d_.hedef == Hedef::YaziTipleri) {
+            if (soz == "f") { tanimlanan_ = deger; adBaytlari_.clear(); adMetni_.clear(); yaziTipleri_[deger]; }
+            else if (soz == "fcharset") {
+                const int s = KodSayfasi::KarakterKumesindenSayfa(deger);
+                if (s > 0) yaziTipleri_[tanimlanan_].sayfa = s;
+            } else if (soz == "cpg" && deger > 0) yaziTipleri_[tanimlanan_].sayfa = deger;
             return;
         }
         if (d_.hedef == Hedef::Listeler) {
-            if (söz == "list") yapılan_.clear();
-            else if (söz == "listlevel") yapılan_.emplace_back();
-            else if (söz == "levelnfc" && !yapılan_.empty()) yapılan_.back().biçim = değer;
-            else if (söz == "levelstartat" && !yapılan_.empty()) yapılan_.back().başlangıç = değer;
-            else if (söz == "listid") listeler_[değer] = yapılan_;
+            if (soz == "list") yapilan_.clear();
+            else if (soz == "listlevel") yapilan_.emplace_back();
+            else if (soz == "levelnfc" && !yapilan_.empty()) yapilan_.back().bicim = deger;
+            else if (soz == "levelstartat" && !yapilan_.empty()) yapilan_.back().baslangic = deger;
+            else if (soz == "listid") listeler_[deger] = yapilan_;
             return;
         }
-        if (d_.hedef == Hedef::ListeEşleri) {
-            if (söz == "listid") eşinListesi_ = değer;
-            else if (söz == "ls") eşler_[değer] = eşinListesi_;
+        if (d_.hedef == Hedef::ListeEsleri) {
+            if (soz == "listid") esinListesi_ = deger;
+            else if (soz == "ls") esler_[deger] = esinListesi_;
             return;
         }
         if (d_.hedef == Hedef::SeviyeMetni)
             return;
-        if (söz == "ls") { d_.ls = değer; return; }
-        if (söz == "ilvl") { d_.ilvl = std::clamp(değer, 0, 8); return; }
-        if (söz == "pard") { d_.ls = 0; d_.ilvl = 0; }
+        if (soz == "ls") { d_.ls = deger; return; }
+        if (soz == "ilvl") { d_.ilvl = std::clamp(deger, 0, 8); return; }
+        if (soz == "pard") { d_.ls = 0; d_.ilvl = 0; }
         if (d_.hedef == Hedef::Renkler) {
-            if (söz == "red") { kırmızı_ = quint32(std::clamp(değer, 0, 255)); renkTanımlı_ = true; }
-            else if (söz == "green") { yeşil_ = quint32(std::clamp(değer, 0, 255)); renkTanımlı_ = true; }
-            else if (söz == "blue") { mavi_ = quint32(std::clamp(değer, 0, 255)); renkTanımlı_ = true; }
+            if (soz == "red") { kirmizi_ = quint32(std::clamp(deger, 0, 255)); renkTanimli_ = true; }
+            else if (soz == "green") { yesil_ = quint32(std::clamp(deger, 0, 255)); renkTanimli_ = true; }
+            else if (soz == "blue") { mavi_ = quint32(std::clamp(deger, 0, 255)); renkTanimli_ = true; }
             return;
         }
-        if (söz == "ansicpg" && değer > 0) { Boşalt(); belgeSayfası_ = değer; return; }
-        if (söz == "mac") { belgeSayfası_ = 10000; return; }
-        if (söz == "pc") { belgeSayfası_ = 437; return; }
-        if (söz == "pca") { belgeSayfası_ = 850; return; }
-        if (söz == "deff") { varsayılanYazıTipi_ = değer; return; }
-        if (söz == "uc") { d_.uc = std::clamp(değer, 0, 16); return; }
+        if (soz == "ansicpg" && deger > 0) { Bosalt(); belgeSayfasi_ = deger; return; }
+        if (soz == "mac") { belgeSayfasi_ = 10000; return; }
+        if (soz == "pc") { belgeSayfasi_ = 437; return; }
+        if (soz == "pca") { belgeSayfasi_ = 850; return; }
+        if (soz == "deff") { varsayilanYaziTipi_ = deger; return; }
+        if (soz == "uc") { d_.uc = std::clamp(deger, 0, 16); return; }
 
-        const bool açık = !değerVar || değer != 0;
-        Boşalt();
-        if (söz == "par" || söz == "sect") etiketVar_ = false;
-        if (söz == "v") d_.gizli = açık;
-        else if (söz == "deleted") d_.silinmiş = açık;
-        else if (söz == "page" || söz == "column") {
+        const bool acik = !degerVar || deger != 0;
+        Bosalt();
+        if (soz == "par" || soz == "sect") etiketVar_ = false;
+        if (soz == "v") d_.gizli = acik;
+        else if (soz == "deleted") d_.silinmis = acik;
+        else if (soz == "page" || soz == "column") {
             if (ParagraftaMetinVar())
                 Karakter(u'\n');
-        } else if (söz == "chftn") {
+        } else if (soz == "chftn") {
             // The note's own mark repeats the number of the one in the text.
             if (!d_.dipnot)
                 ++notNo_;
-            Boşalt();
+            Bosalt();
             Yaz(QString::number(qMax(1, notNo_)));
-        } else if (söz == "trowd") {
-            birleşik_.clear();
-            sonrakiBirleşik_ = false;
-            hücre_ = 0;
-        } else if (söz == "clmrg") {
-            sonrakiBirleşik_ = true;
-        } else if (söz == "cellx") {
-            birleşik_.push_back(sonrakiBirleşik_);
-            sonrakiBirleşik_ = false;
-        } else if (söz == "cell") {
+        } else if (soz == "trowd") {
+            birlesik_.clear();
+            sonrakiBirlesik_ = false;
+            hucre_ = 0;
+        } else if (soz == "clmrg") {
+            sonrakiBirlesik_ = true;
+        } else if (soz == "cellx") {
+            birlesik_.push_back(sonrakiBirlesik_);
+            sonrakiBirlesik_ = false;
+        } else if (soz == "cell") {
             // A cell merged into the one before it shows nothing.
-            const bool birleşik = hücre_ < birleşik_.size() && birleşik_[hücre_];
-            ++hücre_;
-            if (!birleşik)
+            const bool birlesik = hucre_ < birlesik_.size() && birlesik_[hucre_];
+            ++hucre_;
+            if (!birlesik)
                 Karakter(u'\n');
-        } else if (söz == "row") {
-            hücre_ = 0;
+        } else if (soz == "row") {
+            hucre_ = 0;
         }
-        if (söz == "b") d_.biçim.kalın = açık;
-        else if (söz == "i") d_.biçim.italik = açık;
-        else if (söz == "ul" || söz == "uld" || söz == "uldb" || söz == "ulw" || söz == "uldash" || söz == "ulwave" || söz == "ulth")
-            d_.biçim.altıÇizili = açık;
-        else if (söz == "ulnone") d_.biçim.altıÇizili = false;
-        else if (söz == "fs" && değer > 0) d_.biçim.boyut = değer / 2.0;
-        else if (söz == "f") {
-            d_.yazıTipi = değer;
-            d_.biçim.yazıTipi = yazıTipleri_.value(değer).ad;
-        } else if (söz == "cf") {
-            const qint64 r = (değer >= 0 && size_t(değer) < renkler_.size()) ? renkler_[size_t(değer)] : -1;
-            d_.biçim.renkVar = r >= 0;
-            d_.biçim.renk = r >= 0 ? quint32(r) : 0;
-        } else if (söz == "plain") {
-            d_.biçim = RtfBiçim{};
+        if (soz == "b") d_.bicim.kalin = acik;
+        else if (soz == "i") d_.bicim.italik = acik;
+        else if (soz == "ul" || soz == "uld" || soz == "uldb" || soz == "ulw" || soz == "uldash" || soz == "ulwave" || soz == "ulth")
+            d_.bicim.altiCizili = acik;
+        else if (soz == "ulnone") d_.bicim.altiCizili = false;
+        else if (soz == "fs" && deger > 0) d_.bicim.boyut = deger / 2.0;
+        else if (soz == "f") {
+            d_.yaziTipi = deger;
+            d_.bicim.yaziTipi = yaziTipleri_.value(deger).ad;
+        } else if (soz == "cf") {
+            const qint64 r = (deger >= 0 && size_t(deger) < renkler_.size()) ? renkler_[size_t(deger)] : -1;
+            d_.bicim.renkVar = r >= 0;
+            d_.bicim.renk = r >= 0 ? quint32(r) : 0;
+        } else if (soz == "plain") {
+            d_.bicim = RtfBicim{};
             d_.gizli = false;
-            d_.yazıTipi = varsayılanYazıTipi_;
-            d_.biçim.yazıTipi = yazıTipleri_.value(varsayılanYazıTipi_).ad;
-        } else if (const auto it = Simgeler().constFind(söz); it != Simgeler().constEnd()) {
+            d_.yaziTipi = varsayilanYaziTipi_;
+            d_.bicim.yaziTipi = yaziTipleri_.value(varsayilanYaziTipi_).ad;
+        } else if (const auto it = Simgeler().constFind(soz); it != Simgeler().constEnd()) {
             Karakter(*it);
         }
     }
@@ -623,25 +623,25 @@ private:
     // level's number advances, deeper levels start again.
     QString Etiket()
     {
-        const auto liste = listeler_.constFind(eşler_.value(d_.ls, -1));
+        const auto liste = listeler_.constFind(esler_.value(d_.ls, -1));
         if (liste == listeler_.constEnd() || size_t(d_.ilvl) >= liste->size())
             return QString();
-        std::vector<int> &sayaç = sayaçlar_[d_.ls];
-        sayaç.resize(liste->size(), 0);
+        std::vector<int> &sayac = sayaclar_[d_.ls];
+        sayac.resize(liste->size(), 0);
         const std::vector<ListeSeviyesi> &s = *liste;
-        sayaç[size_t(d_.ilvl)] = sayaç[size_t(d_.ilvl)] == 0 ? s[size_t(d_.ilvl)].başlangıç : sayaç[size_t(d_.ilvl)] + 1;
-        for (size_t i = size_t(d_.ilvl) + 1; i < sayaç.size(); ++i)
-            sayaç[i] = 0;
-        const QString &tanım = s[size_t(d_.ilvl)].metin;
-        if (tanım.isEmpty())
+        sayac[size_t(d_.ilvl)] = sayac[size_t(d_.ilvl)] == 0 ? s[size_t(d_.ilvl)].baslangic : sayac[size_t(d_.ilvl)] + 1;
+        for (size_t i = size_t(d_.ilvl) + 1; i < sayac.size(); ++i)
+            sayac[i] = 0;
+        const QString &tanim = s[size_t(d_.ilvl)].metin;
+        if (tanim.isEmpty())
             return QString();
         // The first character is the label's length; a ';' ends it.
         QString etiket;
-        const int uzunluk = tanım.at(0).unicode();
-        for (qsizetype i = 1; i < tanım.size() && i <= uzunluk; ++i) {
-            const char16_t k = tanım.at(i).unicode();
+        const int uzunluk = tanim.at(0).unicode();
+        for (qsizetype i = 1; i < tanim.size() && i <= uzunluk; ++i) {
+            const char16_t k = tanim.at(i).unicode();
             if (k < 9 && k < s.size())
-                etiket += SayıBiçimi(s[k].biçim, std::max(sayaç[k], s[k].başlangıç));
+                etiket += SayiBicimi(s[k].bicim, std::max(sayac[k], s[k].baslangic));
             else if (k >= 9)
                 etiket += QChar(k);
         }
@@ -651,41 +651,41 @@ private:
     const QByteArray &v_;
     qsizetype i_ = 0;
     Durum d_;
-    std::vector<Durum> yığın_;
+    std::vector<Durum> yigin_;
     RtfBelge belge_;
     RtfBelge notlar_;
     int notNo_ = 0;
     bool etiketVar_ = false;
     QString etiket_;   // the \listtext being read
-    std::vector<ListeSeviyesi> yapılan_;
+    std::vector<ListeSeviyesi> yapilan_;
     QHash<int, std::vector<ListeSeviyesi>> listeler_;   // by \listid
-    QHash<int, int> eşler_;                              // \ls -> \listid
-    int eşinListesi_ = -1;
-    QHash<int, std::vector<int>> sayaçlar_;             // by \ls, each level's last number
-    std::vector<bool> birleşik_;
-    bool sonrakiBirleşik_ = false;
-    size_t hücre_ = 0;
+    QHash<int, int> esler_;                              // \ls -> \listid
+    int esinListesi_ = -1;
+    QHash<int, std::vector<int>> sayaclar_;             // by \ls, each level's last number
+    std::vector<bool> birlesik_;
+    bool sonrakiBirlesik_ = false;
+    size_t hucre_ = 0;
     QByteArray bekleyen_;
     int bekleyenSayfa_ = 1252;
-    int belgeSayfası_ = 1252;
-    int varsayılanYazıTipi_ = 0;
+    int belgeSayfasi_ = 1252;
+    int varsayilanYaziTipi_ = 0;
     int atlanacak_ = 0;
-    QHash<int, YazıTipi> yazıTipleri_;
-    int tanımlanan_ = 0;
-    QByteArray adBaytları_;
+    QHash<int, YaziTipi> yaziTipleri_;
+    int tanimlanan_ = 0;
+    QByteArray adBaytlari_;
     QString adMetni_;
-    bool açıldı_ = false;
+    bool acildi_ = false;
     std::vector<qint64> renkler_;
-    quint32 kırmızı_ = 0, yeşil_ = 0, mavi_ = 0;
-    bool renkTanımlı_ = false;
+    quint32 kirmizi_ = 0, yesil_ = 0, mavi_ = 0;
+    bool renkTanimli_ = false;
 };
 
 } // namespace
 
-QString RtfBelge::DüzMetin() const
+QString RtfBelge::DuzMetin() const
 {
     QString s;
-    for (const RtfParça &p : parçalar)
+    for (const RtfParca &p : parcalar)
         s += p.metin;
     return s;
 }
@@ -701,8 +701,8 @@ bool RtfOkuyucu::RtfMi(const QByteArray &veri)
 RtfBelge RtfOkuyucu::Oku(const QByteArray &veri)
 {
     if (veri.startsWith("\xEF\xBB\xBF")) {
-        const QByteArray gövde = veri.mid(3);
-        return Okuyucu(gövde).Oku();
+        const QByteArray govde = veri.mid(3);
+        return Okuyucu(govde).Oku();
     }
     return Okuyucu(veri).Oku();
 }

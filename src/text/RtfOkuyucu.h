@@ -4,27 +4,27 @@
 #include <vector>
 
 // Character format of a run of RTF text. Colours are 0x00BBGGRR.
-struct RtfBiçim {
-    bool kalın = false;
+struct RtfBicim {
+    bool kalin = false;
     bool italik = false;
-    bool altıÇizili = false;
-    QString yazıTipi;
+    bool altiCizili = false;
+    QString yaziTipi;
     double boyut = 12;
     bool renkVar = false;
     quint32 renk = 0;
-    bool operator==(const RtfBiçim &) const = default;
+    bool operator==(const RtfBicim &) const = default;
 };
 
-struct RtfParça {
+struct RtfParca {
     QString metin;
-    RtfBiçim biçim;
+    RtfBicim bicim;
 };
 
 // A rich-text document as runs of equally formatted text; line breaks
 // are "\n", one per paragraph end.
 struct RtfBelge {
-    std::vector<RtfParça> parçalar;
-    QString DüzMetin() const;
+    std::vector<RtfParca> parcalar;
+    QString DuzMetin() const;
 };
 
 namespace RtfOkuyucu {

@@ -6,12 +6,12 @@
 
 #include "articles/EkleFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
-#include "text/İlkHarfleriBüyüt.h"
-#include "text/TarihTanıma.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
+#include "text/IlkHarfleriBuyut.h"
+#include "text/TarihTanima.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,18 +40,18 @@ std::unique_ptr<EkleFormu> GiristeEkleFormu()
 
 QWidget *Alan(EkleFormu *f, int i)
 {
-    const QList<QWidget *> alanlar = {f->YazarAdıListesi, f->MakaleBaşlığıKutusu, f->YayımYeriKutusu,
-                                      f->YayımTarihiKutusu, f->MakaleMetniKutusu};
+    const QList<QWidget *> alanlar = {f->YazarAdiListesi, f->MakaleBasligiKutusu, f->YayimYeriKutusu,
+                                      f->YayimTarihiKutusu, f->MakaleMetniKutusu};
     return alanlar[i];
 }
 
 QString Metin(EkleFormu *f, int i)
 {
     switch (i) {
-    case 0: return f->YazarAdıListesi->currentText();
-    case 1: return f->MakaleBaşlığıKutusu->text();
-    case 2: return f->YayımYeriKutusu->text();
-    case 3: return f->YayımTarihiKutusu->text();
+    case 0: return f->YazarAdiListesi->currentText();
+    case 1: return f->MakaleBasligiKutusu->text();
+    case 2: return f->YayimYeriKutusu->text();
+    case 3: return f->YayimTarihiKutusu->text();
     default: return f->MakaleMetniKutusu->Text();
     }
 }
@@ -66,7 +66,7 @@ void Yaz(QWidget *hedef, const QString &metin)
 
 void SinaAlanKurallari::cleanup()
 {
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     ortam.reset();
 }
 
@@ -90,7 +90,7 @@ void SinaAlanKurallari::ilkHarfleriBuyut()
     QFETCH(QString, girdi);
     QFETCH(QString, sonuc);
     const QString once = girdi;
-    QCOMPARE(İlkHarfleriBüyüt(girdi), sonuc);
+    QCOMPARE(IlkHarfleriBuyut(girdi), sonuc);
     QCOMPARE(girdi, once);
 }
 
@@ -115,7 +115,7 @@ void SinaAlanKurallari::tarih()
 {
     QFETCH(QString, metin);
     QFETCH(bool, tarih);
-    QCOMPARE(TarihTanıma::TarihMi(metin), tarih);
+    QCOMPARE(TarihTanima::TarihMi(metin), tarih);
 }
 
 void SinaAlanKurallari::tusKurallari_data()
@@ -142,15 +142,15 @@ void SinaAlanKurallari::tusKurallari()
     // Pasted text takes the same rule as typed text, in the author and the
     // title; a stored title keeps its own letters where nothing was pasted.
     if (alan < 4) {
-        auto *satır = alan == 0 ? f->YazarAdıListesi->lineEdit() : qobject_cast<QLineEdit *>(Alan(f.get(), alan));
-        QVERIFY(satır);
+        auto *satirKutusu = alan == 0 ? f->YazarAdiListesi->lineEdit() : qobject_cast<QLineEdit *>(Alan(f.get(), alan));
+        QVERIFY(satirKutusu);
         QApplication::clipboard()->setText(QStringLiteral(" ali'nin"));
-        satır->paste();
+        satirKutusu->paste();
         QCOMPARE(Metin(f.get(), alan), gorunen + (alan < 2 ? QStringLiteral(" ALİ´NİN") : QStringLiteral(" ali'nin")));
         if (alan == 1) {
-            satır->setText(QStringLiteral("Eski başlık"));
-            satır->paste();
-            QCOMPARE(satır->text(), QStringLiteral("Eski başlık ALİ´NİN"));
+            satirKutusu->setText(QStringLiteral("Eski başlık"));
+            satirKutusu->paste();
+            QCOMPARE(satirKutusu->text(), QStringLiteral("Eski başlık ALİ´NİN"));
         }
     }
 }
@@ -235,18 +235,18 @@ void SinaAlanKurallari::kayitDenetimleri()
     QFETCH(int, mesaj);
     QFETCH(int, odak);
     auto f = GiristeEkleFormu();
-    f->YazarAdıListesi->setEditText(alanlar[0]);
-    f->MakaleBaşlığıKutusu->setText(alanlar[1]);
-    f->YayımYeriKutusu->setText(alanlar[2]);
+    f->YazarAdiListesi->setEditText(alanlar[0]);
+    f->MakaleBasligiKutusu->setText(alanlar[1]);
+    f->YayimYeriKutusu->setText(alanlar[2]);
     f->MakaleMetniKutusu->TextAyarla(alanlar[3]);
-    QCOMPARE(f->KayıtDenetimleri(), mesaj == 0);
+    QCOMPARE(f->KayitDenetimleri(), mesaj == 0);
     if (mesaj == 0) {
         QVERIFY(ortam->Mesajlar().empty());
         return;
     }
     QCOMPARE(ortam->Mesajlar().size(), size_t(1));
     QCOMPARE(ortam->Mesajlar()[0].metin, Dizge(mesaj));
-    QCOMPARE(ortam->Mesajlar()[0].biçim, 64);
+    QCOMPARE(ortam->Mesajlar()[0].bicim, 64);
     QTRY_VERIFY(Alan(f.get(), odak)->hasFocus());
 }
 
@@ -261,8 +261,8 @@ void SinaAlanKurallari::tarihDenetimi_data()
     QTest::addColumn<QString>("sonuc");
     QTest::newRow("bos") << QStringLiteral("   ") << 0 << false << false << QString();
     QTest::newRow("taninan") << QStringLiteral("01 şubat 2003") << 0 << false << false << QStringLiteral("01 Şubat 2003");
-    QTest::newRow("evet") << QStringLiteral("bahar 2003") << int(MesajYanıtı::Evet) << true << false << QStringLiteral("Bahar 2003");
-    QTest::newRow("hayir") << QStringLiteral("bahar 2003") << int(MesajYanıtı::Hayır) << true << true << QStringLiteral("bahar 2003");
+    QTest::newRow("evet") << QStringLiteral("bahar 2003") << int(MesajYaniti::Evet) << true << false << QStringLiteral("Bahar 2003");
+    QTest::newRow("hayir") << QStringLiteral("bahar 2003") << int(MesajYaniti::Hayir) << true << true << QStringLiteral("bahar 2003");
 }
 
 void SinaAlanKurallari::tarihDenetimi()
@@ -273,13 +273,13 @@ void SinaAlanKurallari::tarihDenetimi()
     QFETCH(bool, kaldi);
     QFETCH(QString, sonuc);
     auto f = GiristeEkleFormu();
-    f->YazarAdıListesi->setEditText(QStringLiteral("ALİ VELİ"));
-    f->MakaleBaşlığıKutusu->setText(QStringLiteral("BAŞLIK"));
-    f->YayımYeriKutusu->setText(QStringLiteral("Ankara"));
+    f->YazarAdiListesi->setEditText(QStringLiteral("ALİ VELİ"));
+    f->MakaleBasligiKutusu->setText(QStringLiteral("BAŞLIK"));
+    f->YayimYeriKutusu->setText(QStringLiteral("Ankara"));
     f->MakaleMetniKutusu->TextAyarla(QStringLiteral("metin"));
-    f->YayımTarihiKutusu->setText(tarih);
-    f->YayımTarihiKutusu->setFocus();
-    QTRY_VERIFY(f->YayımTarihiKutusu->hasFocus());
+    f->YayimTarihiKutusu->setText(tarih);
+    f->YayimTarihiKutusu->setFocus();
+    QTRY_VERIFY(f->YayimTarihiKutusu->hasFocus());
     if (yanit)
         ortam->Yanitla({yanit});
     // A click on the save button moves the focus and saves, unless refused.
@@ -290,17 +290,17 @@ void SinaAlanKurallari::tarihDenetimi()
         QCOMPARE(QString(ortam->Mesajlar()[0].metin).replace(QChar::Nbsp, QLatin1Char(' ')), Dizge(430));
         QVERIFY(ortam->Mesajlar()[0].metin.contains(QStringLiteral("\"01\u00A0Şubat\u00A02003\"")));
     }
-    QCOMPARE(f->GirişDurumunda(), kaldi);
+    QCOMPARE(f->GirisDurumunda(), kaldi);
     if (kaldi) {
-        QTRY_VERIFY(f->YayımTarihiKutusu->hasFocus());
-        QCOMPARE(f->YayımTarihiKutusu->text(), sonuc);
+        QTRY_VERIFY(f->YayimTarihiKutusu->hasFocus());
+        QCOMPARE(f->YayimTarihiKutusu->text(), sonuc);
         // The cancel button leaves without the check.
         ortam->MesajlariTemizle();
-        QTest::mouseClick(f->İptalKapatButonu, Qt::LeftButton);
+        QTest::mouseClick(f->IptalKapatButonu, Qt::LeftButton);
         QVERIFY(ortam->Mesajlar().empty());
-        QVERIFY(!f->GirişDurumunda());
+        QVERIFY(!f->GirisDurumunda());
     } else {
-        const auto satir = OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(QStringLiteral("BAŞLIK"));
+        const auto satir = OrtakDegiskenlerModulu::Veritabani_->BasligaGore(QStringLiteral("BAŞLIK"));
         QVERIFY(satir);
         QCOMPARE(satir->YayimTarihi, sonuc);
     }
@@ -310,8 +310,8 @@ void SinaAlanKurallari::sinirlar()
 {
     auto f = GiristeEkleFormu();
     const QString uzun(300, QLatin1Char('a'));
-    const std::pair<QLineEdit *, int> kutular[] = {{f->MakaleBaşlığıKutusu, 255}, {f->YayımYeriKutusu, 50},
-                                                   {f->YayımTarihiKutusu, 20}};
+    const std::pair<QLineEdit *, int> kutular[] = {{f->MakaleBasligiKutusu, 255}, {f->YayimYeriKutusu, 50},
+                                                   {f->YayimTarihiKutusu, 20}};
     for (const auto &[kutu, sinir] : kutular) {
         QApplication::clipboard()->setText(uzun);
         kutu->setFocus();
@@ -333,11 +333,11 @@ void SinaAlanKurallari::geriAlma()
     govde->setFocus();
     QTRY_VERIFY(govde->hasFocus());
     Yaz(govde, QStringLiteral("elle yazılan "));
-    f->MakaleBaşlığıKutusu->setFocus();   // leaving trims the body
-    QTRY_VERIFY(f->MakaleBaşlığıKutusu->hasFocus());
+    f->MakaleBasligiKutusu->setFocus();   // leaving trims the body
+    QTRY_VERIFY(f->MakaleBasligiKutusu->hasFocus());
     QCOMPARE(govde->Text(), QStringLiteral("elle yazılan"));
-    QVERIFY(f->YapıştırButonu->isEnabled());
-    f->YapıştırButonu->click();
+    QVERIFY(f->YapistirButonu->isEnabled());
+    f->YapistirButonu->click();
     QCOMPARE(govde->Text(), QStringLiteral("panodan gelen"));
     govde->setFocus();
     QTRY_VERIFY(govde->hasFocus());

@@ -6,13 +6,13 @@
 
 #include "articles/EkleFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/DosyaİletişimKutusu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/DosyaIletisimKutusu.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,9 +29,9 @@ namespace {
 std::unique_ptr<SinaOrtami> o;
 std::unique_ptr<AnaForm> ana;
 
-Veritabanı &Vt()
+Veritabani &Vt()
 {
-    return *VeritabanıModülü::AçıkVeritabanı();
+    return *VeritabaniModulu::AcikVeritabani();
 }
 
 struct Alanlar {
@@ -45,10 +45,10 @@ void Kaydet(const Alanlar &a, const std::function<void(EkleFormu &)> &govde = {}
     EkleFormu f(ana.get());
     f.show();
     f.EkleKaydetButonu->click();
-    f.YazarAdıListesi->setEditText(a.yazar);
-    f.MakaleBaşlığıKutusu->setText(a.baslik);
-    f.YayımYeriKutusu->setText(a.yer);
-    f.YayımTarihiKutusu->setText(a.tarih);
+    f.YazarAdiListesi->setEditText(a.yazar);
+    f.MakaleBasligiKutusu->setText(a.baslik);
+    f.YayimYeriKutusu->setText(a.yer);
+    f.YayimTarihiKutusu->setText(a.tarih);
     if (govde)
         govde(f);
     else
@@ -69,13 +69,13 @@ QString DosyaYaz(const QString &ad, const QByteArray &icerik)
 // title under the author, and the article by a word of its body.
 void BulunurMu(const QString &yazar, const QString &baslik, const QString &sozcuk)
 {
-    ana->YazarListesiYükle();
+    ana->YazarListesiYukle();
     const int sira = ana->YazarListesi->Bul(yazar);
     QVERIFY(sira >= 0);
     ana->YazarListesi->setCurrentRow(sira);
     QVERIFY(ana->MakaleListesi->Bul(baslik) >= 0);
     if (!sozcuk.isEmpty())
-        QVERIFY(Vt().MetniİçerenBaşlıklar(sozcuk).contains(baslik));
+        QVERIFY(Vt().MetniIcerenBasliklar(sozcuk).contains(baslik));
 }
 
 } // namespace
@@ -84,17 +84,17 @@ void SinaKotuGirdi::init()
 {
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     ana = std::make_unique<AnaForm>();
-    ana->Göster();
+    ana->Goster();
 }
 
 void SinaKotuGirdi::cleanup()
 {
-    DosyaİletişimKutusu::YanıtlayıcıKur({});
+    DosyaIletisimKutusu::YanitlayiciKur({});
     QApplication::clipboard()->clear();
     ana.reset();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     o.reset();
 }
 
@@ -120,13 +120,13 @@ void SinaKotuGirdi::buyukMetin()
                     QStringLiteral("2001"), {}};
     if (yapistir) {
         QApplication::clipboard()->setText(metin);
-        Kaydet(a, [](EkleFormu &f) { f.YapıştırButonu->click(); });
+        Kaydet(a, [](EkleFormu &f) { f.YapistirButonu->click(); });
     } else {
         const QString yol = DosyaYaz(QStringLiteral("buyuk.txt"), veri);
-        DosyaİletişimKutusu::YanıtlayıcıKur([yol](const DosyaİletişimKutusu::İstek &) { return yol; });
-        Kaydet(a, [](EkleFormu &f) { f.DosyaYükleButonu->click(); });
+        DosyaIletisimKutusu::YanitlayiciKur([yol](const DosyaIletisimKutusu::Istek &) { return yol; });
+        Kaydet(a, [](EkleFormu &f) { f.DosyaYukleButonu->click(); });
     }
-    QCOMPARE(Vt().BaşlığaGöre(a.baslik)->MakaleMetni, metin);
+    QCOMPARE(Vt().BasligaGore(a.baslik)->MakaleMetni, metin);
     BulunurMu(a.yazar, a.baslik, QStringLiteral("SONUNDAKİSÖZCÜK"));
 }
 
@@ -152,22 +152,22 @@ void SinaKotuGirdi::dosyalar()
     QFETCH(QByteArray, icerik);
     QFETCH(QString, beklenen);
     const QString yol = DosyaYaz(ad, icerik);
-    DosyaİletişimKutusu::YanıtlayıcıKur([yol](const DosyaİletişimKutusu::İstek &) { return yol; });
+    DosyaIletisimKutusu::YanitlayiciKur([yol](const DosyaIletisimKutusu::Istek &) { return yol; });
     const Alanlar a{QStringLiteral("DOSYA YAZARI"), QStringLiteral("DOSYADAN GELEN"), QStringLiteral("Ankara"),
                     QStringLiteral("2001"), {}};
     o->MesajlariTemizle();
     Kaydet(a, [](EkleFormu &f) {
         f.MakaleMetniKutusu->TextAyarla(QStringLiteral("önceden yazılmış"));
-        f.DosyaYükleButonu->click();
+        f.DosyaYukleButonu->click();
     });
     if (beklenen.isEmpty()) {
         // Refused with a message; the body typed before stays and is saved.
         QCOMPARE(o->Mesajlar().size(), size_t(1));
         QCOMPARE(o->Mesajlar()[0].metin, Dizge(427));
-        QCOMPARE(Vt().BaşlığaGöre(a.baslik)->MakaleMetni, QStringLiteral("önceden yazılmış"));
+        QCOMPARE(Vt().BasligaGore(a.baslik)->MakaleMetni, QStringLiteral("önceden yazılmış"));
     } else {
         QVERIFY(o->Mesajlar().empty());
-        QCOMPARE(Vt().BaşlığaGöre(a.baslik)->MakaleMetni, beklenen);
+        QCOMPARE(Vt().BasligaGore(a.baslik)->MakaleMetni, beklenen);
         BulunurMu(a.yazar, a.baslik, beklenen.left(4));
     }
 }
@@ -177,17 +177,17 @@ void SinaKotuGirdi::buyukDosya()
 {
     const QString yol = DosyaYaz(QStringLiteral("buyuk.txt"), QByteArray("baş"));
     QVERIFY(QFile::resize(yol, (qint64(256) << 20) + 1));   // sparse: nothing is written
-    DosyaİletişimKutusu::YanıtlayıcıKur([yol](const DosyaİletişimKutusu::İstek &) { return yol; });
+    DosyaIletisimKutusu::YanitlayiciKur([yol](const DosyaIletisimKutusu::Istek &) { return yol; });
     const Alanlar a{QStringLiteral("DOSYA YAZARI"), QStringLiteral("ÇOK BÜYÜK"), QStringLiteral("Ankara"), QStringLiteral("2001"), {}};
     o->MesajlariTemizle();
     Kaydet(a, [](EkleFormu &f) {
         f.MakaleMetniKutusu->TextAyarla(QStringLiteral("önceden yazılmış"));
-        f.DosyaYükleButonu->click();
+        f.DosyaYukleButonu->click();
     });
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(428));
     QVERIFY(Dizge(428).contains(QStringLiteral("256 MB")));
-    QCOMPARE(Vt().BaşlığaGöre(a.baslik)->MakaleMetni, QStringLiteral("önceden yazılmış"));
+    QCOMPARE(Vt().BasligaGore(a.baslik)->MakaleMetni, QStringLiteral("önceden yazılmış"));
 }
 
 void SinaKotuGirdi::uzunAlanlar()
@@ -197,7 +197,7 @@ void SinaKotuGirdi::uzunAlanlar()
     const QString uzun = QStringLiteral("ŞİİRLER ").repeated(1250);
     Kaydet({uzun, uzun, uzun, QStringLiteral("2001"), QStringLiteral("uzun alanlı makale")});
     QVERIFY(o->Mesajlar().empty());
-    const auto m = Vt().BaşlığaGöre(uzun.left(255));
+    const auto m = Vt().BasligaGore(uzun.left(255));
     QVERIFY(m);
     QCOMPARE(m->YazarAdi, uzun);   // the author field has no limit
     QCOMPARE(m->YayimYeri, uzun.left(50).trimmed());
@@ -219,31 +219,31 @@ void SinaKotuGirdi::tuhafMetinler_data()
 void SinaKotuGirdi::tuhafMetinler()
 {
     QFETCH(QString, metin);
-    const qint64 once = Vt().MakaleSayısı();
-    o->Yanitla({MesajYanıtı::Evet});   // keep the date that reads as no date
+    const qint64 once = Vt().MakaleSayisi();
+    o->Yanitla({MesajYaniti::Evet});   // keep the date that reads as no date
     const QString kisa = metin.left(20);
     // The author needs two words, or the save check refuses it.
     const QString yazar = QStringLiteral("Yazar ") + metin;
     Kaydet({yazar, metin, kisa, kisa, QStringLiteral("gövde: ") + metin});
-    QCOMPARE(Vt().MakaleSayısı(), once + 1);
-    const auto m = Vt().BaşlığaGöre(metin.trimmed());
+    QCOMPARE(Vt().MakaleSayisi(), once + 1);
+    const auto m = Vt().BasligaGore(metin.trimmed());
     QVERIFY(m);
     QCOMPARE(m->MakaleMetni, QStringLiteral("gövde: ") + metin);
     QCOMPARE(m->YazarAdi, yazar.trimmed());
 
     // Every search box takes the text as text.
-    ana->YazarListesiYükle();
+    ana->YazarListesiYukle();
     ana->YazarBulKutusu->setText(metin);
     ana->MakaleBulKutusu->setText(metin);
     ana->BulKutusu->setText(metin);
     ana->BulButonu->click();
-    ana->TümündeBulButonu->click();
+    ana->TumundeBulButonu->click();
     ana->TemizleButonu->click();
-    QVERIFY(Vt().MetniİçerenBaşlıklar(QStringLiteral("gövde: ")).contains(m->MakaleBasligi));
+    QVERIFY(Vt().MetniIcerenBasliklar(QStringLiteral("gövde: ")).contains(m->MakaleBasligi));
     // A wildcard-free text finds its article through the search in all.
     if (!metin.contains(QRegularExpression(QStringLiteral("[*?#\\[]"))))
-        QVERIFY(Vt().MetniİçerenBaşlıklar(metin).contains(m->MakaleBasligi));
-    QCOMPARE(Vt().MakaleSayısı(), once + 1);
+        QVERIFY(Vt().MetniIcerenBasliklar(metin).contains(m->MakaleBasligi));
+    QCOMPARE(Vt().MakaleSayisi(), once + 1);
 }
 
 QTEST_MAIN(SinaKotuGirdi)

@@ -4,21 +4,21 @@
 
 #include "SinaYardimcilari.h"
 
-#include "articles/DeğiştirFormu.h"
+#include "articles/DegistirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
 #include "output/ReferansFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/DosyaİletişimKutusu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/DosyaIletisimKutusu.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/Listeler.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/KoleksiyonKurulumu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
-#include "text/TürkçeMetin.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
+#include "text/TurkceMetin.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,9 +36,9 @@ namespace {
 std::unique_ptr<SinaOrtami> o;
 std::unique_ptr<AnaForm> ana;
 
-Veritabanı &Vt()
+Veritabani &Vt()
 {
-    return *VeritabanıModülü::AçıkVeritabanı();
+    return *VeritabaniModulu::AcikVeritabani();
 }
 
 void AnaFormdaSec(const QString &yazar, const QString &baslik)
@@ -47,20 +47,20 @@ void AnaFormdaSec(const QString &yazar, const QString &baslik)
     ana->MakaleListesi->setCurrentRow(ana->MakaleListesi->Bul(baslik));
 }
 
-void Doldur(MakaleAlanları *f, const QString &yazar, const QString &baslik, const QString &metin)
+void Doldur(MakaleAlanlari *f, const QString &yazar, const QString &baslik, const QString &metin)
 {
-    f->YazarAdıListesi->setEditText(yazar);
-    f->MakaleBaşlığıKutusu->setText(baslik);
-    f->YayımYeriKutusu->setText(QStringLiteral("İzmir"));
-    f->YayımTarihiKutusu->setText(QStringLiteral("Mart 2001"));
+    f->YazarAdiListesi->setEditText(yazar);
+    f->MakaleBasligiKutusu->setText(baslik);
+    f->YayimYeriKutusu->setText(QStringLiteral("İzmir"));
+    f->YayimTarihiKutusu->setText(QStringLiteral("Mart 2001"));
     f->MakaleMetniKutusu->TextAyarla(metin);
 }
 
 bool Kilitli(EkleFormu *f)
 {
     const QColor zemin = f->palette().color(QPalette::Window);
-    for (QWidget *w : std::initializer_list<QWidget *>{f->YazarAdıListesi, f->MakaleBaşlığıKutusu, f->YayımYeriKutusu,
-                                                       f->YayımTarihiKutusu, f->MakaleMetniKutusu})
+    for (QWidget *w : std::initializer_list<QWidget *>{f->YazarAdiListesi, f->MakaleBasligiKutusu, f->YayimYeriKutusu,
+                                                       f->YayimTarihiKutusu, f->MakaleMetniKutusu})
         if (w->isEnabled() || w->palette().color(QPalette::Base) != zemin)
             return false;
     return true;
@@ -72,16 +72,16 @@ void SinaMakalePencereleri::init()
 {
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     ana = std::make_unique<AnaForm>();
-    ana->Göster();
+    ana->Goster();
 }
 
 void SinaMakalePencereleri::cleanup()
 {
-    DosyaİletişimKutusu::YanıtlayıcıKur({});
+    DosyaIletisimKutusu::YanitlayiciKur({});
     ana.reset();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     o.reset();
 }
 
@@ -95,29 +95,29 @@ void SinaMakalePencereleri::ekleDurumlari()
         QCOMPARE(f.windowTitle(), QStringLiteral("Listeye Makale Ekle..."));
         QVERIFY(Kilitli(&f));
         QCOMPARE(f.EkleKaydetButonu->text(), QStringLiteral("Makale &Ekle"));
-        QCOMPARE(f.İptalKapatButonu->text(), QStringLiteral("Kapat"));
-        QVERIFY(!f.DosyaYükleButonu->isEnabled() && !f.YapıştırButonu->isEnabled());
-        QCOMPARE(f.YazarAdıListesi->count(), 6);
+        QCOMPARE(f.IptalKapatButonu->text(), QStringLiteral("Kapat"));
+        QVERIFY(!f.DosyaYukleButonu->isEnabled() && !f.YapistirButonu->isEnabled());
+        QCOMPARE(f.YazarAdiListesi->count(), 6);
         QCOMPARE(f.Etiket[1]->text(), QStringLiteral("Makale &Başlığı"));
         f.EkleKaydetButonu->click();
-        QVERIFY(f.GirişDurumunda());
+        QVERIFY(f.GirisDurumunda());
         QCOMPARE(f.EkleKaydetButonu->text(), QStringLiteral("Kayd&et"));
-        QCOMPARE(f.İptalKapatButonu->text(), QStringLiteral("İptal"));
-        QVERIFY(f.DosyaYükleButonu->isEnabled());
-        QCOMPARE(f.YapıştırButonu->isEnabled(), panoDolu);
-        QCOMPARE(f.MakaleBaşlığıKutusu->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
-        QTRY_VERIFY(f.YazarAdıListesi->hasFocus());
+        QCOMPARE(f.IptalKapatButonu->text(), QStringLiteral("İptal"));
+        QVERIFY(f.DosyaYukleButonu->isEnabled());
+        QCOMPARE(f.YapistirButonu->isEnabled(), panoDolu);
+        QCOMPARE(f.MakaleBasligiKutusu->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QTRY_VERIFY(f.YazarAdiListesi->hasFocus());
         // Esc in the entry state returns to idle, in the idle state closes.
-        f.YazarAdıListesi->setEditText(QStringLiteral("YARIM YAZAR"));
+        f.YazarAdiListesi->setEditText(QStringLiteral("YARIM YAZAR"));
         QTest::keyClick(&f, Qt::Key_Escape);
-        QVERIFY(!f.GirişDurumunda());
+        QVERIFY(!f.GirisDurumunda());
         QVERIFY(Kilitli(&f));
-        QVERIFY(f.YazarAdıListesi->currentText().isEmpty());
+        QVERIFY(f.YazarAdiListesi->currentText().isEmpty());
         QVERIFY(f.isVisible());
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(!f.isVisible());
     }
-    QCOMPARE(Vt().MakaleSayısı(), qint64(7));
+    QCOMPARE(Vt().MakaleSayisi(), qint64(7));
 }
 
 void SinaMakalePencereleri::ekleKapatmaReddi()
@@ -126,8 +126,8 @@ void SinaMakalePencereleri::ekleKapatmaReddi()
     f.show();
     f.EkleKaydetButonu->click();
     QVERIFY(!f.close());
-    QVERIFY(f.isVisible() && f.GirişDurumunda());
-    f.İptalKapatButonu->click();
+    QVERIFY(f.isVisible() && f.GirisDurumunda());
+    f.IptalKapatButonu->click();
     QVERIFY(f.close());
 }
 
@@ -141,20 +141,20 @@ void SinaMakalePencereleri::ekleKaydeder()
         Doldur(&f, QStringLiteral("AYŞE KARA"), QStringLiteral("ORTAK BAŞLIK"), QStringLiteral("gövde %1\nikinci").arg(i));
         f.EkleKaydetButonu->click();
         QVERIFY(o->Mesajlar().empty());
-        QVERIFY(!f.GirişDurumunda());
+        QVERIFY(!f.GirisDurumunda());
         QVERIFY(Kilitli(&f));
-        QVERIFY(f.MakaleBaşlığıKutusu->text().isEmpty() && f.MakaleMetniKutusu->Text().isEmpty());
+        QVERIFY(f.MakaleBasligiKutusu->text().isEmpty() && f.MakaleMetniKutusu->Text().isEmpty());
         QCOMPARE(f.EkleKaydetButonu->text(), QStringLiteral("Makale &Ekle"));
     }
-    QCOMPARE(Vt().MakaleSayısı(), qint64(9));
-    const auto satirlar = Vt().YazarınMakaleleri(QStringLiteral("AYŞE KARA"));
+    QCOMPARE(Vt().MakaleSayisi(), qint64(9));
+    const auto satirlar = Vt().YazarinMakaleleri(QStringLiteral("AYŞE KARA"));
     QCOMPARE(satirlar.size(), size_t(2));
     QCOMPARE(satirlar[0].MakaleMetni, QStringLiteral("gövde 0\nikinci"));
     QCOMPARE(satirlar[1].YayimYeri, QStringLiteral("İzmir"));
     QCOMPARE(satirlar[1].YayimTarihi, QStringLiteral("Mart 2001"));
     QVERIFY(ana->YazarListesi->Bul(QStringLiteral("AYŞE KARA")) >= 0);
     QCOMPARE(ana->YazarListesi->count(), yazarSayisi + 1);
-    QVERIFY(f.YazarAdıListesi->findText(QStringLiteral("AYŞE KARA")) < 0);   // filled at load only
+    QVERIFY(f.YazarAdiListesi->findText(QStringLiteral("AYŞE KARA")) < 0);   // filled at load only
 }
 
 void SinaMakalePencereleri::ekleDosyadan_data()
@@ -178,10 +178,10 @@ void SinaMakalePencereleri::ekleDosyadan()
     QVERIFY(dosya.open(QIODevice::WriteOnly));
     dosya.write(icerik);
     dosya.close();
-    AyarDeposu::Yaz(AyarAnahtarı::SonAcilan, o->Yol(QStringLiteral("onceki.txt")));
-    std::vector<DosyaİletişimKutusu::İstek> istekler;
+    AyarDeposu::Yaz(AyarAnahtari::SonAcilan, o->Yol(QStringLiteral("onceki.txt")));
+    std::vector<DosyaIletisimKutusu::Istek> istekler;
     QString yanit;
-    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &i) {
+    DosyaIletisimKutusu::YanitlayiciKur([&](const DosyaIletisimKutusu::Istek &i) {
         istekler.push_back(i);
         return yanit;
     });
@@ -189,26 +189,26 @@ void SinaMakalePencereleri::ekleDosyadan()
     f.show();
     f.EkleKaydetButonu->click();
     f.MakaleMetniKutusu->TextAyarla(QStringLiteral("yazılmış"));
-    f.DosyaYükleButonu->click();   // cancelled
+    f.DosyaYukleButonu->click();   // cancelled
     QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("yazılmış"));
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::SonAcilan, {}), o->Yol(QStringLiteral("onceki.txt")));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::SonAcilan, {}), o->Yol(QStringLiteral("onceki.txt")));
     yanit = yol;
-    f.DosyaYükleButonu->click();
+    f.DosyaYukleButonu->click();
     QCOMPARE(istekler.size(), size_t(2));
-    QCOMPARE(istekler[1].başlık, QStringLiteral("Dosya Aç..."));
-    QCOMPARE(istekler[1].başlangıç, o->Yol(QStringLiteral("onceki.txt")));
+    QCOMPARE(istekler[1].baslik, QStringLiteral("Dosya Aç..."));
+    QCOMPARE(istekler[1].baslangic, o->Yol(QStringLiteral("onceki.txt")));
     // Every kind the body can come from; the text and RTF filters as before.
-    QCOMPARE(istekler[1].süzgeçler.first(), Dizge(414));
-    QVERIFY(istekler[1].süzgeçler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)"))
-            < istekler[1].süzgeçler.indexOf(QStringLiteral("Zengin Metin Biçimi (*.rtf)")));
-    QVERIFY(istekler[1].süzgeçler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)")) > 0);
+    QCOMPARE(istekler[1].suzgecler.first(), Dizge(414));
+    QVERIFY(istekler[1].suzgecler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)"))
+            < istekler[1].suzgecler.indexOf(QStringLiteral("Zengin Metin Biçimi (*.rtf)")));
+    QVERIFY(istekler[1].suzgecler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)")) > 0);
     QCOMPARE(f.MakaleMetniKutusu->Text(), metin);
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::SonAcilan, {}), yol);
-    f.YazarAdıListesi->setEditText(QStringLiteral("DOSYA YAZARI"));
-    f.MakaleBaşlığıKutusu->setText(QStringLiteral("DOSYADAN"));
-    f.YayımYeriKutusu->setText(QStringLiteral("Bursa"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::SonAcilan, {}), yol);
+    f.YazarAdiListesi->setEditText(QStringLiteral("DOSYA YAZARI"));
+    f.MakaleBasligiKutusu->setText(QStringLiteral("DOSYADAN"));
+    f.YayimYeriKutusu->setText(QStringLiteral("Bursa"));
     f.EkleKaydetButonu->click();
-    QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("DOSYADAN"))->MakaleMetni, metin);
+    QCOMPARE(Vt().BasligaGore(QStringLiteral("DOSYADAN"))->MakaleMetni, metin);
 }
 
 void SinaMakalePencereleri::yapistir()
@@ -218,55 +218,55 @@ void SinaMakalePencereleri::yapistir()
     f.show();
     f.EkleKaydetButonu->click();
     f.MakaleMetniKutusu->TextAyarla(QStringLiteral("eski"));
-    f.YapıştırButonu->click();
+    f.YapistirButonu->click();
     QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("pano\nmetni"));
     QApplication::clipboard()->clear();
-    f.YapıştırButonu->click();
+    f.YapistirButonu->click();
     QVERIFY(f.MakaleMetniKutusu->Text().isEmpty());
 }
 
 void SinaMakalePencereleri::degistirKaydeder()
 {
     AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
-    DeğiştirFormu f(ana.get());
+    DegistirFormu f(ana.get());
     QCOMPARE(f.windowTitle(), QStringLiteral("Makaleyi Değiştir..."));
-    QCOMPARE(f.YazarAdıListesi->currentText(), QStringLiteral("Ali Veli"));
-    QCOMPARE(f.MakaleBaşlığıKutusu->text(), QStringLiteral("Dağ Yolu"));
-    QCOMPARE(f.YayımTarihiKutusu->text(), QStringLiteral("2003"));
+    QCOMPARE(f.YazarAdiListesi->currentText(), QStringLiteral("Ali Veli"));
+    QCOMPARE(f.MakaleBasligiKutusu->text(), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(f.YayimTarihiKutusu->text(), QStringLiteral("2003"));
     QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
-    QVERIFY(f.YapıştırDüğmesi->isEnabled() && f.DosyaYükleDüğmesi->isEnabled());
-    f.YazarAdıListesi->setEditText(QStringLiteral("VELİ ALİ"));
-    f.MakaleBaşlığıKutusu->setText(QStringLiteral("YENİ YOL"));
-    f.KaydetDüğmesi->click();
+    QVERIFY(f.YapistirDugmesi->isEnabled() && f.DosyaYukleDugmesi->isEnabled());
+    f.YazarAdiListesi->setEditText(QStringLiteral("VELİ ALİ"));
+    f.MakaleBasligiKutusu->setText(QStringLiteral("YENİ YOL"));
+    f.KaydetDugmesi->click();
     QCOMPARE(f.result(), int(QDialog::Accepted));
-    QCOMPARE(OrtakDeğişkenlerModülü::DeğiştirilenYazar, QStringLiteral("VELİ ALİ"));
-    QCOMPARE(OrtakDeğişkenlerModülü::DeğiştirilenBaşlık, QStringLiteral("YENİ YOL"));
-    QCOMPARE(Vt().MakaleSayısı(), qint64(7));
-    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("Dağ Yolu")));
-    QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("YENİ YOL"))->YazarAdi, QStringLiteral("VELİ ALİ"));
+    QCOMPARE(OrtakDegiskenlerModulu::DegistirilenYazar, QStringLiteral("VELİ ALİ"));
+    QCOMPARE(OrtakDegiskenlerModulu::DegistirilenBaslik, QStringLiteral("YENİ YOL"));
+    QCOMPARE(Vt().MakaleSayisi(), qint64(7));
+    QVERIFY(!Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
+    QCOMPARE(Vt().BasligaGore(QStringLiteral("YENİ YOL"))->YazarAdi, QStringLiteral("VELİ ALİ"));
     QVERIFY(ana->YazarListesi->Bul(QStringLiteral("VELİ ALİ")) >= 0);
 }
 
 void SinaMakalePencereleri::degistirVazgec()
 {
-    OrtakDeğişkenlerModülü::DeğiştirilenYazar.clear();
+    OrtakDegiskenlerModulu::DegistirilenYazar.clear();
     AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
     for (const bool esc : {true, false}) {
-        DeğiştirFormu f(ana.get());
+        DegistirFormu f(ana.get());
         f.show();
         QApplication::setActiveWindow(&f);
-        f.MakaleBaşlığıKutusu->setText(QStringLiteral("DEĞİŞMEYECEK"));
+        f.MakaleBasligiKutusu->setText(QStringLiteral("DEĞİŞMEYECEK"));
         if (esc)
             QTest::keyClick(&f, Qt::Key_Escape);
         else
-            f.VazgeçDüğmesi->click();
+            f.VazgecDugmesi->click();
         QVERIFY(!f.isVisible());
         QCOMPARE(f.result(), int(QDialog::Rejected));
     }
-    QVERIFY(OrtakDeğişkenlerModülü::DeğiştirilenYazar.isEmpty());
+    QVERIFY(OrtakDegiskenlerModulu::DegistirilenYazar.isEmpty());
     QVERIFY(o->Mesajlar().empty());
-    QVERIFY(Vt().BaşlığaGöre(QStringLiteral("Dağ Yolu")));
-    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("DEĞİŞMEYECEK")));
+    QVERIFY(Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
+    QVERIFY(!Vt().BasligaGore(QStringLiteral("DEĞİŞMEYECEK")));
 }
 
 // An article that came from a bibliography without a body is shown,
@@ -276,20 +276,20 @@ void SinaMakalePencereleri::metinsizMakale()
 {
     Vt().Ekle(Makale{QStringLiteral("Ayşe Yılmaz, Can Uz"), QStringLiteral("Özetsiz"), QString(), QStringLiteral("Dergi"),
                      QStringLiteral("2019")});
-    ana->YazarListesiYükle();
+    ana->YazarListesiYukle();
     AnaFormdaSec(QStringLiteral("Ayşe Yılmaz, Can Uz"), QStringLiteral("Özetsiz"));
     QCOMPARE(Secili(ana->MakaleListesi), QStringLiteral("Özetsiz"));
     QVERIFY(ana->MakaleMetniKutusu->Text().isEmpty());
-    QCOMPARE(ReferansFormu::ReferansMetni(*Vt().BaşlığaGöre(QStringLiteral("Özetsiz")), QStringLiteral("Özetsiz")),
+    QCOMPARE(ReferansFormu::ReferansMetni(*Vt().BasligaGore(QStringLiteral("Özetsiz")), QStringLiteral("Özetsiz")),
              QStringLiteral("Ayşe Yılmaz, Can Uz, \"Özetsiz\", Dergi, 2019"));
     {
-        DeğiştirFormu f(ana.get());
+        DegistirFormu f(ana.get());
         QVERIFY(f.MakaleMetniKutusu->Text().isEmpty());
-        f.MakaleBaşlığıKutusu->setText(QStringLiteral("ÖZETSİZ"));
-        f.KaydetDüğmesi->click();
+        f.MakaleBasligiKutusu->setText(QStringLiteral("ÖZETSİZ"));
+        f.KaydetDugmesi->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QVERIFY(o->Mesajlar().empty());
-        QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("ÖZETSİZ"))->MakaleMetni, QString());
+        QCOMPARE(Vt().BasligaGore(QStringLiteral("ÖZETSİZ"))->MakaleMetni, QString());
     }
     {
         EkleFormu f(ana.get());
@@ -297,14 +297,14 @@ void SinaMakalePencereleri::metinsizMakale()
         Doldur(&f, QStringLiteral("Ali Veli"), QStringLiteral("Bir daha"), QString());
         f.EkleKaydetButonu->click();
         QCOMPARE(o->Mesajlar().back().metin, Dizge(405));
-        QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("Bir daha")));
+        QVERIFY(!Vt().BasligaGore(QStringLiteral("Bir daha")));
     }
-    o->Yanitla({MesajYanıtı::Evet});
+    o->Yanitla({MesajYaniti::Evet});
     SilFormu s(ana.get());
-    s.BaşlığıSeç(QStringLiteral("ÖZETSİZ"));
+    s.BasligiSec(QStringLiteral("ÖZETSİZ"));
     QVERIFY(s.MakaleMetniKutusu->Text().isEmpty());
     s.SilButonu->click();
-    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("ÖZETSİZ")));
+    QVERIFY(!Vt().BasligaGore(QStringLiteral("ÖZETSİZ")));
 }
 
 // Two authors share a title: where the author is known, each meets its own
@@ -313,19 +313,19 @@ void SinaMakalePencereleri::ayniBaslik()
 {
     Vt().Ekle(Makale{QStringLiteral("Birinci Yazar"), QStringLiteral("ORTAK"), QStringLiteral("birinci"), QStringLiteral("A"), {}});
     Vt().Ekle(Makale{QStringLiteral("İkinci Yazar"), QStringLiteral("ORTAK"), QStringLiteral("ikinci"), QStringLiteral("B"), {}});
-    ana->YazarListesiYükle();
+    ana->YazarListesiYukle();
     AnaFormdaSec(QStringLiteral("İkinci Yazar"), QStringLiteral("ORTAK"));
     QCOMPARE(ana->MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
     {
-        DeğiştirFormu f(ana.get());
+        DegistirFormu f(ana.get());
         QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
-        QCOMPARE(f.YazarAdıListesi->currentText(), QStringLiteral("İkinci Yazar"));
+        QCOMPARE(f.YazarAdiListesi->currentText(), QStringLiteral("İkinci Yazar"));
         f.MakaleMetniKutusu->TextAyarla(QStringLiteral("ikinci, değişti"));
-        f.KaydetDüğmesi->click();
+        f.KaydetDugmesi->click();
     }
-    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("İkinci Yazar"))[0].MakaleMetni, QStringLiteral("ikinci, değişti"));
-    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar"))[0].MakaleMetni, QStringLiteral("birinci"));
-    QCOMPARE(Vt().BaşlığaGöre(QStringLiteral("ORTAK"))->YazarAdi, QStringLiteral("Birinci Yazar"));
+    QCOMPARE(Vt().YazarinMakaleleri(QStringLiteral("İkinci Yazar"))[0].MakaleMetni, QStringLiteral("ikinci, değişti"));
+    QCOMPARE(Vt().YazarinMakaleleri(QStringLiteral("Birinci Yazar"))[0].MakaleMetni, QStringLiteral("birinci"));
+    QCOMPARE(Vt().BasligaGore(QStringLiteral("ORTAK"))->YazarAdi, QStringLiteral("Birinci Yazar"));
 
     SilFormu s(ana.get());
     const int ortak = s.MakaleListesi->Bul(QStringLiteral("ORTAK"));
@@ -333,19 +333,19 @@ void SinaMakalePencereleri::ayniBaslik()
     QCOMPARE(s.MakaleListesi->Metin(ortak + 1), QStringLiteral("ORTAK"));
     QVERIFY(s.MakaleListesi->Metin(ortak + 2) != QStringLiteral("ORTAK"));
     s.MakaleListesi->setCurrentRow(ortak);
-    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Birinci Yazar"));
+    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Birinci Yazar"));
     // As the main window's delete command preselects it.
-    s.BaşlığıSeç(QStringLiteral("ORTAK"), QStringLiteral("İkinci Yazar"));
-    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("İkinci Yazar"));
+    s.BasligiSec(QStringLiteral("ORTAK"), QStringLiteral("İkinci Yazar"));
+    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("İkinci Yazar"));
     QCOMPARE(s.MakaleMetniKutusu->Text(), QStringLiteral("ikinci, değişti"));
-    o->Yanitla({MesajYanıtı::Evet, MesajYanıtı::Evet});
+    o->Yanitla({MesajYaniti::Evet, MesajYaniti::Evet});
     s.SilButonu_Click();
-    QVERIFY(Vt().YazarınMakaleleri(QStringLiteral("İkinci Yazar")).empty());
-    QCOMPARE(Vt().YazarınMakaleleri(QStringLiteral("Birinci Yazar")).size(), size_t(1));
-    s.BaşlığıSeç(QStringLiteral("ORTAK"));
-    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Birinci Yazar"));
+    QVERIFY(Vt().YazarinMakaleleri(QStringLiteral("İkinci Yazar")).empty());
+    QCOMPARE(Vt().YazarinMakaleleri(QStringLiteral("Birinci Yazar")).size(), size_t(1));
+    s.BasligiSec(QStringLiteral("ORTAK"));
+    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Birinci Yazar"));
     s.SilButonu_Click();
-    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("ORTAK")));
+    QVERIFY(!Vt().BasligaGore(QStringLiteral("ORTAK")));
 }
 
 // After the delete window, each count shown is the length of its list,
@@ -354,17 +354,17 @@ void SinaMakalePencereleri::silSonrasiSayilar()
 {
     AnaFormdaSec(QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
     QCOMPARE(ana->MakaleListesi->count(), 2);
-    o->Yanitla({MesajYanıtı::Evet});
+    o->Yanitla({MesajYaniti::Evet});
     ModaldaYap<SilFormu>([](SilFormu *s) {
         QCOMPARE(Secili(s->MakaleListesi), QStringLiteral("Işık Üzerine"));
         s->SilButonu_Click();
         s->KapatButonu->click();
     });
-    ana->MakaleSilMenüsü->trigger();
-    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("Işık Üzerine")));
+    ana->MakaleSilMenusu->trigger();
+    QVERIFY(!Vt().BasligaGore(QStringLiteral("Işık Üzerine")));
     QCOMPARE(Girdiler(ana->MakaleListesi), QStringList{QStringLiteral("Kış Notları")});
-    QCOMPARE(ana->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 1"));
-    QCOMPARE(ana->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
+    QCOMPARE(ana->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 1"));
+    QCOMPARE(ana->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
     QCOMPARE(Secili(ana->YazarListesi), QStringLiteral("Ahmet Işık"));
 }
 
@@ -375,37 +375,37 @@ void SinaMakalePencereleri::silDenetimleri()
     s.show();
     QCOMPARE(s.windowTitle(), QStringLiteral("Listeden Makale Sil..."));
     QCOMPARE(s.MakaleListesi->count(), 7);
-    QCOMPARE(s.ToplamMakaleSayısı->text(), QStringLiteral("Toplam: 7"));
+    QCOMPARE(s.ToplamMakaleSayisi->text(), QStringLiteral("Toplam: 7"));
     QCOMPARE(s.MakaleListesi->Metin(0), QStringLiteral("Dağ Yolu"));   // title order
     QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Dağ Yolu"));
-    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Ali Veli"));
+    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Ali Veli"));
     QCOMPARE(s.MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
     QVERIFY(s.MakaleMetniKutusu->isReadOnly());
     // No: nothing happens, and No is the default answer.
-    o->Yanitla({MesajYanıtı::Hayır});
+    o->Yanitla({MesajYaniti::Hayir});
     s.SilButonu->click();
     QCOMPARE(o->Mesajlar().back().metin, Dizge(470));
-    QCOMPARE(o->Mesajlar().back().biçim, 32 + 4 + 256);
-    QCOMPARE(Vt().MakaleSayısı(), qint64(7));
+    QCOMPARE(o->Mesajlar().back().bicim, 32 + 4 + 256);
+    QCOMPARE(Vt().MakaleSayisi(), qint64(7));
     // The Delete key asks the same; Yes deletes.
-    o->Yanitla({MesajYanıtı::Evet});
+    o->Yanitla({MesajYaniti::Evet});
     s.MakaleListesi->setFocus();
     QTest::keyClick(s.MakaleListesi, Qt::Key_Delete);
     QCOMPARE(o->Mesajlar().size(), size_t(2));
-    QCOMPARE(Vt().MakaleSayısı(), qint64(6));
-    QVERIFY(!Vt().BaşlığaGöre(QStringLiteral("Dağ Yolu")));
+    QCOMPARE(Vt().MakaleSayisi(), qint64(6));
+    QVERIFY(!Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
     QCOMPARE(s.MakaleListesi->count(), 6);
     QCOMPARE(Secili(s.MakaleListesi), QString());
-    QCOMPARE(s.ToplamMakaleSayısı->text(), QStringLiteral("Toplam: 6"));
-    QVERIFY(s.YazarAdıKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
+    QCOMPARE(s.ToplamMakaleSayisi->text(), QStringLiteral("Toplam: 6"));
+    QVERIFY(s.YazarAdiKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
     QCOMPARE(ana->MakaleListesi->count(), 0);
     QVERIFY(ana->MakaleMetniKutusu->Text().isEmpty());
     QVERIFY(ana->YazarListesi->Bul(QStringLiteral("Ali Veli")) < 0);
     // Nothing selected: message 460.
     s.SilButonu->click();
     QCOMPARE(o->Mesajlar().back().metin, Dizge(460));
-    QCOMPARE(o->Mesajlar().back().biçim, 64);
-    QCOMPARE(Vt().MakaleSayısı(), qint64(6));
+    QCOMPARE(o->Mesajlar().back().bicim, 64);
+    QCOMPARE(Vt().MakaleSayisi(), qint64(6));
 }
 
 void SinaMakalePencereleri::silBulKutusu()
@@ -418,10 +418,10 @@ void SinaMakalePencereleri::silBulKutusu()
         QTest::sendKeyEvent(QTest::Click, s.MakaleBulKutusu, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(s.MakaleBulKutusu->text(), QStringLiteral("ÜNAL'"));
     QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Ünal'ın Günlüğü"));
-    QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Zeynep Ünal"));
+    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Zeynep Ünal"));
     s.MakaleBulKutusu->setText(QStringLiteral("İ"));
     QCOMPARE(Secili(s.MakaleListesi), QString());   // "Işık Üzerine" is I, not İ
-    QVERIFY(s.YazarAdıKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
+    QVERIFY(s.YazarAdiKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
     s.MakaleBulKutusu->setText(QStringLiteral("I"));
     QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Işık Üzerine"));
     s.MakaleBulKutusu->clear();
@@ -443,14 +443,14 @@ void SinaMakalePencereleri::silUzunListe()
     Vt().TopluEkle(m);
     SilFormu s(ana.get());
     const int n = s.MakaleListesi->count();
-    QCOMPARE(n, int(Vt().MakaleSayısı()));
+    QCOMPARE(n, int(Vt().MakaleSayisi()));
     QStringList hepsi;
     for (int i = 0; i < n; ++i)
         hepsi << s.MakaleListesi->Metin(i);
-    QCOMPARE(hepsi, Vt().Başlıklar());
+    QCOMPARE(hepsi, Vt().Basliklar());
     auto yuruyerek = [&](const QString &bas) {
         for (int i = 0; i < n; ++i)
-            if (TürkçeMetin::KatlayarakBaşlar(hepsi[i], bas))
+            if (TurkceMetin::KatlayarakBaslar(hepsi[i], bas))
                 return i;
         return -1;
     };
@@ -458,47 +458,47 @@ void SinaMakalePencereleri::silUzunListe()
     for (int i = 0; i < n; i += 37)
         baslar << hepsi[i].left(1 + i % 5) << hepsi[i].left(2).toUpper();
     for (const QString &b : baslar)
-        QVERIFY2(Listeler::BaşıylaBul(s.MakaleListesi, b) == yuruyerek(b), qPrintable(b));
+        QVERIFY2(Listeler::BasiylaBul(s.MakaleListesi, b) == yuruyerek(b), qPrintable(b));
     for (int i = 0; i < 40; i += 4) {
-        s.BaşlığıSeç(m[size_t(i)].MakaleBasligi, QStringLiteral("Başka Yazar %1").arg(i));
-        QCOMPARE(s.YazarAdıKutusu->text(), QStringLiteral("Başka Yazar %1").arg(i));
-        QCOMPARE(s.SeçiliYazar(), QStringLiteral("Başka Yazar %1").arg(i));
+        s.BasligiSec(m[size_t(i)].MakaleBasligi, QStringLiteral("Başka Yazar %1").arg(i));
+        QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Başka Yazar %1").arg(i));
+        QCOMPARE(s.SeciliYazar(), QStringLiteral("Başka Yazar %1").arg(i));
     }
     // Deleting takes the first row of that author and title out of the list too.
-    o->Yanitla({MesajYanıtı::Evet});
+    o->Yanitla({MesajYaniti::Evet});
     const QString baslik = m[0].MakaleBasligi;
-    s.BaşlığıSeç(baslik, m[0].YazarAdi);
+    s.BasligiSec(baslik, m[0].YazarAdi);
     s.SilButonu_Click();
     QCOMPARE(s.MakaleListesi->count(), n - 1);
     QStringList sonra;
     for (int i = 0; i < n - 1; ++i)
         sonra << s.MakaleListesi->Metin(i);
-    QCOMPARE(sonra, Vt().Başlıklar());
-    s.BaşlığıSeç(baslik, m[0].YazarAdi);
-    QCOMPARE(s.SeçiliYazar(), m[0].YazarAdi);   // the second of the two is still there
+    QCOMPARE(sonra, Vt().Basliklar());
+    s.BasligiSec(baslik, m[0].YazarAdi);
+    QCOMPARE(s.SeciliYazar(), m[0].YazarAdi);   // the second of the two is still there
 
     // Deleted at once, before the rows past the first were read in beside
     // the opening: that reading must not bring the row back.
     SilFormu erken(ana.get());
-    o->Yanitla({MesajYanıtı::Evet});
+    o->Yanitla({MesajYaniti::Evet});
     erken.MakaleListesi->setCurrentRow(0);
     erken.SilButonu_Click();
     QStringList kalan;
     for (int i = 0; i < erken.MakaleListesi->count(); ++i)
         kalan << erken.MakaleListesi->Metin(i);
-    QCOMPARE(kalan, Vt().Başlıklar());
+    QCOMPARE(kalan, Vt().Basliklar());
 }
 
 void SinaMakalePencereleri::silTekMakale()
 {
-    o->Yanitla({MesajYanıtı::Evet, MesajYanıtı::Evet, MesajYanıtı::Evet, MesajYanıtı::Evet, MesajYanıtı::Evet,
-                MesajYanıtı::Evet});
+    o->Yanitla({MesajYaniti::Evet, MesajYaniti::Evet, MesajYaniti::Evet, MesajYaniti::Evet, MesajYaniti::Evet,
+                MesajYaniti::Evet});
     SilFormu s(ana.get());
     while (s.MakaleListesi->count() > 1) {
         s.MakaleListesi->setCurrentRow(0);
         s.SilButonu_Click();
     }
-    QCOMPARE(Vt().MakaleSayısı(), qint64(1));
+    QCOMPARE(Vt().MakaleSayisi(), qint64(1));
     o->MesajlariTemizle();
     s.MakaleListesi->setCurrentRow(-1);
     s.MakaleBulKutusu->setText(QStringLiteral("ZZ"));
@@ -509,7 +509,7 @@ void SinaMakalePencereleri::silTekMakale()
     s.SilButonu_Click();
     QCOMPARE(o->Mesajlar().back().metin, Dizge(465));
     QCOMPARE(s.MakaleListesi->currentRow(), 0);
-    QCOMPARE(Vt().MakaleSayısı(), qint64(1));
+    QCOMPARE(Vt().MakaleSayisi(), qint64(1));
 }
 
 QTEST_MAIN(SinaMakalePencereleri)

@@ -37,7 +37,7 @@ struct UzunKutu {
         l.show();
         QVERIFY(QTest::qWaitForWindowExposed(&l));
     }
-    bool Görünür(int sıra) const { return l.viewport()->rect().contains(l.visualRect(l.model()->index(sıra, 0))); }
+    bool Gorunur(int sira) const { return l.viewport()->rect().contains(l.visualRect(l.model()->index(sira, 0))); }
     int Sayfa() const { return l.viewport()->height() / l.visualRect(l.model()->index(0, 0)).height(); }
 };
 
@@ -68,15 +68,15 @@ void SinaListeKutusu::uzunListedeGezinme()
     UzunKutu k;
     k.l.setFocus();
     k.l.setCurrentRow(baslangic);
-    QVERIFY(k.Görünür(baslangic));
+    QVERIFY(k.Gorunur(baslangic));
     if (beklenen == -1)
         beklenen = baslangic + k.Sayfa();
     else if (beklenen == -2)
         beklenen = baslangic - k.Sayfa();
     QTest::keyClick(&k.l, Qt::Key(tus));
     QCOMPARE(k.l.currentRow(), beklenen);
-    QCOMPARE(Listeler::SeçiliSıra(&k.l), beklenen);
-    QVERIFY(k.Görünür(beklenen));
+    QCOMPARE(Listeler::SeciliSira(&k.l), beklenen);
+    QVERIFY(k.Gorunur(beklenen));
     QTest::qWait(0);
     QVERIFY2(k.okunan.size() < 200, qPrintable(QString::number(k.okunan.size())));
 }
@@ -85,13 +85,13 @@ void SinaListeKutusu::tiklamaVeTekerlek()
 {
     UzunKutu k;
     int degisti = 0;
-    k.l.SeçimDeğişti = [&] { ++degisti; };
+    k.l.SecimDegisti = [&] { ++degisti; };
     k.l.setCurrentRow(700'000);
     const int ilk = k.l.indexAt(QPoint(1, 1)).row();
     QVERIFY(ilk <= 700'000 && ilk > 700'000 - k.Sayfa());
     // A click picks the row under the pointer.
-    const QRect satır = k.l.visualRect(k.l.model()->index(ilk + 2, 0));
-    QTest::mouseClick(k.l.viewport(), Qt::LeftButton, {}, satır.center());
+    const QRect satir = k.l.visualRect(k.l.model()->index(ilk + 2, 0));
+    QTest::mouseClick(k.l.viewport(), Qt::LeftButton, {}, satir.center());
     QCOMPARE(k.l.currentRow(), ilk + 2);
     QCOMPARE(degisti, 2);
     // The wheel scrolls by rows, the selection staying.
@@ -101,17 +101,17 @@ void SinaListeKutusu::tiklamaVeTekerlek()
     QVERIFY(k.l.indexAt(QPoint(1, 1)).row() > ilk);
     QCOMPARE(k.l.currentRow(), ilk + 2);
     // A row taken out shortens the list and its scroll range.
-    const int enÇok = k.l.verticalScrollBar()->maximum();
-    k.l.SatırıÇıkar(0);
+    const int enCok = k.l.verticalScrollBar()->maximum();
+    k.l.SatiriCikar(0);
     QCOMPARE(k.l.count(), UzunListe - 1);
-    QCOMPARE(k.l.verticalScrollBar()->maximum(), enÇok - 1);
+    QCOMPARE(k.l.verticalScrollBar()->maximum(), enCok - 1);
 }
 
 void SinaListeKutusu::doldurmaVeSecim()
 {
     ListeKutusu l;
     int degisti = 0;
-    l.SeçimDeğişti = [&] { ++degisti; };
+    l.SecimDegisti = [&] { ++degisti; };
     const QStringList yazarlar{QStringLiteral("Ahmet Işık"), QStringLiteral("İsmail Şen"), QString(),
                                QStringLiteral("Zeynep Ünal \U0001F600")};
     QVERIFY(Doldur(l, yazarlar));
@@ -121,20 +121,20 @@ void SinaListeKutusu::doldurmaVeSecim()
     QCOMPARE(l.Metin(4), QString());
     QCOMPARE(l.Bul(QStringLiteral("İsmail Şen")), 1);
     QCOMPARE(l.Bul(QStringLiteral("ismail şen")), -1);
-    QCOMPARE(Listeler::BaşıylaBul(&l, QStringLiteral("İSM")), 1);
+    QCOMPARE(Listeler::BasiylaBul(&l, QStringLiteral("İSM")), 1);
 
-    Listeler::Seç(&l, 3);
-    QCOMPARE(Listeler::SeçiliMetin(&l), yazarlar[3]);
+    Listeler::Sec(&l, 3);
+    QCOMPARE(Listeler::SeciliMetin(&l), yazarlar[3]);
     QCOMPARE(l.currentRow(), 3);
     QCOMPARE(degisti, 1);
     {
         const QSignalBlocker sessiz(&l);
-        Listeler::Seç(&l, 0);
+        Listeler::Sec(&l, 0);
     }
     QCOMPARE(degisti, 1);   // blocked, as the main window needs during a reload
-    QCOMPARE(Listeler::SeçiliSıra(&l), 0);
-    Listeler::Seç(&l, -1);
-    QCOMPARE(Listeler::SeçiliSıra(&l), -1);
+    QCOMPARE(Listeler::SeciliSira(&l), 0);
+    Listeler::Sec(&l, -1);
+    QCOMPARE(Listeler::SeciliSira(&l), -1);
     QCOMPARE(l.currentRow(), -1);
     QCOMPARE(degisti, 2);
 

@@ -3,7 +3,7 @@
 #include "sina_zengin_metin_kutusu.h"
 
 #include "controls/Renkler.h"
-#include "controls/TuşKuralları.h"
+#include "controls/TusKurallari.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "SinaYardimcilari.h"
 #include "text/RtfOkuyucu.h"
@@ -45,9 +45,9 @@ const QString Fiksturler = QStringLiteral(DERVANA_SINA_VERISI "/text/rtf/");
 char32_t OrnekKural(char32_t c)
 {
     if (c == 'x')
-        return TuşKuralları::Yut;
-    if (c == TuşKuralları::Enter)
-        return TuşKuralları::Sekme;
+        return TusKurallari::Yut;
+    if (c == TusKurallari::Enter)
+        return TusKurallari::Sekme;
     if (c == '\'')
         return U'´';
     if (c == 'i')
@@ -156,34 +156,34 @@ void SinaZenginMetinKutusu::secimBicimi()
 void SinaZenginMetinKutusu::kutununYaziTipi()
 {
     ZenginMetinKutusu kutu;
-    kutu.YazıTipiAdıAyarla(QStringLiteral("DejaVu Serif"));
-    kutu.YazıBoyutuAyarla(10.5);
+    kutu.YaziTipiAdiAyarla(QStringLiteral("DejaVu Serif"));
+    kutu.YaziBoyutuAyarla(10.5);
     kutu.TextAyarla(QStringLiteral("metin"));
     try {
-        kutu.YazıBoyutuAyarla(0);
+        kutu.YaziBoyutuAyarla(0);
         QFAIL("sıfır boyut kabul edildi");
     } catch (const Hata &h) {
-        QCOMPARE(h.Numara(), HataNumarası::GeçersizÖzellikDeğeri);
+        QCOMPARE(h.Numara(), HataNumarasi::GecersizOzellikDegeri);
     }
-    kutu.KalınAyarla(true);
-    kutu.İtalikAyarla(true);
-    kutu.AltıÇiziliAyarla(true);
+    kutu.KalinAyarla(true);
+    kutu.ItalikAyarla(true);
+    kutu.AltiCiziliAyarla(true);
     // The new text takes the format at the caret.
     kutu.TextAyarla(QStringLiteral("yeni metin"));
     const RtfBelge belge = RtfOkuyucu::Oku(kutu.TextRTF());
-    QCOMPARE(belge.DüzMetin(), QStringLiteral("yeni metin"));
-    QCOMPARE(belge.parçalar.size(), size_t(1));
-    const RtfBiçim b = belge.parçalar[0].biçim;
-    QCOMPARE(b.yazıTipi, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(belge.DuzMetin(), QStringLiteral("yeni metin"));
+    QCOMPARE(belge.parcalar.size(), size_t(1));
+    const RtfBicim b = belge.parcalar[0].bicim;
+    QCOMPARE(b.yaziTipi, QStringLiteral("DejaVu Serif"));
     QCOMPARE(b.boyut, 10.5);
-    QVERIFY(b.kalın && b.italik && b.altıÇizili);
+    QVERIFY(b.kalin && b.italik && b.altiCizili);
 }
 
 void SinaZenginMetinKutusu::rtfGidipGelir()
 {
     ZenginMetinKutusu kutu;
-    kutu.YazıTipiAdıAyarla(QStringLiteral("DejaVu Sans"));
-    kutu.YazıBoyutuAyarla(12);
+    kutu.YaziTipiAdiAyarla(QStringLiteral("DejaVu Sans"));
+    kutu.YaziBoyutuAyarla(12);
     const QString metin = QStringLiteral("Işık ğüşiöç İĞÜŞÖÇ\n{süslü} \\ters\\ ´tırnak´\n\nkırmızı kalın son\n");
     kutu.TextAyarla(metin);
     const int yer = int(metin.indexOf(QStringLiteral("kırmızı")));
@@ -194,14 +194,14 @@ void SinaZenginMetinKutusu::rtfGidipGelir()
     kutu.SelLengthAyarla(5);
     kutu.SelBoldAyarla(true);
     const RtfBelge geri = RtfOkuyucu::Oku(kutu.TextRTF());
-    QCOMPARE(geri.DüzMetin(), metin);
+    QCOMPARE(geri.DuzMetin(), metin);
     QString kirmizi, kalin;
-    for (const RtfParça &p : geri.parçalar) {
-        if (p.biçim.renkVar && p.biçim.renk == 0x0000FF)
+    for (const RtfParca &p : geri.parcalar) {
+        if (p.bicim.renkVar && p.bicim.renk == 0x0000FF)
             kirmizi += p.metin;
-        if (p.biçim.kalın)
+        if (p.bicim.kalin)
             kalin += p.metin;
-        QCOMPARE(p.biçim.yazıTipi, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(p.bicim.yaziTipi, QStringLiteral("DejaVu Sans"));
     }
     QCOMPARE(kirmizi, QStringLiteral("kırmızı"));
     QCOMPARE(kalin, QStringLiteral("kalın"));
@@ -290,7 +290,7 @@ namespace {
 
 // A window with the box under test and a line edit after it.
 struct KuralPenceresi {
-    explicit KuralPenceresi(const QString &tur, bool kurallı = true)
+    explicit KuralPenceresi(const QString &tur, bool kuralli = true)
     {
         auto *yerlesim = new QVBoxLayout(&pencere);
         if (tur == QLatin1String("satir")) {
@@ -307,8 +307,8 @@ struct KuralPenceresi {
         yerlesim->addWidget(kutu);
         sonraki = new QLineEdit;
         yerlesim->addWidget(sonraki);
-        if (kurallı)
-            TuşKuralları::Kur(kutu, OrnekKural);
+        if (kuralli)
+            TusKurallari::Kur(kutu, OrnekKural);
         pencere.show();
         QApplication::setActiveWindow(&pencere);
         kutu->setFocus();
@@ -410,9 +410,9 @@ void SinaZenginMetinKutusu::olaylar()
     KuralPenceresi p(QStringLiteral("zengin"), false);
     ZenginMetinKutusu *kutu = p.zengin;
     p.sonraki->setFocus();
-    kutu->OdakAlındı = [&] { olaylar << QStringLiteral("aldı"); };
+    kutu->OdakAlindi = [&] { olaylar << QStringLiteral("aldı"); };
     kutu->OdakKaybedildi = [&] { olaylar << QStringLiteral("kaybetti"); };
-    kutu->FareBırakıldı = [&](int d) { olaylar << QString::number(d); };
+    kutu->FareBirakildi = [&](int d) { olaylar << QString::number(d); };
     kutu->setFocus();
     QTRY_COMPARE(olaylar, QStringList{QStringLiteral("aldı")});
     p.sonraki->setFocus();
@@ -452,7 +452,7 @@ void SinaZenginMetinKutusu::renkler()
     QCOMPARE(Renkler::Renk(0x80000012), palet.color(QPalette::ButtonText));
     QCOMPARE(Renkler::Renk(0x80000005), palet.color(QPalette::Base));
     QCOMPARE(Renkler::Renk(0x404080), QColor(0x80, 0x40, 0x40));
-    QCOMPARE(Renkler::Değer(QColor(0, 0, 255)), 0xFF0000u);
+    QCOMPARE(Renkler::Deger(QColor(0, 0, 255)), 0xFF0000u);
     ZenginMetinKutusu kutu;
     kutu.ZeminRengiAyarla(0x8000000F);
     QCOMPARE(kutu.palette().color(QPalette::Base), palet.color(QPalette::Button));
@@ -502,8 +502,8 @@ void SinaZenginMetinKutusu::yazdir()
             satirlar << QStringLiteral("Satır ") + sozler[i % 5] + QStringLiteral(" ve ") + sozler[(i / 5) % 5];
     }
     ZenginMetinKutusu kutu;
-    kutu.YazıTipiAdıAyarla(QStringLiteral("DejaVu Sans"));
-    kutu.YazıBoyutuAyarla(12);
+    kutu.YaziTipiAdiAyarla(QStringLiteral("DejaVu Sans"));
+    kutu.YaziBoyutuAyarla(12);
     kutu.TextAyarla(satirlar.join(QLatin1Char('\n')));
     QString beklenen = kutu.Text();
     if (secimli) {
@@ -553,7 +553,7 @@ void SinaZenginMetinKutusu::uzunParagraf()
 {
     QFETCH(QString, metin);
     ZenginMetinKutusu kutu;
-    kutu.UzunParagraflarıBölAyarla(true);
+    kutu.UzunParagraflariBolAyarla(true);
     kutu.SaltOkunurAyarla(true);
     kutu.TextAyarla(metin);
     QCOMPARE(kutu.Text(), metin);

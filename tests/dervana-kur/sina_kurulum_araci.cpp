@@ -1,17 +1,17 @@
 // The setup tool: new collections, the sample, generated articles, and refusals.
 #include "sina_kurulum_araci.h"
 
-#include "output/CslAtıf.h"
+#include "output/CslAtif.h"
 
 #include "OzelPostgres.h"
 #include "SinaYardimcilari.h"
 #include "accounts/Kimlikler.h"
 
-#include "dervana-kur/KurulumAracı.h"
+#include "dervana-kur/KurulumAraci.h"
 #include "store/KoleksiyonKilidi.h"
 #include "store/KoleksiyonKurulumu.h"
-#include "store/Veritabanı.h"
-#include "text/TürkçeMetin.h"
+#include "store/Veritabani.h"
+#include "text/TurkceMetin.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -40,13 +40,13 @@ QByteArray Ozet(const QString &yol)
 void SinaKurulumAraci::yeniKoleksiyonVeUzerineYazmama()
 {
     SinaOrtami o;
-    QCOMPARE(KurulumAracıyla({o.Klasor()}), 0);
-    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    QCOMPARE(vt.MakaleSayısı(), 0);
+    QCOMPARE(KurulumAraciyla({o.Klasor()}), 0);
+    Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    QCOMPARE(vt.MakaleSayisi(), 0);
     QVERIFY(vt.Yazarlar().isEmpty());
     const QByteArray once = Ozet(o.Yol(QStringLiteral("Makale.zey")));
     QString hata;
-    QCOMPARE(KurulumAracıyla({o.Klasor()}, nullptr, &hata), 1);
+    QCOMPARE(KurulumAraciyla({o.Klasor()}, nullptr, &hata), 1);
     QVERIFY(hata.contains(QStringLiteral("zaten var")));
     QCOMPARE(Ozet(o.Yol(QStringLiteral("Makale.zey"))), once);
 
@@ -55,7 +55,7 @@ void SinaKurulumAraci::yeniKoleksiyonVeUzerineYazmama()
     QFile f(yarim.Yol(QStringLiteral("Makale.zey")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    QCOMPARE(KurulumAracıyla({yarim.Klasor(), QStringLiteral("--ornek")}), 1);
+    QCOMPARE(KurulumAraciyla({yarim.Klasor(), QStringLiteral("--ornek")}), 1);
     QVERIFY(!QFile::exists(yarim.Yol(QStringLiteral("Makale.mde"))));
     QCOMPARE(QFileInfo(f.fileName()).size(), 0);
 }
@@ -63,9 +63,9 @@ void SinaKurulumAraci::yeniKoleksiyonVeUzerineYazmama()
 void SinaKurulumAraci::ornekKoleksiyon()
 {
     SinaOrtami o;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek"), o.Klasor()}), 0);
-    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    QVERIFY(vt.MakaleSayısı() >= 20);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--ornek"), o.Klasor()}), 0);
+    Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    QVERIFY(vt.MakaleSayisi() >= 20);
     const QStringList yazarlar = vt.Yazarlar();
     QVERIFY(yazarlar.size() >= 8);
     const QString hepsi = yazarlar.join(QLatin1Char(' '));
@@ -77,14 +77,14 @@ void SinaKurulumAraci::ornekKoleksiyon()
     // Two authors differ only in case and so form one entry.
     const QStringList sirasiz = [&] {
         QStringList l;
-        for (const Makale &m : KoleksiyonKurulumu::ÖrnekMakaleler())
+        for (const Makale &m : KoleksiyonKurulumu::OrnekMakaleler())
             if (!l.contains(m.YazarAdi))
                 l.append(m.YazarAdi);
         return l;
     }();
     QCOMPARE(sirasiz.size(), yazarlar.size() + 1);
     int bosTarih = 0, uzun = 0;
-    for (const Makale &m : KoleksiyonKurulumu::ÖrnekMakaleler()) {
+    for (const Makale &m : KoleksiyonKurulumu::OrnekMakaleler()) {
         QVERIFY(!m.MakaleBasligi.isEmpty() && !m.YayimYeri.isEmpty() && !m.MakaleMetni.isEmpty());
         bosTarih += m.YayimTarihi.isEmpty();
         uzun += m.MakaleMetni.count(QStringLiteral("\n\n")) >= 2;
@@ -92,27 +92,27 @@ void SinaKurulumAraci::ornekKoleksiyon()
     QVERIFY(bosTarih > 0);
     QVERIFY(uzun > 0);
     // Adding to the collection that is there now.
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--yapay"), QStringLiteral("5"), o.Klasor()}), 0);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--yapay"), QStringLiteral("5"), o.Klasor()}), 0);
 }
 
 void SinaKurulumAraci::yapayMakalelerHepAyni()
 {
     SinaOrtami a, b;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--yapay"), QStringLiteral("3000"), a.Klasor()}), 0);
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--yapay"), QStringLiteral("3000"), b.Klasor()}), 0);
-    Veritabanı va(a.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    Veritabanı vb(b.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    QCOMPARE(va.MakaleSayısı(), 3000);
-    QCOMPARE(va.Başlıklar(), vb.Başlıklar());
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--yapay"), QStringLiteral("3000"), a.Klasor()}), 0);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--yapay"), QStringLiteral("3000"), b.Klasor()}), 0);
+    Veritabani va(a.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    Veritabani vb(b.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    QCOMPARE(va.MakaleSayisi(), 3000);
+    QCOMPARE(va.Basliklar(), vb.Basliklar());
     const QStringList yazarlar = va.Yazarlar();
     QCOMPARE(yazarlar.size(), 1500);
     // The first author has a tenth of the articles; nobody has more.
     int enCok = 0;
     for (const QString &y : yazarlar)
-        enCok = std::max(enCok, int(va.YazarınBaşlıkları(y).size()));
+        enCok = std::max(enCok, int(va.YazarinBasliklari(y).size()));
     QCOMPARE(enCok, 300);
     const auto ornek = KoleksiyonKurulumu::YapayMakaleler(3000, 1, 100);
-    QCOMPARE(*va.BaşlığaGöre(ornek[5].MakaleBasligi), ornek[5]);
+    QCOMPARE(*va.BasligaGore(ornek[5].MakaleBasligi), ornek[5]);
     qint64 toplam = 0;
     for (const auto &m : ornek)
         toplam += m.MakaleMetni.size();
@@ -122,18 +122,18 @@ void SinaKurulumAraci::yapayMakalelerHepAyni()
 void SinaKurulumAraci::rastgeleParolalar()
 {
     SinaOrtami o;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--rastgele-parolalar"), QStringLiteral("--ornek"), o.Klasor()}), 0);
-    const QString dosya = o.Yol(Kimlikler::DosyaAdı());
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--rastgele-parolalar"), QStringLiteral("--ornek"), o.Klasor()}), 0);
+    const QString dosya = o.Yol(Kimlikler::DosyaAdi());
     QCOMPARE(QFile::permissions(dosya) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
              QFile::Permissions());
-    const Kimlikler k = Kimlikler::Yükle(o.Klasor());
-    QVERIFY(k.VeritabanıParolası != Kimlikler{}.VeritabanıParolası);
-    QVERIFY(k.SahipParolası != k.VeritabanıParolası);
-    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), k.VeritabanıParolası);
-    QVERIFY(vt.MakaleSayısı() >= 20);
+    const Kimlikler k = Kimlikler::Yukle(o.Klasor());
+    QVERIFY(k.VeritabaniParolasi != Kimlikler{}.VeritabaniParolasi);
+    QVERIFY(k.SahipParolasi != k.VeritabaniParolasi);
+    Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), k.VeritabaniParolasi);
+    QVERIFY(vt.MakaleSayisi() >= 20);
     int numara = 0;
     try {
-        Veritabanı varsayilan(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+        Veritabani varsayilan(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
     } catch (const Hata &h) {
         numara = h.Numara();
     }
@@ -157,13 +157,13 @@ void SinaKurulumAraci::kimlikDosyasiHarfiHarfine()
     QFETCH(QString, parola);
     SinaOrtami o;
     Kimlikler k;
-    k.VeritabanıParolası = parola;
-    k.SahipParolası = parola + QStringLiteral("#sahip");
+    k.VeritabaniParolasi = parola;
+    k.SahipParolasi = parola + QStringLiteral("#sahip");
     k.Kaydet(o.Klasor());
-    const Kimlikler okunan = Kimlikler::Yükle(o.Klasor());
-    QCOMPARE(okunan.VeritabanıParolası, parola);
-    QCOMPARE(okunan.SahipParolası, parola + QStringLiteral("#sahip"));
-    QCOMPARE(okunan.KullanıcıParolası, Kimlikler{}.KullanıcıParolası);
+    const Kimlikler okunan = Kimlikler::Yukle(o.Klasor());
+    QCOMPARE(okunan.VeritabaniParolasi, parola);
+    QCOMPARE(okunan.SahipParolasi, parola + QStringLiteral("#sahip"));
+    QCOMPARE(okunan.KullaniciParolasi, Kimlikler{}.KullaniciParolasi);
 }
 
 // Without a folder the tool works on the place the program uses when no
@@ -174,14 +174,14 @@ void SinaKurulumAraci::varsayilanKlasor()
     QTemporaryDir veri;
     const QByteArray eski = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QFile::encodeName(veri.path()));
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek")}), 0);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--ornek")}), 0);
     qputenv("XDG_DATA_HOME", eski);
     const QString klasor = veri.filePath(QStringLiteral("Dervana"));
     QVERIFY(QFile::exists(klasor + QStringLiteral("/Makale.mde")));
     QVERIFY(QFile::exists(klasor + QStringLiteral("/Makale.zey")));
     QCOMPARE(QFile::permissions(klasor) & 0x0077, QFile::Permissions());
-    Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
-    QVERIFY(vt.MakaleSayısı() >= 20);
+    Veritabani vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabaniParolasi);
+    QVERIFY(vt.MakaleSayisi() >= 20);
 }
 
 // A folder given on the command line is made as the default one is, and
@@ -199,13 +199,13 @@ void SinaKurulumAraci::verilenKlasor()
     QFETCH(QStringList, secenekler);
     QTemporaryDir kok;
     const QString yeni = kok.filePath(QStringLiteral("ev/.local/share/Dervana"));
-    QCOMPARE(KurulumAracıyla(secenekler + QStringList{yeni}), 0);
+    QCOMPARE(KurulumAraciyla(secenekler + QStringList{yeni}), 0);
     QVERIFY(QFile::exists(yeni + QStringLiteral("/Makale.mde")));
     for (const QString &k : {kok.filePath(QStringLiteral("ev")), kok.filePath(QStringLiteral("ev/.local")), yeni})
         QCOMPARE(QFile::permissions(k) & 0x0077, QFile::Permissions());
     {
-        Veritabanı vt(yeni + QStringLiteral("/Makale.mde"), Kimlikler::Yükle(yeni).VeritabanıParolası);
-        QCOMPARE(vt.MakaleSayısı() > 0, secenekler.contains(QStringLiteral("--ornek")));
+        Veritabani vt(yeni + QStringLiteral("/Makale.mde"), Kimlikler::Yukle(yeni).VeritabaniParolasi);
+        QCOMPARE(vt.MakaleSayisi() > 0, secenekler.contains(QStringLiteral("--ornek")));
     }
 
     // Others may write it: refused before a file is made, its mode kept.
@@ -213,7 +213,7 @@ void SinaKurulumAraci::verilenKlasor()
     QVERIFY(QDir().mkdir(ortak));
     QVERIFY(QFile::setPermissions(ortak, QFileDevice::Permissions(0x7777)));
     QString hata;
-    QCOMPARE(KurulumAracıyla(secenekler + QStringList{ortak}, nullptr, &hata), 1);
+    QCOMPARE(KurulumAraciyla(secenekler + QStringList{ortak}, nullptr, &hata), 1);
     QVERIFY2(hata.contains(QStringLiteral("başka kullanıcılar da yazabiliyor")), qPrintable(hata));
     QVERIFY(QDir(ortak).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QCOMPARE(QFile::permissions(ortak), QFileDevice::Permissions(0x7777));
@@ -237,7 +237,7 @@ void SinaKurulumAraci::komutSatiri()
     QFETCH(int, kod);
     QFETCH(QString, metin);
     QString c, h;
-    QCOMPARE(KurulumAracıyla(arg, &c, &h), kod);
+    QCOMPARE(KurulumAraciyla(arg, &c, &h), kod);
     const QString hepsi = c + h;
     QVERIFY2(hepsi.contains(metin), qPrintable(hepsi));
 }
@@ -263,11 +263,11 @@ void SinaKurulumAraci::koleksiyonDenetimleri()
     QFETCH(QString, metin);
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    std::optional<KoleksiyonKilidi> çalışan;
-    const QString kalıntı = o.Yol(QStringLiteral(".Makale.mde.a1b2c3"));
+    std::optional<KoleksiyonKilidi> calisan;
+    const QString kalinti = o.Yol(QStringLiteral(".Makale.mde.a1b2c3"));
     if (durum == u"kilit") {
-        çalışan.emplace(o.Klasor());
-        QVERIFY(çalışan->Kilitle());
+        calisan.emplace(o.Klasor());
+        QVERIFY(calisan->Kilitle());
     } else if (durum == u"sahip") {
         if (::geteuid() != 0)
             QSKIP("only root can give a file away");
@@ -278,15 +278,15 @@ void SinaKurulumAraci::koleksiyonDenetimleri()
                         QFile::encodeName(o.Yol(QStringLiteral("ikinci"))).constData()),
                  0);
     } else {
-        QFile f(kalıntı);
+        QFile f(kalinti);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
     }
     QString c, h;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("m.csv")), o.Klasor()}, &c, &h), kod);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("m.csv")), o.Klasor()}, &c, &h), kod);
     const QString hepsi = c + h;
     QVERIFY2(hepsi.contains(metin), qPrintable(hepsi));
-    QVERIFY(!QFile::exists(kalıntı));
+    QVERIFY(!QFile::exists(kalinti));
 }
 
 // The search of all articles from the command line: what the window's
@@ -298,15 +298,15 @@ void SinaKurulumAraci::arama_data()
     QTest::addColumn<int>("kod");
     QTest::addColumn<QString>("cikti");
     const QString kitap = QStringLiteral("Ali Veli\tKitap Üzerine\n");
-    const QString kitabı = QStringLiteral("Ayşe Kaya\tBir Okuma\n");
+    const QString kitabi = QStringLiteral("Ayşe Kaya\tBir Okuma\n");
     QTest::newRow("duz") << QStringList{QStringLiteral("--ara"), QStringLiteral("kitap")} << 0 << kitap;
     QTest::newRow("ekleriyle") << QStringList{QStringLiteral("--ara"), QStringLiteral("kitap"), QStringLiteral("--ekleriyle")} << 0
-                               << kitabı + kitap;
+                               << kitabi + kitap;
     QTest::newRow("harfsiz") << QStringList{QStringLiteral("--ara"), QStringLiteral("cagri"), QStringLiteral("--turkce-harfsiz")} << 0
                              << QStringLiteral("Can Su\tÇağrı\n");
     QTest::newRow("harfsiz degil") << QStringList{QStringLiteral("--ara"), QStringLiteral("cagri")} << 3 << QString();
     QTest::newRow("ikisi") << QStringList{QStringLiteral("--ara"), QStringLiteral("kitaplarin"), QStringLiteral("--ekleriyle"),
-                                          QStringLiteral("--turkce-harfsiz")} << 0 << kitabı + kitap;
+                                          QStringLiteral("--turkce-harfsiz")} << 0 << kitabi + kitap;
     QTest::newRow("kisa") << QStringList{QStringLiteral("--ara"), QStringLiteral("k")} << 1 << QString();
 }
 
@@ -318,13 +318,13 @@ void SinaKurulumAraci::arama()
     SinaOrtami o;
     o.KoleksiyonKur();
     {
-        Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
         vt.TopluEkle({Makale{QStringLiteral("Ali Veli"), QStringLiteral("Kitap Üzerine"), QStringLiteral("Bu kitap güzel."), QStringLiteral("Yer"), {}},
                       Makale{QStringLiteral("Ayşe Kaya"), QStringLiteral("Bir Okuma"), QStringLiteral("Kitabını okudu."), QStringLiteral("Yer"), {}},
                       Makale{QStringLiteral("Can Su"), QStringLiteral("Çağrı"), QStringLiteral("Bir çağrı geldi."), QStringLiteral("Yer"), {}}});
     }
     QString gelen;
-    QCOMPARE(KurulumAracıyla(secenekler + QStringList{o.Klasor()}, &gelen), kod);
+    QCOMPARE(KurulumAraciyla(secenekler + QStringList{o.Klasor()}, &gelen), kod);
     QCOMPARE(gelen, cikti);
 }
 
@@ -332,12 +332,12 @@ void SinaKurulumAraci::arama()
 // by name or by path; a style that is not there, and its options alone.
 void SinaKurulumAraci::kaynakca()
 {
-    if (CslAtıf::Pandoc().isEmpty() || CslAtıf::BiçimYolu(QStringLiteral("apa")).isEmpty())
+    if (CslAtif::Pandoc().isEmpty() || CslAtif::BicimYolu(QStringLiteral("apa")).isEmpty())
         QSKIP("pandoc and the CSL styles are not installed");
     SinaOrtami o;
     o.KoleksiyonKur();
     {
-        Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
         vt.TopluEkle({Makale{QStringLiteral("Ali Veli"), QStringLiteral("Kitap Üzerine"), QStringLiteral("gövde"), QStringLiteral("Dergi"), QStringLiteral("2001")},
                       Makale{QStringLiteral("Ayşe Kaya"), QStringLiteral("Bir Okuma"), QStringLiteral("gövde"), QStringLiteral("Kitaplık"), QStringLiteral("Mart 1999")}});
     }
@@ -347,16 +347,16 @@ void SinaKurulumAraci::kaynakca()
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     };
     const QString hepsi = k.filePath(QStringLiteral("hepsi.txt")), biri = k.filePath(QStringLiteral("biri.txt"));
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), hepsi, QStringLiteral("--bicim"), QStringLiteral("apa"), o.Klasor()}), 0);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--kaynakca"), hepsi, QStringLiteral("--bicim"), QStringLiteral("apa"), o.Klasor()}), 0);
     const QString metin = oku(hepsi);
     QVERIFY2(metin.indexOf(QStringLiteral("Kaya, A. (1999)")) >= 0 && metin.indexOf(QStringLiteral("Kaya, A.")) < metin.indexOf(QStringLiteral("Veli, A. (2001)")),
              qPrintable(metin));
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--bicim"), CslAtıf::BiçimYolu(QStringLiteral("isnad-dipnotlu")),
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--bicim"), CslAtif::BicimYolu(QStringLiteral("isnad-dipnotlu")),
                               QStringLiteral("--yazar"), QStringLiteral("Ali Veli"), o.Klasor()}), 0);
     QVERIFY(oku(biri).contains(QStringLiteral("Veli, Ali. “Kitap Üzerine”.")) && !oku(biri).contains(QStringLiteral("Kaya")));
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--bicim"), QStringLiteral("boyle-bir-bicim-yok"), o.Klasor()}), 1);
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--yazar"), QStringLiteral("Kimse"), o.Klasor()}), 3);
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--bicim"), QStringLiteral("apa"), o.Klasor()}), 2);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--bicim"), QStringLiteral("boyle-bir-bicim-yok"), o.Klasor()}), 1);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--yazar"), QStringLiteral("Kimse"), o.Klasor()}), 3);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--bicim"), QStringLiteral("apa"), o.Klasor()}), 2);
 }
 
 // A collection moved to a server and fetched back, whole and in order;
@@ -367,53 +367,53 @@ void SinaKurulumAraci::sunucuyaTasiVeGeriAl()
     OzelPostgres pg;
     QString neden;
     QVERIFY2(pg.Baslat(&neden), qPrintable(neden));
-    const QString bağlantı = pg.VeritabaniKur(QStringLiteral("tasi"));
+    const QString baglanti = pg.VeritabaniKur(QStringLiteral("tasi"));
     QTemporaryDir k;
-    const QString parolaDosyası = k.filePath(QStringLiteral("pgpass"));
+    const QString parolaDosyasi = k.filePath(QStringLiteral("pgpass"));
     {
-        QFile f(parolaDosyası);
+        QFile f(parolaDosyasi);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QStringLiteral("127.0.0.1:%1:tasi:tasi:gizli-parola\n").arg(pg.Port()).toUtf8());
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    qputenv("PGPASSFILE", QFile::encodeName(parolaDosyası));
-    const QString yerel = k.filePath(QStringLiteral("yerel")), alınan = k.filePath(QStringLiteral("alinan"));
+    qputenv("PGPASSFILE", QFile::encodeName(parolaDosyasi));
+    const QString yerel = k.filePath(QStringLiteral("yerel")), alinan = k.filePath(QStringLiteral("alinan"));
     QDir().mkpath(yerel);
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek"), yerel}), 0);
-    auto hepsi = [](const QString &klasör) {
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--ornek"), yerel}), 0);
+    auto hepsi = [](const QString &koleksiyonKlasoru) {
         QStringList s;
-        Veritabanı vt(klasör + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
-        vt.HepsiniGez([&](const MakaleBaytları &m) {
+        Veritabani vt(koleksiyonKlasoru + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabaniParolasi);
+        vt.HepsiniGez([&](const MakaleBaytlari &m) {
             const Makale t = m.Metinler();
             s << QStringList{t.YazarAdi, t.MakaleBasligi, t.MakaleMetni, t.YayimYeri, t.YayimTarihi}.join(QLatin1Char('/'));
         });
         return s;
     };
-    QString önce, sonra;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--ara"), QStringLiteral("kitap"), QStringLiteral("--ekleriyle"), yerel}, &önce), 0);
+    QString onceki, sonra;
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--ara"), QStringLiteral("kitap"), QStringLiteral("--ekleriyle"), yerel}, &onceki), 0);
 
-    QString çıktı;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--sunucuya-tasi"), bağlantı, yerel}, &çıktı), 0);
-    QVERIFY2(çıktı.contains(QStringLiteral("23 makale sunucuya taşındı")), qPrintable(çıktı));
+    QString yazilan;
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--sunucuya-tasi"), baglanti, yerel}, &yazilan), 0);
+    QVERIFY2(yazilan.contains(QStringLiteral("23 makale sunucuya taşındı")), qPrintable(yazilan));
     QFile sunucu(yerel + QStringLiteral("/Makale.sunucu"));
     QVERIFY(sunucu.open(QIODevice::ReadOnly));
     const QString adres = QString::fromUtf8(sunucu.readAll());
     QVERIFY2(adres.contains(QStringLiteral("dbname='tasi'")) && !adres.contains(QStringLiteral("gizli-parola")), qPrintable(adres));
     QCOMPARE(sunucu.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
     // The folder's commands now work on the server, with the same answers.
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--ara"), QStringLiteral("kitap"), QStringLiteral("--ekleriyle"), yerel}, &sonra), 0);
-    QCOMPARE(sonra, önce);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--ara"), QStringLiteral("kitap"), QStringLiteral("--ekleriyle"), yerel}, &sonra), 0);
+    QCOMPARE(sonra, onceki);
     QCOMPARE(pg.Psql(QStringLiteral("SELECT count(*) FROM dervana_makaleler"), QStringLiteral("tasi")), QStringLiteral("23"));
 
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--sunucudan-al"), bağlantı, alınan}, &çıktı), 0);
-    QCOMPARE(hepsi(alınan), hepsi(yerel));
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--sunucudan-al"), baglanti, alinan}, &yazilan), 0);
+    QCOMPARE(hepsi(alinan), hepsi(yerel));
     // Not into a database that holds tables, nor over a collection.
-    QTemporaryDir başka;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--ornek"), başka.path()}), 0);
+    QTemporaryDir baska;
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--ornek"), baska.path()}), 0);
     QString hata;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--sunucuya-tasi"), bağlantı, başka.path()}, nullptr, &hata), 1);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--sunucuya-tasi"), baglanti, baska.path()}, nullptr, &hata), 1);
     QVERIFY2(hata.contains(QStringLiteral("dervana_makaleler")), qPrintable(hata));
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--sunucudan-al"), bağlantı, alınan}, nullptr, &hata), 1);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--sunucudan-al"), baglanti, alinan}, nullptr, &hata), 1);
     QCOMPARE(pg.Psql(QStringLiteral("SELECT count(*) FROM dervana_makaleler"), QStringLiteral("tasi")), QStringLiteral("23"));
     qunsetenv("PGPASSFILE");
 }

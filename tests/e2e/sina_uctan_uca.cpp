@@ -6,11 +6,11 @@
 
 #include "accounts/Kimlikler.h"
 #include "store/SunucuDeposu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"
-#include "store/ÇalışmaAlanı.h"
-#include "text/TürkçeMetin.h"
+#include "store/CalismaAlani.h"
+#include "text/TurkceMetin.h"
 
 #include <QDir>
 #include <algorithm>
@@ -148,7 +148,7 @@ void SinaUctanUca::tekKopyaVeKapanis()
     const QString hepsi = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("Dervana")});
     QCOMPARE(hepsi.split(QLatin1Char('\n')).size(), 1);   // no second window, no splash
 
-    QVERIFY2(KapanışıOnayla(), "the closing question did not appear");
+    QVERIFY2(KapanisiOnayla(), "the closing question did not appear");
     QVERIFY(ilk.waitForFinished(20000));
     QVERIFY2(ilk.exitCode() == 0, ilk.readAllStandardError().right(3000).constData());
 
@@ -157,8 +157,8 @@ void SinaUctanUca::tekKopyaVeKapanis()
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Son Yazar")).toString(), QStringLiteral("0"));
     QVERIFY(ayarlar.contains(QStringLiteral("Ayarlar/Sol")));
     QVERIFY(ayarlar.contains(QStringLiteral("Ayarlar/Ust")));
-    ÇalışmaAlanı sahip(klasor + QStringLiteral("/Makale.zey"), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
-    QVERIFY(!sahip.KullanıcıVarMı(QStringLiteral("Kullanici")));
+    CalismaAlani sahip(klasor + QStringLiteral("/Makale.zey"), QStringLiteral("Sahip"), Kimlikler{}.SahipParolasi);
+    QVERIFY(!sahip.KullaniciVarMi(QStringLiteral("Kullanici")));
 }
 
 // Choosing an author by its find box shows its first article; a window
@@ -170,21 +170,21 @@ void SinaUctanUca::gezinmeVeKonum()
     QVERIFY(QFile::exists(program));
     QString yazar, onek, metin;
     {
-        Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabaniParolasi);
         const QStringList yazarlar = vt.Yazarlar();
         // An author whose first letters no earlier author shares.
         for (int i = 1; i < yazarlar.size() && yazar.isEmpty(); ++i) {
             const QString on = yazarlar[i].left(4);
             bool paylasilan = false;
             for (int j = 0; j < i; ++j)
-                paylasilan |= TürkçeMetin::KatlayarakBaşlar(yazarlar[j], on);
+                paylasilan |= TurkceMetin::KatlayarakBaslar(yazarlar[j], on);
             if (!paylasilan) {
                 yazar = yazarlar[i];
                 onek = on;
             }
         }
         QVERIFY(!yazar.isEmpty());
-        metin = vt.BaşlığaGöre(vt.YazarınBaşlıkları(yazar).first())->MakaleMetni;
+        metin = vt.BasligaGore(vt.YazarinBasliklari(yazar).first())->MakaleMetni;
     }
 
     QProcess p;
@@ -269,8 +269,8 @@ void SinaUctanUca::makaleEkle()
     QCOMPARE(GorunenMetin(QStringLiteral("Elle yazilmis govde.")), QStringLiteral("Elle yazilmis govde."));
     p.kill();
     p.waitForFinished();
-    Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
-    const auto m = vt.BaşlığaGöre(QStringLiteral("UÇTAN UCA´YA"));
+    Veritabani vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabaniParolasi);
+    const auto m = vt.BasligaGore(QStringLiteral("UÇTAN UCA´YA"));
     QVERIFY(m);
     QCOMPARE(m->YazarAdi, QStringLiteral("ZUHAL DENEME"));
     QCOMPARE(m->YayimYeri, QStringLiteral("Ankara"));
@@ -340,18 +340,18 @@ void SinaUctanUca::erisimTusuylaKaydet()
     Yaz(QStringLiteral("eski yer"));
     Tus({QStringLiteral("alt+e")});
     QTRY_COMPARE(Etkin(), ana);
-    QVERIFY(KapanışıOnayla());
+    QVERIFY(KapanisiOnayla());
     QVERIFY(p.waitForFinished(20000));
 
-    Veritabanı vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabanıParolası);
-    const auto tarihli = vt.BaşlığaGöre(QStringLiteral("TARİHLİ"));
-    const auto yerli = vt.BaşlığaGöre(QStringLiteral("YERLİ"));
+    Veritabani vt(klasor + QStringLiteral("/Makale.mde"), Kimlikler{}.VeritabaniParolasi);
+    const auto tarihli = vt.BasligaGore(QStringLiteral("TARİHLİ"));
+    const auto yerli = vt.BasligaGore(QStringLiteral("YERLİ"));
     QVERIFY(tarihli && yerli);
     QCOMPARE(tarihli->YayimTarihi, QStringLiteral("Bahar Sayisi"));
     QCOMPARE(yerli->YayimYeri, QStringLiteral("Yeni Dergi"));
     // The edit window opened on the author's first title.
-    const QString ilk = vt.YazarınBaşlıkları(QStringLiteral("KİSAYOL YAZARİ")).first();
-    QCOMPARE(vt.BaşlığaGöre(ilk)->YayimYeri, QStringLiteral("Eski Yer"));
+    const QString ilk = vt.YazarinBasliklari(QStringLiteral("KİSAYOL YAZARİ")).first();
+    QCOMPARE(vt.BasligaGore(ilk)->YayimYeri, QStringLiteral("Eski Yer"));
 }
 
 void SinaUctanUca::Tus(const QStringList &tuslar)
@@ -461,7 +461,7 @@ QString SinaUctanUca::Baslat(QProcess &p)
 // find box as a person does.
 QString SinaUctanUca::IlkYazariSec()
 {
-    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
     const QString yazar = vt.Yazarlar().first();
     Tus({QStringLiteral("alt+u")});
     // The first author's name in ASCII letters is enough to find it.
@@ -473,7 +473,7 @@ QString SinaUctanUca::IlkYazariSec()
             break;
     Yaz(onek.isEmpty() ? QStringLiteral("a") : onek);
     QTest::qWait(300);
-    return vt.BaşlığaGöre(vt.YazarınBaşlıkları(yazar).first())->MakaleMetni;
+    return vt.BasligaGore(vt.YazarinBasliklari(yazar).first())->MakaleMetni;
 }
 
 // The view's pop-up and each of its entries, by the mouse and the keys; the
@@ -661,9 +661,9 @@ void SinaUctanUca::ekleDuzeltSil()
     QTRY_COMPARE(Etkin(), ana);
     p.kill();
     p.waitForFinished();
-    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    QVERIFY(!vt.BaşlığaGöre(QStringLiteral("SİLİNECEK YAZI")));
-    QVERIFY(!vt.BaşlığaGöre(QStringLiteral("SILINECEK YAZI")));
+    Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    QVERIFY(!vt.BasligaGore(QStringLiteral("SİLİNECEK YAZI")));
+    QVERIFY(!vt.BasligaGore(QStringLiteral("SILINECEK YAZI")));
     QVERIFY(!vt.Yazarlar().contains(QStringLiteral("YASEMİN DENEME")));
 }
 
@@ -674,11 +674,11 @@ void SinaUctanUca::silPenceresindeBulma()
 {
     QString onek, onekMetni, harf, harfMetni;
     {
-        Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
-        const QStringList basliklar = vt.Başlıklar();
+        Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+        const QStringList basliklar = vt.Basliklar();
         auto ilki = [&](const QString &bas) {
             for (const QString &b : basliklar)
-                if (TürkçeMetin::KatlayarakBaşlar(b, bas))
+                if (TurkceMetin::KatlayarakBaslar(b, bas))
                     return b;
             return QString();
         };
@@ -688,12 +688,12 @@ void SinaUctanUca::silPenceresindeBulma()
         for (const QString &b : basliklar) {
             if (onek.isEmpty() && ascii(b.left(3)) && b.size() > 3)
                 onek = b.left(3);
-            else if (!onek.isEmpty() && harf.isEmpty() && ascii(b.left(1)) && !TürkçeMetin::KatlayarakBaşlar(b, onek.left(1)))
+            else if (!onek.isEmpty() && harf.isEmpty() && ascii(b.left(1)) && !TurkceMetin::KatlayarakBaslar(b, onek.left(1)))
                 harf = b.left(1).toLower();
         }
         QVERIFY(!onek.isEmpty() && !harf.isEmpty());
-        onekMetni = vt.BaşlığaGöre(ilki(onek))->MakaleMetni.trimmed();
-        harfMetni = vt.BaşlığaGöre(ilki(harf))->MakaleMetni.trimmed();
+        onekMetni = vt.BasligaGore(ilki(onek))->MakaleMetni.trimmed();
+        harfMetni = vt.BasligaGore(ilki(harf))->MakaleMetni.trimmed();
     }
     QProcess p;
     const QString ana = Baslat(p);
@@ -724,7 +724,7 @@ QImage SinaUctanUca::Goruntu(const QString &pencere)
 
 QPointF SinaUctanUca::KutununYeri(const QString &pencere, const QString &tus)
 {
-    const QImage önce = Goruntu(pencere);
+    const QImage onceki = Goruntu(pencere);
     Tus({tus});
     QTest::qWait(400);
     const QImage sonra = Goruntu(pencere);
@@ -733,34 +733,34 @@ QPointF SinaUctanUca::KutununYeri(const QString &pencere, const QString &tus)
     // The box's mark changes, and so may the focus frame around its label
     // and a blinking caret elsewhere: the mark is the patch of change about
     // as tall as it is wide.
-    const int g = std::min(önce.width(), sonra.width()), y0 = std::min(önce.height(), sonra.height());
+    const int g = std::min(onceki.width(), sonra.width()), y0 = std::min(onceki.height(), sonra.height());
     std::vector<char> fark(size_t(g) * size_t(y0), 0);
     for (int y = 0; y < y0; ++y)
         for (int x = 0; x < g; ++x)
-            fark[size_t(y) * size_t(g) + size_t(x)] = önce.pixel(x, y) != sonra.pixel(x, y);
+            fark[size_t(y) * size_t(g) + size_t(x)] = onceki.pixel(x, y) != sonra.pixel(x, y);
     for (int y = 0; y < y0; ++y)
         for (int x = 0; x < g; ++x) {
             if (!fark[size_t(y) * size_t(g) + size_t(x)])
                 continue;
             QRect yer;
-            std::vector<QPoint> yığın{{x, y}};
+            std::vector<QPoint> yigin{{x, y}};
             fark[size_t(y) * size_t(g) + size_t(x)] = 0;
-            while (!yığın.empty()) {
-                const QPoint n = yığın.back();
-                yığın.pop_back();
+            while (!yigin.empty()) {
+                const QPoint n = yigin.back();
+                yigin.pop_back();
                 yer |= QRect(n, QSize(1, 1));
                 for (int dy = -2; dy <= 2; ++dy)
                     for (int dx = -2; dx <= 2; ++dx) {
                         const int a = n.x() + dx, b = n.y() + dy;
                         if (a >= 0 && b >= 0 && a < g && b < y0 && fark[size_t(b) * size_t(g) + size_t(a)]) {
                             fark[size_t(b) * size_t(g) + size_t(a)] = 0;
-                            yığın.push_back({a, b});
+                            yigin.push_back({a, b});
                         }
                     }
             }
             if (yer.width() >= 5 && yer.height() >= 5 && yer.width() <= 30 && yer.height() <= 30
                 && std::abs(yer.width() - yer.height()) <= 4)
-                return {(yer.center().x() + 0.5) / önce.width(), (yer.center().y() + 0.5) / önce.height()};
+                return {(yer.center().x() + 0.5) / onceki.width(), (yer.center().y() + 0.5) / onceki.height()};
         }
     return {};
 }
@@ -805,10 +805,10 @@ void SinaUctanUca::aramaPaneli()
     QTRY_VERIFY(KirmiziNoktalar(ana) > 0);
     QString ilk;
     {
-        Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
-        const auto bulunanlar = vt.MetniİçerenMakaleler(sozcuk);
+        Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+        const auto bulunanlar = vt.MetniIcerenMakaleler(sozcuk);
         QVERIFY(!bulunanlar.empty());
-        ilk = vt.BaşlığaGöre(bulunanlar.front().başlık, bulunanlar.front().yazar)->MakaleMetni.trimmed();
+        ilk = vt.BasligaGore(bulunanlar.front().baslik, bulunanlar.front().yazar)->MakaleMetni.trimmed();
     }
     QCOMPARE(GorunenMetin(ilk), ilk);
     Tus({QStringLiteral("alt+z")});   // Temi&zle
@@ -839,12 +839,12 @@ void SinaUctanUca::dosyadanYukleVeGeriAl()
     QTest::qWait(300);
     Tus({QStringLiteral("alt+n"), QStringLiteral("ctrl+z")});   // taken back
     QTest::qWait(300);
-    QCOMPARE(KaydedipGövdesi(p, ana, QStringLiteral("SAYFADAN")), QStringLiteral("Sayfadan gelen ışık."));
+    QCOMPARE(KaydedipGovdesi(p, ana, QStringLiteral("SAYFADAN")), QStringLiteral("Sayfadan gelen ışık."));
 }
 
 // Esc and "Evet" (the default, by Enter) on the closing question; a busy
 // machine may drop the first key before the window has its focus.
-bool SinaUctanUca::KapanışıOnayla()
+bool SinaUctanUca::KapanisiOnayla()
 {
     QString kutu;
     for (int deneme = 0; deneme < 3 && kutu.isEmpty(); ++deneme) {
@@ -860,19 +860,19 @@ bool SinaUctanUca::KapanışıOnayla()
 
 // Saves the add window's article (Alt+E), closes the window, ends the
 // program and gives the body stored under the title.
-QString SinaUctanUca::KaydedipGövdesi(QProcess &p, const QString &ana, const QString &başlık)
+QString SinaUctanUca::KaydedipGovdesi(QProcess &p, const QString &ana, const QString &arananBaslik)
 {
     Tus({QStringLiteral("alt+e")});   // Kaydet
     QTest::qWait(500);
     Tus({QStringLiteral("Escape")});
     EtkinOlsun(ana);
-    const bool döndü = Etkin() == ana;   // the add window closed, the main one has the focus
+    const bool dondu = Etkin() == ana;   // the add window closed, the main one has the focus
     p.kill();
     p.waitForFinished();
-    if (!döndü)
+    if (!dondu)
         return QStringLiteral("(ekleme penceresi kapanmadı)");
-    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    const auto m = vt.BaşlığaGöre(başlık);
+    Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    const auto m = vt.BasligaGore(arananBaslik);
     return m ? m->MakaleMetni : QStringLiteral("(kaydedilmedi)");
 }
 
@@ -991,8 +991,8 @@ void SinaUctanUca::iceVeDisaAktar()
     QTRY_COMPARE(Etkin(), ana);
     p.kill();
     p.waitForFinished();
-    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    const auto m = vt.BaşlığaGöre(QStringLiteral("GELEN MAKALE"));
+    Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    const auto m = vt.BasligaGore(QStringLiteral("GELEN MAKALE"));
     QVERIFY(m);
     QCOMPARE(m->MakaleMetni, govde);
     QFile giden(kok.filePath(QStringLiteral("giden.csv")));
@@ -1000,7 +1000,7 @@ void SinaUctanUca::iceVeDisaAktar()
     const QByteArray csv = giden.readAll();
     QVERIFY(csv.startsWith("\xEF\xBB\xBFYazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n"));
     QVERIFY(csv.contains("\"Dışarıdan gelen, \"\"tırnaklı\"\" gövde.\nİkinci satır.\""));
-    QCOMPARE(qint64(csv.count("\r\n")), vt.MakaleSayısı() + 1);
+    QCOMPARE(qint64(csv.count("\r\n")), vt.MakaleSayisi() + 1);
 }
 
 // A Jet file of another layout through the menu: its table and the five
@@ -1025,8 +1025,8 @@ void SinaUctanUca::jetSutunEslemesi()
         return;
     p.kill();
     p.waitForFinished();
-    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
-    const auto m = vt.BaşlığaGöre(QStringLiteral("Sales Representative"), QStringLiteral("Davolio"));
+    Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    const auto m = vt.BasligaGore(QStringLiteral("Sales Representative"), QStringLiteral("Davolio"));
     QVERIFY2(m, "Employees did not come in with its columns");
     QCOMPARE(m->YayimYeri, QStringLiteral("Seattle"));
     QCOMPARE(m->YayimTarihi, QStringLiteral("8.12.1948"));
@@ -1046,8 +1046,8 @@ void SinaUctanUca::sonlandirmaSinyali()
     QCOMPARE(p.exitCode(), 0);
     QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Tam Ekran")).toString(), QStringLiteral("2"));
-    ÇalışmaAlanı sahip(kok.filePath(QStringLiteral("koleksiyon/Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
-    QVERIFY(!sahip.KullanıcıVarMı(QStringLiteral("Kullanici")));
+    CalismaAlani sahip(kok.filePath(QStringLiteral("koleksiyon/Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolasi);
+    QVERIFY(!sahip.KullaniciVarMi(QStringLiteral("Kullanici")));
 }
 
 // A start that waits on a held collection: the splash is painted while it
@@ -1162,8 +1162,8 @@ void SinaUctanUca::eksikVeritabaniYedektenGelir()
     const std::atomic<bool> surSun{false};
     Yedekler::YedekAl(klasor, QDate::currentDate(), surSun);
     const auto yedekler = Yedekler::Liste(klasor);
-    QVERIFY(!yedekler.empty() && yedekler.front().makaleSayısı);
-    const qint64 sayi = qint64(*yedekler.front().makaleSayısı);   // the newest backup's
+    QVERIFY(!yedekler.empty() && yedekler.front().makaleSayisi);
+    const qint64 sayi = qint64(*yedekler.front().makaleSayisi);   // the newest backup's
     QVERIFY(QFile::rename(mde, kok.filePath(QStringLiteral("kenarda.mde"))));
     QProcess p;
     p.setProcessEnvironment(ortam);
@@ -1177,8 +1177,8 @@ void SinaUctanUca::eksikVeritabaniYedektenGelir()
     QVERIFY2(!ana.isEmpty(), "the window did not open on the restored collection");
     p.kill();
     p.waitForFinished();
-    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
-    QCOMPARE(vt.MakaleSayısı(), sayi);
+    Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
+    QCOMPARE(vt.MakaleSayisi(), sayi);
 }
 
 // A text file whose letters do not tell its code page: the question comes
@@ -1220,7 +1220,7 @@ void SinaUctanUca::kodSayfasiSorulur()
     QTRY_COMPARE(Etkin(), soru);
     Tus({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});   // Türkçe (Mac)
     QTRY_COMPARE(Etkin(), ekle);
-    QCOMPARE(KaydedipGövdesi(p, ana, QStringLiteral("BELİRSİZ")), QStringLiteral("Güzel gün"));
+    QCOMPARE(KaydedipGovdesi(p, ana, QStringLiteral("BELİRSİZ")), QStringLiteral("Güzel gün"));
 }
 
 // "Ekleriyle" ticked by its key at the real window: the search in all
@@ -1230,7 +1230,7 @@ void SinaUctanUca::turkceKipler()
 {
     const QString mde = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
         vt.Ekle(Makale{QStringLiteral("Kipli Yazar"), QStringLiteral("KİPLİ ARAMA"), QStringLiteral("Bunu kitabıma yazdım."),
                        QStringLiteral("Yer"), {}});
     }
@@ -1244,18 +1244,18 @@ void SinaUctanUca::turkceKipler()
     QTRY_VERIFY(KirmiziNoktalar(ana) > 0);
     QString ilk;
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
-        const auto düz = vt.MetniİçerenMakaleler(QStringLiteral("kitap"));
-        const auto ekli = vt.MetniİçerenMakaleler(QStringLiteral("kitap"), {false, true});
-        const auto içinde = [](const std::vector<YazarVeBaşlık> &l) {
-            return std::any_of(l.begin(), l.end(), [](const YazarVeBaşlık &b) { return b.başlık == u"KİPLİ ARAMA"; });
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
+        const auto duz = vt.MetniIcerenMakaleler(QStringLiteral("kitap"));
+        const auto ekli = vt.MetniIcerenMakaleler(QStringLiteral("kitap"), {false, true});
+        const auto icinde = [](const std::vector<YazarVeBaslik> &l) {
+            return std::any_of(l.begin(), l.end(), [](const YazarVeBaslik &b) { return b.baslik == u"KİPLİ ARAMA"; });
         };
-        QVERIFY(!içinde(düz) && içinde(ekli));
-        ilk = vt.BaşlığaGöre(ekli.front().başlık, ekli.front().yazar)->MakaleMetni.trimmed();
+        QVERIFY(!icinde(duz) && icinde(ekli));
+        ilk = vt.BasligaGore(ekli.front().baslik, ekli.front().yazar)->MakaleMetni.trimmed();
     }
     QCOMPARE(GorunenMetin(ilk), ilk);
     Tus({QStringLiteral("alt+z")});   // Temi&zle
-    QVERIFY2(KapanışıOnayla(), "the closing question did not appear");
+    QVERIFY2(KapanisiOnayla(), "the closing question did not appear");
     QVERIFY(p.waitForFinished(20000));
     QSettings ayarlar(kok.filePath(QStringLiteral("ayarlar/Zey Yazilim/Dervana.ini")), QSettings::IniFormat);
     QCOMPARE(ayarlar.value(QStringLiteral("Ayarlar/Ekleriyle")).toString(), QStringLiteral("1"));
@@ -1277,7 +1277,7 @@ void SinaUctanUca::dizinsizAcilis()
         QFile::rename(once, mde);
     });
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
         std::vector<Makale> m;
         for (int i = 0; i < 6000; ++i)
             m.push_back(Makale{QStringLiteral("Dizin Yazarı"), QStringLiteral("Dizin %1").arg(i),
@@ -1287,10 +1287,10 @@ void SinaUctanUca::dizinsizAcilis()
     }
     QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {mde, QStringLiteral("DROP TABLE MakaleDizini;")}), 0);
     const auto dizindekiler = [&] {
-        SqliteBağlantısı b(mde, SqliteBağlantısı::Kip::SaltOkunur);
-        auto k = b.Hazırla("SELECT (SELECT count(*) FROM MakaleDizini_docsize), (SELECT count(*) FROM Makaleler)");
-        k.Adım();
-        return std::make_pair(k.Tamsayı(0), k.Tamsayı(1));
+        SqliteBaglantisi b(mde, SqliteBaglantisi::Kip::SaltOkunur);
+        auto k = b.Hazirla("SELECT (SELECT count(*) FROM MakaleDizini_docsize), (SELECT count(*) FROM Makaleler)");
+        k.Adim();
+        return std::make_pair(k.Tamsayi(0), k.Tamsayi(1));
     };
     {
         QProcess p;
@@ -1300,7 +1300,7 @@ void SinaUctanUca::dizinsizAcilis()
         Yaz(QStringLiteral("zebercet"));
         Tus({QStringLiteral("alt+t")});   // &Tüm Makalelerde Bul
         QCOMPARE(GorunenMetin(govde), govde);
-        QVERIFY2(KapanışıOnayla(), "the closing question did not appear");
+        QVERIFY2(KapanisiOnayla(), "the closing question did not appear");
         QVERIFY(p.waitForFinished(30000));
     }
     {
@@ -1309,15 +1309,15 @@ void SinaUctanUca::dizinsizAcilis()
         QVERIFY(!ana.isEmpty());
         // The build goes on behind the window until every row is in.
         QTRY_VERIFY_WITH_TIMEOUT(dizindekiler().first == dizindekiler().second, 60000);
-        QVERIFY2(KapanışıOnayla(), "the closing question did not appear");
+        QVERIFY2(KapanisiOnayla(), "the closing question did not appear");
         QVERIFY(p.waitForFinished(30000));
     }
     {
-        SqliteBağlantısı b(mde, SqliteBağlantısı::Kip::SaltOkunur);
-        QVERIFY(b.DamgasıTutuyor());
+        SqliteBaglantisi b(mde, SqliteBaglantisi::Kip::SaltOkunur);
+        QVERIFY(b.DamgasiTutuyor());
     }
-    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
-    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("zebercet")), QStringList{QStringLiteral("ZEBERCET")});
+    Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
+    QCOMPARE(vt.MetniIcerenBasliklar(QStringLiteral("zebercet")), QStringList{QStringLiteral("ZEBERCET")});
 }
 
 // Each box ticked by a click at the window; the hits read back one by one
@@ -1326,7 +1326,7 @@ void SinaUctanUca::turkceKiplerTiklayarak()
 {
     const QString mde = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
         vt.Ekle(Makale{QStringLiteral("Kipli Yazar"), QStringLiteral("Defterler"),
                        QStringLiteral("Defterlerimiz geldi.\nBunu defterime yazdım, defterin kabı yırtık, şişesi kırık."),
                        QStringLiteral("Yer"), {}});
@@ -1350,10 +1350,10 @@ void SinaUctanUca::turkceKiplerTiklayarak()
     QTRY_COMPARE(ayar("Turkce Harfsiz") + ayar("Ekleriyle"), QStringLiteral("00"));
 
     // The hits as the view gives them: F3 selects the next, Ctrl+C copies it.
-    auto isabetler = [&](int kaç) {
+    auto isabetler = [&](int kac) {
         QStringList okunan;
         Tus({QStringLiteral("alt+n")});
-        for (int i = 0; i < kaç; ++i) {
+        for (int i = 0; i < kac; ++i) {
             PanoyaKoy(QString());
             Tus({QStringLiteral("F3"), QStringLiteral("ctrl+c")});
             QTest::qWait(300);
@@ -1361,9 +1361,9 @@ void SinaUctanUca::turkceKiplerTiklayarak()
         }
         return okunan;
     };
-    auto ara = [&](const QString &sözcük) {
+    auto ara = [&](const QString &aranan) {
         Tus({QStringLiteral("alt+c"), QStringLiteral("ctrl+a")});
-        Yaz(sözcük);
+        Yaz(aranan);
         Tus({QStringLiteral("alt+t")});   // &Tüm Makalelerde Bul
     };
 
@@ -1402,32 +1402,32 @@ void SinaUctanUca::atifBicimiVeKaynakca()
     QVERIFY(!ana.isEmpty());
     const QString metin = IlkYazariSec();
     QVERIFY(GorunenMetin(metin.trimmed()) == metin.trimmed());
-    Veritabanı vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
     const QString yazar = vt.Yazarlar().first();
-    const QStringList başlıklar = vt.YazarınBaşlıkları(yazar);
-    const auto makale = vt.BaşlığaGöre(başlıklar.first(), yazar);
+    const QStringList yazarinBasliklari = vt.YazarinBasliklari(yazar);
+    const auto makale = vt.BasligaGore(yazarinBasliklari.first(), yazar);
     QVERIFY(makale);
-    const QString soyadı = yazar.section(QLatin1Char(' '), -1), adı = yazar.section(QLatin1Char(' '), 0, -2);
+    const QString soyadi = yazar.section(QLatin1Char(' '), -1), adi = yazar.section(QLatin1Char(' '), 0, -2);
 
     Tikla(ana, 0.66, 0.3, 3);
     QVERIFY(!AcilirMenu().isEmpty());
     Tus({QStringLiteral("r")});   // &Referans Bilgisi Oluştur...
-    const QString atıf = PencereBul(QStringLiteral("^Referans Bilgisi Oluşturma\\.\\.\\.$"), 10000);
-    QVERIFY(!atıf.isEmpty());
-    QTRY_COMPARE(Etkin(), atıf);
+    const QString atif = PencereBul(QStringLiteral("^Referans Bilgisi Oluşturma\\.\\.\\.$"), 10000);
+    QVERIFY(!atif.isEmpty());
+    QTRY_COMPARE(Etkin(), atif);
     Tus({QStringLiteral("alt+b"), QStringLiteral("Down")});   // &Biçim: ISNAD 2 (dipnotlu)
     QTest::qWait(1500);
     PanoyaKoy(QString());
-    Tikla(atıf, 0.27, 0.88, 1);   // Kopyala, under the entry
+    Tikla(atif, 0.27, 0.88, 1);   // Kopyala, under the entry
     // ISNAD 2's bibliography: "Soyadı, Ad. “Başlık”. Yer."
-    const QString beklenen = soyadı + QStringLiteral(", ") + adı + QStringLiteral(". “") + makale->MakaleBasligi + QStringLiteral("”. ")
+    const QString beklenen = soyadi + QStringLiteral(", ") + adi + QStringLiteral(". “") + makale->MakaleBasligi + QStringLiteral("”. ")
                              + makale->YayimYeri + QLatin1Char('.');
     QTRY_COMPARE(Pano(), beklenen);
     const QString html = Calistir(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
                                                            QStringLiteral("-t"), QStringLiteral("text/html")});
     QVERIFY2(html.contains(QStringLiteral("<em>") + makale->YayimYeri.toHtmlEscaped() + QStringLiteral("</em>")), qPrintable(html));
     Tus({QStringLiteral("alt+y")});   // Kop&yala, beside the note
-    QTRY_VERIFY(Pano().startsWith(adı + QLatin1Char(' ') + soyadı + QStringLiteral(", “")));
+    QTRY_VERIFY(Pano().startsWith(adi + QLatin1Char(' ') + soyadi + QStringLiteral(", “")));
     Tus({QStringLiteral("Escape")});
     QTRY_COMPARE(Etkin(), ana);
 
@@ -1481,18 +1481,18 @@ void SinaUctanUca::atifBicimiVeKaynakca()
     QTemporaryDir okuma;
     const QString hepsi = LibreOfficeMetni(kok.filePath(QStringLiteral("kaynakca-hepsi.odt")), okuma.path());
     int bulunan = 0, toplam = 0;
-    vt.HepsiniGez([&](const MakaleBaytları &b) {
+    vt.HepsiniGez([&](const MakaleBaytlari &b) {
         ++toplam;
         // The style writes a typed apostrophe as a typographic one.
-        bulunan += hepsi.contains(QStringLiteral("“") + b.Künye().MakaleBasligi.replace(QLatin1Char('\''), QChar(u'’')));
+        bulunan += hepsi.contains(QStringLiteral("“") + b.Kunye().MakaleBasligi.replace(QLatin1Char('\''), QChar(u'’')));
     });
-    QVERIFY(toplam > başlıklar.size());
+    QVERIFY(toplam > yazarinBasliklari.size());
     QCOMPARE(bulunan, toplam);
     const QString okunan = LibreOfficeMetni(kok.filePath(QStringLiteral("kaynakca.odt")), okuma.path());
     QVERIFY2(!okunan.isEmpty(), "LibreOffice read nothing from kaynakca.odt");
-    for (const QString &b : başlıklar)
+    for (const QString &b : yazarinBasliklari)
         QVERIFY2(okunan.contains(QStringLiteral("“") + b + QStringLiteral("”")), qPrintable(b + QStringLiteral(" in ") + okunan));
-    QVERIFY(okunan.contains(soyadı + QStringLiteral(", ") + adı + QStringLiteral(". “")));
+    QVERIFY(okunan.contains(soyadi + QStringLiteral(", ") + adi + QStringLiteral(". “")));
 }
 
 // Two copies on one server collection: an article added by keys in one
@@ -1503,8 +1503,8 @@ void SinaUctanUca::sunucuKoleksiyonu()
     OzelPostgres pg;
     QString neden;
     QVERIFY2(pg.Baslat(&neden), qPrintable(neden));
-    const QString bağlantı = pg.VeritabaniKur(QStringLiteral("ortak"));
-    SunucuDeposu(bağlantı, SunucuDeposu::Açılış::Boş).KoleksiyonuKur([](const auto &ekle) {
+    const QString baglanti = pg.VeritabaniKur(QStringLiteral("ortak"));
+    SunucuDeposu(baglanti, SunucuDeposu::Acilis::Bos).KoleksiyonuKur([](const auto &ekle) {
         for (const Makale &m : KucukKoleksiyon())
             ekle(m);
     });
@@ -1524,19 +1524,19 @@ void SinaUctanUca::sunucuKoleksiyonu()
     };
     for (QProcess *p : {&a, &b}) {
         p->setProcessEnvironment(ortam);
-        p->start(program, {QStringLiteral("--sunucu"), bağlantı});
+        p->start(program, {QStringLiteral("--sunucu"), baglanti});
         QVERIFY(p->waitForStarted());
     }
     const QString anaA = pencere(a), anaB = pencere(b);
     // Two windows of one title: the one wanted is raised as a click on it would.
-    auto öne = [&](const QString &w) {
+    auto one = [&](const QString &w) {
         Calistir(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), w});
         EtkinOlsun(w);
     };
     QVERIFY2(!anaA.isEmpty() && !anaB.isEmpty(), "both copies open on the server collection");
 
     // Added in A by keys; B's list has it, found as a person finds it.
-    öne(anaA);
+    one(anaA);
     PanoyaKoy(QStringLiteral("Sunucuda paylaşılan gövde."));
     Tus({QStringLiteral("ctrl+e")});
     const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
@@ -1554,9 +1554,9 @@ void SinaUctanUca::sunucuKoleksiyonu()
     Tus({QStringLiteral("alt+e")});
     QTest::qWait(500);
     Tus({QStringLiteral("Escape")});
-    öne(anaA);
+    one(anaA);
     QCOMPARE(Etkin(), anaA);
-    öne(anaB);
+    one(anaB);
     Tus({QStringLiteral("alt+u")});
     Yaz(QStringLiteral("ortak"));
     QTest::qWait(300);
@@ -1566,7 +1566,7 @@ void SinaUctanUca::sunucuKoleksiyonu()
     Tus({QStringLiteral("ctrl+d")});
     const QString degistirB = PencereBul(QStringLiteral("^Makaleyi Değiştir\\.\\.\\.$"), 10000);
     QVERIFY(!degistirB.isEmpty());
-    öne(anaA);
+    one(anaA);
     Tus({QStringLiteral("alt+u")});
     Yaz(QStringLiteral("ortak"));
     QTest::qWait(300);
@@ -1576,12 +1576,12 @@ void SinaUctanUca::sunucuKoleksiyonu()
     QTRY_VERIFY_WITH_TIMEOUT(!(degistirA = Calistir(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                                                                 QString::number(a.processId()), QStringLiteral("--name"),
                                                                                 QStringLiteral("^Makaleyi Değiştir")})).isEmpty(), 10000);
-    öne(degistirA);
+    one(degistirA);
     Tus({QStringLiteral("alt+p"), QStringLiteral("alt+e")});
     QTRY_COMPARE(pg.Psql(QStringLiteral("SELECT metin FROM dervana_makaleler WHERE yazar = 'ORTAK YAZAR'"), QStringLiteral("ortak")),
                  QStringLiteral("A'nın gövdesi."));
     // B saves its own: asked, back to editing, saved anyway.
-    öne(degistirB);
+    one(degistirB);
     PanoyaKoy(QStringLiteral("B'nin gövdesi."));
     Tus({QStringLiteral("alt+p"), QStringLiteral("alt+e")});
     QString soru = PencereBul(QStringLiteral("^Dervana$"), 10000);
@@ -1609,8 +1609,8 @@ void SinaUctanUca::sunucuKoleksiyonu()
     QVERIFY(pg.YenidenBaslat());
     QTRY_VERIFY_WITH_TIMEOUT(PencereBul(QStringLiteral("bağlantı koptu"), 100).isEmpty(), 15000);
     // A third copy, through the library, adds one more.
-    SunucuDeposu(bağlantı).Ekle({QStringLiteral("ORTAK YAZAR"), QStringLiteral("SONRADAN"), QStringLiteral("Sonradan gelen."), QStringLiteral("Yer"), {}});
-    öne(anaA);
+    SunucuDeposu(baglanti).Ekle({QStringLiteral("ORTAK YAZAR"), QStringLiteral("SONRADAN"), QStringLiteral("Sonradan gelen."), QStringLiteral("Yer"), {}});
+    one(anaA);
     Tus({QStringLiteral("alt+u")});
     Yaz(QStringLiteral("ortak"));
     QTest::qWait(300);

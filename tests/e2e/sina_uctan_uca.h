@@ -63,8 +63,8 @@ private:
     QString IceAktarmaSecenekleri(const QString &dosya);
     QString EklePenceresindeDosyaYukle(const QStringList &alanlar, const QString &dosya);
     void EtkinOlsun(const QString &pencere);
-    bool KapanışıOnayla();
-    QString KaydedipGövdesi(QProcess &p, const QString &ana, const QString &başlık);
+    bool KapanisiOnayla();
+    QString KaydedipGovdesi(QProcess &p, const QString &ana, const QString &arananBaslik);
     // Takes what the options window asks and waits for the closing message.
     void IceAktarVeKapat(const QStringList &tuslar, const QString &ana);
 

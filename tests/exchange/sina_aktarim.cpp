@@ -4,14 +4,14 @@
 
 #include "SinaYardimcilari.h"
 
-#include "dervana-kur/KurulumAracı.h"
-#include "exchange/Aktarım.h"
-#include "exchange/AktarımBiçimleri.h"
+#include "dervana-kur/KurulumAraci.h"
+#include "exchange/Aktarim.h"
+#include "exchange/AktarimBicimleri.h"
 #include "exchange/JetOkuyucu.h"
-#include "store/SqliteBağlantısı.h"
-#include "store/Veritabanı.h"
-#include "text/TarihTanıma.h"
-#include "text/YazarAdları.h"
+#include "store/SqliteBaglantisi.h"
+#include "store/Veritabani.h"
+#include "text/TarihTanima.h"
+#include "text/YazarAdlari.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,13 +28,13 @@
 
 namespace {
 
-const QString JetÖrnekleri = QStringLiteral(DERVANA_JET_ORNEKLERI);
+const QString JetOrnekleri = QStringLiteral(DERVANA_JET_ORNEKLERI);
 
 // The Jet files live beside the project, not in it; a checkout without
 // them cannot run these cases.
 #define JET_ORNEKLERI_GEREKIR()                                                                                          \
-    if (!QFileInfo::exists(JetÖrnekleri + QStringLiteral("/nwind.mdb")))                                               \
-        QSKIP(qPrintable(QStringLiteral("Jet örnekleri yok: %1 (DERVANA_JET_ORNEKLERI)").arg(JetÖrnekleri)));
+    if (!QFileInfo::exists(JetOrnekleri + QStringLiteral("/nwind.mdb")))                                               \
+        QSKIP(qPrintable(QStringLiteral("Jet örnekleri yok: %1 (DERVANA_JET_ORNEKLERI)").arg(JetOrnekleri)));
 
 std::vector<Makale> ZorMakaleler()
 {
@@ -63,28 +63,28 @@ std::vector<Makale> ZorMakaleler()
 }
 
 
-std::unique_ptr<Veritabanı> Aç(const SinaOrtami &o)
+std::unique_ptr<Veritabani> Ac(const SinaOrtami &o)
 {
-    return std::make_unique<Veritabanı>(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    return std::make_unique<Veritabani>(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
 }
 
-std::vector<Makale> Hepsi(Veritabanı &vt)
+std::vector<Makale> Hepsi(Veritabani &vt)
 {
     std::vector<Makale> l;
-    vt.HepsiniGez([&](const MakaleBaytları &m) { l.push_back(m.Metinler()); });
+    vt.HepsiniGez([&](const MakaleBaytlari &m) { l.push_back(m.Metinler()); });
     return l;
 }
 
-void Ekle(Veritabanı &vt, const std::vector<Makale> &l)
+void Ekle(Veritabani &vt, const std::vector<Makale> &l)
 {
     vt.TopluEkle(l);
 }
 
 // The sample with the hard cases after it.
-std::unique_ptr<Veritabanı> ZorKoleksiyon(SinaOrtami &o)
+std::unique_ptr<Veritabani> ZorKoleksiyon(SinaOrtami &o)
 {
     o.OrnekKoleksiyonKur();
-    auto vt = Aç(o);
+    auto vt = Ac(o);
     Ekle(*vt, ZorMakaleler());
     return vt;
 }
@@ -103,26 +103,26 @@ QByteArray Oku(const QString &yol)
     return f.readAll();
 }
 
-QString Yazdır(const Makale &m)
+QString Yazdir(const Makale &m)
 {
     return QStringLiteral("[%1|%2|%3|%4|%5]").arg(m.YazarAdi, m.MakaleBasligi, m.MakaleMetni.left(60), m.YayimYeri, m.YayimTarihi);
 }
 
 // The same articles, where a recognised date may come back in another
 // spelling of the same day.
-void AynıMakaleler(const std::vector<Makale> &gelen, const std::vector<Makale> &beklenen, bool tarihDeğerce)
+void AyniMakaleler(const std::vector<Makale> &gelen, const std::vector<Makale> &beklenen, bool tarihlerDegerce)
 {
     QCOMPARE(gelen.size(), beklenen.size());
     for (size_t i = 0; i < gelen.size(); ++i) {
         Makale g = gelen[i], b = beklenen[i];
-        if (tarihDeğerce) {
-            const auto tg = TarihTanıma::Çözümle(g.YayimTarihi), tb = TarihTanıma::Çözümle(b.YayimTarihi);
+        if (tarihlerDegerce) {
+            const auto tg = TarihTanima::Cozumle(g.YayimTarihi), tb = TarihTanima::Cozumle(b.YayimTarihi);
             if (tb) {
                 QVERIFY2(tg && *tg == *tb, qPrintable(g.YayimTarihi + QStringLiteral(" / ") + b.YayimTarihi));
                 g.YayimTarihi = b.YayimTarihi;
             }
         }
-        QVERIFY2(g == b, qPrintable(Yazdır(g) + QStringLiteral("\n   ") + Yazdır(b)));
+        QVERIFY2(g == b, qPrintable(Yazdir(g) + QStringLiteral("\n   ") + Yazdir(b)));
     }
 }
 
@@ -134,52 +134,52 @@ QString ProgramYolu(const char *ad)
     return yol;
 }
 
-QString Çalıştır(const QString &program, const QStringList &arg, const QString &klasör, QString *hata = nullptr,
-                 const QProcessEnvironment &ortam = QProcessEnvironment::systemEnvironment(), int süre = 180000)
+QString Calistir(const QString &program, const QStringList &arg, const QString &klasor, QString *hata = nullptr,
+                 const QProcessEnvironment &ortam = QProcessEnvironment::systemEnvironment(), int sure = 180000)
 {
     QProcess p;
-    p.setWorkingDirectory(klasör);
+    p.setWorkingDirectory(klasor);
     p.setProcessEnvironment(ortam);
     p.start(program, arg);
-    const bool bitti = p.waitForFinished(süre);
-    const QByteArray çıktı = p.readAllStandardOutput(), hataÇıktısı = p.readAllStandardError();
+    const bool bitti = p.waitForFinished(sure);
+    const QByteArray cikti = p.readAllStandardOutput(), hataCiktisi = p.readAllStandardError();
     const bool oldu = bitti && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (!oldu)
-        qWarning("%s: %d\n%s\n%s", qPrintable(program), p.exitCode(), çıktı.right(3000).constData(), hataÇıktısı.constData());
+        qWarning("%s: %d\n%s\n%s", qPrintable(program), p.exitCode(), cikti.right(3000).constData(), hataCiktisi.constData());
     if (hata)
-        *hata = QString::fromUtf8(hataÇıktısı);
-    return oldu ? QString::fromUtf8(çıktı) : QStringLiteral("\x01HATA");
+        *hata = QString::fromUtf8(hataCiktisi);
+    return oldu ? QString::fromUtf8(cikti) : QStringLiteral("\x01HATA");
 }
 
 // A plain CSV reading, independent of the program's, for the tools' output.
-std::vector<QStringList> CsvSatırları(const QString &metin)
+std::vector<QStringList> CsvSatirlari(const QString &metin)
 {
-    std::vector<QStringList> satırlar;
-    QStringList satır;
+    std::vector<QStringList> satirlar;
+    QStringList satir;
     QString alan;
-    bool tırnak = false, alanVar = false;
+    bool tirnak = false, alanVar = false;
     for (qsizetype i = 0; i < metin.size(); ++i) {
         const QChar c = metin[i];
-        if (tırnak) {
+        if (tirnak) {
             if (c == u'"' && i + 1 < metin.size() && metin[i + 1] == u'"') {
                 alan += c;
                 ++i;
             } else if (c == u'"') {
-                tırnak = false;
+                tirnak = false;
             } else {
                 alan += c;
             }
         } else if (c == u'"') {
-            tırnak = alanVar = true;
+            tirnak = alanVar = true;
         } else if (c == u',') {
-            satır << alan;
+            satir << alan;
             alan.clear();
         } else if (c == u'\n' || c == u'\r') {
             if (c == u'\r' && i + 1 < metin.size() && metin[i + 1] == u'\n')
                 ++i;
-            satır << alan;
-            satırlar.push_back(satır);
-            satır.clear();
+            satir << alan;
+            satirlar.push_back(satir);
+            satir.clear();
             alan.clear();
             alanVar = false;
         } else {
@@ -187,11 +187,11 @@ std::vector<QStringList> CsvSatırları(const QString &metin)
             alanVar = true;
         }
     }
-    if (alanVar || !satır.isEmpty()) {
-        satır << alan;
-        satırlar.push_back(satır);
+    if (alanVar || !satir.isEmpty()) {
+        satir << alan;
+        satirlar.push_back(satir);
     }
-    return satırlar;
+    return satirlar;
 }
 
 } // namespace
@@ -216,43 +216,43 @@ void SinaAktarim::gidisDonus()
     {
         // A row changed outside the program, with bytes that are not UTF-8:
         // it goes out as the windows show it, and the file stays UTF-8.
-        SqliteBağlantısı b(o.Yol(QStringLiteral("Makale.mde")));
-        b.Çalıştır("INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
+        SqliteBaglantisi b(o.Yol(QStringLiteral("Makale.mde")));
+        b.Calistir("INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
                    " VALUES ('Ali Veli', CAST(X'42C328' AS TEXT), CAST(X'6BE0A0' AS TEXT), 'Yer', '')");
     }
-    const auto önce = Hepsi(*vt);
+    const auto once = Hepsi(*vt);
     const QString dosya = o.Yol(QStringLiteral("dışarı.") + uzanti);
-    QCOMPARE(Aktarım::DışaAktar(*vt, dosya), qint64(önce.size()));
-    const QByteArray yazılan = Oku(dosya);
-    QVERIFY(AktarımBiçimleri::GeçerliUtf8(std::string_view(yazılan.constData(), size_t(yazılan.size()))));
+    QCOMPARE(Aktarim::DisaAktar(*vt, dosya), qint64(once.size()));
+    const QByteArray yazilan = Oku(dosya);
+    QVERIFY(AktarimBicimleri::GecerliUtf8(std::string_view(yazilan.constData(), size_t(yazilan.size()))));
 
     // The add window's rule holds: the one-word author is told of and left
     // out, and taken only when forced.
     {
         SinaOrtami denetimli;
         denetimli.KoleksiyonKur();
-        auto h = Aç(denetimli);
-        const auto s = Aktarım::İçeAktar(*h, dosya, {});
-        QCOMPARE(s.eklenen, qint64(önce.size()) - 1);
-        QCOMPARE(s.alınmayan, 1);
-        QVERIFY2(s.Satırlar().join(QLatin1Char('\n')).contains(QStringLiteral("yazar adı tek sözcük ('TEKSÖZCÜK')")),
-                 qPrintable(s.Satırlar().join(QLatin1Char('\n'))));
+        auto h = Ac(denetimli);
+        const auto s = Aktarim::IceAktar(*h, dosya, {});
+        QCOMPARE(s.eklenen, qint64(once.size()) - 1);
+        QCOMPARE(s.alinmayan, 1);
+        QVERIFY2(s.Satirlar().join(QLatin1Char('\n')).contains(QStringLiteral("yazar adı tek sözcük ('TEKSÖZCÜK')")),
+                 qPrintable(s.Satirlar().join(QLatin1Char('\n'))));
     }
-    SinaOrtami boş;
-    boş.KoleksiyonKur();
-    auto hedef = Aç(boş);
-    Aktarım::Seçenekler zorla;
+    SinaOrtami bos;
+    bos.KoleksiyonKur();
+    auto hedef = Ac(bos);
+    Aktarim::Secenekler zorla;
     zorla.zorla = true;
-    const auto sonuç = Aktarım::İçeAktar(*hedef, dosya, zorla);
-    QCOMPARE(sonuç.eklenen, qint64(önce.size()));
-    QCOMPARE(sonuç.alınmayan, 0);
-    AynıMakaleler(Hepsi(*hedef), önce, tarihDegerce);
+    const auto sonuc = Aktarim::IceAktar(*hedef, dosya, zorla);
+    QCOMPARE(sonuc.eklenen, qint64(once.size()));
+    QCOMPARE(sonuc.alinmayan, 0);
+    AyniMakaleler(Hepsi(*hedef), once, tarihDegerce);
     // Once more: every one of them is there already.
-    const auto ikinci = Aktarım::İçeAktar(*hedef, dosya, zorla);
+    const auto ikinci = Aktarim::IceAktar(*hedef, dosya, zorla);
     QCOMPARE(ikinci.eklenen, 0);
-    QCOMPARE(ikinci.atlanan, qint64(önce.size()));
+    QCOMPARE(ikinci.atlanan, qint64(once.size()));
     // And the search index took them in.
-    QVERIFY(!hedef->MetniİçerenBaşlıklar(QStringLiteral("tırnaklı")).isEmpty());
+    QVERIFY(!hedef->MetniIcerenBasliklar(QStringLiteral("tırnaklı")).isEmpty());
 }
 
 // A lone CR breaks a line for the readers of line-based formats: what
@@ -261,22 +261,22 @@ void SinaAktarim::satirSonuKayitUydurmaz()
 {
     const QString ris2xml = ProgramYolu("ris2xml");
     QVERIFY(!ris2xml.isEmpty());
-    for (const QString &uzantı : {QStringLiteral("csv"), QStringLiteral("bib"), QStringLiteral("ris")}) {
+    for (const QString &uzantiAdi : {QStringLiteral("csv"), QStringLiteral("bib"), QStringLiteral("ris")}) {
         SinaOrtami o;
         o.KoleksiyonKur();
-        auto vt = Aç(o);
+        auto vt = Ac(o);
         Ekle(*vt, {{QStringLiteral("Ali Veli"), QStringLiteral("Bir\rTY  - JOUR\rTI  - Sahte"),
                     QStringLiteral("x\r@article{sahte, title = {X}}\rER  - \rTY  - JOUR\rAU  - Sahte\r"), QStringLiteral("Yer"),
                     QStringLiteral("2001")}});
-        const QString dosya = o.Yol(QStringLiteral("m.") + uzantı);
-        Aktarım::DışaAktar(*vt, dosya);
-        SinaOrtami boş;
-        boş.KoleksiyonKur();
-        auto hedef = Aç(boş);
-        const auto sonuç = Aktarım::İçeAktar(*hedef, dosya, {});
-        QVERIFY2(sonuç.eklenen == 1 && sonuç.okunan == 1, qPrintable(uzantı));
-        if (uzantı == u"ris") {
-            const QString xml = Çalıştır(ris2xml, {QStringLiteral("m.ris")}, o.Klasor());
+        const QString dosya = o.Yol(QStringLiteral("m.") + uzantiAdi);
+        Aktarim::DisaAktar(*vt, dosya);
+        SinaOrtami bos;
+        bos.KoleksiyonKur();
+        auto hedef = Ac(bos);
+        const auto sonuc = Aktarim::IceAktar(*hedef, dosya, {});
+        QVERIFY2(sonuc.eklenen == 1 && sonuc.okunan == 1, qPrintable(uzantiAdi));
+        if (uzantiAdi == u"ris") {
+            const QString xml = Calistir(ris2xml, {QStringLiteral("m.ris")}, o.Klasor());
             QCOMPARE(xml.count(QStringLiteral("<mods ")) + xml.count(QStringLiteral("<mods>")), 1);
         }
     }
@@ -289,11 +289,11 @@ void SinaAktarim::csvCalcIleAcilir()
     SinaOrtami o;
     auto vt = ZorKoleksiyon(o);
     const auto makaleler = Hepsi(*vt);
-    Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("m.csv")));
+    Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("m.csv")));
     QDir().mkpath(o.Yol(QStringLiteral("calc")));
     // Calc reads the file as a spreadsheet and writes its cells out again.
     const QString profil = QUrl::fromLocalFile(o.Yol(QStringLiteral("profil"))).toString();
-    const QString çıktı = Çalıştır(soffice,
+    const QString cikti = Calistir(soffice,
                                    {QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
                                     // Formulas are not evaluated: a title may begin with "=".
                                     QStringLiteral("--infilter=CSV:44,34,76,1,,0,false,false,false,false,false,-1,false"),
@@ -301,19 +301,19 @@ void SinaAktarim::csvCalcIleAcilir()
                                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),
                                     QStringLiteral("--outdir"), o.Yol(QStringLiteral("calc")), o.Yol(QStringLiteral("m.csv"))},
                                    o.Klasor());
-    QVERIFY(!çıktı.startsWith(QChar(1)));
-    const QStringList çıkanlar = QDir(o.Yol(QStringLiteral("calc"))).entryList({QStringLiteral("*.csv")});
-    QCOMPARE(çıkanlar.size(), 1);
-    QString metin = QString::fromUtf8(Oku(o.Yol(QStringLiteral("calc/")) + çıkanlar.first()));
+    QVERIFY(!cikti.startsWith(QChar(1)));
+    const QStringList cikanlar = QDir(o.Yol(QStringLiteral("calc"))).entryList({QStringLiteral("*.csv")});
+    QCOMPARE(cikanlar.size(), 1);
+    QString metin = QString::fromUtf8(Oku(o.Yol(QStringLiteral("calc/")) + cikanlar.first()));
     if (metin.startsWith(QChar(0xFEFF)))
         metin.remove(0, 1);
-    const auto satırlar = CsvSatırları(metin);
-    QCOMPARE(satırlar.size(), makaleler.size() + 1);
-    QCOMPARE(satırlar[0], (QStringList{QStringLiteral("YazarAdi"), QStringLiteral("MakaleBasligi"), QStringLiteral("MakaleMetni"),
+    const auto satirlar = CsvSatirlari(metin);
+    QCOMPARE(satirlar.size(), makaleler.size() + 1);
+    QCOMPARE(satirlar[0], (QStringList{QStringLiteral("YazarAdi"), QStringLiteral("MakaleBasligi"), QStringLiteral("MakaleMetni"),
                                        QStringLiteral("YayimYeri"), QStringLiteral("YayimTarihi")}));
     for (size_t i = 0; i < makaleler.size(); ++i) {
         const Makale &m = makaleler[i];
-        QCOMPARE(satırlar[i + 1], (QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}));
+        QCOMPARE(satirlar[i + 1], (QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}));
     }
 }
 
@@ -326,50 +326,50 @@ void SinaAktarim::bibPandocVeBiberIleOkunur()
     // Two articles of one author in one year need two keys; a key with a
     // letter after it may be another author's own ("Ab" twice and "Aba"),
     // and many of one stem run past z.
-    std::vector<Makale> eşAnahtarlı{{QStringLiteral("AHMET YILMAZ"), QStringLiteral("İKİNCİ"), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2003")},
+    std::vector<Makale> esAnahtarli{{QStringLiteral("AHMET YILMAZ"), QStringLiteral("İKİNCİ"), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2003")},
                                     {QStringLiteral("Can Aba"), QStringLiteral("A1"), QStringLiteral("b"), QStringLiteral("x"), QString()},
                                     {QStringLiteral("Can Ab"), QStringLiteral("A2"), QStringLiteral("b"), QStringLiteral("x"), QString()},
                                     {QStringLiteral("Can Ab"), QStringLiteral("A3"), QStringLiteral("b"), QStringLiteral("x"), QString()},
                                     {QStringLiteral("Can Aba"), QStringLiteral("A4"), QStringLiteral("b"), QStringLiteral("x"), QString()}};
     for (int i = 0; i < 30; ++i)
-        eşAnahtarlı.push_back({QStringLiteral("Ece Ak"), QStringLiteral("B%1").arg(i), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2010")});
-    Ekle(*vt, eşAnahtarlı);
-    const qint64 sayı = vt->MakaleSayısı();
-    Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("m.bib")));
+        esAnahtarli.push_back({QStringLiteral("Ece Ak"), QStringLiteral("B%1").arg(i), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2010")});
+    Ekle(*vt, esAnahtarli);
+    const qint64 sayi = vt->MakaleSayisi();
+    Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("m.bib")));
     const QString bib = QString::fromUtf8(Oku(o.Yol(QStringLiteral("m.bib"))));
     QRegularExpression anahtar(QStringLiteral("@article\\{([^,]+),"));
     QSet<QString> anahtarlar;
     for (auto it = anahtar.globalMatch(bib); it.hasNext();)
         anahtarlar.insert(it.next().captured(1));
-    QCOMPARE(anahtarlar.size(), sayı);
+    QCOMPARE(anahtarlar.size(), sayi);
 
     Yaz(o.Yol(QStringLiteral("hepsi.md")), "---\nnocite: '@*'\n---\n");
     QString hata;
-    const QString kaynakça = Çalıştır(pandoc,
+    const QString kaynakca = Calistir(pandoc,
                                       {QStringLiteral("--citeproc"), QStringLiteral("--bibliography=m.bib"), QStringLiteral("-t"),
                                        QStringLiteral("plain"), QStringLiteral("--wrap=none"), QStringLiteral("hepsi.md")},
                                       o.Klasor(), &hata);
-    QVERIFY2(!kaynakça.startsWith(QChar(1)), qPrintable(hata));
+    QVERIFY2(!kaynakca.startsWith(QChar(1)), qPrintable(hata));
     QVERIFY2(hata.trimmed().isEmpty(), qPrintable(hata));
-    const QStringList girdiler = kaynakça.trimmed().split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
-    QCOMPARE(girdiler.size(), sayı);
-    QVERIFY(kaynakça.contains(QStringLiteral("Öztürk")));
+    const QStringList girdiler = kaynakca.trimmed().split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    QCOMPARE(girdiler.size(), sayi);
+    QVERIFY(kaynakca.contains(QStringLiteral("Öztürk")));
     // Every author apart, the literal name whole.
     for (const char *ad : {"Hochreiter, Sepp", "Jürgen Schmidhuber", "Türk Tarih Kurumu", "Halil İnalcık", "de la Fontaine"})
-        QVERIFY2(kaynakça.contains(QString::fromUtf8(ad)), qPrintable(kaynakça));
+        QVERIFY2(kaynakca.contains(QString::fromUtf8(ad)), qPrintable(kaynakca));
 
-    const QString biberÇıktısı = Çalıştır(biber, {QStringLiteral("--tool"), QStringLiteral("--validate-datamodel"),
+    const QString biberCiktisi = Calistir(biber, {QStringLiteral("--tool"), QStringLiteral("--validate-datamodel"),
                                                  QStringLiteral("--output-file=biber.bib"), QStringLiteral("m.bib")},
                                           o.Klasor(), &hata);
-    QVERIFY(!biberÇıktısı.startsWith(QChar(1)));
-    QVERIFY2(!biberÇıktısı.contains(QStringLiteral("ERROR")), qPrintable(biberÇıktısı));
+    QVERIFY(!biberCiktisi.startsWith(QChar(1)));
+    QVERIFY2(!biberCiktisi.contains(QStringLiteral("ERROR")), qPrintable(biberCiktisi));
     // The data model wants a date; only the articles without a day, month
     // or year may lack one.
-    for (const QString &satır : biberÇıktısı.split(QLatin1Char('\n')))
-        if (satır.startsWith(u"WARN"))
-            QVERIFY2(satır.contains(QStringLiteral("one of 'date, year' must be defined")), qPrintable(satır));
-    QVERIFY2(!biberÇıktısı.contains(QStringLiteral("Name")), qPrintable(biberÇıktısı));
-    QCOMPARE(QString::fromUtf8(Oku(o.Yol(QStringLiteral("biber.bib")))).count(QStringLiteral("@article{"), Qt::CaseInsensitive), sayı);
+    for (const QString &satir : biberCiktisi.split(QLatin1Char('\n')))
+        if (satir.startsWith(u"WARN"))
+            QVERIFY2(satir.contains(QStringLiteral("one of 'date, year' must be defined")), qPrintable(satir));
+    QVERIFY2(!biberCiktisi.contains(QStringLiteral("Name")), qPrintable(biberCiktisi));
+    QCOMPARE(QString::fromUtf8(Oku(o.Yol(QStringLiteral("biber.bib")))).count(QStringLiteral("@article{"), Qt::CaseInsensitive), sayi);
 }
 
 void SinaAktarim::risRis2xmlIleOkunur()
@@ -379,14 +379,14 @@ void SinaAktarim::risRis2xmlIleOkunur()
     SinaOrtami o;
     auto vt = ZorKoleksiyon(o);
     const auto makaleler = Hepsi(*vt);
-    Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("m.ris")));
-    const QString xml = Çalıştır(ris2xml, {QStringLiteral("m.ris")}, o.Klasor());
+    Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("m.ris")));
+    const QString xml = Calistir(ris2xml, {QStringLiteral("m.ris")}, o.Klasor());
     QVERIFY(!xml.startsWith(QChar(1)));
 
     // Each record's title, author parts, journal and date, as bibutils read them.
     struct Okunan {
-        QString başlık, dergi, tarih;
-        std::vector<std::pair<QString, QString>> kişiler;   // surname, given names
+        QString baslik, dergi, tarih;
+        std::vector<std::pair<QString, QString>> kisiler;   // surname, given names
     };
     std::vector<Okunan> okunanlar;
     QXmlStreamReader r(xml);
@@ -402,15 +402,15 @@ void SinaAktarim::risRis2xmlIleOkunur()
             Okunan &o = okunanlar.back();
             const QString yer = yol.join(QLatin1Char('/'));
             if (yer.endsWith(u"mods/name")) {
-                o.kişiler.emplace_back();
+                o.kisiler.emplace_back();
                 continue;
             }
             if (yer.endsWith(u"mods/titleInfo/title"))
-                o.başlık = r.readElementText();
+                o.baslik = r.readElementText();
             else if (yer.endsWith(u"mods/name/namePart") && r.attributes().value(QStringLiteral("type")) != u"given")
-                o.kişiler.back().first = r.readElementText();   // family, or a name of one word, untyped
+                o.kisiler.back().first = r.readElementText();   // family, or a name of one word, untyped
             else if (yer.endsWith(u"mods/name/namePart")) {
-                QString &adlar = o.kişiler.back().second;
+                QString &adlar = o.kisiler.back().second;
                 adlar += (adlar.isEmpty() ? QString() : QStringLiteral(" ")) + r.readElementText();
             }
             else if (yer.endsWith(u"mods/relatedItem/titleInfo/title"))
@@ -429,23 +429,23 @@ void SinaAktarim::risRis2xmlIleOkunur()
     for (size_t i = 0; i < makaleler.size(); ++i) {
         const Makale &m = makaleler[i];
         const Okunan &k = okunanlar[i];
-        QCOMPARE(k.başlık, m.MakaleBasligi);
+        QCOMPARE(k.baslik, m.MakaleBasligi);
         // Every author apart; a literal name is one line too, however
         // bibutils splits it. bibutils takes the word "and" in a name for a
         // separator and drops it.
-        const auto kişiler = YazarAdları::Çözümle(m.YazarAdi);
-        QCOMPARE(k.kişiler.size(), kişiler.size());
-        for (size_t j = 0; j < kişiler.size(); ++j) {
-            const QString adlar = QString(kişiler[j].adlar).remove(QRegularExpression(QStringLiteral("\\s*\\bAND\\b")));
-            if (kişiler[j].tüzel) {
-                QCOMPARE(QStringList({k.kişiler[j].second, k.kişiler[j].first}).join(u' ').trimmed(), kişiler[j].soyadı);
+        const auto kisiler = YazarAdlari::Cozumle(m.YazarAdi);
+        QCOMPARE(k.kisiler.size(), kisiler.size());
+        for (size_t j = 0; j < kisiler.size(); ++j) {
+            const QString adlar = QString(kisiler[j].adlar).remove(QRegularExpression(QStringLiteral("\\s*\\bAND\\b")));
+            if (kisiler[j].tuzel) {
+                QCOMPARE(QStringList({k.kisiler[j].second, k.kisiler[j].first}).join(u' ').trimmed(), kisiler[j].soyadi);
             } else {
-                QCOMPARE(k.kişiler[j].first, kişiler[j].soyadı);
-                QCOMPARE(k.kişiler[j].second, adlar);
+                QCOMPARE(k.kisiler[j].first, kisiler[j].soyadi);
+                QCOMPARE(k.kisiler[j].second, adlar);
             }
         }
         QCOMPARE(k.dergi, m.YayimYeri);
-        if (const auto t = TarihTanıma::Çözümle(m.YayimTarihi))
+        if (const auto t = TarihTanima::Cozumle(m.YayimTarihi))
             QCOMPARE(k.tarih, t->Iso());
         else
             QVERIFY2(k.tarih.contains(m.YayimTarihi), qPrintable(k.tarih));
@@ -460,30 +460,30 @@ void SinaAktarim::alanKurallari_data()
     QTest::addColumn<QStringList>("bildirimler");
     QTest::addColumn<QStringList>("basliklar");   // stored titles, in order
 
-    const QByteArray baş = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n";
+    const QByteArray bas = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n";
     const QByteArray uzun = QByteArray(255, 'a') + "ş";   // 256 characters
-    QTest::newRow("bos alanlar") << baş + ",B1,m,y,\r\nA Y,B2,m,,\r\nA Y,,,y,\r\nA Y,B4,m,y,\r\n" << false
+    QTest::newRow("bos alanlar") << bas + ",B1,m,y,\r\nA Y,B2,m,,\r\nA Y,,,y,\r\nA Y,B4,m,y,\r\n" << false
                                  << QList<qint64>{1, 0, 3, 0}
                                  << QStringList{QStringLiteral("2. satır alınmadı: yazar adı boş."),
                                                 QStringLiteral("3. satır alınmadı: yayım yeri boş."),
                                                 QStringLiteral("4. satır alınmadı: makale başlığı boş.")}
                                  << QStringList{QStringLiteral("B4")};
-    QTest::newRow("uzun baslik") << baş + "A Y," + uzun + ",m,y,\r\n" << false << QList<qint64>{0, 0, 1, 0}
+    QTest::newRow("uzun baslik") << bas + "A Y," + uzun + ",m,y,\r\n" << false << QList<qint64>{0, 0, 1, 0}
                                  << QStringList{QStringLiteral("2. satır alınmadı: makale başlığı 256 karakter (en çok 255).")}
                                  << QStringList{};
-    QTest::newRow("uzun zorla") << baş + "A Y," + uzun + ",m," + QByteArray(51, 'y') + "," + QByteArray(21, '1') + "\r\n" << true
+    QTest::newRow("uzun zorla") << bas + "A Y," + uzun + ",m," + QByteArray(51, 'y') + "," + QByteArray(21, '1') + "\r\n" << true
                                 << QList<qint64>{1, 0, 0, 1}
                                 << QStringList{QStringLiteral("2. satır kesildi: makale başlığı 256 karakter (en çok 255), "
                                                               "yayım yeri 51 karakter (en çok 50), yayım tarihi 21 karakter (en çok 20).")}
                                 << QStringList{QString(255, QLatin1Char('a'))};
     // Characters, not bytes or UTF-16 units, count.
-    const QByteArray sınırda = QString(254, QChar(0x015F)).toUtf8() + "\xF0\x9F\x93\x9A";
-    QTest::newRow("sinirda") << baş + "A Y," + sınırda + ",m," + QString(50, QChar(0x011F)).toUtf8() + ",\r\n" << false
-                             << QList<qint64>{1, 0, 0, 0} << QStringList{} << QStringList{QString::fromUtf8(sınırda)};
-    QTest::newRow("esler") << baş + "A Y,ZATEN,m,y,t\r\nA Y,YENI,m,y,\r\nA Y,YENI,m,y,\r\nA Y,zaten,m,y,t\r\n" << false
+    const QByteArray sinirda = QString(254, QChar(0x015F)).toUtf8() + "\xF0\x9F\x93\x9A";
+    QTest::newRow("sinirda") << bas + "A Y," + sinirda + ",m," + QString(50, QChar(0x011F)).toUtf8() + ",\r\n" << false
+                             << QList<qint64>{1, 0, 0, 0} << QStringList{} << QStringList{QString::fromUtf8(sinirda)};
+    QTest::newRow("esler") << bas + "A Y,ZATEN,m,y,t\r\nA Y,YENI,m,y,\r\nA Y,YENI,m,y,\r\nA Y,zaten,m,y,t\r\n" << false
                            << QList<qint64>{2, 2, 0, 0} << QStringList{}
                            << QStringList{QStringLiteral("ZATEN"), QStringLiteral("YENI"), QStringLiteral("zaten")};
-    QTest::newRow("alan sayisi") << baş + "A Y,B,m,y\r\nA Y,C,m,y,t,fazla\r\nA Y,D,m,y,t\r\n" << true
+    QTest::newRow("alan sayisi") << bas + "A Y,B,m,y\r\nA Y,C,m,y,t,fazla\r\nA Y,D,m,y,t\r\n" << true
                                  << QList<qint64>{1, 0, 2, 0}
                                  << QStringList{QStringLiteral("2. satır alınmadı: 4 alan var, başlıkta 5 sütun var."),
                                                 QStringLiteral("3. satır alınmadı: 6 alan var, başlıkta 5 sütun var.")}
@@ -499,19 +499,19 @@ void SinaAktarim::alanKurallari()
     QFETCH(QStringList, basliklar);
     SinaOrtami o;
     o.KoleksiyonKur();
-    auto vt = Aç(o);
+    auto vt = Ac(o);
     if (QByteArray(QTest::currentDataTag()) == "esler")
         Ekle(*vt, {{QStringLiteral("A Y"), QStringLiteral("ZATEN"), QStringLiteral("m"), QStringLiteral("y"), QStringLiteral("t")}});
     Yaz(o.Yol(QStringLiteral("g.csv")), csv);
-    Aktarım::Seçenekler s;
+    Aktarim::Secenekler s;
     s.zorla = zorla;
-    const auto sonuç = Aktarım::İçeAktar(*vt, o.Yol(QStringLiteral("g.csv")), s);
-    QCOMPARE((QList<qint64>{sonuç.eklenen, sonuç.atlanan, sonuç.alınmayan, sonuç.kesilen}), sayilar);
-    QCOMPARE(sonuç.Satırlar(), bildirimler);
-    QStringList başlıklar;
+    const auto sonuc = Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("g.csv")), s);
+    QCOMPARE((QList<qint64>{sonuc.eklenen, sonuc.atlanan, sonuc.alinmayan, sonuc.kesilen}), sayilar);
+    QCOMPARE(sonuc.Satirlar(), bildirimler);
+    QStringList okunanBasliklar;
     for (const Makale &m : Hepsi(*vt))
-        başlıklar << m.MakaleBasligi;
-    QCOMPARE(başlıklar, basliklar);
+        okunanBasliklar << m.MakaleBasligi;
+    QCOMPARE(okunanBasliklar, basliklar);
 }
 
 void SinaAktarim::dosyaHatalari_data()
@@ -520,18 +520,18 @@ void SinaAktarim::dosyaHatalari_data()
     QTest::addColumn<QByteArray>("icerik");
     QTest::addColumn<int>("numara");
     QTest::addColumn<QString>("ne");
-    const QByteArray baş = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri\r\n";
-    QTest::newRow("bos csv") << "a.csv" << QByteArray() << HataNumarası::BiçimYanlış << "dosya boş";
-    QTest::newRow("kapanmayan tirnak") << "a.csv" << baş + "A Y,\"B,m,y\r\n" << HataNumarası::BiçimYanlış << "2. satırda kapanmayan bir tırnak";
-    QTest::newRow("eksik sutun") << "a.csv" << QByteArray("YazarAdi;MakaleBasligi;MakaleMetni\r\nA;B;C\r\n") << HataNumarası::AlanYok
+    const QByteArray bas = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri\r\n";
+    QTest::newRow("bos csv") << "a.csv" << QByteArray() << HataNumarasi::BicimYanlis << "dosya boş";
+    QTest::newRow("kapanmayan tirnak") << "a.csv" << bas + "A Y,\"B,m,y\r\n" << HataNumarasi::BicimYanlis << "2. satırda kapanmayan bir tırnak";
+    QTest::newRow("eksik sutun") << "a.csv" << QByteArray("YazarAdi;MakaleBasligi;MakaleMetni\r\nA;B;C\r\n") << HataNumarasi::AlanYok
                                  << "yayım yeri sütunu";
-    QTest::newRow("bib girdisiz") << "a.bib" << QByteArray("% yalnızca bir açıklama\n") << HataNumarası::BiçimYanlış
+    QTest::newRow("bib girdisiz") << "a.bib" << QByteArray("% yalnızca bir açıklama\n") << HataNumarasi::BicimYanlis
                                   << "hiç BibTeX girdisi";
-    QTest::newRow("ris tysiz") << "a.ris" << QByteArray("AU  - X\nER  - \n") << HataNumarası::BiçimYanlış << "hiç RIS kaydı";
-    QTest::newRow("ris degil") << "a.ris" << QByteArray("düz bir metin\n") << HataNumarası::BiçimYanlış << "hiç RIS kaydı";
-    QTest::newRow("bilinmeyen uzanti") << "a.txt" << QByteArray("x") << HataNumarası::BiçimYanlış << "yalnızca .mdb";
-    QTest::newRow("jet degil") << "a.mdb" << QByteArray(4096, 'x') << HataNumarası::BiçimYanlış << "Jet veritabanı olarak okunamadı";
-    QTest::newRow("yok") << "" << QByteArray() << HataNumarası::DosyaBulunamadı << "bulunamadı";
+    QTest::newRow("ris tysiz") << "a.ris" << QByteArray("AU  - X\nER  - \n") << HataNumarasi::BicimYanlis << "hiç RIS kaydı";
+    QTest::newRow("ris degil") << "a.ris" << QByteArray("düz bir metin\n") << HataNumarasi::BicimYanlis << "hiç RIS kaydı";
+    QTest::newRow("bilinmeyen uzanti") << "a.txt" << QByteArray("x") << HataNumarasi::BicimYanlis << "yalnızca .mdb";
+    QTest::newRow("jet degil") << "a.mdb" << QByteArray(4096, 'x') << HataNumarasi::BicimYanlis << "Jet veritabanı olarak okunamadı";
+    QTest::newRow("yok") << "" << QByteArray() << HataNumarasi::DosyaBulunamadi << "bulunamadı";
 }
 
 // A file that is not what its name says: a Turkish message that names it,
@@ -544,20 +544,20 @@ void SinaAktarim::dosyaHatalari()
     QFETCH(QString, ne);
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    auto vt = Aç(o);
-    const qint64 önce = vt->MakaleSayısı();
+    auto vt = Ac(o);
+    const qint64 once = vt->MakaleSayisi();
     const QString dosya = o.Yol(ad.isEmpty() ? QStringLiteral("olmayan.csv") : ad);
     if (!ad.isEmpty())
         Yaz(dosya, icerik);
     try {
-        Aktarım::İçeAktar(*vt, dosya, {});
+        Aktarim::IceAktar(*vt, dosya, {});
         QFAIL("hata beklendi");
     } catch (const Hata &h) {
         QCOMPARE(h.Numara(), numara);
-        QVERIFY2(h.Açıklama().contains(ne), qPrintable(h.Açıklama()));
-        QVERIFY2(h.Açıklama().contains(dosya), qPrintable(h.Açıklama()));
+        QVERIFY2(h.Aciklama().contains(ne), qPrintable(h.Aciklama()));
+        QVERIFY2(h.Aciklama().contains(dosya), qPrintable(h.Aciklama()));
     }
-    QCOMPARE(vt->MakaleSayısı(), önce);
+    QCOMPARE(vt->MakaleSayisi(), once);
 }
 
 // A failure late in the file, or a stop, leaves nothing of the import.
@@ -565,47 +565,47 @@ void SinaAktarim::tekIslem()
 {
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    auto vt = Aç(o);
-    const qint64 önce = vt->MakaleSayısı();
+    auto vt = Ac(o);
+    const qint64 once = vt->MakaleSayisi();
     QByteArray csv = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n";
     for (int i = 0; i < 500; ++i)
         csv += "A Y,B" + QByteArray::number(i) + ",m,y,\r\n";
     Yaz(o.Yol(QStringLiteral("bozuk.csv")), csv + "A Y,\"son");
-    QVERIFY_THROWS_EXCEPTION(Hata, Aktarım::İçeAktar(*vt, o.Yol(QStringLiteral("bozuk.csv")), {}));
-    QCOMPARE(vt->MakaleSayısı(), önce);
+    QVERIFY_THROWS_EXCEPTION(Hata, Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("bozuk.csv")), {}));
+    QCOMPARE(vt->MakaleSayisi(), once);
 
     Yaz(o.Yol(QStringLiteral("iyi.csv")), csv);
-    int çağrı = 0;
+    int cagri = 0;
     try {
-        Aktarım::İçeAktar(*vt, o.Yol(QStringLiteral("iyi.csv")), {}, [&](qint64 yapılan, qint64 toplam) -> bool {
-            if (yapılan > toplam)
+        Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("iyi.csv")), {}, [&](qint64 yapilan, qint64 toplam) -> bool {
+            if (yapilan > toplam)
                 qWarning("ilerleme toplamı aştı");
-            return ++çağrı < 3;
+            return ++cagri < 3;
         });
         QFAIL("durdurulmalıydı");
     } catch (const Hata &h) {
-        QCOMPARE(h.Numara(), HataNumarası::KullanıcıKesti);
+        QCOMPARE(h.Numara(), HataNumarasi::KullaniciKesti);
     }
-    QCOMPARE(çağrı, 3);
-    QCOMPARE(vt->MakaleSayısı(), önce);
+    QCOMPARE(cagri, 3);
+    QCOMPARE(vt->MakaleSayisi(), once);
     // The collection is usable at once after it.
-    QCOMPARE(Aktarım::İçeAktar(*vt, o.Yol(QStringLiteral("iyi.csv")), {}).eklenen, 500);
+    QCOMPARE(Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("iyi.csv")), {}).eklenen, 500);
 
     // An export that is stopped leaves no file, nor an old one changed.
     Yaz(o.Yol(QStringLiteral("eski.ris")), "eski");
-    QVERIFY_THROWS_EXCEPTION(Hata, Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("eski.ris")), [](qint64, qint64) { return false; }));
+    QVERIFY_THROWS_EXCEPTION(Hata, Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("eski.ris")), [](qint64, qint64) { return false; }));
     QCOMPARE(Oku(o.Yol(QStringLiteral("eski.ris"))), QByteArray("eski"));
     QCOMPARE(QDir(o.Klasor()).entryList({QStringLiteral(".eski.ris*")}, QDir::Hidden | QDir::Files), QStringList{});
 
     // A target that is a link, or another user's file, is not written
     // through nor replaced.
     QVERIFY(QFile::link(o.Yol(QStringLiteral("eski.ris")), o.Yol(QStringLiteral("bag.ris"))));
-    QVERIFY_THROWS_EXCEPTION(Hata, Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("bag.ris"))));
+    QVERIFY_THROWS_EXCEPTION(Hata, Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("bag.ris"))));
     QVERIFY(QFileInfo(o.Yol(QStringLiteral("bag.ris"))).isSymLink());
     QCOMPARE(Oku(o.Yol(QStringLiteral("eski.ris"))), QByteArray("eski"));
     if (::geteuid() == 0) {
         QCOMPARE(::chown(QFile::encodeName(o.Yol(QStringLiteral("eski.ris"))).constData(), 65534, 65534), 0);
-        QVERIFY_THROWS_EXCEPTION(Hata, Aktarım::DışaAktar(*vt, o.Yol(QStringLiteral("eski.ris"))));
+        QVERIFY_THROWS_EXCEPTION(Hata, Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("eski.ris"))));
         QCOMPARE(Oku(o.Yol(QStringLiteral("eski.ris"))), QByteArray("eski"));
     }
 }
@@ -655,10 +655,10 @@ void SinaAktarim::baskaYerlerdenGelenler()
     QFETCH(QStringList, beklenen);
     SinaOrtami o;
     o.KoleksiyonKur();
-    auto vt = Aç(o);
+    auto vt = Ac(o);
     Yaz(o.Yol(ad), icerik);
-    const auto sonuç = Aktarım::İçeAktar(*vt, o.Yol(ad), {});
-    QVERIFY2(sonuç.Satırlar().isEmpty(), qPrintable(sonuç.Satırlar().join(QLatin1Char('\n'))));
+    const auto sonuc = Aktarim::IceAktar(*vt, o.Yol(ad), {});
+    QVERIFY2(sonuc.Satirlar().isEmpty(), qPrintable(sonuc.Satirlar().join(QLatin1Char('\n'))));
     QStringList gelen;
     for (const Makale &m : Hepsi(*vt))
         gelen << QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}.join(QLatin1Char('|'));
@@ -790,16 +790,16 @@ void SinaAktarim::kaynakcaDosyalari_data()
         << QStringList{QStringLiteral("1 makale eklendi"), QStringLiteral("Dosya UTF-16 olarak okundu.")};
     // A stray byte in a UTF-8 file is a stray byte, told of with its line;
     // a file in the Turkish code page is read as one, and said so.
-    QByteArray başıbozuk = "Yazar,Başlık,Metin,Yer\r\n";
-    QStringList düzgünler;
+    QByteArray basibozuk = "Yazar,Başlık,Metin,Yer\r\n";
+    QStringList duzgunler;
     for (int i = 0; i < 4; ++i) {
-        başıbozuk += QStringLiteral("Şule Işık,Öykü %1,çığ,İzmir\r\n").arg(i).toUtf8();
-        düzgünler << QStringLiteral("Şule Işık|Öykü %1|çığ|İzmir|").arg(i);
+        basibozuk += QStringLiteral("Şule Işık,Öykü %1,çığ,İzmir\r\n").arg(i).toUtf8();
+        duzgunler << QStringLiteral("Şule Işık|Öykü %1|çığ|İzmir|").arg(i);
     }
-    başıbozuk += "Ali Veli,B\xFF,m,Yer\r\n";
-    düzgünler << QStringLiteral("Ali Veli|B\uFFFD|m|Yer|");
+    basibozuk += "Ali Veli,B\xFF,m,Yer\r\n";
+    duzgunler << QStringLiteral("Ali Veli|B\uFFFD|m|Yer|");
     QTest::newRow("csv: UTF-8 icinde bir bozuk bayt")
-        << "a.csv" << başıbozuk << QStringList{} << düzgünler
+        << "a.csv" << basibozuk << QStringList{} << duzgunler
         << QStringList{QStringLiteral("5 makale eklendi"),
                        QStringLiteral("Dosya UTF-8 olarak okundu; UTF-8 olmayan 1 bayt \uFFFD ile değiştirildi, ilkleri şu satırlarda: 6.")};
     QTest::newRow("ris: Windows-1254")
@@ -808,12 +808,12 @@ void SinaAktarim::kaynakcaDosyalari_data()
         << QStringList{QStringLiteral("1 makale eklendi"), QStringLiteral("Dosya Windows-1254 olarak okundu.")};
     // Read in pieces of 4 MiB: a character of two UTF-16 units across the
     // first cut.
-    const QString başlık = QStringLiteral("Yazar\tBaşlık\tMetin\tYer\r\nŞule Işık\tUzun\t");
-    const QString gövde = QString(2 * 1024 * 1024 - 2 - başlık.size(), QChar(u'ş')) + QString::fromUtf16(u"\U0001F600") + QStringLiteral("son");
-    const QString uzun = başlık + gövde + QStringLiteral("\tYer\r\n");
+    const QString baslik = QStringLiteral("Yazar\tBaşlık\tMetin\tYer\r\nŞule Işık\tUzun\t");
+    const QString govde = QString(2 * 1024 * 1024 - 2 - baslik.size(), QChar(u'ş')) + QString::fromUtf16(u"\U0001F600") + QStringLiteral("son");
+    const QString uzun = baslik + govde + QStringLiteral("\tYer\r\n");
     QTest::newRow("csv: UTF-16, parçalar arasında bir karakter")
         << "a.csv" << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(uzun.utf16()), uzun.size() * 2) << QStringList{}
-        << QStringList{QStringLiteral("Şule Işık|Uzun|") + gövde + QStringLiteral("|Yer|")} << QStringList{QStringLiteral("1 makale eklendi")};
+        << QStringList{QStringLiteral("Şule Işık|Uzun|") + govde + QStringLiteral("|Yer|")} << QStringList{QStringLiteral("1 makale eklendi")};
 }
 
 void SinaAktarim::kaynakcaDosyalari()
@@ -825,19 +825,19 @@ void SinaAktarim::kaynakcaDosyalari()
     QFETCH(QStringList, ozet);
     SinaOrtami o;
     o.KoleksiyonKur();
-    auto vt = Aç(o);
+    auto vt = Ac(o);
     Yaz(o.Yol(ad), icerik);
-    Aktarım::Seçenekler s;
-    s.yalnızMetinli = secenekler.contains(QStringLiteral("yalnizMetinli"));
-    s.yalnızMakaleler = secenekler.contains(QStringLiteral("yalnizMakaleler"));
-    const auto sonuç = Aktarım::İçeAktar(*vt, o.Yol(ad), s);
+    Aktarim::Secenekler s;
+    s.yalnizMetinli = secenekler.contains(QStringLiteral("yalnizMetinli"));
+    s.yalnizMakaleler = secenekler.contains(QStringLiteral("yalnizMakaleler"));
+    const auto sonuc = Aktarim::IceAktar(*vt, o.Yol(ad), s);
     QStringList gelen;
     for (const Makale &m : Hepsi(*vt))
         gelen << QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}.join(QLatin1Char('|'));
     QCOMPARE(gelen, beklenen);
-    const QString özet = Aktarım::Özet(sonuç);
-    for (const QString &parça : ozet)
-        QVERIFY2(özet.contains(parça), qPrintable(özet));
+    const QString ozetMetni = Aktarim::Ozet(sonuc);
+    for (const QString &parca : ozet)
+        QVERIFY2(ozetMetni.contains(parca), qPrintable(ozetMetni));
 }
 
 void SinaAktarim::utf8Denetimi_data()
@@ -863,12 +863,12 @@ void SinaAktarim::utf8Denetimi()
 {
     QFETCH(QByteArray, dizi);
     QFETCH(bool, gecerli);
-    for (int önce = 0; önce <= 80; ++önce) {
-        const QByteArray metin = QByteArray(önce, 'a') + dizi + QByteArray(80 - önce, 'b');
-        QVERIFY2(AktarımBiçimleri::GeçerliUtf8(std::string_view(metin.constData(), size_t(metin.size()))) == gecerli,
-                 qPrintable(QString::number(önce)));
+    for (int once = 0; once <= 80; ++once) {
+        const QByteArray metin = QByteArray(once, 'a') + dizi + QByteArray(80 - once, 'b');
+        QVERIFY2(AktarimBicimleri::GecerliUtf8(std::string_view(metin.constData(), size_t(metin.size()))) == gecerli,
+                 qPrintable(QString::number(once)));
     }
-    QCOMPARE(AktarımBiçimleri::GeçerliUtf8(std::string_view(dizi.constData(), size_t(dizi.size()))), gecerli);
+    QCOMPARE(AktarimBicimleri::GecerliUtf8(std::string_view(dizi.constData(), size_t(dizi.size()))), gecerli);
 }
 
 void SinaAktarim::jetDosyalari_data()
@@ -877,7 +877,7 @@ void SinaAktarim::jetDosyalari_data()
     QTest::addColumn<QString>("tablo");
     QTest::addColumn<QStringList>("sutunlar");   // author, title, body, place, date
     QTest::addColumn<int>("kodSayfasi");
-    const QString nwind = JetÖrnekleri + QStringLiteral("/nwind.mdb"), tarih = JetÖrnekleri + QStringLiteral("/DateTestDatabase.mdb");
+    const QString nwind = JetOrnekleri + QStringLiteral("/nwind.mdb"), tarih = JetOrnekleri + QStringLiteral("/DateTestDatabase.mdb");
     QTest::newRow("jet3 calisanlar") << nwind << QStringLiteral("Employees")
                                      << QStringList{QStringLiteral("LastName"), QStringLiteral("Title"), QStringLiteral("Notes"),
                                                     QStringLiteral("City"), QStringLiteral("BirthDate")}
@@ -914,29 +914,29 @@ void SinaAktarim::jetDosyalari()
     QString alanlar = QStringLiteral("yazar=%1,baslik=%2,metin=%3,yer=%4").arg(sutunlar[0], sutunlar[1], sutunlar[2], sutunlar[3]);
     if (!sutunlar[4].isEmpty())
         alanlar += QStringLiteral(",tarih=") + sutunlar[4];
-    QString çıktı, hata;
-    const int kod = KurulumAracıyla({QStringLiteral("--ice-aktar"), dosya, QStringLiteral("--tablo"), tablo, QStringLiteral("--alanlar"), alanlar,
+    QString cikti, hata;
+    const int kod = KurulumAraciyla({QStringLiteral("--ice-aktar"), dosya, QStringLiteral("--tablo"), tablo, QStringLiteral("--alanlar"), alanlar,
                           QStringLiteral("--kod-sayfasi"), QString::number(kodSayfasi), o.Klasor()},
-                         &çıktı, &hata);
+                         &cikti, &hata);
     QVERIFY2(kod == 0 || kod == 3, qPrintable(hata));
 
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(QStringLiteral("MDB_JET3_CHARSET"), QStringLiteral("CP%1").arg(kodSayfasi));
-    const QString biçim = QStringLiteral("%d.%m.%Y %H:%M:%S");
-    const QString metin = Çalıştır(mdbExport, {QStringLiteral("-D"), biçim, QStringLiteral("-T"), biçim, dosya, tablo}, o.Klasor(),
+    const QString bicim = QStringLiteral("%d.%m.%Y %H:%M:%S");
+    const QString metin = Calistir(mdbExport, {QStringLiteral("-D"), bicim, QStringLiteral("-T"), bicim, dosya, tablo}, o.Klasor(),
                                    nullptr, ortam);
     QVERIFY(!metin.startsWith(QChar(1)));
-    const auto satırlar = CsvSatırları(metin);
-    QVERIFY(satırlar.size() > 1);
-    std::vector<int> sıra;
+    const auto satirlar = CsvSatirlari(metin);
+    QVERIFY(satirlar.size() > 1);
+    std::vector<int> sira;
     for (const QString &s : sutunlar)
-        sıra.push_back(s.isEmpty() ? -1 : int(satırlar[0].indexOf(s)));
+        sira.push_back(s.isEmpty() ? -1 : int(satirlar[0].indexOf(s)));
     std::vector<Makale> beklenen;
-    int alınmayan = 0;
-    for (size_t i = 1; i < satırlar.size(); ++i) {
+    int alinmayan = 0;
+    for (size_t i = 1; i < satirlar.size(); ++i) {
         Makale m;
         for (int a = 0; a < 5; ++a)
-            AktarımBiçimleri::Alan(m, AktarımBiçimleri::AlanAdları[a]) = satırlar[i].value(sıra[size_t(a)]);
+            AktarimBicimleri::Alan(m, AktarimBicimleri::AlanAdlari[a]) = satirlar[i].value(sira[size_t(a)]);
         const QDateTime t = QDateTime::fromString(m.YayimTarihi, QStringLiteral("dd.MM.yyyy HH:mm:ss"));
         if (t.isValid() && t.date().year() > 1900) {
             m.YayimTarihi = QStringLiteral("%1.%2.%3").arg(t.date().day()).arg(t.date().month()).arg(t.date().year());
@@ -947,35 +947,35 @@ void SinaAktarim::jetDosyalari()
         }
         if (m.YazarAdi.isEmpty() || m.MakaleBasligi.isEmpty() || m.MakaleMetni.isEmpty() || m.YayimYeri.isEmpty()
             || !m.YazarAdi.trimmed().contains(QLatin1Char(' '))) {
-            ++alınmayan;
+            ++alinmayan;
             continue;
         }
         beklenen.push_back(m);
     }
-    auto vt = Aç(o);
+    auto vt = Ac(o);
     auto gelen = Hepsi(*vt);
     // Equal rows were skipped as one.
     std::vector<Makale> tekler;
     for (const Makale &m : beklenen) {
-        const bool eşVar = std::any_of(tekler.begin(), tekler.end(), [&](const Makale &t) {
+        const bool esVar = std::any_of(tekler.begin(), tekler.end(), [&](const Makale &t) {
             return t.YazarAdi == m.YazarAdi && t.MakaleBasligi == m.MakaleBasligi && t.MakaleMetni == m.MakaleMetni
                    && t.YayimYeri == m.YayimYeri && (t.YayimTarihi == m.YayimTarihi && m.YayimTarihi != u"?");
         });
-        if (!eşVar)
+        if (!esVar)
             tekler.push_back(m);
     }
     QCOMPARE(gelen.size(), tekler.size());
     for (size_t i = 0; i < gelen.size(); ++i) {
         if (tekler[i].YayimTarihi == u"?") {
-            const int yıl = gelen[i].YayimTarihi.section(QLatin1Char('.'), 2, 2).section(QLatin1Char(' '), 0, 0).toInt();
+            const int yil = gelen[i].YayimTarihi.section(QLatin1Char('.'), 2, 2).section(QLatin1Char(' '), 0, 0).toInt();
             const QString ne = gelen[i].MakaleMetni;
-            QVERIFY2(ne.contains(u"9999") ? yıl == 9999 : ne.contains(u"1000") ? yıl > 0 && yıl < 1000 : yıl > 1000 && yıl < 1900,
+            QVERIFY2(ne.contains(u"9999") ? yil == 9999 : ne.contains(u"1000") ? yil > 0 && yil < 1000 : yil > 1000 && yil < 1900,
                      qPrintable(ne + QStringLiteral(": ") + gelen[i].YayimTarihi));
             tekler[i].YayimTarihi = gelen[i].YayimTarihi;
         }
-        QVERIFY2(gelen[i] == tekler[i], qPrintable(Yazdır(gelen[i]) + QStringLiteral("\n   ") + Yazdır(tekler[i])));
+        QVERIFY2(gelen[i] == tekler[i], qPrintable(Yazdir(gelen[i]) + QStringLiteral("\n   ") + Yazdir(tekler[i])));
     }
-    QVERIFY(çıktı.contains(QStringLiteral("%1 kayıt kurallara uymadığı").arg(alınmayan)) || alınmayan == 0);
+    QVERIFY(cikti.contains(QStringLiteral("%1 kayıt kurallara uymadığı").arg(alinmayan)) || alinmayan == 0);
 }
 
 void SinaAktarim::jetTarihleri_data()
@@ -1004,7 +1004,7 @@ void SinaAktarim::jetHatalari_data()
 {
     QTest::addColumn<QStringList>("secenekler");
     QTest::addColumn<QString>("ne");
-    const QString nwind = JetÖrnekleri + QStringLiteral("/nwind.mdb");
+    const QString nwind = JetOrnekleri + QStringLiteral("/nwind.mdb");
     QTest::newRow("varsayilan tablo yok") << QStringList{nwind}
                                           << "'Makaleler' adlı bir tablo yok. Tablolar: Order Details, Orders, Products, Shippers, "
                                              "Categories, Customers, Employees, Suppliers, Umsätze.";
@@ -1035,16 +1035,16 @@ void SinaAktarim::jetHatalari()
         QVERIFY(QFile::copy(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("kopya.mde"))));
         secenekler[0] = o.Yol(QStringLiteral("kopya.mde"));
     } else if (secenekler.first().startsWith(u"KES:")) {
-        QFile asil(JetÖrnekleri + QStringLiteral("/nwind.mdb"));
+        QFile asil(JetOrnekleri + QStringLiteral("/nwind.mdb"));
         QVERIFY(asil.open(QIODevice::ReadOnly));
         Yaz(o.Yol(QStringLiteral("kesik.mdb")), asil.read(secenekler.first().mid(4).toLongLong()));
         secenekler[0] = o.Yol(QStringLiteral("kesik.mdb"));
     }
-    const qint64 önce = Aç(o)->MakaleSayısı();
+    const qint64 once = Ac(o)->MakaleSayisi();
     QString hata;
-    QCOMPARE(KurulumAracıyla(QStringList{QStringLiteral("--ice-aktar")} + secenekler + QStringList{o.Klasor()}, nullptr, &hata), 1);
+    QCOMPARE(KurulumAraciyla(QStringList{QStringLiteral("--ice-aktar")} + secenekler + QStringList{o.Klasor()}, nullptr, &hata), 1);
     QVERIFY2(hata.contains(ne), qPrintable(hata));
-    QCOMPARE(Aç(o)->MakaleSayısı(), önce);
+    QCOMPARE(Ac(o)->MakaleSayisi(), once);
 }
 
 void SinaAktarim::komutSatiri()
@@ -1067,15 +1067,15 @@ void SinaAktarim::komutSatiri()
         {{QStringLiteral("--ice-aktar"), csv, QStringLiteral("--zorla")}, 0, "1 makale eklendi, 1 makale koleksiyonda zaten"},
     };
     for (const Durum &d : durumlar) {
-        QString çıktı, hata;
+        QString cikti, hata;
         const QStringList arg = d.arg + QStringList{o.Klasor()};
-        QVERIFY2(KurulumAracıyla(arg, &çıktı, &hata) == d.kod, qPrintable(arg.join(u' ') + QStringLiteral(": ") + çıktı + hata));
-        QVERIFY2(QString(çıktı + hata).contains(QString::fromUtf8(d.ne)), qPrintable(arg.join(u' ') + QStringLiteral(": ") + çıktı + hata));
+        QVERIFY2(KurulumAraciyla(arg, &cikti, &hata) == d.kod, qPrintable(arg.join(u' ') + QStringLiteral(": ") + cikti + hata));
+        QVERIFY2(QString(cikti + hata).contains(QString::fromUtf8(d.ne)), qPrintable(arg.join(u' ') + QStringLiteral(": ") + cikti + hata));
     }
     QString hata;
-    QCOMPARE(KurulumAracıyla({o.Klasor(), QStringLiteral("--ice-aktar")}, nullptr, &hata), 2);
+    QCOMPARE(KurulumAraciyla({o.Klasor(), QStringLiteral("--ice-aktar")}, nullptr, &hata), 2);
     QVERIFY(hata.contains(QStringLiteral("--ice-aktar bir değer ister")));
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("x.csv")), o.Yol(QStringLiteral("yok"))}, nullptr, &hata), 1);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("x.csv")), o.Yol(QStringLiteral("yok"))}, nullptr, &hata), 1);
     QVERIFY(hata.contains(QStringLiteral("içinde bir koleksiyon yok")));
 }
 

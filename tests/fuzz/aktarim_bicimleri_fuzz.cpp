@@ -2,7 +2,7 @@
 // readers return or refuse with a Hata. A CSV record read back from what
 // the writer makes of it is the same article.
 #include "base/Hata.h"
-#include "exchange/AktarımBiçimleri.h"
+#include "exchange/AktarimBicimleri.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,33 +15,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
     const std::string_view girdi(reinterpret_cast<const char *>(veri) + 1, boy - 1);
     const QString ad = QStringLiteral("girdi");
     // The fast check and the weighing walk agree on what is UTF-8.
-    if (AktarımBiçimleri::GeçerliUtf8(girdi) != (AktarımBiçimleri::Utf8Say(girdi).bozuk == 0))
+    if (AktarimBicimleri::GecerliUtf8(girdi) != (AktarimBicimleri::Utf8Say(girdi).bozuk == 0))
         std::abort();
     try {
         switch (veri[0] % 3) {
         case 0:
-            AktarımBiçimleri::CsvOku(AktarımBiçimleri::BaytlarıTanı(girdi), ad, {}, [&](const AktarımBiçimleri::Kayıt &k) {
+            AktarimBicimleri::CsvOku(AktarimBicimleri::BaytlariTani(girdi), ad, {}, [&](const AktarimBicimleri::Kayit &k) {
                 const Makale &a = k.makale;
                 const QByteArray f[] = {a.YazarAdi.toUtf8(), a.MakaleBasligi.toUtf8(), a.MakaleMetni.toUtf8(),
                                         a.YayimYeri.toUtf8(), a.YayimTarihi.toUtf8()};
                 const auto v = [](const QByteArray &b) { return std::string_view(b.constData(), size_t(b.size())); };
-                QByteArray yazılan = AktarımBiçimleri::CsvBaşlığı();
-                AktarımBiçimleri::CsvKaydı({v(f[0]), v(f[1]), v(f[2]), v(f[3]), v(f[4])}, yazılan);
-                int kayıt = 0;
-                AktarımBiçimleri::CsvOku(AktarımBiçimleri::BaytlarıTanı(std::string_view(yazılan.constData(), size_t(yazılan.size()))), ad, {},
-                                        [&](const AktarımBiçimleri::Kayıt &geri) {
-                                            if (++kayıt > 1 || !(geri.makale == k.makale) || !geri.sorun.isEmpty())
+                QByteArray yazilan = AktarimBicimleri::CsvBasligi();
+                AktarimBicimleri::CsvKaydi({v(f[0]), v(f[1]), v(f[2]), v(f[3]), v(f[4])}, yazilan);
+                int kayit = 0;
+                AktarimBicimleri::CsvOku(AktarimBicimleri::BaytlariTani(std::string_view(yazilan.constData(), size_t(yazilan.size()))), ad, {},
+                                        [&](const AktarimBicimleri::Kayit &geri) {
+                                            if (++kayit > 1 || !(geri.makale == k.makale) || !geri.sorun.isEmpty())
                                                 std::abort();
                                         });
-                if (kayıt != 1)
+                if (kayit != 1)
                     std::abort();
             });
             break;
         case 1:
-            AktarımBiçimleri::BibOku(AktarımBiçimleri::BaytlarıTanı(girdi), ad, [](const AktarımBiçimleri::Kayıt &) {});
+            AktarimBicimleri::BibOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
             break;
         default:
-            AktarımBiçimleri::RisOku(AktarımBiçimleri::BaytlarıTanı(girdi), ad, [](const AktarımBiçimleri::Kayıt &) {});
+            AktarimBicimleri::RisOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
         }
     } catch (const Hata &) {
     }

@@ -1,6 +1,6 @@
 // Title case on any text: one character for one once the spaces are off
 // both ends, no space left at either end, and a second pass changes nothing.
-#include "text/İlkHarfleriBüyüt.h"
+#include "text/IlkHarfleriBuyut.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,17 +8,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
 {
     const QString metin = QString::fromUtf8(reinterpret_cast<const char *>(veri), qsizetype(boy));
-    const QString sonuç = İlkHarfleriBüyüt(metin);
-    qsizetype baş = 0, son = metin.size();
-    while (baş < son && metin[baş] == u' ')
-        ++baş;
-    while (son > baş && metin[son - 1] == u' ')
+    const QString sonuc = IlkHarfleriBuyut(metin);
+    qsizetype bas = 0, son = metin.size();
+    while (bas < son && metin[bas] == u' ')
+        ++bas;
+    while (son > bas && metin[son - 1] == u' ')
         --son;
-    if (sonuç.size() != son - baş)
+    if (sonuc.size() != son - bas)
         std::abort();
-    if (sonuç.startsWith(u' ') || sonuç.endsWith(u' '))
+    if (sonuc.startsWith(u' ') || sonuc.endsWith(u' '))
         std::abort();
-    if (İlkHarfleriBüyüt(sonuç) != sonuç)
+    if (IlkHarfleriBuyut(sonuc) != sonuc)
         std::abort();
     return 0;
 }

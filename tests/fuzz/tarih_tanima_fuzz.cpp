@@ -1,7 +1,7 @@
 // Any text: the date check returns, and it does not depend on case or on
 // spaces around the text, which the date field's rules change before it runs.
-#include "text/TarihTanıma.h"
-#include "text/TürkçeMetin.h"
+#include "text/TarihTanima.h"
+#include "text/TurkceMetin.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,10 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
 {
     const QString metin = QString::fromUtf8(reinterpret_cast<const char *>(veri), qsizetype(boy));
-    const bool tarih = TarihTanıma::TarihMi(metin);
-    if (TarihTanıma::TarihMi(TürkçeMetin::Büyüt(metin)) != tarih)
+    const bool tarih = TarihTanima::TarihMi(metin);
+    if (TarihTanima::TarihMi(TurkceMetin::Buyut(metin)) != tarih)
         std::abort();
-    if (TarihTanıma::TarihMi(QLatin1Char(' ') + metin + QLatin1Char(' ')) != tarih)
+    if (TarihTanima::TarihMi(QLatin1Char(' ') + metin + QLatin1Char(' ')) != tarih)
         std::abort();
     return 0;
 }

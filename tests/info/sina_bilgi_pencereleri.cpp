@@ -3,13 +3,13 @@
 
 #include "SinaYardimcilari.h"
 
-#include "base/Ürün.h"
+#include "base/Urun.h"
 #include "controls/Renkler.h"
 #include "controls/Resimler.h"
-#include "info/AdresAçıcı.h"
-#include "info/HakkındaFormu.h"
+#include "info/AdresAcici.h"
+#include "info/HakkindaFormu.h"
 #include "info/HataBildirmeFormu.h"
-#include "info/KarşılamaFormu.h"
+#include "info/KarsilamaFormu.h"
 #include "info/WebEtiketi.h"
 #include "store/AyarDeposu.h"
 
@@ -37,12 +37,12 @@ void SinaBilgiPencereleri::init()
 {
     o = std::make_unique<SinaOrtami>();
     acilanlar.clear();
-    AdresAçıcı::AçıcıKur([](const QUrl &u) { acilanlar.push_back(u); });
+    AdresAcici::AciciKur([](const QUrl &u) { acilanlar.push_back(u); });
 }
 
 void SinaBilgiPencereleri::cleanup()
 {
-    AdresAçıcı::AçıcıKur({});
+    AdresAcici::AciciKur({});
     o.reset();
 }
 
@@ -63,7 +63,7 @@ void SinaBilgiPencereleri::surumMetni()
     QFETCH(int, kucuk);
     QFETCH(int, duzeltme);
     QFETCH(QString, metin);
-    QCOMPARE(SürümMetni(buyuk, kucuk, duzeltme), metin);
+    QCOMPARE(SurumMetni(buyuk, kucuk, duzeltme), metin);
 }
 
 // Stored names are matched without regard to case; absent ones give defaults.
@@ -84,23 +84,23 @@ void SinaBilgiPencereleri::kaliciOzellikler()
 {
     QFETCH(QString, ad);
     QFETCH(QVariant, deger);
-    ÖzellikÇantası cin;
+    OzellikCantasi cin;
     cin.Yaz(ad, deger, QVariant());
     WebEtiketi b;
-    b.ÖzellikleriOku(cin);
+    b.OzellikleriOku(cin);
     const QString k = ad.toLower();
     QCOMPARE(b.Caption(), k == QLatin1String("caption") ? deger.toString() : QStringLiteral("..."));
     QCOMPARE(b.FontUnderline(), k == QLatin1String("fontunderline"));
-    QCOMPARE(b.ForeColor(), k == QLatin1String("forecolor") ? 0x0000FFu : Renkler::DüğmeMetni);
+    QCOMPARE(b.ForeColor(), k == QLatin1String("forecolor") ? 0x0000FFu : Renkler::DugmeMetni);
     QCOMPARE(b.PasifRenk(), k == QLatin1String("pasifrenk") ? 0x00FF00u : 0x404080u);
     QCOMPARE(b.AktifRenk(), k == QLatin1String("aktifrenk") ? 0x123456u : 0xFF0000u);
-    QCOMPARE(b.Url(), k == QLatin1String("url") ? deger.toString() : AdresAçıcı::WebSitesi().toString());
-    QCOMPARE(b.RenkDeğiştir(), k == QStringLiteral("renkdeğiştir"));
+    QCOMPARE(b.Url(), k == QLatin1String("url") ? deger.toString() : AdresAcici::WebSitesi().toString());
+    QCOMPARE(b.RenkDegistir(), k == QStringLiteral("renkdeğiştir"));
     // Loading shows the stored ForeColor, not AktifRenk.
     QCOMPARE(Renk(&b), Renkler::Renk(b.ForeColor()));
     // Written back, only the changed one is stored.
-    ÖzellikÇantası geri;
-    b.ÖzellikleriYaz(geri);
+    OzellikCantasi geri;
+    b.OzellikleriYaz(geri);
     QCOMPARE(geri.Adlar(), QStringList{k});
     QCOMPARE(geri.Oku(ad.toUpper(), {}), deger);
 }
@@ -108,12 +108,12 @@ void SinaBilgiPencereleri::kaliciOzellikler()
 void SinaBilgiPencereleri::varsayilanlarYazilmaz()
 {
     WebEtiketi b;
-    ÖzellikÇantası c;
-    b.ÖzellikleriYaz(c);
+    OzellikCantasi c;
+    b.OzellikleriYaz(c);
     QVERIFY(c.Adlar().isEmpty());
-    b.UrlAyarla(AdresAçıcı::WebSitesi().toString());
+    b.UrlAyarla(AdresAcici::WebSitesi().toString());
     b.AktifRenkAyarla(0xFF0000);
-    b.ÖzellikleriYaz(c);
+    b.OzellikleriYaz(c);
     QVERIFY(c.Adlar().isEmpty());
     QCOMPARE(Renk(&b), QColor(0, 0, 255));   // AktifRenk paints at once
 }
@@ -167,23 +167,23 @@ void SinaBilgiPencereleri::hataBildirme()
     QCOMPARE(f.Etiket[0]->palette().color(QPalette::WindowText), QColor(0xC0, 0x40, 0x00));
     QVERIFY(f.Etiket[1]->text().startsWith(QStringLiteral("Lütfen, programda gördüğünüz hataları")));
     QCOMPARE(f.KapatButonu->text(), QStringLiteral("Tamam"));
-    QCOMPARE(f.Bağlantılar.size(), size_t(2));
-    QCOMPARE(f.Bağlantılar[0]->Caption(), QStringLiteral("Mesaj Gönder"));
-    QCOMPARE(f.Bağlantılar[1]->Caption(), QStringLiteral("E-Posta Gönder"));
-    QCOMPARE(f.Bağlantılar[0]->Font().pointSizeF(), 8.25);
+    QCOMPARE(f.Baglantilar.size(), size_t(2));
+    QCOMPARE(f.Baglantilar[0]->Caption(), QStringLiteral("Mesaj Gönder"));
+    QCOMPARE(f.Baglantilar[1]->Caption(), QStringLiteral("E-Posta Gönder"));
+    QCOMPARE(f.Baglantilar[0]->Font().pointSizeF(), 8.25);
     // The message page: the maker's host, its path, ProgramAdi=Dervana.
-    const QUrl mesaj(f.Bağlantılar[0]->Url());
-    QCOMPARE(mesaj.host(), AdresAçıcı::WebSitesi().host());
+    const QUrl mesaj(f.Baglantilar[0]->Url());
+    QCOMPARE(mesaj.host(), AdresAcici::WebSitesi().host());
     QCOMPARE(mesaj.path(), QStringLiteral("/asp/mesaj/mesaj.asp"));
     QCOMPARE(QUrlQuery(mesaj).queryItemValue(QStringLiteral("ProgramAdi")), QStringLiteral("Dervana"));
-    QCOMPARE(f.Bağlantılar[1]->Url(), QStringLiteral("mailto:") + AyarDeposu::VarsayılanEPostaAdresi);
+    QCOMPARE(f.Baglantilar[1]->Url(), QStringLiteral("mailto:") + AyarDeposu::VarsayilanEPostaAdresi);
     // Addresses are settings.
-    AyarDeposu::Yaz(AyarAnahtarı::WebAdresi, QStringLiteral("https://baska.example:8443"));
+    AyarDeposu::Yaz(AyarAnahtari::WebAdresi, QStringLiteral("https://baska.example:8443"));
     HataBildirmeFormu g(nullptr);
-    QCOMPARE(g.Bağlantılar[0]->Url(), QStringLiteral("https://baska.example:8443/asp/mesaj/mesaj.asp?ProgramAdi=Dervana"));
+    QCOMPARE(g.Baglantilar[0]->Url(), QStringLiteral("https://baska.example:8443/asp/mesaj/mesaj.asp?ProgramAdi=Dervana"));
     f.show();
-    QTest::mouseClick(f.Bağlantılar[0]->Etiket, Qt::LeftButton);
-    QTest::mouseClick(f.Bağlantılar[1]->Etiket, Qt::LeftButton);
+    QTest::mouseClick(f.Baglantilar[0]->Etiket, Qt::LeftButton);
+    QTest::mouseClick(f.Baglantilar[1]->Etiket, Qt::LeftButton);
     QCOMPARE(acilanlar.size(), size_t(2));
     QCOMPARE(acilanlar[1].scheme(), QStringLiteral("mailto"));
 }
@@ -195,18 +195,18 @@ void SinaBilgiPencereleri::uzerindeKurali()
     HataBildirmeFormu f(nullptr);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    WebEtiketi *b = f.Bağlantılar[0];
+    WebEtiketi *b = f.Baglantilar[0];
     const QColor kirmizi(255, 0, 0), mavi(0, 0, 255);
     QCOMPARE(Renk(b), kirmizi);
     QTest::mouseMove(b->Etiket, b->Etiket->rect().center());
     QTRY_VERIFY(b->FontUnderline());
     QCOMPARE(Renk(b), kirmizi);
-    QVERIFY(!f.Bağlantılar[1]->FontUnderline());
-    QTest::mouseMove(f.Altlık, QPoint(5, 5));
+    QVERIFY(!f.Baglantilar[1]->FontUnderline());
+    QTest::mouseMove(f.Altlik, QPoint(5, 5));
     QTRY_VERIFY(!b->FontUnderline());
     QCOMPARE(Renk(b), mavi);
-    QCOMPARE(Renk(f.Bağlantılar[1]), mavi);
-    b->RenkDeğiştirAyarla(true);
+    QCOMPARE(Renk(f.Baglantilar[1]), mavi);
+    b->RenkDegistirAyarla(true);
     QTest::mouseMove(b->Etiket, b->Etiket->rect().center() + QPoint(1, 0));
     QTRY_COMPARE(Renk(b), Renkler::Renk(b->PasifRenk()));
     QVERIFY(!b->FontUnderline());
@@ -214,25 +214,25 @@ void SinaBilgiPencereleri::uzerindeKurali()
 
 void SinaBilgiPencereleri::hakkinda()
 {
-    HakkındaFormu f(nullptr);
+    HakkindaFormu f(nullptr);
     QCOMPARE(f.windowTitle(), QStringLiteral("Hakkında"));
     QCOMPARE(f.Etiket[0]->text(), QStringLiteral("Dervana Programı"));
     QCOMPARE(f.Etiket[0]->palette().color(QPalette::WindowText), QColor(0x80, 0x40, 0x00));
-    QCOMPARE(f.Etiket[1]->text(), QStringLiteral("Sürüm ") + SürümMetni());
+    QCOMPARE(f.Etiket[1]->text(), QStringLiteral("Sürüm ") + SurumMetni());
     QVERIFY(f.Etiket[2]->text().contains(QStringLiteral("Zey Yazılım")));
-    QCOMPARE(f.Bağlantılar[0]->Caption(), AdresAçıcı::WebSitesi().toString());
-    QCOMPARE(f.Bağlantılar[0]->Url(), AdresAçıcı::WebSitesi().toString());
+    QCOMPARE(f.Baglantilar[0]->Caption(), AdresAcici::WebSitesi().toString());
+    QCOMPARE(f.Baglantilar[0]->Url(), AdresAcici::WebSitesi().toString());
     QCOMPARE(f.TamamButonu->text(), QStringLiteral("Tamam"));
-    KarşılamaFormu k;
+    KarsilamaFormu k;
     QCOMPARE(k.Etiket[0]->text(), QStringLiteral("ZEY YAZILIM"));
     QCOMPARE(k.Etiket[1]->text(), QStringLiteral("Dervana Programı"));
-    QCOMPARE(k.Etiket[2]->text(), QStringLiteral("Sürüm ") + SürümMetni());
+    QCOMPARE(k.Etiket[2]->text(), QStringLiteral("Sürüm ") + SurumMetni());
     QVERIFY(k.windowFlags() & Qt::FramelessWindowHint);
 }
 
 void SinaBilgiPencereleri::escKapatir()
 {
-    HakkındaFormu a(nullptr);
+    HakkindaFormu a(nullptr);
     HataBildirmeFormu b(nullptr);
     for (QDialog *d : std::initializer_list<QDialog *>{&a, &b}) {
         d->show();

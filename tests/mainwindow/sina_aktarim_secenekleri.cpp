@@ -4,7 +4,7 @@
 
 #include "SinaYardimcilari.h"
 
-#include "mainwindow/AktarımSeçenekleriFormu.h"
+#include "mainwindow/AktarimSecenekleriFormu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <QTest>
 
 namespace {
-QStringList Satır(const QTableWidget *t, int r)
+QStringList Satir(const QTableWidget *t, int r)
 {
     QStringList s;
     for (int c = 0; c < t->columnCount(); ++c)
@@ -30,36 +30,36 @@ void SinaAktarimSecenekleri::jetTablosuVeSutunlari()
     if (!QFileInfo::exists(nwind))
         QSKIP("Jet örnekleri yok (DERVANA_JET_ORNEKLERI)");
     SinaOrtami o;
-    AktarımSeçenekleriFormu f(nwind);
+    AktarimSecenekleriFormu f(nwind);
     QVERIFY(f.TabloListesi);
     QVERIFY(f.TabloListesi->findText(QStringLiteral("Employees")) >= 0);
     QVERIFY(f.TabloListesi->findText(QStringLiteral("Umsätze")) >= 0);
     // No table of the collection's layout: the preview says what is missing.
-    QCOMPARE(f.ÖnizlemeNotu->text(), QStringLiteral("Bu tabloda şunlar için sütun seçin: yazar sütunu, başlık sütunu, "
+    QCOMPARE(f.OnizlemeNotu->text(), QStringLiteral("Bu tabloda şunlar için sütun seçin: yazar sütunu, başlık sütunu, "
                                                      "metin sütunu, yayım yeri sütunu."));
-    QCOMPARE(f.Önizleme->rowCount(), 0);
+    QCOMPARE(f.Onizleme->rowCount(), 0);
     f.TabloListesi->setCurrentText(QStringLiteral("Employees"));
-    QCOMPARE(f.SütunListeleri[4]->currentText(), QStringLiteral("(yok)"));
-    QVERIFY(f.SütunListeleri[0]->findText(QStringLiteral("LastName")) >= 0);
-    const char *sütunlar[] = {"LastName", "Title", "Notes", "City", "BirthDate"};
+    QCOMPARE(f.SutunListeleri[4]->currentText(), QStringLiteral("(yok)"));
+    QVERIFY(f.SutunListeleri[0]->findText(QStringLiteral("LastName")) >= 0);
+    const char *sutunlar[] = {"LastName", "Title", "Notes", "City", "BirthDate"};
     for (size_t i = 0; i < 5; ++i)
-        f.SütunListeleri[i]->setCurrentText(QString::fromLatin1(sütunlar[i]));
+        f.SutunListeleri[i]->setCurrentText(QString::fromLatin1(sutunlar[i]));
     // A surname alone is a one-word author: left out unless forced.
-    QCOMPARE(f.Önizleme->rowCount(), 0);
+    QCOMPARE(f.Onizleme->rowCount(), 0);
     f.ZorlaKutusu->setChecked(true);
-    QCOMPARE(f.Önizleme->rowCount(), 9);
-    const QStringList ilk = Satır(f.Önizleme, 0);
+    QCOMPARE(f.Onizleme->rowCount(), 9);
+    const QStringList ilk = Satir(f.Onizleme, 0);
     QCOMPARE(ilk.mid(0, 4), (QStringList{QStringLiteral("Davolio"), QStringLiteral("Sales Representative"), QStringLiteral("Seattle"),
                                          QStringLiteral("8.12.1948")}));
     QVERIFY(ilk[4].startsWith(QStringLiteral("Education includes")));
-    const Aktarım::Seçenekler s = f.Seçenekler();
+    const Aktarim::Secenekler s = f.Secenekler();
     QCOMPARE(s.tablo, QStringLiteral("Employees"));
     QCOMPARE(s.alanlar.value(QStringLiteral("yazar")), QStringLiteral("LastName"));
     QCOMPARE(s.alanlar.value(QStringLiteral("tarih")), QStringLiteral("BirthDate"));
     // No date column: the dates stay empty.
-    f.SütunListeleri[4]->setCurrentText(QStringLiteral("(yok)"));
-    QCOMPARE(f.Seçenekler().alanlar.value(QStringLiteral("tarih"), QStringLiteral("?")), QString());
-    QCOMPARE(Satır(f.Önizleme, 0)[3], QString());
+    f.SutunListeleri[4]->setCurrentText(QStringLiteral("(yok)"));
+    QCOMPARE(f.Secenekler().alanlar.value(QStringLiteral("tarih"), QStringLiteral("?")), QString());
+    QCOMPARE(Satir(f.Onizleme, 0)[3], QString());
 }
 
 // Each rule of the window changes what the preview shows, and what it
@@ -74,25 +74,25 @@ void SinaAktarimSecenekleri::kurallarOnizlemede()
             "@article{m1, author = {C D}, title = {Özetsiz}, journal = {J}, year = 2001}\n"
             "@article{m2, author = {E F}, title = {" + QByteArray(300, 'u') + "}, journal = {J}, abstract = {y}}\n");
     b.close();
-    AktarımSeçenekleriFormu f(yol);
+    AktarimSecenekleriFormu f(yol);
     QVERIFY(!f.TabloListesi);
-    QVERIFY(f.MetinsizlerKutusu->isChecked() && f.TürlerKutusu->isChecked() && !f.ZorlaKutusu->isChecked());
-    QCOMPARE(f.Önizleme->rowCount(), 2);
+    QVERIFY(f.MetinsizlerKutusu->isChecked() && f.TurlerKutusu->isChecked() && !f.ZorlaKutusu->isChecked());
+    QCOMPARE(f.Onizleme->rowCount(), 2);
     // Told before the import: in the future tense.
-    QVERIFY2(f.ÖnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) alınmayacak")), qPrintable(f.ÖnizlemeNotu->text()));
+    QVERIFY2(f.OnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) alınmayacak")), qPrintable(f.OnizlemeNotu->text()));
     f.ZorlaKutusu->setChecked(true);
-    QCOMPARE(f.Önizleme->rowCount(), 3);
-    QCOMPARE(Satır(f.Önizleme, 2)[1].size(), 255);
-    QVERIFY2(f.ÖnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) kesilerek alınacak")), qPrintable(f.ÖnizlemeNotu->text()));
+    QCOMPARE(f.Onizleme->rowCount(), 3);
+    QCOMPARE(Satir(f.Onizleme, 2)[1].size(), 255);
+    QVERIFY2(f.OnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) kesilerek alınacak")), qPrintable(f.OnizlemeNotu->text()));
     f.MetinsizlerKutusu->setChecked(false);
-    f.TürlerKutusu->setChecked(false);
-    QCOMPARE(f.Önizleme->rowCount(), 1);
-    QCOMPARE(Satır(f.Önizleme, 0)[0], QStringLiteral("E F"));
+    f.TurlerKutusu->setChecked(false);
+    QCOMPARE(f.Onizleme->rowCount(), 1);
+    QCOMPARE(Satir(f.Onizleme, 0)[0], QStringLiteral("E F"));
     // Each record an option leaves out is named.
-    for (const char16_t *adı : {u"'m1' girdisi (2. satır) alınmayacak: makale metni boş.", u"'k1' girdisi (1. satır) alınmayacak: makale değil, kitap."})
-        QVERIFY2(f.ÖnizlemeNotu->text().contains(QString::fromUtf16(adı)), qPrintable(f.ÖnizlemeNotu->text()));
-    const Aktarım::Seçenekler s = f.Seçenekler();
-    QVERIFY(s.zorla && s.yalnızMetinli && s.yalnızMakaleler);
+    for (const char16_t *adi : {u"'m1' girdisi (2. satır) alınmayacak: makale metni boş.", u"'k1' girdisi (1. satır) alınmayacak: makale değil, kitap."})
+        QVERIFY2(f.OnizlemeNotu->text().contains(QString::fromUtf16(adi)), qPrintable(f.OnizlemeNotu->text()));
+    const Aktarim::Secenekler s = f.Secenekler();
+    QVERIFY(s.zorla && s.yalnizMetinli && s.yalnizMakaleler);
 }
 
 // Past the first few records named, the rest are counted by what will
@@ -108,10 +108,10 @@ void SinaAktarimSecenekleri::kalanlarSayilir()
         b.write("Tarkan,Baslik " + QByteArray::number(i) + ",govde,Yer\n");
     b.write("Ali Veli,,govde,Yer\n");
     b.close();
-    AktarımSeçenekleriFormu f(yol);
+    AktarimSecenekleriFormu f(yol);
     f.ZorlaKutusu->setChecked(true);
-    QCOMPARE(f.Önizleme->rowCount(), 7);
-    const QString not_ = f.ÖnizlemeNotu->text();
+    QCOMPARE(f.Onizleme->rowCount(), 7);
+    const QString not_ = f.OnizlemeNotu->text();
     QVERIFY2(not_.contains(QStringLiteral("2. satır alınacak: yazar adı tek sözcük ('Tarkan').")), qPrintable(not_));
     QVERIFY2(not_.endsWith(QStringLiteral("… ve 5 kayıt daha: 4 alınacak, 1 alınmayacak.")), qPrintable(not_));
 }

@@ -4,12 +4,12 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
-#include "store/ÇalışmaAlanı.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
+#include "store/CalismaAlani.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,14 +23,14 @@ void SinaAnaForm::init()
 {
     o = new SinaOrtami;
     o->OrnekKoleksiyonKur();
-    OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Zey Yazılım - Dervana 1.21");
-    VeritabanıModülü::VeritabanınıAç(o->Klasor(), {});
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
-    AyarDeposu::Yaz(AyarAnahtarı::Sol, QStringLiteral("1500"));
-    AyarDeposu::Yaz(AyarAnahtarı::Ust, QStringLiteral("750"));
-    AyarDeposu::Yaz(AyarAnahtarı::SonYazar, QStringLiteral("3"));
+    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Zey Yazılım - Dervana 1.21");
+    VeritabaniModulu::VeritabaniniAc(o->Klasor(), {});
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::Sol, QStringLiteral("1500"));
+    AyarDeposu::Yaz(AyarAnahtari::Ust, QStringLiteral("750"));
+    AyarDeposu::Yaz(AyarAnahtari::SonYazar, QStringLiteral("3"));
     form = new AnaForm;
-    form->Göster();
+    form->Goster();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
@@ -38,7 +38,7 @@ void SinaAnaForm::cleanup()
 {
     delete form;
     form = nullptr;
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     delete o;
     o = nullptr;
 }
@@ -49,18 +49,18 @@ void SinaAnaForm::hayirHicbirSeyiDegistirmez()
     QCOMPARE(form->YazarListesi->currentRow(), 3);   // restored from "Son Yazar"
     form->YazarListesi->setCurrentRow(5);
     form->move(form->pos() + QPoint(40, 40));
-    o->Yanitla({MesajYanıtı::Hayır});
+    o->Yanitla({MesajYaniti::Hayir});
     bool iptal = false;
     form->Form_QueryUnload(iptal, AnaForm::KapatmaKutusu);
     QVERIFY(iptal);
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(200));
-    QCOMPARE(o->Mesajlar()[0].biçim, 36);
-    QVERIFY(o->Mesajlar()[0].ortalandı);
-    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
-    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı() > 0);
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::SonYazar, {}), QStringLiteral("3"));
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Sol, {}), QStringLiteral("1500"));
+    QCOMPARE(o->Mesajlar()[0].bicim, 36);
+    QVERIFY(o->Mesajlar()[0].ortalandi);
+    QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
+    QVERIFY(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi() > 0);
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::SonYazar, {}), QStringLiteral("3"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::Sol, {}), QStringLiteral("1500"));
 }
 
 void SinaAnaForm::evetKapatirVeKaydeder_data()
@@ -90,36 +90,36 @@ void SinaAnaForm::evetKapatirVeKaydeder()
     form->Form_QueryUnload(iptal, AnaForm::Program);
     QVERIFY(!iptal);
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QCOMPARE(o->Mesajlar()[0].ortalandı, durum != 1);   // a minimized window's box is not centred
+    QCOMPARE(o->Mesajlar()[0].ortalandi, durum != 1);   // a minimized window's box is not centred
     AyarDeposu::DiskeYaz();
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::TamEkran, {}), QString::number(durum));
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::SonYazar, {}), yazar >= 0 ? QString::number(yazar) : QStringLiteral("3"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::TamEkran, {}), QString::number(durum));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::SonYazar, {}), yazar >= 0 ? QString::number(yazar) : QStringLiteral("3"));
     if (durum == 0) {
-        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Sol, {}), QString::number(form->PikseldenTwipe(konum.x())));
-        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Ust, {}), QString::number(form->PikseldenTwipe(konum.y())));
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtari::Sol, {}), QString::number(form->PikseldenTwipe(konum.x())));
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtari::Ust, {}), QString::number(form->PikseldenTwipe(konum.y())));
     } else {
-        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Sol, {}), QStringLiteral("1500"));
-        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::Ust, {}), QStringLiteral("750"));
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtari::Sol, {}), QStringLiteral("1500"));
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtari::Ust, {}), QStringLiteral("750"));
     }
     // The database is closed and the reader account is gone.
-    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
-    ÇalışmaAlanı sahip(o->Yol(QStringLiteral("Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
-    QVERIFY(!sahip.KullanıcıVarMı(QStringLiteral("Kullanici")));
+    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
+    CalismaAlani sahip(o->Yol(QStringLiteral("Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolasi);
+    QVERIFY(!sahip.KullaniciVarMi(QStringLiteral("Kullanici")));
 }
 
 void SinaAnaForm::gorevYoneticisiSormaz()
 {
     bool iptal = false;
-    form->Form_QueryUnload(iptal, AnaForm::GörevYöneticisi);
+    form->Form_QueryUnload(iptal, AnaForm::GorevYoneticisi);
     QVERIFY(!iptal);
     QVERIFY(o->Mesajlar().empty());
-    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
+    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
 }
 
 void SinaAnaForm::escCikisButonunaBasar()
 {
-    QCOMPARE(form->ÇıkışButonu->text(), QStringLiteral("Çıkış (Esc)"));
-    o->Yanitla({MesajYanıtı::Hayır});
+    QCOMPARE(form->CikisButonu->text(), QStringLiteral("Çıkış (Esc)"));
+    o->Yanitla({MesajYaniti::Hayir});
     form->activateWindow();
     QTest::keyClick(form->YazarListesi, Qt::Key_Escape);
     QCOMPARE(o->Mesajlar().size(), size_t(1));
@@ -134,8 +134,8 @@ void SinaAnaForm::oturumSonu_data()
     QTest::addColumn<bool>("sorulabilir");
     QTest::addColumn<int>("yanit");
     QTest::addColumn<bool>("kapanir");
-    QTest::newRow("sorulur, hayir") << true << MesajYanıtı::Hayır << false;
-    QTest::newRow("sorulur, evet") << true << MesajYanıtı::Evet << true;
+    QTest::newRow("sorulur, hayir") << true << MesajYaniti::Hayir << false;
+    QTest::newRow("sorulur, evet") << true << MesajYaniti::Evet << true;
     QTest::newRow("sorulamaz") << false << 0 << true;
 }
 
@@ -150,9 +150,9 @@ void SinaAnaForm::oturumSonu()
     QCOMPARE(form->OturumBitiyor(sorulabilir), kapanir);
     QCOMPARE(o->Mesajlar().size(), size_t(sorulabilir ? 1 : 0));
     QCOMPARE(form->isVisible(), !kapanir);
-    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_ == nullptr, kapanir);
+    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_ == nullptr, kapanir);
     if (kapanir)
-        QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::TamEkran, QString()), QString::number(form->PencereDurumu()));
+        QCOMPARE(AyarDeposu::Oku(AyarAnahtari::TamEkran, QString()), QString::number(form->PencereDurumu()));
 }
 
 QTEST_MAIN(SinaAnaForm)
@@ -164,30 +164,30 @@ void SinaAnaForm::dizinArkadaKurulur()
 {
     delete form;
     form = nullptr;
-    VeritabanıModülü::VeritabanınıKapat();
-    const QString mde = o->Yol(VeritabanıModülü::VeritabanıDosyası);
+    VeritabaniModulu::VeritabaniniKapat();
+    const QString mde = o->Yol(VeritabaniModulu::VeritabaniDosyasi);
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
         std::vector<Makale> m;
         for (int i = 0; i < 4000; ++i)
             m.push_back(Makale{QStringLiteral("Çok Yazan"), QStringLiteral("Çok %1").arg(i), QStringLiteral("deniz fenerleri %1 ").arg(i).repeated(40),
                                QStringLiteral("Yer"), {}});
         vt.TopluEkle(m);
-        vt.Bağlantı().Çalıştır("DROP TABLE MakaleDizini");
+        vt.Baglanti().Calistir("DROP TABLE MakaleDizini");
     }
-    VeritabanıModülü::VeritabanınıAç(o->Klasor(), {}, Veritabanı::DizinKuruluşu::Arkada);
+    VeritabaniModulu::VeritabaniniAc(o->Klasor(), {}, Veritabani::DizinKurulusu::Arkada);
     form = new AnaForm;
-    form->Göster();
+    form->Goster();
     form->DiziniKur();
-    QVERIFY(form->DizinÇubuğu);
+    QVERIFY(form->DizinCubugu);
     QVERIFY(form->statusBar()->isVisible());
-    QCOMPARE(form->DizinÇubuğu->maximum(), 1000);
+    QCOMPARE(form->DizinCubugu->maximum(), 1000);
     form->BulKutusu->setText(QStringLiteral("fenerleri 3999"));
-    form->TümündeBulButonu->click();
+    form->TumundeBulButonu->click();
     QCOMPARE(form->MakaleListesi->count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!form->statusBar()->isVisible(), 60000);
-    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->DizinDurumu().sürüyor, false);
-    form->TümündeBulButonu->click();
+    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->DizinDurumu().suruyor, false);
+    form->TumundeBulButonu->click();
     QCOMPARE(form->MakaleListesi->count(), 1);
 }
 
@@ -199,11 +199,11 @@ void SinaAnaForm::yazarlarCizilinceOkunur()
     const int toplam = form->YazarListesi->count();
     delete form;
     form = new AnaForm;
-    form->Göster(true);
+    form->Goster(true);
     QCOMPARE(form->YazarListesi->count(), 0);
     form->YazarBulKutusu->setText(beklenen.left(4));
     QTRY_COMPARE(form->YazarListesi->count(), toplam);
-    QCOMPARE(form->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: %1").arg(toplam));
+    QCOMPARE(form->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(toplam));
     QVERIFY(form->YazarListesi->Metin(form->YazarListesi->currentRow()).startsWith(beklenen.left(4)));
     QVERIFY(form->MakaleListesi->count() > 0);
 }

@@ -5,25 +5,25 @@
 
 #include "SinaYardimcilari.h"
 
-#include "articles/DeğiştirFormu.h"
+#include "articles/DegistirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "controls/Ölçüler.h"
-#include "info/HakkındaFormu.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "controls/Olculer.h"
+#include "info/HakkindaFormu.h"
 #include "info/HataBildirmeFormu.h"
-#include "info/KarşılamaFormu.h"
-#include "mainwindow/AktarımSeçenekleriFormu.h"
+#include "info/KarsilamaFormu.h"
+#include "mainwindow/AktarimSecenekleriFormu.h"
 #include "mainwindow/AnaForm.h"
-#include "articles/KodSayfasıFormu.h"
-#include "output/BiçimSeçmeFormu.h"
-#include "output/KaynakçaFormu.h"
+#include "articles/KodSayfasiFormu.h"
+#include "output/BicimSecmeFormu.h"
+#include "output/KaynakcaFormu.h"
 #include "output/ReferansFormu.h"
-#include "text/TürkçeMetin.h"
-#include "output/YazıcıSeçmeFormu.h"
+#include "text/TurkceMetin.h"
+#include "output/YaziciSecmeFormu.h"
 #include "settings/AyarlarFormu.h"
 #include "store/AyarDeposu.h"
-#include "store/VeritabanıModülü.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -102,7 +102,7 @@ QStringList ErisimTuslari(QWidget *pencere)
     auto ekle = [&](const QString &metin) {
         for (qsizetype i = metin.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < metin.size(); i = metin.indexOf(QLatin1Char('&'), i + 2)) {
             if (metin[i + 1] != QLatin1Char('&')) {
-                tuslar[TürkçeMetin::Küçült(metin.mid(i + 1, 1))] << QString(metin).remove(QLatin1Char('&'));
+                tuslar[TurkceMetin::Kucult(metin.mid(i + 1, 1))] << QString(metin).remove(QLatin1Char('&'));
                 return;
             }
         }
@@ -149,9 +149,9 @@ void SinaEtiketSigmasi::pencereler()
     if (!ortam) {
         ortam = std::make_unique<SinaOrtami>();
         ortam->KucukKoleksiyonuAc();
-        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+        AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
         ana = std::make_unique<AnaForm>();
-        ana->Göster();
+        ana->Goster();
         ana->YazarListesi->setCurrentRow(0);
         QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
         // The search label is shrunk only for a long answer, never at the start.
@@ -159,7 +159,7 @@ void SinaEtiketSigmasi::pencereler()
     }
     if (ad.startsWith(QLatin1String("AnaForm:"))) {
         ana->BulKutusu->setText(ad.section(QLatin1Char(':'), 1));
-        QTest::mouseClick(ana->TümündeBulButonu, Qt::LeftButton);
+        QTest::mouseClick(ana->TumundeBulButonu, Qt::LeftButton);
         const QStringList sorunlar = Sorunlar(ana.get());
         QVERIFY(ana->Etiket[5]->text().contains(QStringLiteral("makale bulun")));
         ana->TemizleButonu_Click();
@@ -170,23 +170,23 @@ void SinaEtiketSigmasi::pencereler()
     const std::map<QString, std::function<QWidget *()>> yapicilar = {
         {QStringLiteral("AnaForm"), [] { return nullptr; }},
         {QStringLiteral("EkleFormu"), [] { return new EkleFormu(ana.get()); }},
-        {QStringLiteral("DeğiştirFormu"), [] { return new DeğiştirFormu(ana.get()); }},
+        {QStringLiteral("DeğiştirFormu"), [] { return new DegistirFormu(ana.get()); }},
         {QStringLiteral("SilFormu"), [] { return new SilFormu(ana.get()); }},
         {QStringLiteral("ReferansFormu"), [baslik] { return new ReferansFormu(ana.get(), baslik); }},
         {QStringLiteral("AyarlarFormu"), [] { return new AyarlarFormu(ana.get()); }},
-        {QStringLiteral("YazıcıSeçmeFormu"), [] { return new YazıcıSeçmeFormu(ana.get()); }},
-        {QStringLiteral("HakkındaFormu"), [] { return new HakkındaFormu(ana.get()); }},
+        {QStringLiteral("YazıcıSeçmeFormu"), [] { return new YaziciSecmeFormu(ana.get()); }},
+        {QStringLiteral("HakkındaFormu"), [] { return new HakkindaFormu(ana.get()); }},
         {QStringLiteral("HataBildirmeFormu"), [] { return new HataBildirmeFormu(ana.get()); }},
-        {QStringLiteral("KarşılamaFormu"), [] { return new KarşılamaFormu; }},
-        {QStringLiteral("KaynakçaFormu"), [] { return new KaynakçaFormu(ana.get(), true, true); }},
-        {QStringLiteral("BiçimSeçmeFormu"), [] { return new BiçimSeçmeFormu(ana.get()); }},
-        {QStringLiteral("KodSayfasıFormu"), [] { return new KodSayfasıFormu(QByteArray("Merhaba d\x81nya\r\n"), ana.get()); }},
+        {QStringLiteral("KarşılamaFormu"), [] { return new KarsilamaFormu; }},
+        {QStringLiteral("KaynakçaFormu"), [] { return new KaynakcaFormu(ana.get(), true, true); }},
+        {QStringLiteral("BiçimSeçmeFormu"), [] { return new BicimSecmeFormu(ana.get()); }},
+        {QStringLiteral("KodSayfasıFormu"), [] { return new KodSayfasiFormu(QByteArray("Merhaba d\x81nya\r\n"), ana.get()); }},
         {QStringLiteral("AktarımSeçenekleriFormu"), [] {
              const QString yol = ortam->Yol(QStringLiteral("gelen.csv"));
              QFile f(yol);
              if (f.open(QIODevice::WriteOnly))
                  f.write("Yazar,Ba\xC5\x9Fl\xC4\xB1k,Metin,Yer\r\nAli Veli,Uzun bir ba\xC5\x9Fl\xC4\xB1k,g\xC3\xB6vde,\xC4\xB0zmir\r\n");
-             return new AktarımSeçenekleriFormu(yol, ana.get());
+             return new AktarimSecenekleriFormu(yol, ana.get());
          }},
     };
     std::unique_ptr<QWidget> pencere(yapicilar.at(ad)());
@@ -197,8 +197,8 @@ void SinaEtiketSigmasi::pencereler()
     QVERIFY2(sorunlar.isEmpty(), qPrintable(sorunlar.join(QLatin1Char('\n'))));
     if (ad == QLatin1String("KarşılamaFormu")) {
         // The version stands inside the border line, not on it.
-        auto *k = static_cast<KarşılamaFormu *>(w);
-        const int kenarSag = Ölçüler::TwiptenPiksele(k, 240 + 6015);
+        auto *k = static_cast<KarsilamaFormu *>(w);
+        const int kenarSag = Olculer::TwiptenPiksele(k, 240 + 6015);
         const QLabel *surum = k->Etiket[2];
         const int yaziSonu = surum->x() + surum->width();
         QVERIFY2(yaziSonu + 2 < kenarSag,
@@ -220,7 +220,7 @@ void SinaEtiketSigmasi::anaPencereBoyutlari()
 {
     QFETCH(bool, buyuk);
     QVERIFY(ana);
-    ana->İsabetEtiketi->setText(QStringLiteral("13 / 170"));
+    ana->IsabetEtiketi->setText(QStringLiteral("13 / 170"));
     if (buyuk) {
         const QSize ekran = ana->screen()->availableSize();
         if (ekran.width() < ana->minimumWidth() || ekran.height() < ana->minimumHeight())
@@ -234,16 +234,16 @@ void SinaEtiketSigmasi::anaPencereBoyutlari()
     QTest::qWait(300);   // the window manager's answer and the layout after it
     QStringList sorunlar = Sorunlar(ana.get());
     const QRect istemci = ana->centralWidget()->rect();
-    for (QWidget *w : std::initializer_list<QWidget *>{ana->HarfsizKutusu, ana->EkleriyleKutusu, ana->İsabetEtiketi}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{ana->HarfsizKutusu, ana->EkleriyleKutusu, ana->IsabetEtiketi}) {
         if (!istemci.contains(w->geometry()))
             sorunlar << QStringLiteral("%1 (%2) istemci alanının (%3) dışına taşıyor")
                             .arg(w->objectName(), QDebug::toString(w->geometry()), QDebug::toString(istemci));
         if (w->height() < w->fontMetrics().height())
             sorunlar << QStringLiteral("%1 yazısından alçak").arg(w->objectName());
     }
-    if (ana->İsabetEtiketi->width() < ana->İsabetEtiketi->fontMetrics().horizontalAdvance(ana->İsabetEtiketi->text()))
+    if (ana->IsabetEtiketi->width() < ana->IsabetEtiketi->fontMetrics().horizontalAdvance(ana->IsabetEtiketi->text()))
         sorunlar << QStringLiteral("isabet etiketi kesik");
-    ana->İsabetEtiketi->clear();
+    ana->IsabetEtiketi->clear();
     QVERIFY2(sorunlar.isEmpty(), qPrintable(sorunlar.join(QLatin1Char('\n'))));
 }
 
@@ -252,7 +252,7 @@ void SinaEtiketSigmasi::cleanupTestCase()
     ana.reset();
     yonetici.kill();
     yonetici.waitForFinished();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     ortam.reset();
 }
 

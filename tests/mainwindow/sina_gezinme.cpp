@@ -5,12 +5,12 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,11 +38,11 @@ void SinaGezinme::Ac(const QString &sonYazar)
         o = new SinaOrtami;
         o->KucukKoleksiyonuAc();
     }
-    OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Zey Yazılım - Dervana 1.21");
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
-    AyarDeposu::Yaz(AyarAnahtarı::SonYazar, sonYazar);
+    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Zey Yazılım - Dervana 1.21");
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::SonYazar, sonYazar);
     form = new AnaForm;
-    form->Göster();
+    form->Goster();
     QApplication::setActiveWindow(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
@@ -51,7 +51,7 @@ void SinaGezinme::cleanup()
 {
     delete form;
     form = nullptr;
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     delete o;
     o = nullptr;
 }
@@ -62,12 +62,12 @@ void SinaGezinme::bosKoleksiyonIpucu()
 {
     o = new SinaOrtami;
     o->KoleksiyonKur();
-    VeritabanıModülü::VeritabanınıAç(o->Klasor(), {});
+    VeritabaniModulu::VeritabaniniAc(o->Klasor(), {});
     Ac();
     QCOMPARE(form->YazarListesi->count(), 0);
     QCOMPARE(form->MakaleMetniKutusu->placeholderText(), Dizge(57));
-    OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Makale{QStringLiteral("İlk Yazar"), QStringLiteral("İLK"), QStringLiteral("gövde"), QStringLiteral("Yer"), {}});
-    form->YazarListesiYükle();
+    OrtakDegiskenlerModulu::Veritabani_->Ekle(Makale{QStringLiteral("İlk Yazar"), QStringLiteral("İLK"), QStringLiteral("gövde"), QStringLiteral("Yer"), {}});
+    form->YazarListesiYukle();
     QCOMPARE(form->YazarListesi->count(), 1);
     QVERIFY(form->MakaleMetniKutusu->placeholderText().isEmpty());
 }
@@ -82,8 +82,8 @@ void SinaGezinme::yukleme()
     QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Dağ Yolu")});
     QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
     QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
-    QCOMPARE(form->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: 6"));
-    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 1"));
+    QCOMPARE(form->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: 6"));
+    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 1"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Zey Yazılım - Dervana 1.21"));
     const QStringList etiketler = {QStringLiteral("&Yazarlar"), QStringLiteral("Yazar B&ul"),
                                    QStringLiteral("Ma&kaleler"), QStringLiteral("Makale Bu&l"),
@@ -91,13 +91,13 @@ void SinaGezinme::yukleme()
     for (int i = 0; i < 6; ++i)
         QCOMPARE(form->Etiket[i]->text(), etiketler[i]);
     QCOMPARE(form->BulButonu->text(), QStringLiteral("&Bul"));
-    QCOMPARE(form->TümündeBulButonu->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QStringLiteral("&Tüm Makalelerde Bul"));
-    QCOMPARE(form->ÇıkışButonu->text(), QStringLiteral("Çıkış (Esc)"));
-    QCOMPARE(form->MakaleMenüsü->title(), QStringLiteral("&Makale"));
-    QCOMPARE(form->AyarlarMenüsü1->text(), QStringLiteral("&Yazı Tipi Ayarları..."));
-    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TümündeBulButonu->isEnabled());
-    QVERIFY(!form->İçindekilerMenüsü->isVisible() && form->HakkındaMenüsü->isVisible());
-    QVERIFY(!form->YazdırKutusu->isVisible());
+    QCOMPARE(form->TumundeBulButonu->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QStringLiteral("&Tüm Makalelerde Bul"));
+    QCOMPARE(form->CikisButonu->text(), QStringLiteral("Çıkış (Esc)"));
+    QCOMPARE(form->MakaleMenusu->title(), QStringLiteral("&Makale"));
+    QCOMPARE(form->AyarlarMenusu1->text(), QStringLiteral("&Yazı Tipi Ayarları..."));
+    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TumundeBulButonu->isEnabled());
+    QVERIFY(!form->IcindekilerMenusu->isVisible() && form->HakkindaMenusu->isVisible());
+    QVERIFY(!form->YazdirKutusu->isVisible());
 }
 
 void SinaGezinme::sonYazar_data()
@@ -121,7 +121,7 @@ void SinaGezinme::sonYazar()
     QCOMPARE(Secili(form->YazarListesi), yazar);
     QCOMPARE(form->MakaleListesi->count() > 0, !yazar.isEmpty());
     QCOMPARE(form->MakaleMetniKutusu->Text().isEmpty(), yazar.isEmpty());
-    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(),
+    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(),
              QStringLiteral("Toplam: ") + QString::number(form->MakaleListesi->count()));
 }
 
@@ -152,7 +152,7 @@ void SinaGezinme::yazarBul()
     if (yazar.isEmpty()) {
         QCOMPARE(form->MakaleListesi->count(), 0);
         QVERIFY(form->MakaleMetniKutusu->Text().isEmpty());
-        QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 0"));
+        QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 0"));
     } else {
         QVERIFY(form->MakaleListesi->count() > 0);
         QCOMPARE(Secili(form->MakaleListesi), form->MakaleListesi->Metin(0));
@@ -266,8 +266,8 @@ void SinaGezinme::gorunumAyarlari()
     o = new SinaOrtami;
     o->KucukKoleksiyonuAc();
     if (!boyut.isEmpty()) {
-        AyarDeposu::Yaz(AyarAnahtarı::YaziBoyutu, boyut);
-        AyarDeposu::Yaz(AyarAnahtarı::ZeminRengi, renk);
+        AyarDeposu::Yaz(AyarAnahtari::YaziBoyutu, boyut);
+        AyarDeposu::Yaz(AyarAnahtari::ZeminRengi, renk);
     }
     Ac();
     ZenginMetinKutusu *v = form->MakaleMetniKutusu;
@@ -280,13 +280,13 @@ void SinaGezinme::gorunumAyarlari()
 void SinaGezinme::yeniYazarSonrasi()
 {
     Ac(QStringLiteral("2"));
-    OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Makale{QStringLiteral("Ayşe Kara"), QStringLiteral("Yeni"),
+    OrtakDegiskenlerModulu::Veritabani_->Ekle(Makale{QStringLiteral("Ayşe Kara"), QStringLiteral("Yeni"),
                                                      QStringLiteral("metin"), QString(), QString()});
-    form->YazarListesiYükle();
+    form->YazarListesiYukle();
     QVERIFY(Girdiler(form->YazarListesi).contains(QStringLiteral("Ayşe Kara")));
     QCOMPARE(Secili(form->YazarListesi), QString());
     // The count follows the reloaded list.
-    QCOMPARE(form->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: 7"));
+    QCOMPARE(form->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: 7"));
     QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Ev")});
 }
 
@@ -307,12 +307,12 @@ void SinaGezinme::uzunListeBirden()
     form->YazarListesi->setCurrentRow(0);
     QCOMPARE(Girdiler(form->MakaleListesi), basliklar);
     QCOMPARE(Secili(form->MakaleListesi), basliklar.first());
-    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 3.000"));
+    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 3.000"));
     form->YazarListesi->setCurrentRow(2);   // Ali Veli
     QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ali Veli"));
     QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Dağ Yolu")});
     QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
-    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 1"));
+    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 1"));
 }
 
 QTEST_MAIN(SinaGezinme)

@@ -3,18 +3,18 @@
 
 #include "SinaYardimcilari.h"
 
-#include "articles/DeğiştirFormu.h"
+#include "articles/DegistirFormu.h"
 #include "articles/SilFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/DosyaİletişimKutusu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/DosyaIletisimKutusu.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
-#include "mainwindow/AktarımSeçenekleriFormu.h"
+#include "mainwindow/AktarimSecenekleriFormu.h"
 #include "controls/ListeKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,9 +53,9 @@ void SinaMenuler::init()
 {
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     ana = std::make_unique<AnaForm>();
-    ana->Göster();
+    ana->Goster();
     QApplication::setActiveWindow(ana.get());
     QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
 }
@@ -63,7 +63,7 @@ void SinaMenuler::init()
 void SinaMenuler::cleanup()
 {
     ana.reset();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     o.reset();
 }
 
@@ -74,17 +74,17 @@ void SinaMenuler::menuAgaci()
     QCOMPARE(ust[0]->text(), QStringLiteral("&Makale"));
     QCOMPARE(ust[1]->text(), QStringLiteral("Yardım"));
     const std::pair<QAction *, QKeySequence> kisayollar[] = {
-        {ana->MakaleEkleMenüsü, QKeySequence(QStringLiteral("Ctrl+E"))},
-        {ana->MakeleDeğiştirMenüsü, QKeySequence(QStringLiteral("Ctrl+D"))},
-        {ana->MakaleSilMenüsü, QKeySequence(QStringLiteral("Ctrl+S"))},
-        {ana->AyarlarMenüsü, QKeySequence(QStringLiteral("Ctrl+Y"))},
-        {ana->TümünüSeçMenüsü, QKeySequence(QStringLiteral("Ctrl+A"))},
-        {ana->KopyalaMenüsü, QKeySequence(QStringLiteral("Ctrl+C"))},
+        {ana->MakaleEkleMenusu, QKeySequence(QStringLiteral("Ctrl+E"))},
+        {ana->MakeleDegistirMenusu, QKeySequence(QStringLiteral("Ctrl+D"))},
+        {ana->MakaleSilMenusu, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {ana->AyarlarMenusu, QKeySequence(QStringLiteral("Ctrl+Y"))},
+        {ana->TumunuSecMenusu, QKeySequence(QStringLiteral("Ctrl+A"))},
+        {ana->KopyalaMenusu, QKeySequence(QStringLiteral("Ctrl+C"))},
     };
     for (const auto &[menu, kisayol] : kisayollar)
         QCOMPARE(menu->shortcut(), kisayol);
     QStringList makale;
-    for (QAction *a : ana->MakaleMenüsü->actions())
+    for (QAction *a : ana->MakaleMenusu->actions())
         makale << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(makale, (QStringList{QStringLiteral("Listeye Makale &Ekle..."), QStringLiteral("Seçili Makaleyi &Değiştir"),
                                   QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("-"),
@@ -92,7 +92,7 @@ void SinaMenuler::menuAgaci()
                                   QStringLiteral("İçe &Aktar..."), QStringLiteral("Dışa Ak&tar..."),
                                   QStringLiteral("&Kaynakça Oluştur...")}));
     QStringList gorunen;
-    for (QAction *a : ana->YardımMenüsü->actions())
+    for (QAction *a : ana->YardimMenusu->actions())
         if (a->isVisible())
             gorunen << a->text();
     QCOMPARE(gorunen, (QStringList{QStringLiteral("Hataları &Bildirin..."), QStringLiteral("&Hakkında")}));
@@ -106,23 +106,23 @@ void SinaMenuler::metinAcilirMenusu()
     // Nothing selected: the copy entries are off.
     QTest::mousePress(v->viewport(), Qt::RightButton, Qt::NoModifier, yer);
     QTest::mouseRelease(v->viewport(), Qt::RightButton, Qt::NoModifier, yer);
-    QTRY_VERIFY(ana->MakaleMetniMenüsü->isVisible());
-    QVERIFY(!ana->KopyalaMenüsü->isEnabled() && !ana->WordeYapıştırMenüsü->isEnabled());
-    ana->MakaleMetniMenüsü->hide();
+    QTRY_VERIFY(ana->MakaleMetniMenusu->isVisible());
+    QVERIFY(!ana->KopyalaMenusu->isEnabled() && !ana->WordeYapistirMenusu->isEnabled());
+    ana->MakaleMetniMenusu->hide();
     v->SelStartAyarla(4);
     v->SelLengthAyarla(4);
     ana->MakaleMetniKutusu_MouseUp(2);
-    QTRY_VERIFY(ana->MakaleMetniMenüsü->isVisible());
-    QVERIFY(ana->KopyalaMenüsü->isEnabled() && ana->WordeYapıştırMenüsü->isEnabled());
-    ana->MakaleMetniMenüsü->hide();
+    QTRY_VERIFY(ana->MakaleMetniMenusu->isVisible());
+    QVERIFY(ana->KopyalaMenusu->isEnabled() && ana->WordeYapistirMenusu->isEnabled());
+    ana->MakaleMetniMenusu->hide();
     // Other buttons do nothing; an empty view has no pop-up.
     ana->MakaleMetniKutusu_MouseUp(1);
-    QVERIFY(!ana->MakaleMetniMenüsü->isVisible());
+    QVERIFY(!ana->MakaleMetniMenusu->isVisible());
     ana->MakaleListesi->setCurrentRow(-1);
     QVERIFY(v->Text().isEmpty());
     ana->MakaleMetniKutusu_MouseUp(2);
     QTest::qWait(20);
-    QVERIFY(!ana->MakaleMetniMenüsü->isVisible());
+    QVERIFY(!ana->MakaleMetniMenusu->isVisible());
 }
 
 void SinaMenuler::listeAcilirMenusu()
@@ -131,13 +131,13 @@ void SinaMenuler::listeAcilirMenusu()
     ListeKutusu *l = ana->MakaleListesi;
     const QPoint ilk = l->visualRect(l->model()->index(0, 0)).center();
     QTest::mousePress(l->viewport(), Qt::RightButton, Qt::NoModifier, ilk);
-    QTRY_VERIFY(ana->MakaleMenüsü->isVisible());
+    QTRY_VERIFY(ana->MakaleMenusu->isVisible());
     QCOMPARE(Secili(l), QStringLiteral("Işık Üzerine"));   // the press changed nothing
-    ana->MakaleMenüsü->hide();
+    ana->MakaleMenusu->hide();
     l->setCurrentRow(-1);
     QTest::mousePress(l->viewport(), Qt::RightButton, Qt::NoModifier, ilk);
     QTest::qWait(20);
-    QVERIFY(!ana->MakaleMenüsü->isVisible());
+    QVERIFY(!ana->MakaleMenusu->isVisible());
 }
 
 void SinaMenuler::tumunuSecVeKopyala()
@@ -145,10 +145,10 @@ void SinaMenuler::tumunuSecVeKopyala()
     Sec(QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
     ana->BulKutusu->setText(QStringLiteral("kitap"));
     ana->BulButonu->click();   // red and bold highlights in the view
-    ana->TümünüSeçMenüsü->trigger();
+    ana->TumunuSecMenusu->trigger();
     QCOMPARE(ana->MakaleMetniKutusu->SelText(), ana->MakaleMetniKutusu->Text());
-    ana->KopyalaMenüsü->setEnabled(true);
-    ana->KopyalaMenüsü->trigger();
+    ana->KopyalaMenusu->setEnabled(true);
+    ana->KopyalaMenusu->trigger();
     const QMimeData *veri = QApplication::clipboard()->mimeData();
     QCOMPARE(veri->text(), QStringLiteral("Bu kitap güzel. Kitap ve kitaplar\nikinci satır kitap sonu"));
     QVERIFY(!veri->hasHtml());
@@ -175,10 +175,10 @@ void SinaMenuler::kisayollarGorunumde()
 void SinaMenuler::degistirSecimsiz()
 {
     ana->MakaleListesi->setCurrentRow(-1);
-    ana->MakeleDeğiştirMenüsü->trigger();
+    ana->MakeleDegistirMenusu->trigger();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(550));
-    QCOMPARE(o->Mesajlar()[0].biçim, 64);
+    QCOMPARE(o->Mesajlar()[0].bicim, 64);
     QTRY_VERIFY(ana->MakaleListesi->hasFocus());
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -187,15 +187,15 @@ void SinaMenuler::degistirKaydedince()
 {
     Sec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
     // Cancelled: the selection stays.
-    ModaldaYap<DeğiştirFormu>([](DeğiştirFormu *f) { f->VazgeçDüğmesi->click(); });
-    ana->MakeleDeğiştirMenüsü->trigger();
+    ModaldaYap<DegistirFormu>([](DegistirFormu *f) { f->VazgecDugmesi->click(); });
+    ana->MakeleDegistirMenusu->trigger();
     QCOMPARE(Secili(ana->YazarListesi), QStringLiteral("Ali Veli"));
     // Saved with another author: that author and the article are selected.
-    ModaldaYap<DeğiştirFormu>([](DeğiştirFormu *f) {
-        f->YazarAdıListesi->setEditText(QStringLiteral("Zeynep Ünal"));
-        f->KaydetDüğmesi->click();
+    ModaldaYap<DegistirFormu>([](DegistirFormu *f) {
+        f->YazarAdiListesi->setEditText(QStringLiteral("Zeynep Ünal"));
+        f->KaydetDugmesi->click();
     });
-    ana->MakeleDeğiştirMenüsü->trigger();
+    ana->MakeleDegistirMenusu->trigger();
     QCOMPARE(Secili(ana->YazarListesi), QStringLiteral("Zeynep Ünal"));
     QCOMPARE(ana->MakaleListesi->count(), 2);
     QCOMPARE(Secili(ana->MakaleListesi), QStringLiteral("Dağ Yolu"));
@@ -214,7 +214,7 @@ void SinaMenuler::silSeciliyle()
             gorulen = Secili(s->MakaleListesi);
             s->KapatButonu->click();
         });
-        ana->MakaleSilMenüsü->trigger();
+        ana->MakaleSilMenusu->trigger();
         QCOMPARE(gorulen, secili ? QStringLiteral("Zaman") : QStringLiteral("Dağ Yolu"));
     }
 }
@@ -223,41 +223,41 @@ void SinaMenuler::silSeciliyle()
 // message with the counts, and the lists showing what came in.
 void SinaMenuler::iceVeDisaAktarma()
 {
-    const qint64 önce = OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı();
-    std::vector<DosyaİletişimKutusu::İstek> istekler;
-    QString yanıt;
-    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &i) {
+    const qint64 once = OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi();
+    std::vector<DosyaIletisimKutusu::Istek> istekler;
+    QString yanit;
+    DosyaIletisimKutusu::YanitlayiciKur([&](const DosyaIletisimKutusu::Istek &i) {
         istekler.push_back(i);
-        return yanıt;
+        return yanit;
     });
-    const auto bitir = qScopeGuard([] { DosyaİletişimKutusu::YanıtlayıcıKur({}); });
+    const auto bitir = qScopeGuard([] { DosyaIletisimKutusu::YanitlayiciKur({}); });
 
     // Cancelled at the dialog: nothing happens.
-    ana->İçeAktarMenüsü->trigger();
+    ana->IceAktarMenusu->trigger();
     QCOMPARE(istekler.size(), size_t(1));
     QVERIFY(!istekler[0].kaydet);
-    QCOMPARE(istekler[0].başlık, QStringLiteral("İçe Aktar"));
-    QCOMPARE(istekler[0].süzgeçler.first(), QStringLiteral("Okunabilen Bütün Dosyalar (*.mdb *.mde *.accdb *.csv *.tsv *.bib *.ris)"));
-    QCOMPARE(istekler[0].başlangıç, QDir::homePath());   // nothing chosen yet
+    QCOMPARE(istekler[0].baslik, QStringLiteral("İçe Aktar"));
+    QCOMPARE(istekler[0].suzgecler.first(), QStringLiteral("Okunabilen Bütün Dosyalar (*.mdb *.mde *.accdb *.csv *.tsv *.bib *.ris)"));
+    QCOMPARE(istekler[0].baslangic, QDir::homePath());   // nothing chosen yet
     QVERIFY(o->Mesajlar().empty());
 
-    yanıt = o->Yol(QStringLiteral("gelen.ris"));
-    QFile f(yanıt);
+    yanit = o->Yol(QStringLiteral("gelen.ris"));
+    QFile f(yanit);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("TY  - JOUR\nAU  - Yeni, Ay\xC5\x9F""e\nTI  - YEN\xC4\xB0 MAKALE\nJO  - Van\nAB  - g\xC3\xB6vde\nER  - \n\n"
             "TY  - JOUR\nAU  - Eksik, Biri\nTI  - YER\xC4\xB0 YOK\nAB  - x\nER  - \n");
     f.close();
     // The options ask nothing of a RIS file but the rules; the preview
     // shows the one record to be stored and the one left out.
-    ModaldaYap<AktarımSeçenekleriFormu>([](AktarımSeçenekleriFormu *f) {
+    ModaldaYap<AktarimSecenekleriFormu>([](AktarimSecenekleriFormu *f) {
         QVERIFY(!f->TabloListesi);
-        QCOMPARE(f->Önizleme->rowCount(), 1);
-        QCOMPARE(f->Önizleme->item(0, 1)->text(), QStringLiteral("YENİ MAKALE"));
-        QVERIFY2(f->ÖnizlemeNotu->text().contains(QStringLiteral("2. kayıt (8. satır) alınmayacak: yayım yeri boş.")),
-                 qPrintable(f->ÖnizlemeNotu->text()));
-        f->İçeAktarDüğmesi->click();
+        QCOMPARE(f->Onizleme->rowCount(), 1);
+        QCOMPARE(f->Onizleme->item(0, 1)->text(), QStringLiteral("YENİ MAKALE"));
+        QVERIFY2(f->OnizlemeNotu->text().contains(QStringLiteral("2. kayıt (8. satır) alınmayacak: yayım yeri boş.")),
+                 qPrintable(f->OnizlemeNotu->text()));
+        f->IceAktarDugmesi->click();
     });
-    ana->İçeAktarMenüsü->trigger();
+    ana->IceAktarMenusu->trigger();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     // The causes in groups, the whole list in a file that the box names.
     const QString ileti = o->Mesajlar()[0].metin;
@@ -268,44 +268,44 @@ void SinaMenuler::iceVeDisaAktarma()
     QFile liste(ileti.section(QStringLiteral("Bütün liste: "), 1).trimmed());
     QVERIFY2(liste.open(QIODevice::ReadOnly), qPrintable(liste.fileName()));
     QCOMPARE(liste.readAll(), QByteArray("2. kayıt (8. satır) alınmadı: yayım yeri boş.\n"));
-    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), önce + 1);
+    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), once + 1);
     QVERIFY(Girdiler(ana->YazarListesi).contains(QStringLiteral("Ayşe Yeni")));
-    QCOMPARE(ana->ToplamYazarSayısıEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
+    QCOMPARE(ana->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
 
     // A file that is not what it says: the collection stays as it was.
     o->MesajlariTemizle();
-    yanıt = o->Yol(QStringLiteral("bozuk.csv"));
+    yanit = o->Yol(QStringLiteral("bozuk.csv"));
     {
-        QFile b(yanıt);
+        QFile b(yanit);
         QVERIFY(b.open(QIODevice::WriteOnly));
         b.write("YazarAdi,MakaleBasligi\nA B,C\n");
     }
-    ModaldaYap<AktarımSeçenekleriFormu>([](AktarımSeçenekleriFormu *f) {
-        QVERIFY2(f->ÖnizlemeNotu->text().contains(QStringLiteral("sütunu")), qPrintable(f->ÖnizlemeNotu->text()));
-        f->İçeAktarDüğmesi->click();
+    ModaldaYap<AktarimSecenekleriFormu>([](AktarimSecenekleriFormu *f) {
+        QVERIFY2(f->OnizlemeNotu->text().contains(QStringLiteral("sütunu")), qPrintable(f->OnizlemeNotu->text()));
+        f->IceAktarDugmesi->click();
     });
-    ana->İçeAktarMenüsü->trigger();
+    ana->IceAktarMenusu->trigger();
     // Each kind of dialog starts where its last file was.
-    QCOMPARE(istekler.back().başlangıç, QFileInfo(yanıt).absolutePath());
+    QCOMPARE(istekler.back().baslangic, QFileInfo(yanit).absolutePath());
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QVERIFY2(o->Mesajlar()[0].metin.startsWith(QStringLiteral("İçe aktarılamadı:\n'") + yanıt)
+    QVERIFY2(o->Mesajlar()[0].metin.startsWith(QStringLiteral("İçe aktarılamadı:\n'") + yanit)
                  && o->Mesajlar()[0].metin.endsWith(QStringLiteral("\n\nKoleksiyon değişmedi.")),
              qPrintable(o->Mesajlar()[0].metin));
-    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), önce + 1);
+    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), once + 1);
 
     // Stopped from its progress window: nothing of it stays.
     o->MesajlariTemizle();
-    yanıt = o->Yol(QStringLiteral("uzun.csv"));
+    yanit = o->Yol(QStringLiteral("uzun.csv"));
     {
-        QFile b(yanıt);
+        QFile b(yanit);
         QVERIFY(b.open(QIODevice::WriteOnly));
         b.write("YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\n");
         for (int i = 0; i < 300; ++i)
             b.write("UZUN LISTE,B" + QByteArray::number(i) + ",m,y,\n");
     }
     bool durduruldu = false;
-    ModaldaYap<AktarımSeçenekleriFormu>([&](AktarımSeçenekleriFormu *f) {
-        f->İçeAktarDüğmesi->click();
+    ModaldaYap<AktarimSecenekleriFormu>([&](AktarimSecenekleriFormu *f) {
+        f->IceAktarDugmesi->click();
         QTimer::singleShot(0, [&] {
             if (auto *p = ana->findChild<QProgressDialog *>()) {
                 p->cancel();
@@ -313,35 +313,35 @@ void SinaMenuler::iceVeDisaAktarma()
             }
         });
     });
-    ana->İçeAktarMenüsü->trigger();
+    ana->IceAktarMenusu->trigger();
     QVERIFY(durduruldu);
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("İşlem durduruldu; hiçbir şey değiştirilmedi."));
-    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), önce + 1);
+    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), once + 1);
     QVERIFY(!Girdiler(ana->YazarListesi).contains(QStringLiteral("UZUN LISTE")));
 
     // Export: a file to write, with the formats to choose from.
     o->MesajlariTemizle();
     istekler.clear();
-    yanıt = o->Yol(QStringLiteral("giden.bib"));
-    ana->DışaAktarMenüsü->trigger();
+    yanit = o->Yol(QStringLiteral("giden.bib"));
+    ana->DisaAktarMenusu->trigger();
     QCOMPARE(istekler.size(), size_t(1));
     QVERIFY(istekler[0].kaydet);
-    QCOMPARE(istekler[0].süzgeçler, (QStringList{QStringLiteral("CSV Dosyaları (*.csv)"), QStringLiteral("BibTeX Dosyaları (*.bib)"),
+    QCOMPARE(istekler[0].suzgecler, (QStringList{QStringLiteral("CSV Dosyaları (*.csv)"), QStringLiteral("BibTeX Dosyaları (*.bib)"),
                                                  QStringLiteral("RIS Dosyaları (*.ris)")}));
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("%1 makale '%2' dosyasına yazıldı.").arg(önce + 1).arg(yanıt));
-    QFile bib(yanıt);
+    QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("%1 makale '%2' dosyasına yazıldı.").arg(once + 1).arg(yanit));
+    QFile bib(yanit);
     QVERIFY(bib.open(QIODevice::ReadOnly));
-    QCOMPARE(bib.readAll().count("@article{"), önce + 1);
-    QCOMPARE(istekler[0].başlangıç, QDir::home().filePath(QStringLiteral("Makaleler.csv")));
+    QCOMPARE(bib.readAll().count("@article{"), once + 1);
+    QCOMPARE(istekler[0].baslangic, QDir::home().filePath(QStringLiteral("Makaleler.csv")));
     const QString alt = o->Yol(QStringLiteral("alt"));
     QVERIFY(QDir().mkdir(alt));
-    yanıt = alt + QStringLiteral("/ikinci.ris");
-    ana->DışaAktarMenüsü->trigger();
-    yanıt.clear();
-    ana->DışaAktarMenüsü->trigger();
-    QCOMPARE(istekler.back().başlangıç, alt + QStringLiteral("/Makaleler.csv"));
+    yanit = alt + QStringLiteral("/ikinci.ris");
+    ana->DisaAktarMenusu->trigger();
+    yanit.clear();
+    ana->DisaAktarMenusu->trigger();
+    QCOMPARE(istekler.back().baslangic, alt + QStringLiteral("/Makaleler.csv"));
 }
 
 QTEST_MAIN(SinaMenuler)

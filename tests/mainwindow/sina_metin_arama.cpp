@@ -4,16 +4,16 @@
 
 #include "SinaYardimcilari.h"
 
-#include "articles/DeğiştirFormu.h"
+#include "articles/DegistirFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "controls/SayılıSatırTemsilcisi.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "controls/SayiliSatirTemsilcisi.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "mainwindow/AramaModülü.h"
+#include "mainwindow/AramaModulu.h"
 #include "store/AyarDeposu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 #include "controls/ListeKutusu.h"
 
 #include <QAction>
@@ -65,10 +65,10 @@ void SinaMetinArama::init()
 {
     o = new SinaOrtami;
     o->KucukKoleksiyonuAc();
-    OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Dervana");
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Dervana");
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     form = new AnaForm;
-    form->Göster();
+    form->Goster();
     QApplication::setActiveWindow(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
@@ -77,23 +77,23 @@ void SinaMetinArama::cleanup()
 {
     delete form;
     form = nullptr;
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     delete o;
     o = nullptr;
 }
 
 void SinaMetinArama::bulKutusuDurumlari()
 {
-    QVERIFY(form->AyarlarMenüsü->isEnabled() && form->AyarlarMenüsü1->isEnabled());
+    QVERIFY(form->AyarlarMenusu->isEnabled() && form->AyarlarMenusu1->isEnabled());
     form->BulKutusu->setFocus();
     QTest::keyClicks(form->BulKutusu, QStringLiteral("a'b"));
     QCOMPARE(form->BulKutusu->text(), QStringLiteral("a´b"));
-    QVERIFY(form->BulButonu->isEnabled() && form->TemizleButonu->isEnabled() && form->TümündeBulButonu->isEnabled());
-    QVERIFY(!form->AyarlarMenüsü->isEnabled() && !form->AyarlarMenüsü1->isEnabled());
+    QVERIFY(form->BulButonu->isEnabled() && form->TemizleButonu->isEnabled() && form->TumundeBulButonu->isEnabled());
+    QVERIFY(!form->AyarlarMenusu->isEnabled() && !form->AyarlarMenusu1->isEnabled());
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(form->BulKutusu, Qt::Key_Backspace);
-    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TümündeBulButonu->isEnabled());
-    QVERIFY(form->AyarlarMenüsü->isEnabled() && form->AyarlarMenüsü1->isEnabled());
+    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TumundeBulButonu->isEnabled());
+    QVERIFY(form->AyarlarMenusu->isEnabled() && form->AyarlarMenusu1->isEnabled());
     QCOMPARE(form->BulKutusu->maxLength(), 25);
 }
 
@@ -172,8 +172,8 @@ void SinaMetinArama::bulUyarilari()
     form->BulButonu->click();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(mesaj));
-    QCOMPARE(o->Mesajlar()[0].biçim, 64);
-    QVERIFY(o->Mesajlar()[0].ortalandı);
+    QCOMPARE(o->Mesajlar()[0].bicim, 64);
+    QVERIFY(o->Mesajlar()[0].ortalandi);
     QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), odak);
     QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{});
 }
@@ -193,18 +193,18 @@ void SinaMetinArama::enterBulur()
 void SinaMetinArama::tumundeBul()
 {
     form->BulKutusu->setText(QStringLiteral("kitap"));
-    form->TümündeBulButonu->click();
+    form->TumundeBulButonu->click();
     QVERIFY(form->AramaSonucuKipi());
     QCOMPARE(form->MakaleListesi->count(), 4);
     QCOMPARE(form->Etiket[5]->text(), QStringLiteral("4 makale bulundu!"));
-    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 4"));
+    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 4"));
     QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
     QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ali Veli"));
     QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{QStringLiteral("kitap")});
-    for (QWidget *w : std::initializer_list<QWidget *>{form->Altlık, form->YazarBulKutusu, form->Etiket[0],
-                                                       form->Etiket[1], form->BulButonu, form->TümündeBulButonu})
+    for (QWidget *w : std::initializer_list<QWidget *>{form->Altlik, form->YazarBulKutusu, form->Etiket[0],
+                                                       form->Etiket[1], form->BulButonu, form->TumundeBulButonu})
         QVERIFY(!w->isEnabled());
-    QVERIFY(form->ÇıkışButonu->isEnabled() && form->TemizleButonu->isEnabled());
+    QVERIFY(form->CikisButonu->isEnabled() && form->TemizleButonu->isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     // Another found article: its author follows, every occurrence painted,
     // inside longer words too.
@@ -218,8 +218,8 @@ void SinaMetinArama::tumundeBul()
     QCOMPARE(form->MakaleListesi->count(), 4);
     // A changed word enables the buttons again.
     form->BulKutusu->setText(QStringLiteral("KİTAPLAR"));
-    QVERIFY(form->TümündeBulButonu->isEnabled());
-    form->TümündeBulButonu->click();
+    QVERIFY(form->TumundeBulButonu->isEnabled());
+    form->TumundeBulButonu->click();
     QCOMPARE(form->MakaleListesi->count(), 2);
     QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Işık Üzerine"));
 }
@@ -227,13 +227,13 @@ void SinaMetinArama::tumundeBul()
 void SinaMetinArama::tumundeBulunamadi()
 {
     form->BulKutusu->setText(QStringLiteral("[bulunmaz"));
-    form->TümündeBulButonu->click();
+    form->TumundeBulButonu->click();
     QVERIFY(o->Mesajlar().empty());
     QVERIFY(form->AramaSonucuKipi());
     QCOMPARE(form->MakaleListesi->count(), 0);
     QVERIFY(form->MakaleMetniKutusu->Text().isEmpty());
     QCOMPARE(form->Etiket[5]->text(), QStringLiteral("makale bulunamadı!"));
-    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 0"));
+    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 0"));
     QTRY_VERIFY(form->BulKutusu->hasFocus());
 }
 
@@ -242,7 +242,7 @@ void SinaMetinArama::tumundeBulunamadi()
 // and a beginning typed in the find box is found.
 void SinaMetinArama::cokSonucTembelOkunur()
 {
-    Veritabanı *vt = VeritabanıModülü::AçıkVeritabanı();
+    Veritabani *vt = VeritabaniModulu::AcikVeritabani();
     std::vector<Makale> m;
     for (int i = 0; i < 600; ++i)
         m.push_back(Makale{i % 2 ? QStringLiteral("Bir Yazar") : QStringLiteral("Öbür Yazar"), QStringLiteral("Zümrüt %1").arg(599 - i, 3, 10, QLatin1Char('0')),
@@ -250,18 +250,18 @@ void SinaMetinArama::cokSonucTembelOkunur()
     m.push_back(Makale{QStringLiteral("Bir Yazar"), QStringLiteral("Aynı Başlık"), QStringLiteral("birinin zümrüdü"), QStringLiteral("Yer"), {}});
     m.push_back(Makale{QStringLiteral("Öbür Yazar"), QStringLiteral("Aynı Başlık"), QStringLiteral("öbürünün zümrüdü"), QStringLiteral("Yer"), {}});
     vt->TopluEkle(m);
-    form->YazarListesiYükle();
+    form->YazarListesiYukle();
     form->BulKutusu->setText(QStringLiteral("zümr"));
-    form->TümündeBulButonu->click();
-    const auto beklenen = vt->MetniİçerenMakaleler(QStringLiteral("zümr"));
+    form->TumundeBulButonu->click();
+    const auto beklenen = vt->MetniIcerenMakaleler(QStringLiteral("zümr"));
     QCOMPARE(form->MakaleListesi->count(), int(beklenen.size()));
     QCOMPARE(beklenen.size(), size_t(602));
     for (int i : {0, 1, 2, 300, 601})
-        QCOMPARE(form->MakaleListesi->Metin(i), beklenen[size_t(i)].başlık);
+        QCOMPARE(form->MakaleListesi->Metin(i), beklenen[size_t(i)].baslik);
     for (int i : {0, 1}) {
         form->MakaleListesi->setCurrentRow(i);
-        QCOMPARE(form->SeçiliYazar(), beklenen[size_t(i)].yazar);
-        QCOMPARE(form->MakaleMetniKutusu->Text(), vt->BaşlığaGöre(QStringLiteral("Aynı Başlık"), beklenen[size_t(i)].yazar)->MakaleMetni);
+        QCOMPARE(form->SeciliYazar(), beklenen[size_t(i)].yazar);
+        QCOMPARE(form->MakaleMetniKutusu->Text(), vt->BasligaGore(QStringLiteral("Aynı Başlık"), beklenen[size_t(i)].yazar)->MakaleMetni);
         QCOMPARE(Secili(form->YazarListesi), beklenen[size_t(i)].yazar);
     }
     form->MakaleBulKutusu->setText(QStringLiteral("zümrüt 42"));
@@ -273,7 +273,7 @@ void SinaMetinArama::tumundeKisaSozcuk()
 {
     const QString once = form->MakaleMetniKutusu->Text();
     form->BulKutusu->setText(QStringLiteral("k"));
-    form->TümündeBulButonu->click();
+    form->TumundeBulButonu->click();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(206));
     QVERIFY(!form->AramaSonucuKipi());
@@ -292,7 +292,7 @@ void SinaMetinArama::temizle()
 {
     QFETCH(bool, dugme);
     form->BulKutusu->setText(QStringLiteral("kitap"));
-    form->TümündeBulButonu->click();
+    form->TumundeBulButonu->click();
     QVERIFY(form->AramaSonucuKipi());
     if (dugme)
         form->TemizleButonu->click();
@@ -303,11 +303,11 @@ void SinaMetinArama::temizle()
     QCOMPARE(Secili(form->YazarListesi), QString());
     QCOMPARE(form->MakaleListesi->count(), 0);
     QVERIFY(form->MakaleMetniKutusu->Text().isEmpty());
-    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 0"));
+    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 0"));
     QCOMPARE(form->Etiket[5]->text(), QStringLiteral("Bulunacak Söz&cük"));
     QVERIFY(form->BulKutusu->text().isEmpty());
-    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TümündeBulButonu->isEnabled());
-    QVERIFY(form->AyarlarMenüsü->isEnabled() && form->AyarlarMenüsü1->isEnabled());
+    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TumundeBulButonu->isEnabled());
+    QVERIFY(form->AyarlarMenusu->isEnabled() && form->AyarlarMenusu1->isEnabled());
     QTRY_VERIFY(form->BulKutusu->hasFocus());
     // Browsing works again.
     form->YazarListesi->setCurrentRow(1);
@@ -345,15 +345,15 @@ void SinaMetinArama::sinirlarVeKesme()
     QFETCH(QStringList, bulBoyar);
     QFETCH(QStringList, tumundeBoyar);
     const QString metin = QStringLiteral("Türkiye'nin sınır,\tsınır\u00A0sınır. Komşu ülkeler ve Türkiye’nin");
-    OrtakDeğişkenlerModülü::Veritabanı_->Ekle(Makale{QStringLiteral("Nur Sınır"), QStringLiteral("Sınırlar"), metin,
+    OrtakDegiskenlerModulu::Veritabani_->Ekle(Makale{QStringLiteral("Nur Sınır"), QStringLiteral("Sınırlar"), metin,
                                                      QStringLiteral("Ankara"), QString()});
-    form->YazarListesiYükle();
+    form->YazarListesiYukle();
     Sec(form, QStringLiteral("Nur Sınır"), QStringLiteral("Sınırlar"));
     form->BulKutusu->setText(sozcuk);
     form->BulButonu->click();
     QCOMPARE(Boyananlar(form->MakaleMetniKutusu), bulBoyar);
     QCOMPARE(o->Mesajlar().size(), size_t(bulBoyar.isEmpty() ? 1 : 0));
-    form->TümündeBulButonu->click();
+    form->TumundeBulButonu->click();
     QVERIFY(form->AramaSonucuKipi());
     QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Sınırlar")});
     QCOMPARE(Boyananlar(form->MakaleMetniKutusu), tumundeBoyar);
@@ -364,21 +364,21 @@ void SinaMetinArama::sinirlarVeKesme()
 void SinaMetinArama::aramadaDuzeltme()
 {
     form->BulKutusu->setText(QStringLiteral("kitap"));
-    form->TümündeBulButonu->click();
+    form->TumundeBulButonu->click();
     QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
-    ModaldaYap<DeğiştirFormu>([](DeğiştirFormu *f) {
-        f->MakaleBaşlığıKutusu->setText(QStringLiteral("Yeni Yol"));
+    ModaldaYap<DegistirFormu>([](DegistirFormu *f) {
+        f->MakaleBasligiKutusu->setText(QStringLiteral("Yeni Yol"));
         f->MakaleMetniKutusu->TextAyarla(QStringLiteral("Değişti: kitap yine burada."));
-        f->KaydetDüğmesi->click();
+        f->KaydetDugmesi->click();
     });
-    form->MakeleDeğiştirMenüsü->trigger();
+    form->MakeleDegistirMenusu->trigger();
     QVERIFY(form->AramaSonucuKipi());
     QVERIFY(!Girdiler(form->MakaleListesi).contains(QStringLiteral("Dağ Yolu")));
     QVERIFY(Girdiler(form->MakaleListesi).contains(QStringLiteral("Yeni Yol")));
     QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Yeni Yol"));
     QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Değişti: kitap yine burada."));
     QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{QStringLiteral("kitap")});
-    QCOMPARE(form->ToplamMakaleSayısıEtiketi->text(), QStringLiteral("Toplam: 4"));
+    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 4"));
 }
 
 // Where the hits stand under each mode, as the view paints them: whole
@@ -411,11 +411,11 @@ void SinaMetinArama::kipliYerler()
     QFETCH(bool, ekleriyle);
     QFETCH(QStringList, bulunanlar);
     const QString metin = QStringLiteral("Kitabı ve kitaplar; Çağrı'nın kitap.");
-    const TürkçeSözcükler::Kip kip{harfsiz, ekleriyle};
-    const auto yerler = desen ? AramaModülü::DesenYerleri(metin, sozcuk, kip) : AramaModülü::SözcükYerleri(metin, sozcuk, kip);
+    const TurkceSozcukler::Kip kip{harfsiz, ekleriyle};
+    const auto yerler = desen ? AramaModulu::DesenYerleri(metin, sozcuk, kip) : AramaModulu::SozcukYerleri(metin, sozcuk, kip);
     QStringList gelen;
-    for (const auto &[baş, boy] : yerler)
-        gelen << metin.mid(baş, boy);
+    for (const auto &[yerBasi, boy] : yerler)
+        gelen << metin.mid(yerBasi, boy);
     QCOMPARE(gelen, bulunanlar);
 }
 
@@ -425,21 +425,21 @@ void SinaMetinArama::turkceKipler()
 {
     QVERIFY(!form->HarfsizKutusu->isChecked() && !form->EkleriyleKutusu->isChecked());   // off at the first start
     form->BulKutusu->setText(QStringLiteral("kitabı"));
-    QTest::mouseClick(form->TümündeBulButonu, Qt::LeftButton);
-    const int düz = form->MakaleListesi->count();
+    QTest::mouseClick(form->TumundeBulButonu, Qt::LeftButton);
+    const int duz = form->MakaleListesi->count();
     form->TemizleButonu_Click();
     QTest::mouseClick(form->EkleriyleKutusu, Qt::LeftButton, {}, QPoint(4, form->EkleriyleKutusu->height() / 2));
     QVERIFY(form->EkleriyleKutusu->isChecked());
     form->BulKutusu->setText(QStringLiteral("kitabı"));
-    QTest::mouseClick(form->TümündeBulButonu, Qt::LeftButton);
-    QVERIFY2(form->MakaleListesi->count() > düz, qPrintable(QString::number(düz)));
+    QTest::mouseClick(form->TumundeBulButonu, Qt::LeftButton);
+    QVERIFY2(form->MakaleListesi->count() > duz, qPrintable(QString::number(duz)));
     // The article shown paints the inflected forms too.
     QVERIFY(form->MakaleMetniKutusu->Text().contains(QStringLiteral("itap"), Qt::CaseInsensitive));
     form->TemizleButonu_Click();
     QTest::mouseClick(form->HarfsizKutusu, Qt::LeftButton, {}, QPoint(4, form->HarfsizKutusu->height() / 2));
     delete form;
     form = new AnaForm;
-    form->Göster();
+    form->Goster();
     QVERIFY(form->HarfsizKutusu->isChecked() && form->EkleriyleKutusu->isChecked());
     form->HarfsizKutusu->setChecked(false);
     form->EkleriyleKutusu->setChecked(false);
@@ -455,23 +455,23 @@ void SinaMetinArama::isabettenIsabete()
     form->BulKutusu->setFocus();
     QTest::keyClick(form->BulKutusu, Qt::Key_Return);   // the first Enter runs Bul
     const QString metin = form->MakaleMetniKutusu->Text();
-    const auto yerler = AramaModülü::SözcükYerleri(metin, QStringLiteral("kitap"));
+    const auto yerler = AramaModulu::SozcukYerleri(metin, QStringLiteral("kitap"));
     QVERIFY(yerler.size() >= 2);
     const QString n = QString::number(yerler.size());
-    QCOMPARE(form->İsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
+    QCOMPARE(form->IsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
     QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler.back().first));
     QTest::keyClick(form, Qt::Key_F3);   // past the last: the first, selected
-    QCOMPARE(form->İsabetEtiketi->text(), QStringLiteral("1 / ") + n);
+    QCOMPARE(form->IsabetEtiketi->text(), QStringLiteral("1 / ") + n);
     QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler.front().first));
     QCOMPARE(form->MakaleMetniKutusu->SelText().toLower(), QStringLiteral("kitap"));
     QTest::keyClick(form->BulKutusu, Qt::Key_Return);   // the word unchanged: the next
-    QCOMPARE(form->İsabetEtiketi->text(), QStringLiteral("2 / ") + n);
+    QCOMPARE(form->IsabetEtiketi->text(), QStringLiteral("2 / ") + n);
     QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler[1].first));
     QTest::keyClick(form, Qt::Key_F3, Qt::ShiftModifier);
     QTest::keyClick(form, Qt::Key_F3, Qt::ShiftModifier);   // before the first: the last
-    QCOMPARE(form->İsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
+    QCOMPARE(form->IsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
     form->TemizleButonu_Click();
-    QVERIFY(form->İsabetEtiketi->text().isEmpty());
+    QVERIFY(form->IsabetEtiketi->text().isEmpty());
 }
 
 // Search results show each title with the number of hits the article view
@@ -480,39 +480,39 @@ void SinaMetinArama::isabetSayilari()
 {
     form->EkleriyleKutusu->setChecked(true);
     form->BulKutusu->setText(QStringLiteral("kitap"));
-    form->TümündeBulButonu->click();
+    form->TumundeBulButonu->click();
     QVERIFY(form->MakaleListesi->count() >= 2);
-    auto *temsilci = dynamic_cast<SayılıSatırTemsilcisi *>(form->MakaleListesi->itemDelegate());
+    auto *temsilci = dynamic_cast<SayiliSatirTemsilcisi *>(form->MakaleListesi->itemDelegate());
     QVERIFY(temsilci);
-    auto görünen = [&](int satır) {
+    auto gorunen = [&](int satir) {
         QStyleOptionViewItem s;
         s.initFrom(form->MakaleListesi);
         s.widget = form->MakaleListesi;
-        s.rect = form->MakaleListesi->visualRect(form->MakaleListesi->model()->index(satır, 0));
-        return temsilci->Görünen(s, form->MakaleListesi->model()->index(satır, 0));
+        s.rect = form->MakaleListesi->visualRect(form->MakaleListesi->model()->index(satir, 0));
+        return temsilci->Gorunen(s, form->MakaleListesi->model()->index(satir, 0));
     };
-    QStringList başlıklar;
+    QStringList basliklar;
     for (int i = 0; i < form->MakaleListesi->count(); ++i) {
         form->MakaleListesi->setCurrentRow(i);
-        const QString etiket = form->İsabetEtiketi->text();
+        const QString etiket = form->IsabetEtiketi->text();
         const QString toplam = etiket.section(QStringLiteral(" / "), 1);
         QVERIFY2(!toplam.isEmpty(), qPrintable(etiket));
-        const QString başlık = form->MakaleListesi->Metin(i);
-        QCOMPARE(görünen(i), başlık + QStringLiteral(" (") + toplam + QLatin1Char(')'));
-        başlıklar << başlık;
+        const QString listedekiBaslik = form->MakaleListesi->Metin(i);
+        QCOMPARE(gorunen(i), listedekiBaslik + QStringLiteral(" (") + toplam + QLatin1Char(')'));
+        basliklar << listedekiBaslik;
     }
     // No room: the title alone.
-    form->MakaleListesi->resize(form->MakaleListesi->fontMetrics().horizontalAdvance(başlıklar[0]) + 12
+    form->MakaleListesi->resize(form->MakaleListesi->fontMetrics().horizontalAdvance(basliklar[0]) + 12
                                     + 2 * form->MakaleListesi->frameWidth(),
                                 form->MakaleListesi->height());
     QApplication::processEvents();
-    QCOMPARE(görünen(0), başlıklar[0]);
+    QCOMPARE(gorunen(0), basliklar[0]);
     // Back to an author's titles: no numbers.
     form->TemizleButonu_Click();
     QVERIFY(!form->AramaSonucuKipi());
     Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
-    const int satır = form->MakaleListesi->currentRow();
-    QCOMPARE(görünen(satır), form->MakaleListesi->Metin(satır));
+    const int satir = form->MakaleListesi->currentRow();
+    QCOMPARE(gorunen(satir), form->MakaleListesi->Metin(satir));
     form->EkleriyleKutusu->setChecked(false);
 }
 

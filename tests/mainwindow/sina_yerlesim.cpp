@@ -5,11 +5,11 @@
 
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
-#include "store/VeritabanıModülü.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -44,15 +44,15 @@ void SinaYerlesim::Ac(const QString &tamEkran, const QString &sol, const QString
 {
     o = new SinaOrtami;
     o->KucukKoleksiyonuAc();
-    OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Dervana");
+    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Dervana");
     if (!tamEkran.isNull())
-        AyarDeposu::Yaz(AyarAnahtarı::TamEkran, tamEkran);
+        AyarDeposu::Yaz(AyarAnahtari::TamEkran, tamEkran);
     if (!sol.isNull())
-        AyarDeposu::Yaz(AyarAnahtarı::Sol, sol);
+        AyarDeposu::Yaz(AyarAnahtari::Sol, sol);
     if (!ust.isNull())
-        AyarDeposu::Yaz(AyarAnahtarı::Ust, ust);
+        AyarDeposu::Yaz(AyarAnahtari::Ust, ust);
     form = new AnaForm;
-    form->Göster();
+    form->Goster();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
@@ -60,7 +60,7 @@ void SinaYerlesim::cleanup()
 {
     delete form;
     form = nullptr;
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     delete o;
     o = nullptr;
 }
@@ -82,7 +82,7 @@ void SinaYerlesim::boyutKurali()
     QTRY_COMPARE(form->frameGeometry().size(), QSize(Px(W, form), Px(H, form)));
     const AnaForm *f = form;
     // The left column takes a third of the outer width.
-    for (QWidget *w : std::initializer_list<QWidget *>{f->YazarListesi, f->Altlık, f->YazarBulKutusu,
+    for (QWidget *w : std::initializer_list<QWidget *>{f->YazarListesi, f->Altlik, f->YazarBulKutusu,
                                                        f->MakaleListesi, f->MakaleBulKutusu})
         YAKIN(w->width(), Px(W / 3, f));
     YAKIN(f->YazarListesi->height(), Px(1035, f));
@@ -97,15 +97,15 @@ void SinaYerlesim::boyutKurali()
     YAKIN(f->Etiket[5]->y(), Px(H - 1790, f));
     YAKIN(f->MakaleBulKutusu->y(), Px(H - 1490, f));
     YAKIN(f->BulKutusu->y(), Px(H - 1490, f));
-    for (QWidget *w : std::initializer_list<QWidget *>{f->BulButonu, f->TümündeBulButonu, f->ÇıkışButonu})
+    for (QWidget *w : std::initializer_list<QWidget *>{f->BulButonu, f->TumundeBulButonu, f->CikisButonu})
         YAKIN(w->y(), Px(H - 1750, f));
     YAKIN(f->TemizleButonu->y(), Px(H - 1350, f));
     YAKIN(f->BulButonu->x(), Px(W / 3 + 495 + 1780, f));
-    YAKIN(f->TümündeBulButonu->x(), Px(W / 3 + 495 + 3000, f));
-    YAKIN(f->ÇıkışButonu->x(), Px(W - 1560, f));
-    YAKIN(f->ToplamYazarSayısıEtiketi->x(), Px(W / 3 - 1155, f));
-    YAKIN(f->ToplamMakaleSayısıEtiketi->x(), Px(W / 3 - 1155, f));
-    YAKIN(f->ToplamMakaleSayısıEtiketi->y(), Px(2460, f));
+    YAKIN(f->TumundeBulButonu->x(), Px(W / 3 + 495 + 3000, f));
+    YAKIN(f->CikisButonu->x(), Px(W - 1560, f));
+    YAKIN(f->ToplamYazarSayisiEtiketi->x(), Px(W / 3 - 1155, f));
+    YAKIN(f->ToplamMakaleSayisiEtiketi->x(), Px(W / 3 - 1155, f));
+    YAKIN(f->ToplamMakaleSayisiEtiketi->y(), Px(2460, f));
     if (W == 9720) {
         // The design figures at the minimum size.
         YAKIN(f->YazarListesi->width(), Px(3240, f));
@@ -152,9 +152,9 @@ void SinaYerlesim::ekrandaTutar()
     DisBoyut(form, boyut.isValid() ? boyut : QSize(Px(9720, form), Px(7200, form)));
     form->move(konum);
     QTRY_COMPARE(form->frameGeometry().topLeft(), konum);
-    form->Sınırla_Timer();
+    form->Sinirla_Timer();
     QTRY_COMPARE(form->frameGeometry().topLeft(), beklenen);
-    form->Sınırla_Timer();
+    form->Sinirla_Timer();
     QCOMPARE(form->frameGeometry().topLeft(), beklenen);
 }
 

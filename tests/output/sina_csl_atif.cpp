@@ -4,9 +4,9 @@
 
 #include "base/Hata.h"
 #include "SinaYardimcilari.h"
-#include "output/BiçimSeçmeFormu.h"
-#include "output/CslAtıf.h"
-#include "output/KaynakçaFormu.h"
+#include "output/BicimSecmeFormu.h"
+#include "output/CslAtif.h"
+#include "output/KaynakcaFormu.h"
 #include "store/AyarDeposu.h"
 
 #include <QComboBox>
@@ -44,7 +44,7 @@ const Makale Makaleler[] = {
 
 void SinaCslAtif::initTestCase()
 {
-    if (CslAtıf::Pandoc().isEmpty() || CslAtıf::ÖnerilenBiçimler().size() < 7)
+    if (CslAtif::Pandoc().isEmpty() || CslAtif::OnerilenBicimler().size() < 7)
         QSKIP("pandoc and the CSL styles are not installed");
 }
 
@@ -53,87 +53,87 @@ void SinaCslAtif::initTestCase()
 // prints instead, and why; the rest of the line must still hold.
 void SinaCslAtif::bicimler_data()
 {
-    QTest::addColumn<QString>("biçim");
+    QTest::addColumn<QString>("bicim");
     QTest::addColumn<int>("makale");
-    QTest::addColumn<QString>("kaynakça");
-    QTest::addColumn<QString>("metinİçi");
-    QTest::addColumn<QString>("kaynakçaFarkı");
-    QTest::addColumn<QString>("metinİçiFarkı");
-    const auto satır = [](const char *biçim, int makale, const char16_t *kaynakça, const char16_t *metinİçi,
-                          const char16_t *kaynakçaFarkı = u"", const char16_t *metinİçiFarkı = u"") {
-        QTest::addRow("%s %d", biçim, makale) << QString::fromLatin1(biçim) << makale << QString::fromUtf16(kaynakça)
-                                              << QString::fromUtf16(metinİçi) << QString::fromUtf16(kaynakçaFarkı)
-                                              << QString::fromUtf16(metinİçiFarkı);
+    QTest::addColumn<QString>("kaynakca");
+    QTest::addColumn<QString>("metinIci");
+    QTest::addColumn<QString>("kaynakcaFarki");
+    QTest::addColumn<QString>("metinIciFarki");
+    const auto satir = [](const char *bicim, int makale, const char16_t *kaynakca, const char16_t *metinIci,
+                          const char16_t *kaynakcaFarki = u"", const char16_t *metinIciFarki = u"") {
+        QTest::addRow("%s %d", bicim, makale) << QString::fromLatin1(bicim) << makale << QString::fromUtf16(kaynakca)
+                                              << QString::fromUtf16(metinIci) << QString::fromUtf16(kaynakcaFarki)
+                                              << QString::fromUtf16(metinIciFarki);
     };
     // ISNAD 2, notes: "Soyadı, Ad. “Başlık”. Dergi (Yıl)." in the
     // bibliography, "Ad Soyadı, “Başlık”, Dergi (Yıl)." in the note; the
     // punctuation stays outside the quotes. The installed style prints the
     // year only beside a volume, which no article here has.
-    satır("isnad-dipnotlu", 0, u"Yılmaz, Ayşe. “Osmanlı’da ‘Matbaa’ ve Kitap”. Tarih Dergisi (2003).",
+    satir("isnad-dipnotlu", 0, u"Yılmaz, Ayşe. “Osmanlı’da ‘Matbaa’ ve Kitap”. Tarih Dergisi (2003).",
           u"Ayşe Yılmaz, “Osmanlı’da ‘Matbaa’ ve Kitap”, Tarih Dergisi (2003).",
           u"Yılmaz, Ayşe. “Osmanlı’da ‘Matbaa’ ve Kitap”. Tarih Dergisi.", u"Ayşe Yılmaz, “Osmanlı’da ‘Matbaa’ ve Kitap”, Tarih Dergisi.");
-    satır("isnad-dipnotlu", 3, u"Tarkan. “Tek Adlı Yazar”. Milliyet (2010).", u"Tarkan, “Tek Adlı Yazar”, Milliyet (2010).",
+    satir("isnad-dipnotlu", 3, u"Tarkan. “Tek Adlı Yazar”. Milliyet (2010).", u"Tarkan, “Tek Adlı Yazar”, Milliyet (2010).",
           u"Tarkan. “Tek Adlı Yazar”. Milliyet.", u"Tarkan, “Tek Adlı Yazar”, Milliyet.");
-    satır("isnad-dipnotlu", 4, u"Güneş, Zeynep. “Tarihsiz Yazı”. Kitaplık (bahar sayısı).",
+    satir("isnad-dipnotlu", 4, u"Güneş, Zeynep. “Tarihsiz Yazı”. Kitaplık (bahar sayısı).",
           u"Zeynep Güneş, “Tarihsiz Yazı”, Kitaplık (bahar sayısı).", u"Güneş, Zeynep. “Tarihsiz Yazı”. Kitaplık.",
           u"Zeynep Güneş, “Tarihsiz Yazı”, Kitaplık.");
-    satır("isnad-dipnotlu", 5, u"Tanpınar, Ahmet Hamdi. “Saatleri Ayarlama Üzerine”. Yeni İstanbul (1954).",
+    satir("isnad-dipnotlu", 5, u"Tanpınar, Ahmet Hamdi. “Saatleri Ayarlama Üzerine”. Yeni İstanbul (1954).",
           u"Ahmet Hamdi Tanpınar, “Saatleri Ayarlama Üzerine”, Yeni İstanbul (1954).",
           u"Tanpınar, Ahmet Hamdi. “Saatleri Ayarlama Üzerine”. Yeni İstanbul.",
           u"Ahmet Hamdi Tanpınar, “Saatleri Ayarlama Üzerine”, Yeni İstanbul.");
-    satır("isnad-dipnotlu", 8, u"Gürbüz, Şule. “Nesir”. Hece.", u"Şule Gürbüz, “Nesir”, Hece.");
-    satır("isnad-dipnotlu", 10, u"Türk Tarih Kurumu. “Belleten Üzerine”. Belleten (1937).",
+    satir("isnad-dipnotlu", 8, u"Gürbüz, Şule. “Nesir”. Hece.", u"Şule Gürbüz, “Nesir”, Hece.");
+    satir("isnad-dipnotlu", 10, u"Türk Tarih Kurumu. “Belleten Üzerine”. Belleten (1937).",
           u"Türk Tarih Kurumu, “Belleten Üzerine”, Belleten (1937).", u"Türk Tarih Kurumu. “Belleten Üzerine”. Belleten.",
           u"Türk Tarih Kurumu, “Belleten Üzerine”, Belleten.");
     // ISNAD 2, in text: "(Soyadı, Yıl)", "t.y." without a date.
-    satır("isnad-metinici", 1, u"Öztürk, Mehmet. “Şiirin Dili”. Varlık (1998).", u"(Öztürk, 1998)",
+    satir("isnad-metinici", 1, u"Öztürk, Mehmet. “Şiirin Dili”. Varlık (1998).", u"(Öztürk, 1998)",
           u"Öztürk, Mehmet. “Şiirin Dili”. Varlık.");
-    satır("isnad-metinici", 2, u"Işık, Çağrı. “Kültür ve Toplum”. Toplum ve Bilim (1987).", u"(Işık, 1987)",
+    satir("isnad-metinici", 2, u"Işık, Çağrı. “Kültür ve Toplum”. Toplum ve Bilim (1987).", u"(Işık, 1987)",
           u"Işık, Çağrı. “Kültür ve Toplum”. Toplum ve Bilim.");
-    satır("isnad-metinici", 6, u"Özel, İsmet. “İlk Kayıt”. Dergâh (2003).", u"(Özel, 2003)", u"Özel, İsmet. “İlk Kayıt”. Dergâh.");
-    satır("isnad-metinici", 7, u"Tamer, Ülkü. “Bir Deneme”. Yeditepe (1960).", u"(Tamer, 1960)", u"Tamer, Ülkü. “Bir Deneme”. Yeditepe.");
-    satır("isnad-metinici", 8, u"Gürbüz, Şule. “Nesir”. Hece.", u"(Gürbüz, t.y.)", u"", u"(Gürbüz)");
-    satır("isnad-metinici", 9, u"Atay, Oğuz. “Bir Bilim Adamının Romanı”. Yeni Dergi (1970).", u"(Atay, 1970)",
+    satir("isnad-metinici", 6, u"Özel, İsmet. “İlk Kayıt”. Dergâh (2003).", u"(Özel, 2003)", u"Özel, İsmet. “İlk Kayıt”. Dergâh.");
+    satir("isnad-metinici", 7, u"Tamer, Ülkü. “Bir Deneme”. Yeditepe (1960).", u"(Tamer, 1960)", u"Tamer, Ülkü. “Bir Deneme”. Yeditepe.");
+    satir("isnad-metinici", 8, u"Gürbüz, Şule. “Nesir”. Hece.", u"(Gürbüz, t.y.)", u"", u"(Gürbüz)");
+    satir("isnad-metinici", 9, u"Atay, Oğuz. “Bir Bilim Adamının Romanı”. Yeni Dergi (1970).", u"(Atay, 1970)",
           u"Atay, Oğuz. “Bir Bilim Adamının Romanı”. Yeni Dergi.");
-    satır("isnad-metinici", 11, u"Ran, Nazım Hikmet. “Memleketimden İnsan Manzaraları”. Yön (1966).", u"(Ran, 1966)",
+    satir("isnad-metinici", 11, u"Ran, Nazım Hikmet. “Memleketimden İnsan Manzaraları”. Yön (1966).", u"(Ran, 1966)",
           u"Ran, Nazım Hikmet. “Memleketimden İnsan Manzaraları”. Yön.");
     // APA 7: "Soyadı, A. A. (Yıl). Başlık. Dergi." and "(Soyadı, Yıl)";
     // a journal gives the year alone; "t.y." in Turkish for no date.
-    satır("apa", 0, u"Yılmaz, A. (2003). Osmanlı’da “Matbaa” ve Kitap. Tarih Dergisi.", u"(Yılmaz, 2003)");
-    satır("apa", 1, u"Öztürk, M. (1998). Şiirin Dili. Varlık.", u"(Öztürk, 1998)");
-    satır("apa", 3, u"Tarkan. (2010). Tek Adlı Yazar. Milliyet.", u"(Tarkan, 2010)");
-    satır("apa", 4, u"Güneş, Z. (bahar sayısı). Tarihsiz Yazı. Kitaplık.", u"(Güneş, bahar sayısı)");
-    satır("apa", 5, u"Tanpınar, A. H. (1954). Saatleri Ayarlama Üzerine. Yeni İstanbul.", u"(Tanpınar, 1954)");
-    satır("apa", 8, u"Gürbüz, Ş. (t.y.). Nesir. Hece.", u"(Gürbüz, t.y.)");
-    satır("apa", 10, u"Türk Tarih Kurumu. (1937). Belleten Üzerine. Belleten.", u"(Türk Tarih Kurumu, 1937)");
-    satır("apa", 11, u"Ran, N. H. (1966). Memleketimden İnsan Manzaraları. Yön.", u"(Ran, 1966)");
+    satir("apa", 0, u"Yılmaz, A. (2003). Osmanlı’da “Matbaa” ve Kitap. Tarih Dergisi.", u"(Yılmaz, 2003)");
+    satir("apa", 1, u"Öztürk, M. (1998). Şiirin Dili. Varlık.", u"(Öztürk, 1998)");
+    satir("apa", 3, u"Tarkan. (2010). Tek Adlı Yazar. Milliyet.", u"(Tarkan, 2010)");
+    satir("apa", 4, u"Güneş, Z. (bahar sayısı). Tarihsiz Yazı. Kitaplık.", u"(Güneş, bahar sayısı)");
+    satir("apa", 5, u"Tanpınar, A. H. (1954). Saatleri Ayarlama Üzerine. Yeni İstanbul.", u"(Tanpınar, 1954)");
+    satir("apa", 8, u"Gürbüz, Ş. (t.y.). Nesir. Hece.", u"(Gürbüz, t.y.)");
+    satir("apa", 10, u"Türk Tarih Kurumu. (1937). Belleten Üzerine. Belleten.", u"(Türk Tarih Kurumu, 1937)");
+    satir("apa", 11, u"Ran, N. H. (1966). Memleketimden İnsan Manzaraları. Yön.", u"(Ran, 1966)");
     // Chicago author-date: "Soyadı, Ad. Yıl. “Başlık”. Dergi, Ay." with the
     // month of a journal's issue and never its day; "(Soyadı Yıl)". The
     // installed style repeats a date it cannot read where the month goes.
-    satır("chicago-author-date", 0, u"Yılmaz, Ayşe. 2003. “Osmanlı’da ‘Matbaa’ ve Kitap”. Tarih Dergisi, Şubat.", u"(Yılmaz 2003)");
-    satır("chicago-author-date", 2, u"Işık, Çağrı. 1987. “Kültür ve Toplum”. Toplum ve Bilim.", u"(Işık 1987)");
-    satır("chicago-author-date", 4, u"Güneş, Zeynep. bahar sayısı. “Tarihsiz Yazı”. Kitaplık.", u"(Güneş bahar sayısı)",
+    satir("chicago-author-date", 0, u"Yılmaz, Ayşe. 2003. “Osmanlı’da ‘Matbaa’ ve Kitap”. Tarih Dergisi, Şubat.", u"(Yılmaz 2003)");
+    satir("chicago-author-date", 2, u"Işık, Çağrı. 1987. “Kültür ve Toplum”. Toplum ve Bilim.", u"(Işık 1987)");
+    satir("chicago-author-date", 4, u"Güneş, Zeynep. bahar sayısı. “Tarihsiz Yazı”. Kitaplık.", u"(Güneş bahar sayısı)",
           u"Güneş, Zeynep. bahar sayısı. “Tarihsiz Yazı”. Kitaplık, bahar sayısı.");
-    satır("chicago-author-date", 5, u"Tanpınar, Ahmet Hamdi. 1954. “Saatleri Ayarlama Üzerine”. Yeni İstanbul, Ekim.", u"(Tanpınar 1954)");
-    satır("chicago-author-date", 6, u"Özel, İsmet. 2003. “İlk Kayıt”. Dergâh, Mayıs.", u"(Özel 2003)");
-    satır("chicago-author-date", 7, u"Tamer, Ülkü. 1960. “Bir Deneme”. Yeditepe, Kasım.", u"(Tamer 1960)");
-    satır("chicago-author-date", 8, u"Gürbüz, Şule. t.y. “Nesir”. Hece.", u"(Gürbüz, t.y.)");
-    satır("chicago-author-date", 9, u"Atay, Oğuz. 1970. “Bir Bilim Adamının Romanı”. Yeni Dergi, Şubat.", u"(Atay 1970)");
-    satır("chicago-author-date", 10, u"Türk Tarih Kurumu. 1937. “Belleten Üzerine”. Belleten.", u"(Türk Tarih Kurumu 1937)");
+    satir("chicago-author-date", 5, u"Tanpınar, Ahmet Hamdi. 1954. “Saatleri Ayarlama Üzerine”. Yeni İstanbul, Ekim.", u"(Tanpınar 1954)");
+    satir("chicago-author-date", 6, u"Özel, İsmet. 2003. “İlk Kayıt”. Dergâh, Mayıs.", u"(Özel 2003)");
+    satir("chicago-author-date", 7, u"Tamer, Ülkü. 1960. “Bir Deneme”. Yeditepe, Kasım.", u"(Tamer 1960)");
+    satir("chicago-author-date", 8, u"Gürbüz, Şule. t.y. “Nesir”. Hece.", u"(Gürbüz, t.y.)");
+    satir("chicago-author-date", 9, u"Atay, Oğuz. 1970. “Bir Bilim Adamının Romanı”. Yeni Dergi, Şubat.", u"(Atay 1970)");
+    satir("chicago-author-date", 10, u"Türk Tarih Kurumu. 1937. “Belleten Üzerine”. Belleten.", u"(Türk Tarih Kurumu 1937)");
 }
 
 void SinaCslAtif::bicimler()
 {
-    QFETCH(QString, biçim);
+    QFETCH(QString, bicim);
     QFETCH(int, makale);
-    QFETCH(QString, kaynakça);
-    QFETCH(QString, metinİçi);
-    QFETCH(QString, kaynakçaFarkı);
-    QFETCH(QString, metinİçiFarkı);
-    const CslAtıf::Atıf a = CslAtıf::Oluştur(Makaleler[makale], CslAtıf::BiçimYolu(biçim));
-    const std::pair<QString, std::pair<QString, QString>> parçalar[] = {
-        {CslAtıf::DüzMetin(a.kaynakça), {kaynakça, kaynakçaFarkı}}, {CslAtıf::DüzMetin(a.metinİçi), {metinİçi, metinİçiFarkı}}};
-    for (const auto &[gelen, beklenen] : parçalar) {
+    QFETCH(QString, kaynakca);
+    QFETCH(QString, metinIci);
+    QFETCH(QString, kaynakcaFarki);
+    QFETCH(QString, metinIciFarki);
+    const CslAtif::Atif a = CslAtif::Olustur(Makaleler[makale], CslAtif::BicimYolu(bicim));
+    const std::pair<QString, std::pair<QString, QString>> parcalar[] = {
+        {CslAtif::DuzMetin(a.kaynakca), {kaynakca, kaynakcaFarki}}, {CslAtif::DuzMetin(a.metinIci), {metinIci, metinIciFarki}}};
+    for (const auto &[gelen, beklenen] : parcalar) {
         if (!beklenen.second.isEmpty()) {
             QEXPECT_FAIL("", "the installed style departs from its guide here", Continue);
             QCOMPARE(gelen, beklenen.first);
@@ -142,7 +142,7 @@ void SinaCslAtif::bicimler()
             QCOMPARE(gelen, beklenen.first);
         }
     }
-    QCOMPARE(a.dipnot, biçim == u"isnad-dipnotlu");
+    QCOMPARE(a.dipnot, bicim == u"isnad-dipnotlu");
 }
 
 // Characters that mean something to HTML, LaTeX or CSL itself come out as
@@ -151,13 +151,13 @@ void SinaCslAtif::zararliAlanlar()
 {
     const Makale m{QStringLiteral("Ali <b>Veli</b>"), QStringLiteral("<i>Eğik</i> & {kıvrık} \\\\ %50 <x> $y$"), {},
                    QStringLiteral("Dergi <sup>2</sup> & \\input{z}"), QStringLiteral("2001")};
-    for (const char *biçim : {"apa", "isnad-dipnotlu"}) {
-        const CslAtıf::Atıf a = CslAtıf::Oluştur(m, CslAtıf::BiçimYolu(QString::fromLatin1(biçim)));
-        const QString düz = CslAtıf::DüzMetin(a.kaynakça);
-        for (const QString &parça : {QStringLiteral("<b>"), QStringLiteral("<i>Eğik</i> & {kıvrık} \\\\ %50 <x> $y$"),
+    for (const char *bicim : {"apa", "isnad-dipnotlu"}) {
+        const CslAtif::Atif a = CslAtif::Olustur(m, CslAtif::BicimYolu(QString::fromLatin1(bicim)));
+        const QString duz = CslAtif::DuzMetin(a.kaynakca);
+        for (const QString &parca : {QStringLiteral("<b>"), QStringLiteral("<i>Eğik</i> & {kıvrık} \\\\ %50 <x> $y$"),
                                      QStringLiteral("Dergi <sup>2</sup> & \\input{z}")})
-            QVERIFY2(düz.contains(parça), qPrintable(düz));
-        QVERIFY(!a.kaynakça.contains(QStringLiteral("<em>Eğik")) && !a.kaynakça.contains(QChar(0x2060)));
+            QVERIFY2(duz.contains(parca), qPrintable(duz));
+        QVERIFY(!a.kaynakca.contains(QStringLiteral("<em>Eğik")) && !a.kaynakca.contains(QChar(0x2060)));
     }
 }
 
@@ -165,25 +165,25 @@ void SinaCslAtif::zararliAlanlar()
 // waits on them.
 void SinaCslAtif::bozukBicimVePandocYok()
 {
-    QTemporaryDir klasör;
-    QFile bozuk(klasör.filePath(QStringLiteral("bozuk.csl")));
+    QTemporaryDir klasor;
+    QFile bozuk(klasor.filePath(QStringLiteral("bozuk.csl")));
     QVERIFY(bozuk.open(QIODevice::WriteOnly));
-    QFile asıl(CslAtıf::BiçimYolu(QStringLiteral("apa")));
-    QVERIFY(asıl.open(QIODevice::ReadOnly));
-    bozuk.write(asıl.read(asıl.size() / 2));   // cut in the middle of an element
+    QFile asil(CslAtif::BicimYolu(QStringLiteral("apa")));
+    QVERIFY(asil.open(QIODevice::ReadOnly));
+    bozuk.write(asil.read(asil.size() / 2));   // cut in the middle of an element
     bozuk.close();
-    for (const QString &stil : {bozuk.fileName(), klasör.filePath(QStringLiteral("yok.csl"))}) {
+    for (const QString &stil : {bozuk.fileName(), klasor.filePath(QStringLiteral("yok.csl"))}) {
         try {
-            CslAtıf::Oluştur(Makaleler[0], stil);
+            CslAtif::Olustur(Makaleler[0], stil);
             QFAIL("no error");
         } catch (const Hata &h) {
-            QVERIFY(!h.Açıklama().isEmpty());
+            QVERIFY(!h.Aciklama().isEmpty());
         }
     }
     const QByteArray yol = qgetenv("PATH");
-    qputenv("PATH", klasör.path().toUtf8());
-    QVERIFY(CslAtıf::Pandoc().isEmpty());
-    QVERIFY_THROWS_EXCEPTION(Hata, CslAtıf::Oluştur(Makaleler[0], CslAtıf::BiçimYolu(QStringLiteral("apa"))));
+    qputenv("PATH", klasor.path().toUtf8());
+    QVERIFY(CslAtif::Pandoc().isEmpty());
+    QVERIFY_THROWS_EXCEPTION(Hata, CslAtif::Olustur(Makaleler[0], CslAtif::BicimYolu(QStringLiteral("apa"))));
     qputenv("PATH", yol);
 }
 
@@ -191,52 +191,52 @@ void SinaCslAtif::bozukBicimVePandocYok()
 // never through a link.
 void SinaCslAtif::kaynakca()
 {
-    QTemporaryDir klasör;
+    QTemporaryDir klasor;
     const std::vector<Makale> hepsi(std::begin(Makaleler), std::end(Makaleler));
-    const QString txt = klasör.filePath(QStringLiteral("kaynakca.txt"));
-    QVERIFY(CslAtıf::KaynakçaYaz(hepsi, CslAtıf::BiçimYolu(QStringLiteral("apa")), txt));
+    const QString txt = klasor.filePath(QStringLiteral("kaynakca.txt"));
+    QVERIFY(CslAtif::KaynakcaYaz(hepsi, CslAtif::BicimYolu(QStringLiteral("apa")), txt));
     QFile f(txt);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString metin = QString::fromUtf8(f.readAll());
     // APA sorts by the author's surname: Atay before Güneş before Yılmaz.
-    const qsizetype atay = metin.indexOf(QStringLiteral("Atay, O. (1970)")), güneş = metin.indexOf(QStringLiteral("Güneş, Z.")),
-                    yılmaz = metin.indexOf(QStringLiteral("Yılmaz, A. (2003)"));
-    QVERIFY2(atay >= 0 && atay < güneş && güneş < yılmaz, qPrintable(metin));
-    const QString odt = klasör.filePath(QStringLiteral("kaynakca.odt"));
-    QVERIFY(CslAtıf::KaynakçaYaz(hepsi, CslAtıf::BiçimYolu(QStringLiteral("isnad-dipnotlu")), odt));
+    const qsizetype atay = metin.indexOf(QStringLiteral("Atay, O. (1970)")), gunes = metin.indexOf(QStringLiteral("Güneş, Z.")),
+                    yilmaz = metin.indexOf(QStringLiteral("Yılmaz, A. (2003)"));
+    QVERIFY2(atay >= 0 && atay < gunes && gunes < yilmaz, qPrintable(metin));
+    const QString odt = klasor.filePath(QStringLiteral("kaynakca.odt"));
+    QVERIFY(CslAtif::KaynakcaYaz(hepsi, CslAtif::BicimYolu(QStringLiteral("isnad-dipnotlu")), odt));
     QFile o(odt);
     QVERIFY(o.open(QIODevice::ReadOnly) && o.read(2) == "PK");
     // A stop while pandoc works writes nothing.
-    const QString durdurulan = klasör.filePath(QStringLiteral("durdurulan.html"));
-    QVERIFY(!CslAtıf::KaynakçaYaz(hepsi, CslAtıf::BiçimYolu(QStringLiteral("apa")), durdurulan, [] { return false; }));
+    const QString durdurulan = klasor.filePath(QStringLiteral("durdurulan.html"));
+    QVERIFY(!CslAtif::KaynakcaYaz(hepsi, CslAtif::BicimYolu(QStringLiteral("apa")), durdurulan, [] { return false; }));
     QVERIFY(!QFile::exists(durdurulan));
-    QVERIFY(QFile::link(txt, klasör.filePath(QStringLiteral("bag.txt"))));
-    QVERIFY_THROWS_EXCEPTION(Hata, CslAtıf::KaynakçaYaz(hepsi, CslAtıf::BiçimYolu(QStringLiteral("apa")),
-                                                         klasör.filePath(QStringLiteral("bag.txt"))));
-    QVERIFY_THROWS_EXCEPTION(Hata, CslAtıf::KaynakçaYaz(hepsi, CslAtıf::BiçimYolu(QStringLiteral("apa")),
-                                                         klasör.filePath(QStringLiteral("kaynakca.pdf"))));
-    QCOMPARE(QDir(klasör.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);   // no leftovers
+    QVERIFY(QFile::link(txt, klasor.filePath(QStringLiteral("bag.txt"))));
+    QVERIFY_THROWS_EXCEPTION(Hata, CslAtif::KaynakcaYaz(hepsi, CslAtif::BicimYolu(QStringLiteral("apa")),
+                                                         klasor.filePath(QStringLiteral("bag.txt"))));
+    QVERIFY_THROWS_EXCEPTION(Hata, CslAtif::KaynakcaYaz(hepsi, CslAtif::BicimYolu(QStringLiteral("apa")),
+                                                         klasor.filePath(QStringLiteral("kaynakca.pdf"))));
+    QCOMPARE(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);   // no leftovers
 }
 
 // "Diğer biçimler...": every installed style by its title, narrowed by each
 // word typed (case ignored under Turkish rules), the file of the one chosen.
 void SinaCslAtif::digerBicimler()
 {
-    BiçimSeçmeFormu f(nullptr);
-    QVERIFY(f.BiçimListesi->count() > 1000);
+    BicimSecmeFormu f(nullptr);
+    QVERIFY(f.BicimListesi->count() > 1000);
     f.AramaKutusu->setText(QStringLiteral("isnad METİNİÇİ"));
-    QCOMPARE(f.BiçimListesi->count(), 1);
-    QCOMPARE(f.BiçimListesi->item(0)->text(), QStringLiteral("İSNAD Atıf Sistemi 2. Edisyon (metiniçi)"));
-    QTimer::singleShot(0, &f, [&] { QTest::keyClick(f.BiçimListesi, Qt::Key_Return); });
+    QCOMPARE(f.BicimListesi->count(), 1);
+    QCOMPARE(f.BicimListesi->item(0)->text(), QStringLiteral("İSNAD Atıf Sistemi 2. Edisyon (metiniçi)"));
+    QTimer::singleShot(0, &f, [&] { QTest::keyClick(f.BicimListesi, Qt::Key_Return); });
     QCOMPARE(f.exec(), int(QDialog::Accepted));
-    QCOMPARE(f.SeçilenDosya(), CslAtıf::BiçimYolu(QStringLiteral("isnad-metinici")));
+    QCOMPARE(f.SecilenDosya(), CslAtif::BicimYolu(QStringLiteral("isnad-metinici")));
     f.AramaKutusu->setText(QStringLiteral("böyle bir biçim yok"));
-    QCOMPARE(f.BiçimListesi->count(), 0);
+    QCOMPARE(f.BicimListesi->count(), 0);
     // Typed without the Turkish marks, in either case.
-    for (const QString &yazılan : {QStringLiteral("TUBITAK"), QStringLiteral("tübitak"), QStringLiteral("turkce tubitak")}) {
-        f.AramaKutusu->setText(yazılan);
-        QVERIFY2(f.BiçimListesi->count() >= 1, qPrintable(yazılan));
-        QVERIFY(f.BiçimListesi->item(0)->text().startsWith(QStringLiteral("TÜBİTAK")));
+    for (const QString &yazilan : {QStringLiteral("TUBITAK"), QStringLiteral("tübitak"), QStringLiteral("turkce tubitak")}) {
+        f.AramaKutusu->setText(yazilan);
+        QVERIFY2(f.BicimListesi->count() >= 1, qPrintable(yazilan));
+        QVERIFY(f.BicimListesi->item(0)->text().startsWith(QStringLiteral("TÜBİTAK")));
     }
 }
 
@@ -246,44 +246,44 @@ void SinaCslAtif::digerBicimler()
 void SinaCslAtif::kaynakcaPenceresi()
 {
     SinaOrtami o;
-    const QString vancouver = CslAtıf::BiçimYolu(QStringLiteral("vancouver"));
+    const QString vancouver = CslAtif::BicimYolu(QStringLiteral("vancouver"));
     QVERIFY(!vancouver.isEmpty());
-    AyarDeposu::Yaz(AyarAnahtarı::AtifBicimi, vancouver);
+    AyarDeposu::Yaz(AyarAnahtari::AtifBicimi, vancouver);
     {
-        KaynakçaFormu f(nullptr, true, false);
-        QComboBox *k = f.BiçimKutusu;
+        KaynakcaFormu f(nullptr, true, false);
+        QComboBox *k = f.BicimKutusu;
         QCOMPARE(k->itemText(0), QStringLiteral("Dervana biçimi"));
         QCOMPARE(k->itemText(k->count() - 1), QStringLiteral("Diğer biçimler..."));
-        QCOMPARE(k->currentText(), CslAtıf::Başlığı(vancouver));
+        QCOMPARE(k->currentText(), CslAtif::Basligi(vancouver));
         QVERIFY(k->currentText() != QStringLiteral("vancouver"));
-        QCOMPARE(f.StilDosyası(), vancouver);
+        QCOMPARE(f.StilDosyasi(), vancouver);
         k->setCurrentIndex(k->findText(QStringLiteral("APA 7")));
         f.findChild<QDialogButtonBox *>()->buttons().constFirst()->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
     }
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::AtifBicimi, QString()), CslAtıf::BiçimYolu(QStringLiteral("apa")));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::AtifBicimi, QString()), CslAtif::BicimYolu(QStringLiteral("apa")));
     {
-        KaynakçaFormu f(nullptr, true, false);
-        f.BiçimKutusu->setCurrentIndex(0);
+        KaynakcaFormu f(nullptr, true, false);
+        f.BicimKutusu->setCurrentIndex(0);
         f.findChild<QDialogButtonBox *>()->buttons().constFirst()->click();
-        QVERIFY(f.StilDosyası().isEmpty());
+        QVERIFY(f.StilDosyasi().isEmpty());
     }
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::AtifBicimi, QStringLiteral("?")), QString());
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::AtifBicimi, QStringLiteral("?")), QString());
 
-    QTemporaryDir klasör;
-    const QString txt = klasör.filePath(QStringLiteral("kendi.txt"));
-    QVERIFY(CslAtıf::KaynakçaYaz({Makaleler[1], Makaleler[3], Makaleler[0]}, QString(), txt));
+    QTemporaryDir klasor;
+    const QString txt = klasor.filePath(QStringLiteral("kendi.txt"));
+    QVERIFY(CslAtif::KaynakcaYaz({Makaleler[1], Makaleler[3], Makaleler[0]}, QString(), txt));
     QFile f(txt);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const QStringList satırlar = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(satırlar, (QStringList{CslAtıf::KendiBiçimi(Makaleler[0]), CslAtıf::KendiBiçimi(Makaleler[1]),
-                                    CslAtıf::KendiBiçimi(Makaleler[3])}));
-    QCOMPARE(satırlar[1], QStringLiteral("Mehmet Öztürk, \"Şiirin Dili\", Varlık, Mart 1998"));
+    const QStringList satirlar = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(satirlar, (QStringList{CslAtif::KendiBicimi(Makaleler[0]), CslAtif::KendiBicimi(Makaleler[1]),
+                                    CslAtif::KendiBicimi(Makaleler[3])}));
+    QCOMPARE(satirlar[1], QStringLiteral("Mehmet Öztürk, \"Şiirin Dili\", Varlık, Mart 1998"));
 
     // A numbered style's number and entry are one line, copied as one.
-    const CslAtıf::Atıf ieee = CslAtıf::Oluştur(Makaleler[1], CslAtıf::BiçimYolu(QStringLiteral("ieee")));
-    const QString düz = CslAtıf::DüzMetin(ieee.kaynakça);
-    QVERIFY2(düz.startsWith(QStringLiteral("[1] ")) && !düz.contains(QLatin1Char('\n')), qPrintable(düz));
+    const CslAtif::Atif ieee = CslAtif::Olustur(Makaleler[1], CslAtif::BicimYolu(QStringLiteral("ieee")));
+    const QString duz = CslAtif::DuzMetin(ieee.kaynakca);
+    QVERIFY2(duz.startsWith(QStringLiteral("[1] ")) && !duz.contains(QLatin1Char('\n')), qPrintable(duz));
 }
 
 QTEST_MAIN(SinaCslAtif)

@@ -5,14 +5,14 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "output/CslAtıf.h"
-#include "output/KelimeİşlemciModülü.h"
+#include "output/CslAtif.h"
+#include "output/KelimeIslemciModulu.h"
 #include "output/ReferansFormu.h"
 #include "store/AyarDeposu.h"
-#include "store/VeritabanıModülü.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,9 +66,9 @@ void SinaKelimeIslemci::init()
     asilPath = qgetenv("PATH");
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     ana = std::make_unique<AnaForm>();
-    ana->Göster();
+    ana->Goster();
     ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
     ana->MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
 }
@@ -77,7 +77,7 @@ void SinaKelimeIslemci::cleanup()
 {
     qputenv("PATH", asilPath);
     ana.reset();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     o.reset();
 }
 
@@ -115,7 +115,7 @@ void SinaKelimeIslemci::referansFormu()
     QCOMPARE(f.windowTitle(), QStringLiteral("Referans Bilgisi Oluşturma..."));
     QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(f.KopyalaButonu->text(), QStringLiteral("Kopyala"));
-    QCOMPARE(f.WordeYapıştırButonu->text(), QStringLiteral("&Word'e Yapıştır"));
+    QCOMPARE(f.WordeYapistirButonu->text(), QStringLiteral("&Word'e Yapıştır"));
     QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Ahmet Işık, \"Işık Üzerine\", Ankara, 2003"));
     f.KopyalaButonu->click();
     const QMimeData *veri = QApplication::clipboard()->mimeData();
@@ -130,37 +130,37 @@ void SinaKelimeIslemci::referansFormu()
 // window goes back to its own form.
 void SinaKelimeIslemci::referansBicimleri()
 {
-    if (CslAtıf::Pandoc().isEmpty() || CslAtıf::ÖnerilenBiçimler().size() < 7)
+    if (CslAtif::Pandoc().isEmpty() || CslAtif::OnerilenBicimler().size() < 7)
         QSKIP("pandoc and the CSL styles are not installed");
     {
         ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
         f.show();
         QApplication::setActiveWindow(&f);
-        QCOMPARE(f.BiçimKutusu->count(), 9);   // the own form, seven styles, the others
-        QCOMPARE(f.BiçimKutusu->currentText(), QStringLiteral("Dervana biçimi"));
-        QVERIFY(!f.MetinİçiKutusu->isVisible());
-        f.BiçimKutusu->setFocus();
-        QTest::keyClick(f.BiçimKutusu, Qt::Key_Down);   // ISNAD 2 (dipnotlu)
-        QCOMPARE(f.BiçimKutusu->currentText(), QStringLiteral("ISNAD 2 (dipnotlu)"));
+        QCOMPARE(f.BicimKutusu->count(), 9);   // the own form, seven styles, the others
+        QCOMPARE(f.BicimKutusu->currentText(), QStringLiteral("Dervana biçimi"));
+        QVERIFY(!f.MetinIciKutusu->isVisible());
+        f.BicimKutusu->setFocus();
+        QTest::keyClick(f.BicimKutusu, Qt::Key_Down);   // ISNAD 2 (dipnotlu)
+        QCOMPARE(f.BicimKutusu->currentText(), QStringLiteral("ISNAD 2 (dipnotlu)"));
         QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Işık, Ahmet. “Işık Üzerine”. Ankara."));
-        QVERIFY(f.MetinİçiKutusu->isVisible());
-        QCOMPARE(f.MetinİçiEtiketi->text(), QStringLiteral("Dipnot:"));
-        QCOMPARE(f.MetinİçiKutusu->Text(), QStringLiteral("Ahmet Işık, “Işık Üzerine”, Ankara."));
+        QVERIFY(f.MetinIciKutusu->isVisible());
+        QCOMPARE(f.MetinIciEtiketi->text(), QStringLiteral("Dipnot:"));
+        QCOMPARE(f.MetinIciKutusu->Text(), QStringLiteral("Ahmet Işık, “Işık Üzerine”, Ankara."));
         f.KopyalaButonu->click();
         const QMimeData *veri = QApplication::clipboard()->mimeData();
         QCOMPARE(veri->text(), f.ReferansBilgisiKutusu->Text());
         QVERIFY(QString::fromUtf8(veri->data(QStringLiteral("text/html"))).contains(QStringLiteral("<em>Ankara</em>")));
-        f.MetinİçiKopyalaButonu->click();
-        QCOMPARE(QApplication::clipboard()->text(), f.MetinİçiKutusu->Text());
-        QTest::keyClick(f.BiçimKutusu, Qt::Key_Down);   // ISNAD 2 (metin içi)
-        QCOMPARE(f.MetinİçiEtiketi->text(), QStringLiteral("Metin içi:"));
-        QCOMPARE(f.MetinİçiKutusu->Text(), QStringLiteral("(Işık, 2003)"));
+        f.MetinIciKopyalaButonu->click();
+        QCOMPARE(QApplication::clipboard()->text(), f.MetinIciKutusu->Text());
+        QTest::keyClick(f.BicimKutusu, Qt::Key_Down);   // ISNAD 2 (metin içi)
+        QCOMPARE(f.MetinIciEtiketi->text(), QStringLiteral("Metin içi:"));
+        QCOMPARE(f.MetinIciKutusu->Text(), QStringLiteral("(Işık, 2003)"));
     }
     {
         // Remembered: the next window shows it after opening in the own form.
         ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
-        QCOMPARE(f.BiçimKutusu->currentIndex(), 0);
-        QTRY_COMPARE(f.BiçimKutusu->currentText(), QStringLiteral("ISNAD 2 (metin içi)"));
+        QCOMPARE(f.BicimKutusu->currentIndex(), 0);
+        QTRY_COMPARE(f.BicimKutusu->currentText(), QStringLiteral("ISNAD 2 (metin içi)"));
     }
     // A damaged style: told with pandoc's words, nothing on the clipboard.
     QTemporaryDir k;
@@ -168,16 +168,16 @@ void SinaKelimeIslemci::referansBicimleri()
     QVERIFY(bozuk.open(QIODevice::WriteOnly));
     bozuk.write("<?xml version=\"1.0\"?><style xmlns=\"http://purl.org/net/xbiblio/csl\" version=\"1.0\"><info><title>Bozuk</title></info><citation>");
     bozuk.close();
-    AyarDeposu::Yaz(AyarAnahtarı::AtifBicimi, bozuk.fileName());
+    AyarDeposu::Yaz(AyarAnahtari::AtifBicimi, bozuk.fileName());
     QApplication::clipboard()->setText(QStringLiteral("önceki"));
     o->MesajlariTemizle();
     ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
     QTRY_COMPARE(o->Mesajlar().size(), size_t(1));
     QVERIFY(o->Mesajlar()[0].metin.startsWith(QStringLiteral("'Bozuk' biçiminde atıf oluşturulamadı:\n")));
-    QCOMPARE(f.BiçimKutusu->currentIndex(), 0);
+    QCOMPARE(f.BicimKutusu->currentIndex(), 0);
     QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Ahmet Işık, \"Işık Üzerine\", Ankara, 2003"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("önceki"));
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::AtifBicimi, QStringLiteral("?")), QString());
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::AtifBicimi, QStringLiteral("?")), QString());
 }
 
 void SinaKelimeIslemci::gonderim_data()
@@ -205,10 +205,10 @@ void SinaKelimeIslemci::gonderim()
     if (tur == QLatin1String("yok"))
         qputenv("PATH", kayit.path().toUtf8());
     else if (tur == QLatin1String("ayardaki yok"))
-        AyarDeposu::Yaz(AyarAnahtarı::KelimeIslemci, QStringLiteral("/yok/benim-yazicim"));
+        AyarDeposu::Yaz(AyarAnahtari::KelimeIslemci, QStringLiteral("/yok/benim-yazicim"));
     else
         SahteKur(kayit.path(), tur == QLatin1String("basarisiz") || tur == QLatin1String("gec") ? 3 : 0,
-                 tur == QLatin1String("bozuk"), tur == QLatin1String("gec") ? int(KelimeİşlemciModülü::BaşlamaSüresiMs / 1000 + 1) : 0);
+                 tur == QLatin1String("bozuk"), tur == QLatin1String("gec") ? int(KelimeIslemciModulu::BaslamaSuresiMs / 1000 + 1) : 0);
     ana->BulKutusu->setText(QStringLiteral("kitap"));
     ana->BulButonu->click();
     ZenginMetinKutusu *v = ana->MakaleMetniKutusu;
@@ -216,8 +216,8 @@ void SinaKelimeIslemci::gonderim()
     v->SelStartAyarla(int(v->Text().indexOf(secim)));
     v->SelLengthAyarla(int(secim.size()));
     QApplication::clipboard()->setText(QStringLiteral("önceki pano"));
-    ana->WordeYapıştırMenüsü->setEnabled(true);
-    ana->WordeYapıştırMenüsü->trigger();
+    ana->WordeYapistirMenusu->setEnabled(true);
+    ana->WordeYapistirMenusu->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("önceki pano"));   // not used
     if (mesaj == 0) {
         QTRY_VERIFY(QFile::exists(kayit.filePath(QStringLiteral("belge"))));
@@ -225,27 +225,27 @@ void SinaKelimeIslemci::gonderim()
         QCOMPARE(arg.size(), 3);
         QCOMPARE(arg[0], QStringLiteral("--writer"));
         QCOMPARE(arg[1], QStringLiteral("-n"));
-        QVERIFY(arg[2].startsWith(KelimeİşlemciModülü::BelgeKlasörü()));
-        QCOMPARE(QFileInfo(KelimeİşlemciModülü::BelgeKlasörü()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
-        QCOMPARE(Oku(kayit.filePath(QStringLiteral("belge"))), KelimeİşlemciModülü::DüzMetinBelgesi(secim));
-        QTest::qWait(tur == QLatin1String("gec") ? int(KelimeİşlemciModülü::BaşlamaSüresiMs + 2000) : 300);
+        QVERIFY(arg[2].startsWith(KelimeIslemciModulu::BelgeKlasoru()));
+        QCOMPARE(QFileInfo(KelimeIslemciModulu::BelgeKlasoru()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFileDevice::Permissions());
+        QCOMPARE(Oku(kayit.filePath(QStringLiteral("belge"))), KelimeIslemciModulu::DuzMetinBelgesi(secim));
+        QTest::qWait(tur == QLatin1String("gec") ? int(KelimeIslemciModulu::BaslamaSuresiMs + 2000) : 300);
         QVERIFY(o->Mesajlar().empty());
         return;
     }
     QTRY_COMPARE(o->Mesajlar().size(), size_t(1));
-    const MesajKutusu::Kayıt &k = o->Mesajlar()[0];
-    QVERIFY(k.ortalandı);
+    const MesajKutusu::Kayit &k = o->Mesajlar()[0];
+    QVERIFY(k.ortalandi);
     if (mesaj == 230) {
         QCOMPARE(k.metin, QStringLiteral("Bilgisayarınızda \"LibreOffice Writer\" kurulu olmadığı için işlem yapılamıyor!"));
-        QCOMPARE(k.biçim, 64);
+        QCOMPARE(k.bicim, 64);
         return;
     }
     if (mesaj == 231) {
-        AyarDeposu::Yaz(AyarAnahtarı::KelimeIslemci, QString());
+        AyarDeposu::Yaz(AyarAnahtari::KelimeIslemci, QString());
         QVERIFY2(k.metin.contains(QStringLiteral("\"/yok/benim-yazicim\" komutu bulunamadı")), qPrintable(k.metin));
         return;
     }
-    QCOMPARE(k.biçim, 16);
+    QCOMPARE(k.bicim, 16);
     QVERIFY2(k.metin.startsWith(QStringLiteral("Aşağıdaki hata nedeniyle LibreOffice Writer başlatılamadı!\n\nHata Kodu: ") + numara + QStringLiteral("\n\nHata Mesajı: ")),
              qPrintable(k.metin));
     QVERIFY(ana->isEnabled());
@@ -258,7 +258,7 @@ void SinaKelimeIslemci::referansGonderimi()
     QTemporaryDir kayit;
     SahteKur(kayit.path(), 0);
     ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
-    f.WordeYapıştırButonu->click();
+    f.WordeYapistirButonu->click();
     QTRY_VERIFY(QFile::exists(kayit.filePath(QStringLiteral("belge"))));
     const QByteArray rtf = f.ReferansBilgisiKutusu->TextRTF();
     QCOMPARE(Oku(kayit.filePath(QStringLiteral("belge"))), rtf);
@@ -275,7 +275,7 @@ void SinaKelimeIslemci::referansGonderimi()
     // Missing: 230, and the clipboard is not touched.
     qputenv("PATH", kayit.path().toUtf8() + "/yok");
     QApplication::clipboard()->setText(QStringLiteral("dokunulmaz"));
-    f.WordeYapıştırButonu->click();
+    f.WordeYapistirButonu->click();
     QCOMPARE(o->Mesajlar().back().metin, QStringLiteral("Bilgisayarınızda \"LibreOffice Writer\" kurulu olmadığı için işlem yapılamıyor!"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("dokunulmaz"));
 }
@@ -289,7 +289,7 @@ void SinaKelimeIslemci::gercekLibreOffice()
     const QString metin = QStringLiteral("Birinci satır <b>&amp; \"tırnak\"\n  iki boşlukla\tsekme  \n\nson ´satır´");
     QFile duz(k.filePath(QStringLiteral("duz.fodt")));
     QVERIFY(duz.open(QIODevice::WriteOnly));
-    duz.write(KelimeİşlemciModülü::DüzMetinBelgesi(metin));
+    duz.write(KelimeIslemciModulu::DuzMetinBelgesi(metin));
     duz.close();
     QCOMPARE(LibreOfficeMetni(duz.fileName(), k.path()), metin + QLatin1Char('\n'));
     ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
@@ -335,8 +335,8 @@ void SinaKelimeIslemci::pencereliLibreOffice()
     QVERIFY(QDir().mkpath(bin));
     QVERIFY(QFile::link(program + QStringLiteral("/soffice"), bin + QStringLiteral("/soffice")));
     qputenv("PATH", bin.toUtf8() + ":" + asilPath);
-    QCOMPARE(KelimeİşlemciModülü::Komut().isEmpty(), !kurulu);
-    KelimeİşlemciModülü::MetniGönder(QStringLiteral("metin"));
+    QCOMPARE(KelimeIslemciModulu::Komut().isEmpty(), !kurulu);
+    KelimeIslemciModulu::MetniGonder(QStringLiteral("metin"));
     if (kurulu) {
         QTRY_VERIFY(QFile::exists(program + QStringLiteral("/belge")));
         QVERIFY(o->Mesajlar().empty());

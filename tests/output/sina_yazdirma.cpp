@@ -5,13 +5,13 @@
 #include "OzelCups.h"
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "output/YazıcıKoleksiyonu.h"
-#include "output/YazıcıSeçmeFormu.h"
+#include "output/YaziciKoleksiyonu.h"
+#include "output/YaziciSecmeFormu.h"
 #include "store/AyarDeposu.h"
-#include "store/VeritabanıModülü.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,7 +61,7 @@ void SinaYazdirma::initTestCase()
     Lpadmin({QStringLiteral("-p"), QStringLiteral("Uzak"), QStringLiteral("-E"), QStringLiteral("-v"),
              QStringLiteral("ipp://kullanici:gizli@yazici.example/ipp/print"), QStringLiteral("-m"), QStringLiteral("raw")});
     Lpadmin({QStringLiteral("-d"), QStringLiteral("Birinci")});
-    QTRY_COMPARE_WITH_TIMEOUT(YazıcıKoleksiyonu::Yazıcılar().size(), size_t(3), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(YaziciKoleksiyonu::Yazicilar().size(), size_t(3), 10000);
 }
 
 void SinaYazdirma::cleanupTestCase()
@@ -74,10 +74,10 @@ void SinaYazdirma::init()
         QFile::remove(Kok(QStringLiteral("cikti/") + f));
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
-    AyarDeposu::Yaz(AyarAnahtarı::YaziTipi, QStringLiteral("DejaVu Serif"));
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::YaziTipi, QStringLiteral("DejaVu Serif"));
     ana = std::make_unique<AnaForm>();
-    ana->Göster();
+    ana->Goster();
     ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
     ana->MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
 }
@@ -85,13 +85,13 @@ void SinaYazdirma::init()
 void SinaYazdirma::cleanup()
 {
     ana.reset();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     o.reset();
 }
 
 void SinaYazdirma::koleksiyon()
 {
-    const auto y = YazıcıKoleksiyonu::Yazıcılar();
+    const auto y = YaziciKoleksiyonu::Yazicilar();
     QStringList adlar;
     for (const auto &p : y)
         adlar << p.DeviceName;
@@ -102,18 +102,18 @@ void SinaYazdirma::koleksiyon()
         if (p.DeviceName == QLatin1String("Ikinci"))
             QCOMPARE(p.Port, QStringLiteral("file://") + Kok(QStringLiteral("cikti/Ikinci.pdf")));
     }
-    QCOMPARE(YazıcıKoleksiyonu::GeçerliYazıcı(), QStringLiteral("Birinci"));
+    QCOMPARE(YaziciKoleksiyonu::GecerliYazici(), QStringLiteral("Birinci"));
 }
 
 void SinaYazdirma::seciciOnSecimVeBaglanti()
 {
-    YazıcıSeçmeFormu f(ana.get());
+    YaziciSecmeFormu f(ana.get());
     QCOMPARE(f.windowTitle(), QStringLiteral("Yazıcı Seç"));
-    QCOMPARE(f.YazıcıAdlarıKutusu->currentText(), YazıcıKoleksiyonu::GeçerliYazıcı());
-    QCOMPARE(f.BağlantıNoktasıKutusu->text(), QStringLiteral("file://") + Kok(QStringLiteral("cikti/%1.pdf").arg(f.YazıcıAdlarıKutusu->currentText())));
-    f.YazıcıAdlarıKutusu->setCurrentIndex(f.YazıcıAdlarıKutusu->findText(QStringLiteral("Uzak")));
-    QCOMPARE(f.BağlantıNoktasıKutusu->text(), QStringLiteral("ipp://yazici.example/ipp/print"));
-    QCOMPARE(f.İptalDüğmesi->text(), QStringLiteral("İptal (Esc)"));
+    QCOMPARE(f.YaziciAdlariKutusu->currentText(), YaziciKoleksiyonu::GecerliYazici());
+    QCOMPARE(f.BaglantiNoktasiKutusu->text(), QStringLiteral("file://") + Kok(QStringLiteral("cikti/%1.pdf").arg(f.YaziciAdlariKutusu->currentText())));
+    f.YaziciAdlariKutusu->setCurrentIndex(f.YaziciAdlariKutusu->findText(QStringLiteral("Uzak")));
+    QCOMPARE(f.BaglantiNoktasiKutusu->text(), QStringLiteral("ipp://yazici.example/ipp/print"));
+    QCOMPARE(f.IptalDugmesi->text(), QStringLiteral("İptal (Esc)"));
 }
 
 void SinaYazdirma::yazdir_data()
@@ -137,56 +137,56 @@ void SinaYazdirma::yazdir()
         v->SelStartAyarla(int(v->Text().indexOf(beklenen)));
         v->SelLengthAyarla(int(beklenen.size()));
     }
-    ModaldaYap<YazıcıSeçmeFormu>([](YazıcıSeçmeFormu *f) { f->TamamDüğmesi->click(); });
-    ana->YazdırMenüsü->trigger();
-    const QString pdf = Kok(QStringLiteral("cikti/") + YazıcıKoleksiyonu::GeçerliYazıcı() + QStringLiteral(".pdf"));
+    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
+    ana->YazdirMenusu->trigger();
+    const QString pdf = Kok(QStringLiteral("cikti/") + YaziciKoleksiyonu::GecerliYazici() + QStringLiteral(".pdf"));
     QCOMPARE(BasilanMetin(pdf).remove(QLatin1Char('\f')).trimmed(), beklenen);
     const QString yazitipleri = Calistir(QStringLiteral("pdffonts"), {pdf});
     QVERIFY2(!yazitipleri.contains(QStringLiteral("Bold")), qPrintable(yazitipleri));
     QVERIFY2(yazitipleri.contains(QStringLiteral("DejaVuSerif ")), qPrintable(yazitipleri));
-    QVERIFY(!OrtakDeğişkenlerModülü::YazdırmaİptalEdildi);
+    QVERIFY(!OrtakDegiskenlerModulu::YazdirmaIptalEdildi);
 }
 
 void SinaYazdirma::iptalYazdirmaz()
 {
-    ModaldaYap<YazıcıSeçmeFormu>([](YazıcıSeçmeFormu *f) { QTest::keyClick(f, Qt::Key_Escape); });
-    ana->YazdırMenüsü->trigger();
-    QVERIFY(!OrtakDeğişkenlerModülü::YazdırmaİptalEdildi);
+    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { QTest::keyClick(f, Qt::Key_Escape); });
+    ana->YazdirMenusu->trigger();
+    QVERIFY(!OrtakDegiskenlerModulu::YazdirmaIptalEdildi);
     QTest::qWait(1500);
     QVERIFY(QDir(Kok(QStringLiteral("cikti"))).entryList(QDir::Files).isEmpty());
     // The flag does not stick: the next print works.
-    ModaldaYap<YazıcıSeçmeFormu>([](YazıcıSeçmeFormu *f) { f->TamamDüğmesi->click(); });
-    ana->YazdırMenüsü->trigger();
+    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
+    ana->YazdirMenusu->trigger();
     QVERIFY(!BasilanMetin(Kok(QStringLiteral("cikti/Birinci.pdf"))).isEmpty());
 }
 
 void SinaYazdirma::baskaYaziciSecilince()
 {
-    ModaldaYap<YazıcıSeçmeFormu>([](YazıcıSeçmeFormu *f) {
-        f->YazıcıAdlarıKutusu->setCurrentIndex(f->YazıcıAdlarıKutusu->findText(QStringLiteral("Ikinci")));
-        f->TamamDüğmesi->click();
+    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) {
+        f->YaziciAdlariKutusu->setCurrentIndex(f->YaziciAdlariKutusu->findText(QStringLiteral("Ikinci")));
+        f->TamamDugmesi->click();
     });
-    ana->YazdırMenüsü->trigger();
+    ana->YazdirMenusu->trigger();
     QVERIFY(BasilanMetin(Kok(QStringLiteral("cikti/Ikinci.pdf"))).contains(QStringLiteral("kitaplar")));
     QVERIFY(!QFile::exists(Kok(QStringLiteral("cikti/Birinci.pdf"))));
     QString onSecili;
-    ModaldaYap<YazıcıSeçmeFormu>([&onSecili](YazıcıSeçmeFormu *f) {
-        onSecili = f->YazıcıAdlarıKutusu->currentText();
-        f->İptalDüğmesi->click();
+    ModaldaYap<YaziciSecmeFormu>([&onSecili](YaziciSecmeFormu *f) {
+        onSecili = f->YaziciAdlariKutusu->currentText();
+        f->IptalDugmesi->click();
     });
-    ana->YazdırMenüsü->trigger();
+    ana->YazdirMenusu->trigger();
     QCOMPARE(onSecili, QStringLiteral("Ikinci"));
     // The system default is unchanged.
     QVERIFY(Calistir(QStringLiteral("lpstat"), {QStringLiteral("-d")}).contains(QStringLiteral("Birinci")));
-    YazıcıKoleksiyonu::GeçerliYazıcıyıDeğiştir(QStringLiteral("Birinci"));
+    YaziciKoleksiyonu::GecerliYaziciyiDegistir(QStringLiteral("Birinci"));
 }
 
 // A queue that refuses the job: told with what CUPS says, not passed over.
 void SinaYazdirma::reddedilenIs()
 {
     Calistir(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("bakımda"), QStringLiteral("Birinci")});
-    ModaldaYap<YazıcıSeçmeFormu>([](YazıcıSeçmeFormu *f) { f->TamamDüğmesi->click(); });
-    ana->YazdırMenüsü->trigger();
+    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
+    ana->YazdirMenusu->trigger();
     Calistir(QStringLiteral("cupsaccept"), {QStringLiteral("Birinci")});
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QVERIFY2(o->Mesajlar()[0].metin.startsWith(QStringLiteral("'Birinci' yazıcısı yazdırma işini kabul etmedi")), qPrintable(o->Mesajlar()[0].metin));
@@ -197,12 +197,12 @@ void SinaYazdirma::yaziciYok()
 {
     for (const char *ad : {"Birinci", "Ikinci", "Uzak"})
         Lpadmin({QStringLiteral("-x"), QString::fromLatin1(ad)});
-    QTRY_VERIFY(YazıcıKoleksiyonu::Yazıcılar().empty());
-    ana->YazdırMenüsü->trigger();   // a chooser would block here
+    QTRY_VERIFY(YaziciKoleksiyonu::Yazicilar().empty());
+    ana->YazdirMenusu->trigger();   // a chooser would block here
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("Bilgisayarınızda yüklü bir YAZICI yok!\n\nLütfen, bir yazıcı yükleyip tekrar deneyiniz."));
-    QCOMPARE(o->Mesajlar()[0].biçim, 48);
-    QVERIFY(!o->Mesajlar()[0].ortalandı);
+    QCOMPARE(o->Mesajlar()[0].bicim, 48);
+    QVERIFY(!o->Mesajlar()[0].ortalandi);
 }
 
 QTEST_MAIN(SinaYazdirma)

@@ -1,7 +1,7 @@
 #pragma once
 // A deliberately plain reference for Jet's LIKE, written apart from the
 // program's matcher: parse into items, then a table over (item, position).
-#include "text/TürkçeMetin.h"
+#include "text/TurkceMetin.h"
 
 #include <QString>
 #include <vector>
@@ -20,7 +20,7 @@ inline QChar K(QChar c)
     // The apostrophe's forms are one character to the search.
     if (c == u'\u00B4' || c == u'\u2018' || c == u'\u2019')
         return QLatin1Char('\'');
-    return TürkçeMetin::Katla(c);
+    return TurkceMetin::Katla(c);
 }
 
 inline std::vector<Oge> Ayristir(const QString &desen)

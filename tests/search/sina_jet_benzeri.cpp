@@ -2,15 +2,15 @@
 #include "sina_jet_benzeri.h"
 
 #include "accounts/Kimlikler.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "BasitJetEslesmesi.h"
 #include "search/JetBenzeri.h"
 #include "search/MetinDizini.h"
-#include "search/TürkçeSözcükler.h"
+#include "search/TurkceSozcukler.h"
 #include "SinaYardimcilari.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
-#include "text/TürkçeMetin.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
+#include "text/TurkceMetin.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,11 +19,11 @@
 #include <map>
 
 namespace {
-QStringList KimliklerinBasliklari(Veritabanı &vt, const std::vector<qint64> &kimlikler)
+QStringList KimliklerinBasliklari(Veritabani &vt, const std::vector<qint64> &kimlikler)
 {
     QStringList b;
     for (qint64 k : kimlikler)
-        b << vt.KimliğinBaşlığı(k)->başlık;
+        b << vt.KimliginBasligi(k)->baslik;
     return b;
 }
 }
@@ -80,9 +80,9 @@ void SinaJetBenzeri::eslesme()
     QFETCH(QString, desen);
     QFETCH(QString, metin);
     QFETCH(bool, eslesir);
-    QCOMPARE(JetDeseni(desen).Eşleşir(metin), eslesir);
+    QCOMPARE(JetDeseni(desen).Eslesir(metin), eslesir);
     const QByteArray utf8 = metin.toUtf8();
-    QCOMPARE(JetDeseni(desen).Eşleşir(utf8.constData(), utf8.size()), eslesir);
+    QCOMPARE(JetDeseni(desen).Eslesir(utf8.constData(), utf8.size()), eslesir);
 }
 
 // Folding keeps positions: one character for one.
@@ -102,8 +102,8 @@ void SinaJetBenzeri::katlama()
     QFETCH(QString, metin);
     QFETCH(QString, aranan);
     QFETCH(int, yer);
-    QCOMPARE(TürkçeMetin::Katla(metin).size(), metin.size());
-    QCOMPARE(int(TürkçeMetin::KatlayarakBul(metin, aranan)), yer);
+    QCOMPARE(TurkceMetin::Katla(metin).size(), metin.size());
+    QCOMPARE(int(TurkceMetin::KatlayarakBul(metin, aranan)), yer);
 }
 
 void SinaJetBenzeri::tumundeAra_data()
@@ -130,9 +130,9 @@ void SinaJetBenzeri::tumundeAra()
     QFETCH(QStringList, basliklar);
     SinaOrtami o;
     o.KucukKoleksiyonuAc();
-    QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(sozcuk), basliklar);
-    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), qint64(7));
-    VeritabanıModülü::VeritabanınıKapat();
+    QCOMPARE(VeritabaniModulu::AcikVeritabani()->MetniIcerenBasliklar(sozcuk), basliklar);
+    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), qint64(7));
+    VeritabaniModulu::VeritabaniniKapat();
 }
 
 // The index only narrows the candidates: over random texts and patterns
@@ -141,7 +141,7 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
 {
     SinaOrtami o;
     o.KoleksiyonKur();
-    Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(o.Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
     Rastgele rastgele{12345ULL};
     // Kelvin sign folds to k; the emoji is two UTF-16 units; T and L are
     // what a search for t or l looks for beside the small letters.
@@ -160,7 +160,7 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
     // Gaps in the row numbers, and two rows with one title, which keep
     // their row order among equal titles.
     for (int i = 0; i < 400; i += 7)
-        QVERIFY(vt.BaşlığaGöreSil(makaleler[size_t(i)].MakaleBasligi));
+        QVERIFY(vt.BasligaGoreSil(makaleler[size_t(i)].MakaleBasligi));
     std::erase_if(makaleler, [i = 0](const Makale &) mutable { return i++ % 7 == 0; });
     makaleler.push_back(Makale{QStringLiteral("Yazar Ad"), makaleler[5].MakaleBasligi, QStringLiteral("aa kk tt"), QStringLiteral("Yer"), {}});
     vt.Ekle(makaleler.back());
@@ -178,14 +178,14 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
         QStringList beklenen;
         for (const Makale &m : makaleler) {
             const bool e = BasitJet::Eslesir(yildizli, m.MakaleMetni);
-            QCOMPARE(tam.Eşleşir(m.MakaleMetni), e);
+            QCOMPARE(tam.Eslesir(m.MakaleMetni), e);
             const QByteArray u = m.MakaleMetni.toUtf8();
-            QCOMPARE(tam.Eşleşir(u.constData(), u.size()), e);
+            QCOMPARE(tam.Eslesir(u.constData(), u.size()), e);
             if (e)
                 beklenen << m.MakaleBasligi;
         }
-        QCOMPARE(vt.MetniİçerenBaşlıklar(desen), beklenen);
-        QCOMPARE(KimliklerinBasliklari(vt, *vt.MetniİçerenKimlikler(desen, {})), beklenen);
+        QCOMPARE(vt.MetniIcerenBasliklar(desen), beklenen);
+        QCOMPARE(KimliklerinBasliklari(vt, *vt.MetniIcerenKimlikler(desen, {})), beklenen);
         (beklenen.size() > 200 ? cok : az) += beklenen.size() > 0;
     }
     // Both ways of ordering the results were taken.
@@ -196,12 +196,12 @@ void SinaJetBenzeri::dizinliAramaFarksiz()
 // slow reference that folds every body and stems each of its words.
 void SinaJetBenzeri::kipliAramaFarksiz()
 {
-    using namespace TürkçeSözcükler;
+    using namespace TurkceSozcukler;
     SinaOrtami o;
     o.KoleksiyonKur();
-    Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(o.Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
     Rastgele rastgele{424242ULL};
-    const QStringList sözlük = QStringLiteral(
+    const QStringList sozluk = QStringLiteral(
         "kitap kitabı kitaplar kitapların kitabe Kitabın ağaç ağacı AĞAÇLAR agaclar şiir Şiir'in siirler kağıt kâğıt "
         "KAĞIDI çağrı CAGRI Çağrıların ılık ILIK ilik İstanbul ISTANBUL'da göz gözlük gözlükçü ev evler evin devlet "
         "Ankara’da ankaralı ürün urunler öğretmen ogretmenlere kalem kalemi kalemlik su suyu")
@@ -209,19 +209,19 @@ void SinaJetBenzeri::kipliAramaFarksiz()
     const QString harfler = QStringLiteral("aıiİkptlrsşçğüöâ");
     std::vector<Makale> makaleler;
     for (int i = 0; i < 300; ++i) {
-        QStringList sözcükler;
+        QStringList sozcukler;
         for (int j = 0, n = 2 + rastgele(10); j < n; ++j) {
             if (rastgele(5) == 0) {
                 QString s;
                 for (int k = 0, m = 1 + rastgele(6); k < m; ++k)
                     s += harfler[rastgele(int(harfler.size()))];
-                sözcükler << s;
+                sozcukler << s;
             } else {
-                sözcükler << sözlük[rastgele(int(sözlük.size()))];
+                sozcukler << sozluk[rastgele(int(sozluk.size()))];
             }
         }
         makaleler.push_back(Makale{QStringLiteral("Yazar Ad"), QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0')),
-                                   sözcükler.join(rastgele(3) ? QStringLiteral(" ") : QStringLiteral(", ")),
+                                   sozcukler.join(rastgele(3) ? QStringLiteral(" ") : QStringLiteral(", ")),
                                    QStringLiteral("Yer"), {}});
     }
     vt.TopluEkle(makaleler);
@@ -234,33 +234,33 @@ void SinaJetBenzeri::kipliAramaFarksiz()
     };
     int bulunan = 0;
     for (int d = 0; d < 150; ++d) {
-        QString desen = sözlük[rastgele(int(sözlük.size()))];
+        QString desen = sozluk[rastgele(int(sozluk.size()))];
         switch (rastgele(6)) {
         case 0: desen = Harfsiz(desen); break;
         case 1: desen[rastgele(int(desen.size()))] = QLatin1Char('?'); break;
         case 2: desen = desen.left(1 + rastgele(int(desen.size()))) + QLatin1Char('*'); break;
-        case 3: desen = TürkçeMetin::Büyüt(desen); break;
+        case 3: desen = TurkceMetin::Buyut(desen); break;
         default: break;
         }
         for (const Kip kip : {Kip{true, false}, Kip{false, true}, Kip{true, true}}) {
             const QString yildizli = QLatin1Char('*') + desen + QLatin1Char('*');
-            const bool kökle = kip.ekleriyle && !JokerVar(desen);
+            const bool kokle = kip.ekleriyle && !JokerVar(desen);
             QStringList beklenen;
             for (const Makale &m : makaleler) {
                 bool e = kip.harfsiz ? BasitJet::Eslesir(Harfsiz(yildizli), Harfsiz(m.MakaleMetni))
                                      : BasitJet::Eslesir(yildizli, m.MakaleMetni);
-                for (const Sözcük &s : Sözcükler(m.MakaleMetni))
-                    e = e || (kökle && anahtar(m.MakaleMetni.mid(s.baş, s.uzunluk), kip) == anahtar(desen, kip));
+                for (const Sozcuk &s : Sozcukler(m.MakaleMetni))
+                    e = e || (kokle && anahtar(m.MakaleMetni.mid(s.bas, s.uzunluk), kip) == anahtar(desen, kip));
                 if (e)
                     beklenen << m.MakaleBasligi;
             }
             QStringList gelen;
-            for (const YazarVeBaşlık &b : vt.MetniİçerenMakaleler(desen, kip))
-                gelen << b.başlık;
+            for (const YazarVeBaslik &b : vt.MetniIcerenMakaleler(desen, kip))
+                gelen << b.baslik;
             QVERIFY2(gelen == beklenen,
                      qPrintable(QStringLiteral("%1 %2%3").arg(desen, kip.harfsiz ? u"harfsiz " : u"", kip.ekleriyle ? u"ekleriyle" : u"")));
             // As numbers, for the list that reads its titles as it shows them.
-            QCOMPARE(KimliklerinBasliklari(vt, *vt.MetniİçerenKimlikler(desen, kip)), beklenen);
+            QCOMPARE(KimliklerinBasliklari(vt, *vt.MetniIcerenKimlikler(desen, kip)), beklenen);
             bulunan += !beklenen.isEmpty();
         }
     }
@@ -275,7 +275,7 @@ void SinaJetBenzeri::parcaSinirindaSozcuk()
 {
     SinaOrtami o;
     o.KoleksiyonKur();
-    Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(o.Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
     const QString dolgu(2046, QLatin1Char('x'));
     const std::pair<QString, bool> satirlar[] = {
         {dolgu + QStringLiteral("kitap"), true},                          // across 2048
@@ -296,7 +296,7 @@ void SinaJetBenzeri::parcaSinirindaSozcuk()
     }
     vt.TopluEkle(m);
     // Few candidates, each looked up; then so many that every row is read.
-    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+    QCOMPARE(vt.MetniIcerenBasliklar(QStringLiteral("kitap")), beklenen);
     std::vector<Makale> dolu;
     for (int i = 0; i < 300; ++i) {
         dolu.push_back(Makale{QStringLiteral("Yazar"), QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0')),
@@ -304,7 +304,7 @@ void SinaJetBenzeri::parcaSinirindaSozcuk()
         beklenen << dolu.back().MakaleBasligi;
     }
     vt.TopluEkle(dolu);
-    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
+    QCOMPARE(vt.MetniIcerenBasliklar(QStringLiteral("kitap")), beklenen);
 
     // Without the Turkish marks each piece is matched folded: two-byte
     // letters cut by the border, and the word past the first piece.
@@ -323,8 +323,8 @@ void SinaJetBenzeri::parcaSinirindaSozcuk()
     }
     vt.TopluEkle(h);
     QStringList gelen;
-    for (const YazarVeBaşlık &b : vt.MetniİçerenMakaleler(QStringLiteral("sisesi"), {true, false}))
-        gelen << b.başlık;
+    for (const YazarVeBaslik &b : vt.MetniIcerenMakaleler(QStringLiteral("sisesi"), {true, false}))
+        gelen << b.baslik;
     QCOMPARE(gelen, bulunacak);
 }
 
@@ -332,58 +332,58 @@ void SinaJetBenzeri::dizinBakimi()
 {
     SinaOrtami o;
     o.KucukKoleksiyonuAc();
-    Veritabanı *vt = VeritabanıModülü::AçıkVeritabanı();
+    Veritabani *vt = VeritabaniModulu::AcikVeritabani();
     vt->Ekle(Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"), QStringLiteral("zümrüt gibi"), QStringLiteral("Yer"), {}});
-    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("ZÜMRÜT")), QStringList{QStringLiteral("YENİ")});
-    vt->BaşlığaGöreGüncelle(QStringLiteral("YENİ"), Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"),
+    QCOMPARE(vt->MetniIcerenBasliklar(QStringLiteral("ZÜMRÜT")), QStringList{QStringLiteral("YENİ")});
+    vt->BasligaGoreGuncelle(QStringLiteral("YENİ"), Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"),
                                                             QStringLiteral("yakut gibi"), QStringLiteral("Yer"), {}});
-    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("zümrüt")), QStringList{});
-    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("yakut")), QStringList{QStringLiteral("YENİ")});
-    vt->BaşlığaGöreSil(QStringLiteral("YENİ"));
-    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("yakut")), QStringList{});
-    const QStringList kitap = vt->MetniİçerenBaşlıklar(QStringLiteral("kitap"));
+    QCOMPARE(vt->MetniIcerenBasliklar(QStringLiteral("zümrüt")), QStringList{});
+    QCOMPARE(vt->MetniIcerenBasliklar(QStringLiteral("yakut")), QStringList{QStringLiteral("YENİ")});
+    vt->BasligaGoreSil(QStringLiteral("YENİ"));
+    QCOMPARE(vt->MetniIcerenBasliklar(QStringLiteral("yakut")), QStringList{});
+    const QStringList kitap = vt->MetniIcerenBasliklar(QStringLiteral("kitap"));
     QCOMPARE(kitap.size(), 4);
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     // Compaction at the next start keeps it.
-    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
-    QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
+    VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
+    QCOMPARE(VeritabaniModulu::AcikVeritabani()->MetniIcerenBasliklar(QStringLiteral("kitap")), kitap);
     // Emptied or dropped behind the program's back (by another program),
     // or of an earlier version (every three characters): made again at the
     // next start.
     for (const char *bozma : {"INSERT INTO MakaleDizini(MakaleDizini) VALUES('delete-all');", "DROP TABLE MakaleDizini;",
                               "DROP TABLE MakaleDizini; CREATE VIRTUAL TABLE MakaleDizini USING fts5(Metin, content='', "
                               "tokenize='trigram case_sensitive 1', detail=none);"}) {
-        VeritabanıModülü::VeritabanınıKapat();
-        QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {o.Yol(VeritabanıModülü::VeritabanıDosyası), QString::fromUtf8(bozma)}), 0);
-        VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
-        QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("kitap")), kitap);
-        QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("IŞIK")), QStringList{QStringLiteral("Kış Notları")});
-        auto k = VeritabanıModülü::AçıkVeritabanı()->Bağlantı().Hazırla("SELECT sql FROM sqlite_master WHERE name = 'MakaleDizini'");
-        QVERIFY(k.Adım());
+        VeritabaniModulu::VeritabaniniKapat();
+        QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {o.Yol(VeritabaniModulu::VeritabaniDosyasi), QString::fromUtf8(bozma)}), 0);
+        VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
+        QCOMPARE(VeritabaniModulu::AcikVeritabani()->MetniIcerenBasliklar(QStringLiteral("kitap")), kitap);
+        QCOMPARE(VeritabaniModulu::AcikVeritabani()->MetniIcerenBasliklar(QStringLiteral("IŞIK")), QStringList{QStringLiteral("Kış Notları")});
+        auto k = VeritabaniModulu::AcikVeritabani()->Baglanti().Hazirla("SELECT sql FROM sqlite_master WHERE name = 'MakaleDizini'");
+        QVERIFY(k.Adim());
         QVERIFY2(k.Metin(0).contains(QLatin1String("tokenize='ascii'")), qPrintable(k.Metin(0)));
     }
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
 
     // Our own writes leave the file's stamp whole: small ones in the window's
     // exclusive session, one that spills the engine's cache, and the
     // closing's rewrite after deletes.
-    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    const QString mde = o.Yol(VeritabaniModulu::VeritabaniDosyasi);
     const auto damgaTutuyor = [&] {
-        SqliteBağlantısı b(mde, SqliteBağlantısı::Kip::SaltOkunur);
-        return b.DamgasıTutuyor();
+        SqliteBaglantisi b(mde, SqliteBaglantisi::Kip::SaltOkunur);
+        return b.DamgasiTutuyor();
     };
     QVERIFY(damgaTutuyor());
-    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
     {
-        std::vector<Makale> çok;
+        std::vector<Makale> cokMakale;
         for (int i = 0; i < 3000; ++i)
-            çok.push_back(Makale{QStringLiteral("Çok Yazar"), QStringLiteral("Başlık %1").arg(i), QString(2000, QLatin1Char('x')) + QString::number(i),
+            cokMakale.push_back(Makale{QStringLiteral("Çok Yazar"), QStringLiteral("Başlık %1").arg(i), QString(2000, QLatin1Char('x')) + QString::number(i),
                                  QStringLiteral("Yer"), {}});
-        VeritabanıModülü::AçıkVeritabanı()->TopluEkle(çok);
+        VeritabaniModulu::AcikVeritabani()->TopluEkle(cokMakale);
         for (int i = 0; i < 2000; ++i)
-            VeritabanıModülü::AçıkVeritabanı()->BaşlığaGöreSil(QStringLiteral("Başlık %1").arg(i));
+            VeritabaniModulu::AcikVeritabani()->BasligaGoreSil(QStringLiteral("Başlık %1").arg(i));
     }
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     QVERIFY(damgaTutuyor());
 
     // A body changed by another program, the count unchanged: the next
@@ -392,9 +392,9 @@ void SinaJetBenzeri::dizinBakimi()
                                {mde, QStringLiteral("UPDATE Makaleler SET MakaleMetni = 'zebercet taşı' WHERE Kimlik = (SELECT min(Kimlik) FROM Makaleler);")}),
              0);
     QVERIFY(!damgaTutuyor());
-    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
-    QCOMPARE(VeritabanıModülü::AçıkVeritabanı()->MetniİçerenBaşlıklar(QStringLiteral("zebercet")).size(), 1);
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
+    QCOMPARE(VeritabaniModulu::AcikVeritabani()->MetniIcerenBasliklar(QStringLiteral("zebercet")).size(), 1);
+    VeritabaniModulu::VeritabaniniKapat();
     QVERIFY(damgaTutuyor());
 }
 
@@ -405,38 +405,38 @@ void SinaJetBenzeri::bozukDizinYenidenKurulur()
 {
     SinaOrtami o;
     o.KucukKoleksiyonuAc();
-    VeritabanıModülü::VeritabanınıKapat();
-    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    VeritabaniModulu::VeritabaniniKapat();
+    const QString mde = o.Yol(VeritabaniModulu::VeritabaniDosyasi);
     QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {mde, QStringLiteral("UPDATE MakaleDizini_data SET block = randomblob(40) WHERE id > 1;")}), 0);
     {
         // As if the damage had come with our own last write (a bad disk), so
         // that the opening trusts the index until it is read.
-        SqliteBağlantısı b(mde);
+        SqliteBaglantisi b(mde);
         b.DamgaKoy(true);
-        SqliteİşlemKapsamı(b).Onayla();
+        SqliteIslemKapsami(b).Onayla();
     }
-    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
     const QStringList beklenen{QStringLiteral("Dağ Yolu"), QStringLiteral("Işık Üzerine"), QStringLiteral("Ünal'ın Günlüğü"),
                                QStringLiteral("Zaman")};
     // Found damaged at the opening, or else by the search.
-    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
-    QVERIFY(vt.DizinOnarıldı());
-    QVERIFY(!vt.DizinOnarıldı());
-    QCOMPARE(vt.MetniİçerenBaşlıklar(QStringLiteral("kitap")), beklenen);
-    QVERIFY(!vt.DizinOnarıldı());
-    QCOMPARE(vt.Bağlantı().Hazırla("INSERT INTO MakaleDizini(MakaleDizini) VALUES('integrity-check')").Adım(), false);
+    QCOMPARE(vt.MetniIcerenBasliklar(QStringLiteral("kitap")), beklenen);
+    QVERIFY(vt.DizinOnarildi());
+    QVERIFY(!vt.DizinOnarildi());
+    QCOMPARE(vt.MetniIcerenBasliklar(QStringLiteral("kitap")), beklenen);
+    QVERIFY(!vt.DizinOnarildi());
+    QCOMPARE(vt.Baglanti().Hazirla("INSERT INTO MakaleDizini(MakaleDizini) VALUES('integrity-check')").Adim(), false);
 }
 
 namespace {
 // Every (run, row) that the index holds, through the engine's own view of it.
-std::set<std::pair<QString, qint64>> DizinİçeriğiOku(const QString &mde)
+std::set<std::pair<QString, qint64>> DizinIcerigiOku(const QString &mde)
 {
-    SqliteBağlantısı b(mde, SqliteBağlantısı::Kip::SaltOkunur);
-    b.Çalıştır("CREATE VIRTUAL TABLE temp.v USING fts5vocab(main, MakaleDizini, 'instance')");
+    SqliteBaglantisi b(mde, SqliteBaglantisi::Kip::SaltOkunur);
+    b.Calistir("CREATE VIRTUAL TABLE temp.v USING fts5vocab(main, MakaleDizini, 'instance')");
     std::set<std::pair<QString, qint64>> s;
-    auto k = b.Hazırla("SELECT term, doc FROM temp.v");
-    while (k.Adım())
-        s.emplace(k.Metin(0), k.Tamsayı(1));
+    auto k = b.Hazirla("SELECT term, doc FROM temp.v");
+    while (k.Adim())
+        s.emplace(k.Metin(0), k.Tamsayi(1));
     return s;
 }
 }
@@ -462,23 +462,23 @@ void SinaJetBenzeri::arkadaKurulanDizin()
     QFETCH(QString, durum);
     SinaOrtami o;
     o.KoleksiyonKur();
-    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
-    const QString parola = Kimlikler{}.VeritabanıParolası;
+    const QString mde = o.Yol(VeritabaniModulu::VeritabaniDosyasi);
+    const QString parola = Kimlikler{}.VeritabaniParolasi;
     Rastgele r{77ULL};
-    const QStringList sözcük{QStringLiteral("kitap"), QStringLiteral("ışık"), QStringLiteral("çağrı"), QStringLiteral("dağ"),
+    const QStringList denenenSozcukler{QStringLiteral("kitap"), QStringLiteral("ışık"), QStringLiteral("çağrı"), QStringLiteral("dağ"),
                              QStringLiteral("İSTANBUL"), QStringLiteral("şiir"), QStringLiteral("yol"), QStringLiteral("zümrüt")};
-    const auto gövde = [&] {
+    const auto govde = [&] {
         QString m;
         for (int j = 0, n = 3 + r(12); j < n; ++j)
-            m += sözcük[r(int(sözcük.size()))] + (r(3) ? QStringLiteral(" ") : QStringLiteral("lar "));
+            m += denenenSozcukler[r(int(denenenSozcukler.size()))] + (r(3) ? QStringLiteral(" ") : QStringLiteral("lar "));
         return m;
     };
     std::map<QString, QString> model;   // title → body
     {
-        Veritabanı vt(mde, parola);
+        Veritabani vt(mde, parola);
         std::vector<Makale> m;
         for (int i = 0; i < 1200; ++i) {
-            m.push_back(Makale{QStringLiteral("Yazar"), QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0')), gövde(), QStringLiteral("Yer"), {}});
+            m.push_back(Makale{QStringLiteral("Yazar"), QStringLiteral("B%1").arg(i, 5, 10, QLatin1Char('0')), govde(), QStringLiteral("Yer"), {}});
             model[m.back().MakaleBasligi] = m.back().MakaleMetni;
         }
         vt.TopluEkle(m);
@@ -495,87 +495,87 @@ void SinaJetBenzeri::arkadaKurulanDizin()
         model[QStringLiteral("B00006")] = QStringLiteral("zebercet");
     } else {
         // Half the rows indexed by our own writes: a build cut short.
-        SqliteBağlantısı b(mde);
+        SqliteBaglantisi b(mde);
         b.DamgaKoy(true);
-        SqliteİşlemKapsamı işlem(b);
-        auto oku = b.Hazırla("SELECT Kimlik, MakaleMetni FROM Makaleler WHERE Kimlik % 2 = 0");
-        auto sil = b.Hazırla("INSERT INTO MakaleDizini(MakaleDizini, rowid, Metin) VALUES ('delete', ?1, ?2)");
-        while (oku.Adım()) {
-            const QByteArray s = MetinDizini::Sözcükler(oku.Metin(1));
-            sil.Bağla(1, oku.Tamsayı(0)).Bağla(2, std::string_view(s.constData(), size_t(s.size())));
-            sil.Adım();
-            sil.Sıfırla();
+        SqliteIslemKapsami islem(b);
+        auto oku = b.Hazirla("SELECT Kimlik, MakaleMetni FROM Makaleler WHERE Kimlik % 2 = 0");
+        auto sil = b.Hazirla("INSERT INTO MakaleDizini(MakaleDizini, rowid, Metin) VALUES ('delete', ?1, ?2)");
+        while (oku.Adim()) {
+            const QByteArray s = MetinDizini::Sozcukler(oku.Metin(1));
+            sil.Bagla(1, oku.Tamsayi(0)).Bagla(2, std::string_view(s.constData(), size_t(s.size())));
+            sil.Adim();
+            sil.Sifirla();
         }
         if (durum == QLatin1String("yarida"))
-            b.Çalıştır("UPDATE Bakim SET DizinEksik = 1");
+            b.Calistir("UPDATE Bakim SET DizinEksik = 1");
         else
-            b.Çalıştır("DROP TABLE Bakim");
-        işlem.Onayla();
+            b.Calistir("DROP TABLE Bakim");
+        islem.Onayla();
     }
-    const auto denetle = [&](Veritabanı &vt) {
+    const auto denetle = [&](Veritabani &vt) {
         for (const QString &s : {QStringLiteral("kitap"), QStringLiteral("IŞIK"), QStringLiteral("k?tap*lar"), QStringLiteral("zebercet")}) {
             const JetDeseni d(QString(QLatin1Char('*') + s + QLatin1Char('*')));
             QStringList beklenen;
-            for (const auto &[başlık, metin] : model)
-                if (d.Eşleşir(metin))
-                    beklenen << başlık;
-            QCOMPARE(vt.MetniİçerenBaşlıklar(s), beklenen);
+            for (const auto &[modelBasligi, metin] : model)
+                if (d.Eslesir(metin))
+                    beklenen << modelBasligi;
+            QCOMPARE(vt.MetniIcerenBasliklar(s), beklenen);
         }
     };
     if (durum == QLatin1String("eskisi yarida")) {
         // Set aside at the opening, and the program gone before its build.
-        Veritabanı vt(mde, parola, Veritabanı::DizinKuruluşu::Arkada);
+        Veritabani vt(mde, parola, Veritabani::DizinKurulusu::Arkada);
     }
-    int sıra = 0;
-    for (int açılış = 0; açılış < 2; ++açılış) {
-        Veritabanı vt(mde, parola, Veritabanı::DizinKuruluşu::Arkada);
+    int sira = 0;
+    for (int acilis = 0; acilis < 2; ++acilis) {
+        Veritabani vt(mde, parola, Veritabani::DizinKurulusu::Arkada);
         denetle(vt);
         // Saves before the build has reached their rows, and while it runs,
         // checked by searches.
-        for (int i = 0; i < 80; ++i, ++sıra) {
+        for (int i = 0; i < 80; ++i, ++sira) {
             if (i == 40)
-                vt.DiziniKurmayaBaşla();
-            const QString başlık = QStringLiteral("B%1").arg(r(1200), 5, 10, QLatin1Char('0'));
-            if (sıra % 3 == 0) {
-                const Makale m{QStringLiteral("Yazar"), QStringLiteral("Y%1").arg(sıra), gövde(), QStringLiteral("Yer"), {}};
+                vt.DiziniKurmayaBasla();
+            const QString modelBasligi = QStringLiteral("B%1").arg(r(1200), 5, 10, QLatin1Char('0'));
+            if (sira % 3 == 0) {
+                const Makale m{QStringLiteral("Yazar"), QStringLiteral("Y%1").arg(sira), govde(), QStringLiteral("Yer"), {}};
                 vt.Ekle(m);
                 model[m.MakaleBasligi] = m.MakaleMetni;
-            } else if (!model.count(başlık)) {
+            } else if (!model.count(modelBasligi)) {
                 continue;
-            } else if (sıra % 3 == 1) {
-                const QString yeni = gövde();
-                QVERIFY(vt.BaşlığaGöreGüncelle(başlık, Makale{QStringLiteral("Yazar"), başlık, yeni, QStringLiteral("Yer"), {}}));
-                model[başlık] = yeni;
+            } else if (sira % 3 == 1) {
+                const QString yeni = govde();
+                QVERIFY(vt.BasligaGoreGuncelle(modelBasligi, Makale{QStringLiteral("Yazar"), modelBasligi, yeni, QStringLiteral("Yer"), {}}));
+                model[modelBasligi] = yeni;
             } else {
-                QVERIFY(vt.BaşlığaGöreSil(başlık));
-                model.erase(başlık);
+                QVERIFY(vt.BasligaGoreSil(modelBasligi));
+                model.erase(modelBasligi);
             }
             if (i % 10 == 0)
                 denetle(vt);
         }
-        if (açılış == 0)
+        if (acilis == 0)
             continue;   // closed at whatever point the build had reached
         vt.DiziniBekle();
-        QVERIFY(!vt.DizinDurumu().sürüyor);
+        QVERIFY(!vt.DizinDurumu().suruyor);
         denetle(vt);
     }
     {
-        Veritabanı vt(mde, parola);
-        QCOMPARE(vt.Bağlantı().TabloVarMı("MakaleDizini_eski"), false);
+        Veritabani vt(mde, parola);
+        QCOMPARE(vt.Baglanti().TabloVarMi("MakaleDizini_eski"), false);
         denetle(vt);
-        auto k = vt.Bağlantı().Hazırla("SELECT (SELECT count(*) FROM MakaleDizini), (SELECT count(*) FROM Makaleler)");
-        QVERIFY(k.Adım());
-        QCOMPARE(k.Tamsayı(0), k.Tamsayı(1));
-        vt.Bağlantı().Çalıştır("INSERT INTO MakaleDizini(MakaleDizini, rank) VALUES ('integrity-check', 0)");
+        auto k = vt.Baglanti().Hazirla("SELECT (SELECT count(*) FROM MakaleDizini), (SELECT count(*) FROM Makaleler)");
+        QVERIFY(k.Adim());
+        QCOMPARE(k.Tamsayi(0), k.Tamsayi(1));
+        vt.Baglanti().Calistir("INSERT INTO MakaleDizini(MakaleDizini, rank) VALUES ('integrity-check', 0)");
     }
     // The same as an index made at once from the bodies.
-    const auto içerik = DizinİçeriğiOku(mde);
+    const auto icerik = DizinIcerigiOku(mde);
     const QString kopya = o.Yol(QStringLiteral("kopya.mde"));
     QVERIFY(QFile::copy(mde, kopya));
     QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {kopya, QStringLiteral("DROP TABLE MakaleDizini;")}), 0);
-    { Veritabanı vt(kopya, parola); }
-    QCOMPARE(içerik.size(), DizinİçeriğiOku(kopya).size());
-    QVERIFY(içerik == DizinİçeriğiOku(kopya));
+    { Veritabani vt(kopya, parola); }
+    QCOMPARE(icerik.size(), DizinIcerigiOku(kopya).size());
+    QVERIFY(icerik == DizinIcerigiOku(kopya));
 }
 
 QTEST_GUILESS_MAIN(SinaJetBenzeri)

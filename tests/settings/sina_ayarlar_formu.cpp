@@ -3,13 +3,13 @@
 
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "settings/AyarlarFormu.h"
-#include "settings/YazıTipleriModülü.h"
+#include "settings/YaziTipleriModulu.h"
 #include "store/AyarDeposu.h"
-#include "store/VeritabanıModülü.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@ std::unique_ptr<AnaForm> ana;
 
 QColor Zemin(const AyarlarFormu &f)
 {
-    return f.ÖrnekMetinKutusu->palette().color(QPalette::Base);
+    return f.OrnekMetinKutusu->palette().color(QPalette::Base);
 }
 
 } // namespace
@@ -38,19 +38,19 @@ void SinaAyarlarFormu::init()
 {
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
-    AyarDeposu::Yaz(AyarAnahtarı::YaziTipi, QStringLiteral("DejaVu Serif"));
-    AyarDeposu::Yaz(AyarAnahtarı::YaziBoyutu, QStringLiteral("3"));
-    AyarDeposu::Yaz(AyarAnahtarı::ZeminRengi, QStringLiteral("4"));
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::YaziTipi, QStringLiteral("DejaVu Serif"));
+    AyarDeposu::Yaz(AyarAnahtari::YaziBoyutu, QStringLiteral("3"));
+    AyarDeposu::Yaz(AyarAnahtari::ZeminRengi, QStringLiteral("4"));
     ana = std::make_unique<AnaForm>();
-    ana->Göster();
+    ana->Goster();
     ana->YazarListesi->setCurrentRow(1);
 }
 
 void SinaAyarlarFormu::cleanup()
 {
     ana.reset();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     o.reset();
 }
 
@@ -58,18 +58,18 @@ void SinaAyarlarFormu::acilis()
 {
     AyarlarFormu f(ana.get());
     QCOMPARE(f.windowTitle(), QStringLiteral("Yazı Tipi Ayarları..."));
-    QCOMPARE(f.YazıTipiListesi->count(), int(YazıTipleriModülü::Aileler().size()));
-    QCOMPARE(f.YazıTipiListesi->currentText(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(f.YazıTipiBoyutuListesi->count(), 5);
-    QCOMPARE(f.YazıTipiBoyutuListesi->currentText(), QStringLiteral("Büyük"));
+    QCOMPARE(f.YaziTipiListesi->count(), int(YaziTipleriModulu::Aileler().size()));
+    QCOMPARE(f.YaziTipiListesi->currentText(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.YaziTipiBoyutuListesi->count(), 5);
+    QCOMPARE(f.YaziTipiBoyutuListesi->currentText(), QStringLiteral("Büyük"));
     QCOMPARE(f.ZeminRengiListesi->count(), 6);
     QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Sarı"));
-    QCOMPARE(f.ÖrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(f.ÖrnekMetinKutusu->font().pointSizeF(), 12.0);
+    QCOMPARE(f.OrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.OrnekMetinKutusu->font().pointSizeF(), 12.0);
     QCOMPARE(Zemin(f), QColor(255, 255, 0));
     QVERIFY(!f.TamamButonu->isEnabled());
-    QCOMPARE(f.İlkAyarlarButonu->text(), QStringLiteral("İlk Ayarlar"));
-    QVERIFY(f.ÖrnekMetinKutusu->isReadOnly());
+    QCOMPARE(f.IlkAyarlarButonu->text(), QStringLiteral("İlk Ayarlar"));
+    QVERIFY(f.OrnekMetinKutusu->isReadOnly());
 }
 
 void SinaAyarlarFormu::listelerTamamiAcar_data()
@@ -87,31 +87,31 @@ void SinaAyarlarFormu::listelerTamamiAcar()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     if (liste == 0) {
-        f.YazıTipiListesi->setCurrentIndex(f.YazıTipiListesi->findText(QStringLiteral("DejaVu Sans Mono")));
-        QCOMPARE(f.ÖrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Sans Mono"));
+        f.YaziTipiListesi->setCurrentIndex(f.YaziTipiListesi->findText(QStringLiteral("DejaVu Sans Mono")));
+        QCOMPARE(f.OrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Sans Mono"));
     } else if (liste == 1) {
-        f.YazıTipiBoyutuListesi->setCurrentIndex(0);
-        QCOMPARE(f.ÖrnekMetinKutusu->font().pointSizeF(), 8.0);
+        f.YaziTipiBoyutuListesi->setCurrentIndex(0);
+        QCOMPARE(f.OrnekMetinKutusu->font().pointSizeF(), 8.0);
     } else {
         f.ZeminRengiListesi->setCurrentIndex(5);
         QCOMPARE(Zemin(f), QApplication::palette().color(QPalette::Button));
     }
     QVERIFY(f.TamamButonu->isEnabled());
-    QVERIFY(!f.ÖrnekMetinKutusu->font().bold() && !f.ÖrnekMetinKutusu->font().italic());
+    QVERIFY(!f.OrnekMetinKutusu->font().bold() && !f.OrnekMetinKutusu->font().italic());
 }
 
 void SinaAyarlarFormu::ilkAyarlarVeIptal()
 {
     AyarlarFormu f(ana.get());
     f.show();
-    f.İlkAyarlarButonu->click();
-    QCOMPARE(f.YazıTipiListesi->currentText().toLower(), QApplication::font().family().toLower());
-    QCOMPARE(f.YazıTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
+    f.IlkAyarlarButonu->click();
+    QCOMPARE(f.YaziTipiListesi->currentText().toLower(), QApplication::font().family().toLower());
+    QCOMPARE(f.YaziTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
     QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Beyaz"));
     QVERIFY(f.TamamButonu->isEnabled());
-    f.İptalButonu->click();
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::YaziBoyutu, {}), QStringLiteral("3"));
-    QCOMPARE(OrtakDeğişkenlerModülü::YazıBoyutuSırası, qint16(3));
+    f.IptalButonu->click();
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziBoyutu, {}), QStringLiteral("3"));
+    QCOMPARE(OrtakDegiskenlerModulu::YaziBoyutuSirasi, qint16(3));
     QCOMPARE(ana->MakaleMetniKutusu->font().pointSizeF(), 12.0);
 }
 
@@ -121,10 +121,10 @@ void SinaAyarlarFormu::tamamUygularVeSaklar()
     f.show();
     f.ZeminRengiListesi->setCurrentIndex(2);   // only the colour
     f.TamamButonu->click();
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::YaziTipi, {}), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::YaziBoyutu, {}), QStringLiteral("3"));
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::ZeminRengi, {}), QStringLiteral("2"));
-    QCOMPARE(OrtakDeğişkenlerModülü::ZeminRengiSırası, qint16(2));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziTipi, {}), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziBoyutu, {}), QStringLiteral("3"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::ZeminRengi, {}), QStringLiteral("2"));
+    QCOMPARE(OrtakDegiskenlerModulu::ZeminRengiSirasi, qint16(2));
     QCOMPARE(ana->MakaleMetniKutusu->palette().color(QPalette::Base), QColor(0, 255, 255));
     QCOMPARE(ana->MakaleMetniKutusu->font().family(), QStringLiteral("DejaVu Serif"));
     // The next article keeps the choice.
@@ -134,10 +134,10 @@ void SinaAyarlarFormu::tamamUygularVeSaklar()
 
 void SinaAyarlarFormu::tabloDisiSira()
 {
-    OrtakDeğişkenlerModülü::YazıBoyutuSırası = 7;
-    OrtakDeğişkenlerModülü::ZeminRengiSırası = -1;
+    OrtakDegiskenlerModulu::YaziBoyutuSirasi = 7;
+    OrtakDegiskenlerModulu::ZeminRengiSirasi = -1;
     AyarlarFormu f(ana.get());
-    QCOMPARE(f.YazıTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
+    QCOMPARE(f.YaziTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
     QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Beyaz"));
     QVERIFY(!f.TamamButonu->isEnabled());
 }
@@ -145,19 +145,19 @@ void SinaAyarlarFormu::tabloDisiSira()
 // By prefix, case ignored, in list order; nothing found: the first family.
 void SinaAyarlarFormu::yaziTipiOnekle()
 {
-    const QStringList aileler = YazıTipleriModülü::Aileler();
-    OrtakDeğişkenlerModülü::YazıTipiAdı = QStringLiteral("dejavu");
+    const QStringList aileler = YaziTipleriModulu::Aileler();
+    OrtakDegiskenlerModulu::YaziTipiAdi = QStringLiteral("dejavu");
     int beklenen = 0;
     while (!aileler[beklenen].startsWith(QStringLiteral("DejaVu"), Qt::CaseInsensitive))
         ++beklenen;
     {
         AyarlarFormu f(ana.get());
-        QCOMPARE(f.YazıTipiListesi->currentIndex(), beklenen);
+        QCOMPARE(f.YaziTipiListesi->currentIndex(), beklenen);
     }
-    OrtakDeğişkenlerModülü::YazıTipiAdı = QStringLiteral("Böyle Bir Yazı Tipi Yok");
+    OrtakDegiskenlerModulu::YaziTipiAdi = QStringLiteral("Böyle Bir Yazı Tipi Yok");
     AyarlarFormu g(ana.get());
-    QCOMPARE(g.YazıTipiListesi->currentIndex(), 0);
-    QCOMPARE(g.ÖrnekMetinKutusu->font().family(), aileler[0]);
+    QCOMPARE(g.YaziTipiListesi->currentIndex(), 0);
+    QCOMPARE(g.OrnekMetinKutusu->font().family(), aileler[0]);
 }
 
 void SinaAyarlarFormu::menudenAcilir()
@@ -169,9 +169,9 @@ void SinaAyarlarFormu::menudenAcilir()
         acildi = true;
         QTest::keyClick(f, Qt::Key_Escape);
     });
-    ana->AyarlarMenüsü1->trigger();
+    ana->AyarlarMenusu1->trigger();
     QVERIFY(acildi);
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::ZeminRengi, {}), QStringLiteral("4"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::ZeminRengi, {}), QStringLiteral("4"));
 }
 
 
@@ -181,10 +181,10 @@ void SinaAyarlarFormu::aileAdlari()
     const QStringList gelen{QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans [UKWN]"),
                             QStringLiteral("Nimbus Sans [URW ]"), QStringLiteral("Nimbus Sans [urw]"),
                             QStringLiteral("Noto [Deneme] Serif"), QStringLiteral("Zeta [a]"), QStringLiteral("Zeta")};
-    QCOMPARE(YazıTipleriModülü::SadeAdlar(gelen),
+    QCOMPARE(YaziTipleriModulu::SadeAdlar(gelen),
              (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans"),
                           QStringLiteral("Noto [Deneme] Serif"), QStringLiteral("Zeta")}));
-    const QStringList hepsi = YazıTipleriModülü::Aileler();
+    const QStringList hepsi = YaziTipleriModulu::Aileler();
     QCOMPARE(hepsi.size(), QSet<QString>(hepsi.begin(), hepsi.end()).size());
     for (const QString &ad : hepsi)
         QVERIFY2(!ad.endsWith(QLatin1Char(']')), qPrintable(ad));

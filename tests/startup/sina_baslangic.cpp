@@ -4,12 +4,12 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "startup/DervanaUygulaması.h"
-#include "startup/GirişModülü.h"
-#include "store/KoleksiyonKopyası.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "startup/DervanaUygulamasi.h"
+#include "startup/GirisModulu.h"
+#include "store/KoleksiyonKopyasi.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ bool karsilamaGorunurdu = false;
 int Baslat(const SinaOrtami &o)
 {
     try {
-        const auto son = Başlangıç(o.Klasor());
+        const auto son = Baslangic(o.Klasor());
         return son ? *son : -1;
     } catch (const SurecBitti &b) {
         // The process would be gone, and its splash with it.
@@ -73,11 +73,11 @@ void SinaBaslangic::eksikDosyalar()
     QVERIFY(!karsilamaGorunurdu);
     QCOMPARE(o.Mesajlar().size(), size_t(1));
     QCOMPARE(o.Mesajlar()[0].metin, ileti == 40 ? Dizge(41).arg(QDir::cleanPath(o.Yol(QStringLiteral("Makale.mde")))) : Dizge(ileti));
-    QCOMPARE(o.Mesajlar()[0].biçim, 16);
-    QVERIFY(o.Mesajlar()[0].ortalandı);
-    QCOMPARE(OrtakDeğişkenlerModülü::AnaPencereBaşlığı, QStringLiteral("Zey Yazılım - Dervana 1.21"));
-    QCOMPARE(OrtakDeğişkenlerModülü::AyarUygulamaAdı, QStringLiteral("Zey Yazilim\\Dervana"));
-    QCOMPARE(OrtakDeğişkenlerModülü::ProgramKlasörü, o.Klasor());
+    QCOMPARE(o.Mesajlar()[0].bicim, 16);
+    QVERIFY(o.Mesajlar()[0].ortalandi);
+    QCOMPARE(OrtakDegiskenlerModulu::AnaPencereBasligi, QStringLiteral("Zey Yazılım - Dervana 1.21"));
+    QCOMPARE(OrtakDegiskenlerModulu::AyarUygulamaAdi, QStringLiteral("Zey Yazilim\\Dervana"));
+    QCOMPARE(OrtakDegiskenlerModulu::ProgramKlasoru, o.Klasor());
     // Nothing was made in place of the missing files.
     QCOMPARE(QFile::exists(o.Yol(QStringLiteral("Makale.mde"))), mdeVar);
     QCOMPARE(QFile::exists(o.Yol(QStringLiteral("Makale.zey"))), zeyVar);
@@ -88,35 +88,35 @@ void SinaBaslangic::eksikDosyalar()
 // No ends with the path.
 void SinaBaslangic::eksikVeritabaniYedektenDoner()
 {
-    for (const int yanıt : {MesajYanıtı::Hayır, MesajYanıtı::Evet}) {
+    for (const int yanit : {MesajYaniti::Hayir, MesajYaniti::Evet}) {
         SinaOrtami o;
         o.OrnekKoleksiyonKur();
-        const std::atomic<bool> sürsün{false};
-        const QString yedek = Yedekler::YedekAl(o.Klasor(), QDate(2026, 12, 18), sürsün);
+        const std::atomic<bool> sursun{false};
+        const QString yedek = Yedekler::YedekAl(o.Klasor(), QDate(2026, 12, 18), sursun);
         QVERIFY(!yedek.isEmpty());
-        qint64 sayı = 0;
+        qint64 sayi = 0;
         {
-            Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
-            sayı = vt.MakaleSayısı();
+            Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+            sayi = vt.MakaleSayisi();
         }
         QVERIFY(QFile::remove(o.Yol(QStringLiteral("Makale.mde"))));
-        o.Yanitla({yanıt});
+        o.Yanitla({yanit});
         const int kod = Baslat(o);
         QVERIFY(!o.Mesajlar().empty());
         const QString soru = o.Mesajlar()[0].metin;
-        QVERIFY2(soru.contains(QStringLiteral("18 Aralık 2026")) && soru.contains(yedek) && soru.contains(QString::number(sayı)),
+        QVERIFY2(soru.contains(QStringLiteral("18 Aralık 2026")) && soru.contains(yedek) && soru.contains(QString::number(sayi)),
                  qPrintable(soru));
-        if (yanıt == MesajYanıtı::Hayır) {
+        if (yanit == MesajYaniti::Hayir) {
             QVERIFY(kod > 0);
             QCOMPARE(o.Mesajlar().back().metin, Dizge(41).arg(QDir::cleanPath(o.Yol(QStringLiteral("Makale.mde")))));
             QVERIFY(!QFile::exists(o.Yol(QStringLiteral("Makale.mde"))));
         } else {
             QCOMPARE(kod, -1);
-            QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
-            QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), sayı);
+            QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
+            QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), sayi);
         }
-        BaşlangıçNesneleriniBırak();
-        VeritabanıModülü::VeritabanınıKapat();
+        BaslangicNesneleriniBirak();
+        VeritabaniModulu::VeritabaniniKapat();
     }
 }
 
@@ -137,7 +137,7 @@ void SinaBaslangic::olumculAcmaHatalari()
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
     if (durum.contains('=')) {
-        QFile k(o.Yol(Kimlikler::DosyaAdı()));
+        QFile k(o.Yol(Kimlikler::DosyaAdi()));
         QVERIFY(k.open(QIODevice::WriteOnly));
         k.write("[Kimlik]\n" + durum + "\n");
     } else {
@@ -169,13 +169,13 @@ void SinaBaslangic::basariliBaslangic()
     // The splash is gone by the end of the main window's load.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!(w->isVisible() && w->objectName() == QStringLiteral("KarşılamaFormu")));
-    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
+    QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
     // The copy beside it is made after the window shows.
-    VeritabanıModülü::KopyayıBekle();
-    QVERIFY(KoleksiyonKopyası::Güncel(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("Makale.md_"))));
+    VeritabaniModulu::KopyayiBekle();
+    QVERIFY(KoleksiyonKopyasi::Guncel(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("Makale.md_"))));
     // And the day's backup, the same copy under a second name.
     const QString yedek = Yedekler::YedekYolu(o.Klasor(), QDate::currentDate());
-    QVERIFY(KoleksiyonKopyası::Güncel(o.Yol(QStringLiteral("Makale.mde")), yedek));
+    QVERIFY(KoleksiyonKopyasi::Guncel(o.Yol(QStringLiteral("Makale.mde")), yedek));
     QCOMPARE(QFileInfo(yedek).size(), QFileInfo(o.Yol(QStringLiteral("Makale.md_"))).size());
 }
 
@@ -195,8 +195,8 @@ void SinaBaslangic::ayarlarYazilamaz()
     QCOMPARE(o.Mesajlar().size(), size_t(1));
     QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(50).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
     QVERIFY(o.Mesajlar()[0].metin.contains(dosya));
-    BaşlangıçNesneleriniBırak();
-    VeritabanıModülü::VeritabanınıKapat();
+    BaslangicNesneleriniBirak();
+    VeritabaniModulu::VeritabaniniKapat();
 }
 
 // No collection beside the program: the user's data folder, where a first
@@ -234,18 +234,18 @@ void SinaBaslangic::kullanicininKlasoru()
     }
     QCOMPARE(kod, -1);
     QVERIFY(o.Mesajlar().empty());
-    QCOMPARE(OrtakDeğişkenlerModülü::ProgramKlasörü, klasor + QLatin1Char('/'));
-    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
-    QCOMPARE(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı(), qint64(0));
+    QCOMPARE(OrtakDegiskenlerModulu::ProgramKlasoru, klasor + QLatin1Char('/'));
+    QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
+    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), qint64(0));
     QVERIFY(!QFile::exists(o.Yol(QStringLiteral("Makale.mde"))));
     QCOMPARE(QFile::permissions(klasor) & 0x0077, QFile::Permissions());
-    BaşlangıçNesneleriniBırak();
-    VeritabanıModülü::VeritabanınıKapat();
+    BaslangicNesneleriniBirak();
+    VeritabaniModulu::VeritabaniniKapat();
 }
 
 int main(int argc, char **argv)
 {
-    DervanaUygulaması uygulama(argc, argv);
+    DervanaUygulamasi uygulama(argc, argv);
     SinaBaslangic sina;
     return QTest::qExec(&sina, argc, argv);
 }

@@ -6,18 +6,18 @@
 
 #include "articles/EkleFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/Dosyaİşlemleri.h"
+#include "base/DosyaIslemleri.h"
 #include "base/Hata.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "startup/DervanaUygulaması.h"
-#include "startup/GirişModülü.h"
+#include "startup/DervanaUygulamasi.h"
+#include "startup/GirisModulu.h"
 #include "store/AyarDeposu.h"
 #include "store/KoleksiyonKurulumu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
-#include "store/ÇalışmaAlanı.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
+#include "store/CalismaAlani.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,7 +50,7 @@ QString Baslat(SinaOrtami &o)
     o.MesajlariTemizle();
     int kod = -1;
     try {
-        const auto son = Başlangıç(o.Klasor());
+        const auto son = Baslangic(o.Klasor());
         kod = son ? *son : -1;
     } catch (const SurecBitti &b) {
         kod = b.kod;
@@ -59,15 +59,15 @@ QString Baslat(SinaOrtami &o)
         if (w->objectName() == QStringLiteral("KarşılamaFormu"))
             w->close();
     if (kod == -1) {
-        BaşlangıçNesneleriniBırak();
-        VeritabanıModülü::VeritabanınıKapat();
+        BaslangicNesneleriniBirak();
+        VeritabaniModulu::VeritabaniniKapat();
         return o.Mesajlar().empty() ? QStringLiteral("pencere") : QStringLiteral("pencere ve ileti");
     }
     if (o.Mesajlar().size() != 1)
         return QStringLiteral("%1 ileti").arg(o.Mesajlar().size());
     const auto &m = o.Mesajlar()[0];
     const int no = OlumculRaporNumarasi(m);
-    if (no > 0 && m.biçim == 16)
+    if (no > 0 && m.bicim == 16)
         return QStringLiteral("ölümcül hata %1").arg(no);
     for (int ileti : {40, 45, 46, 47, 48, 49, 53})
         if (m.metin == Dizge(ileti) || (Dizge(ileti).contains(QStringLiteral("%1")) && m.metin.startsWith(Dizge(ileti).section(QStringLiteral("%1"), 0, 0))))
@@ -89,10 +89,10 @@ QByteArray Baytlar(const QString &yol)
 
 QByteArray Parmakizi(const SinaOrtami &o)
 {
-    Veritabanı vt(o.Yol(Mde), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(o.Yol(Mde), Kimlikler{}.VeritabaniParolasi);
     QCryptographicHash h(QCryptographicHash::Sha256);
-    auto k = vt.Bağlantı().Hazırla("SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler ORDER BY Kimlik");
-    while (k.Adım())
+    auto k = vt.Baglanti().Hazirla("SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler ORDER BY Kimlik");
+    while (k.Adim())
         for (int i = 0; i < 6; ++i)
             h.addData((k.Metin(i) + QChar(0x1f)).toUtf8());
     return h.result();
@@ -137,7 +137,7 @@ void Doldur(const QString &klasor, qint64 birak)
 
 void SinaBozukDosyalar::cleanup()
 {
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
 }
 
 void SinaBozukDosyalar::bozukDosya_data()
@@ -308,7 +308,7 @@ void SinaBozukDosyalar::sahiplikVeIzinler()
     QVERIFY2(o.Mesajlar()[0].metin.contains(durum.startsWith(QLatin1Char('0')) ? QDir(o.Klasor()).absolutePath() : yol),
              qPrintable(o.Mesajlar()[0].metin));
     QCOMPARE(Baytlar(hedef), oncesi);
-    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
+    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
 }
 
 // As an ordinary user, a collection that cannot be written is found at
@@ -332,7 +332,7 @@ void SinaBozukDosyalar::saltOkunurSiradanKullanici()
         o.MesajlariTemizle();
         int kod = -1;
         try {
-            const auto son = Başlangıç(klasor);
+            const auto son = Baslangic(klasor);
             kod = son ? *son : -1;
         } catch (const SurecBitti &b) {
             kod = b.kod;
@@ -392,12 +392,12 @@ void SinaBozukDosyalar::doluDisk()
         QSKIP("a tmpfs cannot be mounted here");
     o.KoleksiyonKur();
     {
-        Veritabanı vt(o.Yol(Mde), Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(o.Yol(Mde), Kimlikler{}.VeritabaniParolasi);
         vt.TopluEkle(KoleksiyonKurulumu::YapayMakaleler(600, 3));
         if (an == QLatin1String("yeniden")) {
             // Free pages, so that compaction rewrites the file.
-            for (const QString &b : vt.Başlıklar().mid(0, 200))
-                vt.BaşlığaGöreSil(b);
+            for (const QString &b : vt.Basliklar().mid(0, 200))
+                vt.BasligaGoreSil(b);
         }
     }
     const QByteArray once = Parmakizi(o);
@@ -418,16 +418,16 @@ void SinaBozukDosyalar::doluDisk()
     } else {
         // Room for the start's copy, then almost none for the save.
         Doldur(o.Klasor(), 2 * boyut + (1 << 20));
-        VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+        VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
         Doldur(o.Klasor(), 64 << 10);
         auto ana = std::make_unique<AnaForm>();
-        ana->Göster();
+        ana->Goster();
         EkleFormu f(ana.get());
         f.show();
         f.EkleKaydetButonu_Click();
-        f.YazarAdıListesi->setEditText(QStringLiteral("DOLU DİSK"));
-        f.MakaleBaşlığıKutusu->setText(QStringLiteral("SIĞMAYAN"));
-        f.YayımYeriKutusu->setText(QStringLiteral("Ankara"));
+        f.YazarAdiListesi->setEditText(QStringLiteral("DOLU DİSK"));
+        f.MakaleBasligiKutusu->setText(QStringLiteral("SIĞMAYAN"));
+        f.YayimYeriKutusu->setText(QStringLiteral("Ankara"));
         f.MakaleMetniKutusu->TextAyarla(QString(200000, QLatin1Char('x')));
         o.MesajlariTemizle();
         f.EkleKaydetButonu_Click();
@@ -437,7 +437,7 @@ void SinaBozukDosyalar::doluDisk()
 
         QVERIFY(o.Mesajlar()[0].metin.contains(QStringLiteral("yeterli yer yok"), Qt::CaseInsensitive));
         QVERIFY(f.isVisible());
-        QCOMPARE(f.MakaleBaşlığıKutusu->text(), QStringLiteral("SIĞMAYAN"));
+        QCOMPARE(f.MakaleBasligiKutusu->text(), QStringLiteral("SIĞMAYAN"));
         QCOMPARE(f.MakaleMetniKutusu->Text(), QString(200000, QLatin1Char('x')));
         QCOMPARE(Parmakizi(o), once);
         // With room again, the same window saves it.
@@ -445,10 +445,10 @@ void SinaBozukDosyalar::doluDisk()
         o.MesajlariTemizle();
         f.EkleKaydetButonu_Click();
         QVERIFY(o.Mesajlar().empty());
-        QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöre(QStringLiteral("SIĞMAYAN")));
+        QVERIFY(OrtakDegiskenlerModulu::Veritabani_->BasligaGore(QStringLiteral("SIĞMAYAN")));
         f.setParent(nullptr);   // the window is on the stack, not the main window's to delete
         ana.reset();
-        VeritabanıModülü::VeritabanınıKapat();
+        VeritabaniModulu::VeritabaniniKapat();
         return;
     }
     // Nothing half-stored, nothing lost; with room again the start succeeds.
@@ -480,11 +480,11 @@ void SinaBozukDosyalar::kimlikler()
     SinaOrtami o;
     // A collection with credentials of its own, as the setup tool makes it.
     Kimlikler k;
-    k.SahipParolası = QStringLiteral("ozel-sahip");
-    k.VeritabanıParolası = QStringLiteral("ozel-vt");
+    k.SahipParolasi = QStringLiteral("ozel-sahip");
+    k.VeritabaniParolasi = QStringLiteral("ozel-vt");
     o.KoleksiyonKur(k);
     k.Kaydet(o.Klasor());
-    const QString dosya = o.Yol(Kimlikler::DosyaAdı());
+    const QString dosya = o.Yol(Kimlikler::DosyaAdi());
     if (durum == QLatin1String("yok")) {
         QFile::remove(dosya);
     } else if (durum == QLatin1String("cop")) {
@@ -496,14 +496,14 @@ void SinaBozukDosyalar::kimlikler()
         QFile f(dosya);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QStringLiteral("[Kimlik]\nSahipParolasi = %1 \nVeritabaniParolasi =\tozel-vt\nKullaniciKimligi = %2\nKullaniciParolasi = %3\n")
-                    .arg(durum == QLatin1String("yanlis") ? QStringLiteral("baska") : k.SahipParolası, k.KullanıcıKimliği, k.KullanıcıParolası)
+                    .arg(durum == QLatin1String("yanlis") ? QStringLiteral("baska") : k.SahipParolasi, k.KullaniciKimligi, k.KullaniciParolasi)
                     .toUtf8());
     } else if (durum.startsWith(QLatin1String("m="))) {
         const QString ozet = QStringLiteral("$argon2id$v=19$%1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaA").arg(durum);
         QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {o.Yol(Zey), QStringLiteral("UPDATE Hesaplar SET ParolaOzeti='%1' WHERE Ad='Sahip'").arg(ozet)}), 0);
     } else {
-        ÇalışmaAlanı sahip(o.Yol(Zey), QStringLiteral("Sahip"), k.SahipParolası);
-        sahip.KullanıcıSil(QStringLiteral("Sahip"));
+        CalismaAlani sahip(o.Yol(Zey), QStringLiteral("Sahip"), k.SahipParolasi);
+        sahip.KullaniciSil(QStringLiteral("Sahip"));
         sahip.Kapat();
     }
     QElapsedTimer sure;
@@ -523,21 +523,21 @@ void SinaBozukDosyalar::okurHesabiSilinir()
 {
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
     {
         // Behind the program's back, while it runs.
-        ÇalışmaAlanı sahip(o.Yol(Zey), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
-        sahip.KullanıcıSil(QStringLiteral("Kullanici"));
+        CalismaAlani sahip(o.Yol(Zey), QStringLiteral("Sahip"), Kimlikler{}.SahipParolasi);
+        sahip.KullaniciSil(QStringLiteral("Kullanici"));
         sahip.Kapat();
     }
     // The open collection goes on working, and closing does not fail.
-    Veritabanı &vt = *VeritabanıModülü::AçıkVeritabanı();
+    Veritabani &vt = *VeritabaniModulu::AcikVeritabani();
     vt.Ekle(Makale{QStringLiteral("Yeni"), QStringLiteral("HESAPSIZ"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
-    QVERIFY(vt.BaşlığaGöre(QStringLiteral("HESAPSIZ")));
-    VeritabanıModülü::VeritabanınıKapat();
+    QVERIFY(vt.BasligaGore(QStringLiteral("HESAPSIZ")));
+    VeritabaniModulu::VeritabaniniKapat();
     QCOMPARE(Baslat(o), QStringLiteral("pencere"));
-    Veritabanı sonra(o.Yol(Mde), Kimlikler{}.VeritabanıParolası);
-    QVERIFY(sonra.BaşlığaGöre(QStringLiteral("HESAPSIZ")));
+    Veritabani sonra(o.Yol(Mde), Kimlikler{}.VeritabaniParolasi);
+    QVERIFY(sonra.BasligaGore(QStringLiteral("HESAPSIZ")));
 }
 
 void SinaBozukDosyalar::bozukAyarlar_data()
@@ -566,7 +566,7 @@ void SinaBozukDosyalar::bozukAyarlar()
     f.write(icerik);
     f.close();
     try {
-        QVERIFY(!Başlangıç(o.Klasor()));
+        QVERIFY(!Baslangic(o.Klasor()));
     } catch (const SurecBitti &b) {
         QFAIL(qPrintable(QStringLiteral("the program ended with %1").arg(b.kod)));
     }
@@ -581,7 +581,7 @@ void SinaBozukDosyalar::bozukAyarlar()
     QVERIFY(ekran.intersects(ana->frameGeometry()));
     const auto *form = static_cast<AnaForm *>(ana);
     QVERIFY(form->MakaleMetniKutusu->font().pointSizeF() > 0 && form->MakaleMetniKutusu->font().pointSizeF() < 1000);
-    BaşlangıçNesneleriniBırak();
+    BaslangicNesneleriniBirak();
 }
 
 // The settings hold a command the program runs: planted ones are not read,
@@ -607,36 +607,36 @@ void SinaBozukDosyalar::guvenilmeyenAyarlar()
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
     const QString yol = AyarDeposu::DosyaYolu();
-    const QString klasör = QFileInfo(yol).absolutePath();
-    QDir().mkpath(klasör);
-    const QString içerik = QStringLiteral("[Ayarlar]\nKelime Islemci=/tmp/baskasinin-komutu\n");
+    const QString yolunKlasoru = QFileInfo(yol).absolutePath();
+    QDir().mkpath(yolunKlasoru);
+    const QString ayarIcerigi = QStringLiteral("[Ayarlar]\nKelime Islemci=/tmp/baskasinin-komutu\n");
     QFile f(durum == u"baglanti" ? o.Yol(QStringLiteral("baska.ini")) : yol);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(içerik.toUtf8());
+    f.write(ayarIcerigi.toUtf8());
     f.close();
-    const QString sorunlu = durum.startsWith(u"klasor") ? klasör : yol;
+    const QString sorunlu = durum.startsWith(u"klasor") ? yolunKlasoru : yol;
     if (durum == u"klasor sahibi" || durum == u"dosya sahibi")
         QCOMPARE(::chown(QFile::encodeName(sorunlu).constData(), 65534, 65534), 0);
     else if (durum == u"dosya 0666")
         QCOMPARE(::chmod(QFile::encodeName(yol).constData(), 0666), 0);
     else if (durum == u"klasor 0777")
-        QCOMPARE(::chmod(QFile::encodeName(klasör).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(yolunKlasoru).constData(), 0777), 0);
     else
         QVERIFY(QFile::link(f.fileName(), yol));
     try {
-        QVERIFY(!Başlangıç(o.Klasor()));
+        QVERIFY(!Baslangic(o.Klasor()));
     } catch (const SurecBitti &b) {
         QFAIL(qPrintable(QStringLiteral("the program ended with %1").arg(b.kod)));
     }
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::KelimeIslemci, QString()).isEmpty(), !okunur);
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::KelimeIslemci, QString()).isEmpty(), !okunur);
     if (okunur) {
         QVERIFY(o.Mesajlar().empty());
-        QCOMPARE(QFileInfo(klasör).permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther), QFile::Permissions());
+        QCOMPARE(QFileInfo(yolunKlasoru).permissions() & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther), QFile::Permissions());
     } else {
         QCOMPARE(o.Mesajlar().size(), size_t(1));
         QVERIFY2(o.Mesajlar()[0].metin.contains(sorunlu), qPrintable(o.Mesajlar()[0].metin));
     }
-    BaşlangıçNesneleriniBırak();
+    BaslangicNesneleriniBirak();
 }
 
 // A backup that cannot be made (its folder is a file) is told in the
@@ -650,17 +650,17 @@ void SinaBozukDosyalar::yedekAlinamaz()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     try {
-        QVERIFY(!Başlangıç(o.Klasor()));
+        QVERIFY(!Baslangic(o.Klasor()));
     } catch (const SurecBitti &b) {
         QFAIL(qPrintable(QStringLiteral("the program ended with %1").arg(b.kod)));
     }
-    VeritabanıModülü::KopyayıBekle();
+    VeritabaniModulu::KopyayiBekle();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(o.Mesajlar().size(), size_t(1));
     QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(54).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
     QVERIFY(o.Mesajlar()[0].metin.contains(o.Yol(QStringLiteral("Yedekler"))));
-    BaşlangıçNesneleriniBırak();
+    BaslangicNesneleriniBirak();
 }
 
 // Under umask 000 the folders made on the way to a folder of the program's
@@ -668,35 +668,35 @@ void SinaBozukDosyalar::yedekAlinamaz()
 // not taken.
 void SinaBozukDosyalar::klasorlerSahibine()
 {
-    QTemporaryDir kök;
+    QTemporaryDir kok;
     const mode_t eski = ::umask(0);
-    const QString derin = kök.filePath(QStringLiteral("a/b/c"));
-    Dosyaİşlemleri::SahibineÖzelKlasör(derin);
+    const QString derin = kok.filePath(QStringLiteral("a/b/c"));
+    DosyaIslemleri::SahibineOzelKlasor(derin);
     ::umask(eski);
-    for (const QString &k : {kök.filePath(QStringLiteral("a")), kök.filePath(QStringLiteral("a/b")), derin}) {
+    for (const QString &k : {kok.filePath(QStringLiteral("a")), kok.filePath(QStringLiteral("a/b")), derin}) {
         struct stat bilgi {};
         QCOMPARE(::stat(QFile::encodeName(k).constData(), &bilgi), 0);
         QCOMPARE(bilgi.st_mode & 0777, mode_t(0700));
     }
-    QVERIFY(QFile::link(derin, kök.filePath(QStringLiteral("baglanti"))));
-    QVERIFY_THROWS_EXCEPTION(Hata, Dosyaİşlemleri::SahibineÖzelKlasör(kök.filePath(QStringLiteral("baglanti"))));
+    QVERIFY(QFile::link(derin, kok.filePath(QStringLiteral("baglanti"))));
+    QVERIFY_THROWS_EXCEPTION(Hata, DosyaIslemleri::SahibineOzelKlasor(kok.filePath(QStringLiteral("baglanti"))));
     // Without a runtime folder of the user's own, the work folder is one of
     // this run's, not a fixed name in the shared folder.
-    const QByteArray çalışma = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(kök.path()));
-    QCOMPARE(::chmod(QFile::encodeName(kök.path()).constData(), 0777), 0);   // open to others: not taken
-    const QString iş = Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-sina"));
-    qputenv("XDG_RUNTIME_DIR", çalışma);
-    QVERIFY2(!iş.startsWith(kök.path()) && QFileInfo(iş).fileName() != u"dervana-sina", qPrintable(iş));
+    const QByteArray calisma = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(kok.path()));
+    QCOMPARE(::chmod(QFile::encodeName(kok.path()).constData(), 0777), 0);   // open to others: not taken
+    const QString is = DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-sina"));
+    qputenv("XDG_RUNTIME_DIR", calisma);
+    QVERIFY2(!is.startsWith(kok.path()) && QFileInfo(is).fileName() != u"dervana-sina", qPrintable(is));
     struct stat bilgi {};
-    QCOMPARE(::stat(QFile::encodeName(iş).constData(), &bilgi), 0);
+    QCOMPARE(::stat(QFile::encodeName(is).constData(), &bilgi), 0);
     QCOMPARE(bilgi.st_uid, ::geteuid());
     QCOMPARE(bilgi.st_mode & 0777, mode_t(0700));
 }
 
 int main(int argc, char **argv)
 {
-    DervanaUygulaması uygulama(argc, argv);
+    DervanaUygulamasi uygulama(argc, argv);
     SinaBozukDosyalar sina;
     return QTest::qExec(&sina, argc, argv);
 }

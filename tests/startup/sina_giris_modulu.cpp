@@ -5,14 +5,14 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/Dosyaİşlemleri.h"
+#include "base/DosyaIslemleri.h"
 #include "base/MesajKutusu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "base/Süreç.h"
-#include "base/Ürün.h"
-#include "startup/DervanaUygulaması.h"
-#include "startup/GirişModülü.h"
-#include "store/VeritabanıModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "base/Surec.h"
+#include "base/Urun.h"
+#include "startup/DervanaUygulamasi.h"
+#include "startup/GirisModulu.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -45,13 +45,13 @@ void SinaGirisModulu::surumMetni()
     QFETCH(int, kucuk);
     QFETCH(int, duzeltme);
     QFETCH(QString, beklenen);
-    QCOMPARE(SürümMetni(buyuk, kucuk, duzeltme), beklenen);
+    QCOMPARE(SurumMetni(buyuk, kucuk, duzeltme), beklenen);
 }
 
 void SinaGirisModulu::baslik()
 {
-    QCOMPARE(SürümMetni(), QStringLiteral("1.21"));
-    QCOMPARE(AnaPencereBaşlığınıOluştur(), QStringLiteral("Zey Yazılım - Dervana 1.21"));
+    QCOMPARE(SurumMetni(), QStringLiteral("1.21"));
+    QCOMPARE(AnaPencereBasliginiOlustur(), QStringLiteral("Zey Yazılım - Dervana 1.21"));
 }
 
 void SinaGirisModulu::platformDenetimi_data()
@@ -61,7 +61,7 @@ void SinaGirisModulu::platformDenetimi_data()
     QTest::addColumn<QString>("paket");
     QTest::addColumn<bool>("uygun");
     QTest::addColumn<bool>("nt");
-    const int NT = SürümBilgisi::NT;
+    const int NT = SurumBilgisi::NT;
     QTest::newRow("NT 3") << NT << 3 << QStringLiteral("Service Pack 5") << false << true;
     QTest::newRow("NT 4 paketsiz") << NT << 4 << QString() << false << true;
     QTest::newRow("NT 4 paket 1") << NT << 4 << QStringLiteral("Service Pack 1") << false << true;
@@ -69,8 +69,8 @@ void SinaGirisModulu::platformDenetimi_data()
     QTest::newRow("NT 4 paket 3") << NT << 4 << QStringLiteral("Service Pack 3") << true << true;
     QTest::newRow("NT 4 paket 2 NUL sonrasi") << NT << 4 << QStringLiteral("Service Pack 2") + QChar(0) + QStringLiteral("xx") << false << true;
     QTest::newRow("NT 5") << NT << 5 << QString() << true << true;
-    QTest::newRow("NT disi") << int(SürümBilgisi::Windows) << 4 << QString() << true << false;
-    QTest::newRow("bu platform") << int(SürümBilgisi::Diğer) << 0 << QString() << true << false;
+    QTest::newRow("NT disi") << int(SurumBilgisi::Windows) << 4 << QString() << true << false;
+    QTest::newRow("bu platform") << int(SurumBilgisi::Diger) << 0 << QString() << true << false;
 }
 
 void SinaGirisModulu::platformDenetimi()
@@ -80,36 +80,36 @@ void SinaGirisModulu::platformDenetimi()
     QFETCH(QString, paket);
     QFETCH(bool, uygun);
     QFETCH(bool, nt);
-    SürümBilgisi b;
+    SurumBilgisi b;
     b.platform = platform;
-    b.büyük = buyuk;
+    b.buyuk = buyuk;
     b.servisPaketi = paket;
-    QCOMPARE(SürümUygunMu(b), uygun);
-    QCOMPARE(OrtakDeğişkenlerModülü::NTSistemi, nt);
+    QCOMPARE(SurumUygunMu(b), uygun);
+    QCOMPARE(OrtakDegiskenlerModulu::NTSistemi, nt);
 }
 
 void SinaGirisModulu::platformDenetimiIletileri()
 {
     SinaOrtami o;
     // A failed query shows message 25, a refused platform message 30; both end.
-    const std::pair<std::optional<SürümBilgisi>, int> durumlar[] = {
-        {std::nullopt, 25}, {SürümBilgisi{SürümBilgisi::NT, 3, 51, {}}, 30}};
+    const std::pair<std::optional<SurumBilgisi>, int> durumlar[] = {
+        {std::nullopt, 25}, {SurumBilgisi{SurumBilgisi::NT, 3, 51, {}}, 30}};
     for (const auto &[bilgi, ileti] : durumlar) {
         o.MesajlariTemizle();
         bool bitti = false;
         try {
-            WindowsSürümünüDenetle([&] { return bilgi; });
+            WindowsSurumunuDenetle([&] { return bilgi; });
         } catch (const SurecBitti &) {
             bitti = true;
         }
         QVERIFY(bitti);
         QCOMPARE(o.Mesajlar().size(), size_t(1));
         QCOMPARE(o.Mesajlar()[0].metin, Dizge(ileti));
-        QCOMPARE(o.Mesajlar()[0].biçim, 16);
-        QVERIFY(o.Mesajlar()[0].ortalandı);
+        QCOMPARE(o.Mesajlar()[0].bicim, 16);
+        QVERIFY(o.Mesajlar()[0].ortalandi);
     }
     o.MesajlariTemizle();
-    WindowsSürümünüDenetle();   // this platform passes silently
+    WindowsSurumunuDenetle();   // this platform passes silently
     QVERIFY(o.Mesajlar().empty());
 }
 
@@ -127,8 +127,8 @@ void SinaGirisModulu::klasorYolu()
 {
     QFETCH(QString, yol);
     QFETCH(QString, beklenen);
-    QCOMPARE(KlasörYoluTamamla(yol), beklenen);
-    QCOMPARE(KlasörYoluTamamla(KlasörYoluTamamla(yol)), beklenen);
+    QCOMPARE(KlasorYoluTamamla(yol), beklenen);
+    QCOMPARE(KlasorYoluTamamla(KlasorYoluTamamla(yol)), beklenen);
 }
 
 void SinaGirisModulu::dosyaVarMi()
@@ -137,10 +137,10 @@ void SinaGirisModulu::dosyaVarMi()
     QFile f(d.filePath(QStringLiteral("Makale ğüş.mde")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    QVERIFY(DosyaVarMı(f.fileName()));
-    QVERIFY(DosyaVarMı(d.path()));
-    QVERIFY(!DosyaVarMı(d.filePath(QStringLiteral("yok.mde"))));
-    QVERIFY(!DosyaVarMı(QString()));
+    QVERIFY(DosyaVarMi(f.fileName()));
+    QVERIFY(DosyaVarMi(d.path()));
+    QVERIFY(!DosyaVarMi(d.filePath(QStringLiteral("yok.mde"))));
+    QVERIFY(!DosyaVarMi(QString()));
 }
 
 void SinaGirisModulu::ortalamaKonumu_data()
@@ -168,12 +168,12 @@ void SinaGirisModulu::yalnizSonrakiKutuOrtalanir()
     SinaOrtami o;
     // No active window: the box is centred over the whole screen.
     MesajKutusunuOrtala();
-    MesajKutusu::Göster(QStringLiteral("bir"), 64);
-    MesajKutusu::Göster(QStringLiteral("iki"), 64);
+    MesajKutusu::Goster(QStringLiteral("bir"), 64);
+    MesajKutusu::Goster(QStringLiteral("iki"), 64);
     QCOMPARE(o.Mesajlar().size(), size_t(2));
-    QVERIFY(o.Mesajlar()[0].ortalandı);
-    QCOMPARE(o.Mesajlar()[0].sahipAlanı, QGuiApplication::primaryScreen()->geometry());
-    QVERIFY(!o.Mesajlar()[1].ortalandı);
+    QVERIFY(o.Mesajlar()[0].ortalandi);
+    QCOMPARE(o.Mesajlar()[0].sahipAlani, QGuiApplication::primaryScreen()->geometry());
+    QVERIFY(!o.Mesajlar()[1].ortalandi);
 }
 
 void SinaGirisModulu::olumculRapor()
@@ -189,8 +189,8 @@ void SinaGirisModulu::olumculRapor()
     QCOMPARE(o.Mesajlar().size(), size_t(1));
     QCOMPARE(o.Mesajlar()[0].metin, QStringLiteral("Aşağıdaki hata nedeniyle program devam edemiyor!\n\n"
                                                    "Hata Kodu: 3031\n\nHata Mesajı: Geçerli bir parola değil."));
-    QCOMPARE(o.Mesajlar()[0].biçim, 16);
-    QVERIFY(o.Mesajlar()[0].ortalandı);
+    QCOMPARE(o.Mesajlar()[0].bicim, 16);
+    QVERIFY(o.Mesajlar()[0].ortalandi);
 }
 
 void SinaGirisModulu::olumculRaporBosAciklama()
@@ -222,10 +222,10 @@ void SinaGirisModulu::olayDongusundenKacanHata()
 // The child side of the test above.
 static int KacanHataCocugu()
 {
-    MesajKutusu::YanıtlayıcıKur([](const MesajKutusu::Kayıt &k) {
+    MesajKutusu::YanitlayiciKur([](const MesajKutusu::Kayit &k) {
         fputs(k.metin.toUtf8().constData(), stdout);
         fflush(stdout);
-        return MesajYanıtı::Tamam;
+        return MesajYaniti::Tamam;
     });
     QTimer::singleShot(0, [] { throw Hata(3049, QStringLiteral("bozuk")); });
     QCoreApplication::exec();
@@ -234,7 +234,7 @@ static int KacanHataCocugu()
 
 int main(int argc, char **argv)
 {
-    DervanaUygulaması uygulama(argc, argv);
+    DervanaUygulamasi uygulama(argc, argv);
     if (qEnvironmentVariableIsSet("SINA_KACAN_HATA"))
         return KacanHataCocugu();
     SinaGirisModulu sina;
@@ -245,17 +245,17 @@ int main(int argc, char **argv)
 void SinaGirisModulu::turkceArayuz()
 {
     QLocale::setDefault(QLocale::c());
-    QVERIFY(TürkçeArayüzKur());
+    QVERIFY(TurkceArayuzKur());
     QCOMPARE(QLocale().toString(9981), QStringLiteral("9.981"));
     QVERIFY(QLocale().toString(QDate(2026, 12, 19), QLocale::LongFormat).contains(QStringLiteral("Aralık")));
-    QDialogButtonBox düğmeler(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
-    QCOMPARE(düğmeler.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("İptal"));
-    QProgressBar çubuk;
-    çubuk.setRange(0, 100);
-    çubuk.setValue(54);
-    çubuk.ensurePolished();
-    QCOMPARE(çubuk.text(), QStringLiteral("%54"));
-    QCOMPARE(SayıMetni(1000000), QStringLiteral("1.000.000"));
+    QDialogButtonBox dugmeler(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    QCOMPARE(dugmeler.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("İptal"));
+    QProgressBar cubuk;
+    cubuk.setRange(0, 100);
+    cubuk.setValue(54);
+    cubuk.ensurePolished();
+    QCOMPARE(cubuk.text(), QStringLiteral("%54"));
+    QCOMPARE(SayiMetni(1000000), QStringLiteral("1.000.000"));
 }
 
 // Without HOME the user's folder comes from the password database, never
@@ -266,20 +266,20 @@ void SinaGirisModulu::evKlasoru()
     const auto geriKoy = qScopeGuard([&] { qputenv("HOME", eski); });
     const passwd *k = ::getpwuid(::geteuid());
     QVERIFY(k);
-    for (const char *değer : std::initializer_list<const char *>{"", nullptr}) {
-        if (değer)
-            qputenv("HOME", değer);
+    for (const char *deger : std::initializer_list<const char *>{"", nullptr}) {
+        if (deger)
+            qputenv("HOME", deger);
         else
             qunsetenv("HOME");
-        Dosyaİşlemleri::EvKlasörünüKur();
+        DosyaIslemleri::EvKlasorunuKur();
         QCOMPARE(QDir::homePath(), QString::fromLocal8Bit(k->pw_dir));
-        QVERIFY(!VeritabanıModülü::KullanıcınınKlasörü().startsWith(QStringLiteral("//")));
+        QVERIFY(!VeritabaniModulu::KullanicininKlasoru().startsWith(QStringLiteral("//")));
     }
     try {
-        Dosyaİşlemleri::SahibineÖzelKlasör(QStringLiteral("/proc/dervana-yok/koleksiyon"));
+        DosyaIslemleri::SahibineOzelKlasor(QStringLiteral("/proc/dervana-yok/koleksiyon"));
         QFAIL("a folder was made under /proc");
     } catch (const Hata &h) {
-        QVERIFY2(h.Açıklama().contains(QStringLiteral("'/proc/dervana-yok' klasörü oluşturulamadı")), qPrintable(h.Açıklama()));
+        QVERIFY2(h.Aciklama().contains(QStringLiteral("'/proc/dervana-yok' klasörü oluşturulamadı")), qPrintable(h.Aciklama()));
     }
 }
 

@@ -23,7 +23,7 @@ bool Sor(const QString &klasor, int sureMs = 0)
     std::atomic<int> sonuc{-1};
     std::thread t([&] {
         TekKopya ikinci(klasor);
-        sonuc = ikinci.ÇalışanıÖneGetir(sureMs) ? 1 : 0;
+        sonuc = ikinci.CalisaniOneGetir(sureMs) ? 1 : 0;
     });
     const bool bitti = QTest::qWaitFor([&] { return sonuc != -1; }, sureMs + 10000);
     t.join();
@@ -76,7 +76,7 @@ void SinaTekKopya::calisanYoksa()
 {
     SinaOrtami o;
     TekKopya tek(o.Klasor());
-    QVERIFY(!tek.ÇalışanıÖneGetir());
+    QVERIFY(!tek.CalisaniOneGetir());
     // A lock dies with its holder: the next one takes it.
     {
         TekKopya gecen(o.Klasor());
@@ -101,7 +101,7 @@ void SinaTekKopya::bostaBaglantilar()
         for (int i = 0; i < 2000; ++i) {
             auto s = std::make_unique<QLocalSocket>();
             s->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-            s->connectToServer(ilk.SoketAdı());
+            s->connectToServer(ilk.SoketAdi());
             s->waitForConnected(100);
             bostakiler.push_back(std::move(s));
         }
@@ -110,13 +110,13 @@ void SinaTekKopya::bostaBaglantilar()
     });
     while (!bitti) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        enCok = qMax(enCok, ilk.AçıkBağlantı());
+        enCok = qMax(enCok, ilk.AcikBaglanti());
     }
-    QVERIFY2(enCok <= TekKopya::EnÇokBağlantı, qPrintable(QString::number(enCok)));
-    QVERIFY(Sor(o.Klasor(), 2 * TekKopya::BağlantıSüresiMs));
+    QVERIFY2(enCok <= TekKopya::EnCokBaglanti, qPrintable(QString::number(enCok)));
+    QVERIFY(Sor(o.Klasor(), 2 * TekKopya::BaglantiSuresiMs));
     saldiri.join();
     QCOMPARE(cagri, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(ilk.AçıkBağlantı() == 0, 2 * TekKopya::BağlantıSüresiMs + 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(ilk.AcikBaglanti() == 0, 2 * TekKopya::BaglantiSuresiMs + 1000);
 }
 
 QTEST_GUILESS_MAIN(SinaTekKopya)

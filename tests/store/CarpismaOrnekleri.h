@@ -2,7 +2,7 @@
 // What the crash test and its child agree on: the child's titles, the
 // articles it writes, and the digest that proves an article unchanged.
 #include "store/Makale.h"
-#include "store/Veritabanı.h"
+#include "store/Veritabani.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -37,10 +37,10 @@ inline Makale Uret(const QString &baslik, quint64 tohum)
                   QStringLiteral("%1.01.2001").arg(1 + tohum % 28)};
 }
 
-inline QStringList CocukBasliklari(Veritabanı &vt)
+inline QStringList CocukBasliklari(Veritabani &vt)
 {
     QStringList sonuc;
-    for (const QString &b : vt.Başlıklar())
+    for (const QString &b : vt.Basliklar())
         if (b.startsWith(Onek))
             sonuc << b;
     return sonuc;

@@ -8,9 +8,9 @@
 #include "CarpismaOrnekleri.h"
 
 #include "accounts/Kimlikler.h"
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -21,19 +21,19 @@ int main(int argc, char **argv)
     const QStringList arg = uygulama.arguments().mid(1);
     const QString klasor = arg.value(1);
     try {
-        VeritabanıModülü::VeritabanınıAç(klasor, Kimlikler{});
+        VeritabaniModulu::VeritabaniniAc(klasor, Kimlikler{});
         if (arg.value(0) == QLatin1String("kopya")) {
-            VeritabanıModülü::KopyayıBaşlat();
-            VeritabanıModülü::KopyayıBekle();
+            VeritabaniModulu::KopyayiBaslat();
+            VeritabaniModulu::KopyayiBekle();
         }
         if (arg.value(0) == QLatin1String("ac") || arg.value(0) == QLatin1String("kopya")) {
-            VeritabanıModülü::VeritabanınıKapat();
+            VeritabaniModulu::VeritabaniniKapat();
             // What the closing of a run that changed something does.
             if (arg.value(0) == QLatin1String("ac"))
-                VeritabanıModülü::KapanıştaSıkıştır(klasor);
+                VeritabaniModulu::KapanistaSikistir(klasor);
             return 0;
         }
-        Veritabanı &vt = *VeritabanıModülü::AçıkVeritabanı();
+        Veritabani &vt = *VeritabaniModulu::AcikVeritabani();
         quint64 durum = arg.value(2).toULongLong() * 2654435761ULL + 1;
         auto rastgele = [&](quint64 n) {
             durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -53,10 +53,10 @@ int main(int argc, char **argv)
             std::printf("B %s %s\n", ozet.constData(), baslik.toUtf8().constData());
             std::fflush(stdout);
             if (sil) {
-                vt.BaşlığaGöreSil(baslik);
+                vt.BasligaGoreSil(baslik);
                 benim.removeOne(baslik);
             } else if (benim.contains(baslik)) {
-                vt.BaşlığaGöreGüncelle(baslik, m);
+                vt.BasligaGoreGuncelle(baslik, m);
             } else {
                 vt.Ekle(m);
                 benim << baslik;
@@ -65,7 +65,7 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         }
     } catch (const Hata &h) {
-        std::fprintf(stderr, "%d %s\n", h.Numara(), h.Açıklama().toUtf8().constData());
+        std::fprintf(stderr, "%d %s\n", h.Numara(), h.Aciklama().toUtf8().constData());
         return 3;
     }
 }

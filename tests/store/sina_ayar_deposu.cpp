@@ -31,7 +31,7 @@ void SinaAyarDeposu::bastakiSayi()
 {
     QFETCH(QString, metin);
     QFETCH(double, sayi);
-    QCOMPARE(AyarDeposu::BaştakiSayı(metin), sayi);
+    QCOMPARE(AyarDeposu::BastakiSayi(metin), sayi);
 }
 
 void SinaAyarDeposu::yuvarlama_data()
@@ -53,17 +53,17 @@ void SinaAyarDeposu::yuvarlama()
     QFETCH(double, sayi);
     QFETCH(int, kisa);
     QFETCH(int, uzun);
-    QCOMPARE(int(AyarDeposu::KısaTamsayıya(sayi)), kisa);
-    QCOMPARE(int(AyarDeposu::Tamsayıya(sayi)), uzun);
+    QCOMPARE(int(AyarDeposu::KisaTamsayiya(sayi)), kisa);
+    QCOMPARE(int(AyarDeposu::Tamsayiya(sayi)), uzun);
 }
 
 void SinaAyarDeposu::gidipGelir()
 {
     SinaOrtami o;
-    QCOMPARE(AyarDeposu::Oku(AyarAnahtarı::TamEkran, QStringLiteral("2")), QStringLiteral("2"));
+    QCOMPARE(AyarDeposu::Oku(AyarAnahtari::TamEkran, QStringLiteral("2")), QStringLiteral("2"));
     const QString yol = QStringLiteral("/ev/kullanıcı/Belgeler/Şiir ve öykü.rtf");
-    AyarDeposu::Yaz(AyarAnahtarı::SonAcilan, yol);
-    AyarDeposu::Yaz(AyarAnahtarı::TamEkran, QStringLiteral("0"));
+    AyarDeposu::Yaz(AyarAnahtari::SonAcilan, yol);
+    AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     AyarDeposu::DiskeYaz();
     // Read back from the file itself, under the program's names.
     QSettings dosya(AyarDeposu::DosyaYolu(), QSettings::IniFormat);

@@ -6,11 +6,11 @@
 #include "CarpismaOrnekleri.h"
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "store/KoleksiyonKopyası.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "store/KoleksiyonKopyasi.h"
 #include "store/KoleksiyonKurulumu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"
 
 #include <QCryptographicHash>
@@ -45,10 +45,10 @@ struct Durum {
 };
 
 // Every article's digest: the child's apart, by title.
-void MakaleleriTopla(SqliteBağlantısı &b, Durum &d)
+void MakaleleriTopla(SqliteBaglantisi &b, Durum &d)
 {
-    auto k = b.Hazırla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler");
-    while (k.Adım()) {
+    auto k = b.Hazirla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler");
+    while (k.Adim()) {
         const Makale m{k.Metin(0), k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4)};
         if (m.MakaleBasligi.startsWith(CarpismaOrnekleri::Onek))
             d.cocuk[m.MakaleBasligi] = CarpismaOrnekleri::Ozet(m);
@@ -63,19 +63,19 @@ Durum AcVeOku(const SinaOrtami &o, QString &hata)
 {
     Durum d;
     try {
-        VeritabanıModülü::VeritabanınıAç(o.Klasor(), Kimlikler{});
-        SqliteBağlantısı &b = VeritabanıModülü::AçıkVeritabanı()->Bağlantı();
+        VeritabaniModulu::VeritabaniniAc(o.Klasor(), Kimlikler{});
+        SqliteBaglantisi &b = VeritabaniModulu::AcikVeritabani()->Baglanti();
         {
-            auto k = b.Hazırla("PRAGMA quick_check");
-            if (!k.Adım() || k.Metin(0) != QLatin1String("ok"))
+            auto k = b.Hazirla("PRAGMA quick_check");
+            if (!k.Adim() || k.Metin(0) != QLatin1String("ok"))
                 hata = QStringLiteral("quick_check: ") + k.Metin(0);
         }
-        b.Çalıştır("INSERT INTO MakaleDizini(MakaleDizini) VALUES('integrity-check')");
+        b.Calistir("INSERT INTO MakaleDizini(MakaleDizini) VALUES('integrity-check')");
         MakaleleriTopla(b, d);
-        VeritabanıModülü::VeritabanınıKapat();
+        VeritabaniModulu::VeritabaniniKapat();
     } catch (const Hata &h) {
-        hata = QStringLiteral("%1 %2").arg(h.Numara()).arg(h.Açıklama());
-        VeritabanıModülü::VeritabanınıKapat();
+        hata = QStringLiteral("%1 %2").arg(h.Numara()).arg(h.Aciklama());
+        VeritabaniModulu::VeritabaniniKapat();
     }
     return d;
 }
@@ -118,12 +118,12 @@ bool CalistirVeOldur(const QStringList &arg, qint64 gecikme, QByteArray &cikti, 
 // the next close rewrites it; the articles stay as they are.
 void BosSayfaBirak(const SinaOrtami &o)
 {
-    Veritabanı vt(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
-    const qint64 boy = QFileInfo(o.Yol(VeritabanıModülü::VeritabanıDosyası)).size();
-    auto k = vt.Bağlantı().Hazırla("INSERT INTO Dogrulayici (ParolaOzeti) VALUES (?1)");
-    k.Bağla(1, QString(boy / 5, QLatin1Char('x')));
-    k.Adım();
-    vt.Bağlantı().Çalıştır("DELETE FROM Dogrulayici WHERE rowid = last_insert_rowid()");
+    Veritabani vt(o.Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
+    const qint64 boy = QFileInfo(o.Yol(VeritabaniModulu::VeritabaniDosyasi)).size();
+    auto k = vt.Baglanti().Hazirla("INSERT INTO Dogrulayici (ParolaOzeti) VALUES (?1)");
+    k.Bagla(1, QString(boy / 5, QLatin1Char('x')));
+    k.Adim();
+    vt.Baglanti().Calistir("DELETE FROM Dogrulayici WHERE rowid = last_insert_rowid()");
 }
 
 // The articles of the packed copy beside the collection, or an error.
@@ -141,12 +141,12 @@ Durum KopyayiOku(const QString &kopya, QString &hata)
     const QString yol = acik.filePath(QStringLiteral("Makale.mde"));
     Durum d;
     try {
-        KoleksiyonKopyası::Aç(kopya, yol);
-        SqliteBağlantısı b(yol, SqliteBağlantısı::Kip::SaltOkunur);
-        Veritabanı::ParolayıDenetle(b, Kimlikler{}.VeritabanıParolası);
+        KoleksiyonKopyasi::Ac(kopya, yol);
+        SqliteBaglantisi b(yol, SqliteBaglantisi::Kip::SaltOkunur);
+        Veritabani::ParolayiDenetle(b, Kimlikler{}.VeritabaniParolasi);
         MakaleleriTopla(b, d);
     } catch (const Hata &h) {
-        hata = QStringLiteral("%1 %2").arg(h.Numara()).arg(h.Açıklama());
+        hata = QStringLiteral("%1 %2").arg(h.Numara()).arg(h.Aciklama());
     }
     return d;
 }
@@ -160,7 +160,7 @@ void SinaCarpisma::initTestCase()
 {
     ortam_ = std::make_unique<SinaOrtami>();
     ortam_->KoleksiyonKur();
-    Veritabanı vt(ortam_->Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(ortam_->Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
     vt.TopluEkle(KoleksiyonKurulumu::YapayMakaleler(TabanMakaleSayisi, 2026));
 }
 
@@ -193,7 +193,7 @@ void SinaCarpisma::sikistirmaSirasindaOldurme()
         if (!CalistirVeOldur({QStringLiteral("ac"), o.Klasor()}, rastgele.bounded(sure), cikti))
             continue;
         ++olduruldu;
-        QVERIFY2(QFile::exists(o.Yol(VeritabanıModülü::VeritabanıDosyası)), "Makale.mde is missing");
+        QVERIFY2(QFile::exists(o.Yol(VeritabaniModulu::VeritabaniDosyasi)), "Makale.mde is missing");
         const Durum sonra = AcVeOku(o, hata);
         QVERIFY2(hata.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(olduruldu).arg(hata)));
         QVERIFY2(sonra.taban == once.taban && sonra.cocuk == once.cocuk,
@@ -212,8 +212,8 @@ void SinaCarpisma::kopyalarkenOldurme()
     QString hata;
     const Durum once = AcVeOku(o, hata);
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
-    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
-    const QString md_ = o.Yol(VeritabanıModülü::SıkıştırılmışDosya);
+    const QString mde = o.Yol(VeritabaniModulu::VeritabaniDosyasi);
+    const QString md_ = o.Yol(VeritabaniModulu::SikistirilmisDosya);
     // A new time on the file makes the copy out of date, so each start writes it again.
     auto eskit = [&] { QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(mde).constData(), nullptr, 0) == 0); };
     qint64 sure = std::numeric_limits<qint64>::max();
@@ -222,10 +222,10 @@ void SinaCarpisma::kopyalarkenOldurme()
         const qint64 bu = SonunaKadarCalistir({QStringLiteral("kopya"), o.Klasor()});
         QVERIFY(bu >= 0);
         sure = std::min(sure, bu);
-        QVERIFY(KoleksiyonKopyası::Güncel(mde, md_));
+        QVERIFY(KoleksiyonKopyasi::Guncel(mde, md_));
     }
     // An older backup beside the day's, which no kill may touch.
-    const QString yedekler = o.Yol(Yedekler::KlasörAdı);
+    const QString yedekler = o.Yol(Yedekler::KlasorAdi);
     const QString eskiYedek = Yedekler::YedekYolu(o.Klasor(), QDate(2020, 1, 6));
     QFile::remove(eskiYedek);
     QVERIFY(QFile::copy(md_, eskiYedek));
@@ -245,8 +245,8 @@ void SinaCarpisma::kopyalarkenOldurme()
         for (QString ad : QDir(o.Klasor()).entryList(QDir::Files | QDir::Hidden)) {
             if (ad.endsWith(QStringLiteral("-journal")))
                 ad.chop(8);
-            QVERIFY2(ad == VeritabanıModülü::VeritabanıDosyası || ad == VeritabanıModülü::HesapDosyası
-                         || ad == VeritabanıModülü::SıkıştırılmışDosya || ad.startsWith(QStringLiteral(".Makale.md_.")),
+            QVERIFY2(ad == VeritabaniModulu::VeritabaniDosyasi || ad == VeritabaniModulu::HesapDosyasi
+                         || ad == VeritabaniModulu::SikistirilmisDosya || ad.startsWith(QStringLiteral(".Makale.md_.")),
                      qPrintable(ad));
         }
         for (const QString &ad : QDir(yedekler).entryList(QDir::Files | QDir::Hidden))

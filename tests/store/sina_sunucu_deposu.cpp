@@ -3,14 +3,14 @@
 
 #include "SinaYardimcilari.h"
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDeğişkenlerModülü.h"
+#include "base/OrtakDegiskenlerModulu.h"
 #include "articles/SilFormu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "search/TürkçeSözcükler.h"
+#include "search/TurkceSozcukler.h"
 #include "store/SunucuDeposu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,14 +26,14 @@
 
 namespace {
 
-using Kip = TürkçeSözcükler::Kip;
+using Kip = TurkceSozcukler::Kip;
 
-std::unique_ptr<SunucuDeposu> Kur(OzelPostgres &pg, const QString &ad, const std::vector<Makale> &makaleler, const QString &seçenekler = {})
+std::unique_ptr<SunucuDeposu> Kur(OzelPostgres &pg, const QString &ad, const std::vector<Makale> &makaleler, const QString &secenekler = {})
 {
-    const QString b = pg.VeritabaniKur(ad, QStringLiteral("gizli-parola"), seçenekler);
+    const QString b = pg.VeritabaniKur(ad, QStringLiteral("gizli-parola"), secenekler);
     {
-        SunucuDeposu boş(b, SunucuDeposu::Açılış::Boş);
-        boş.KoleksiyonuKur([&](const auto &ekle) {
+        SunucuDeposu bos(b, SunucuDeposu::Acilis::Bos);
+        bos.KoleksiyonuKur([&](const auto &ekle) {
             for (const Makale &m : makaleler)
                 ekle(m);
         });
@@ -51,43 +51,43 @@ QStringList Okunan(MakaleDeposu &d)
 {
     QStringList s;
     QStringList yazarlar;
-    d.YazarlarıGez([&](std::string_view y) { yazarlar << QString::fromUtf8(y.data(), qsizetype(y.size())); });
+    d.YazarlariGez([&](std::string_view y) { yazarlar << QString::fromUtf8(y.data(), qsizetype(y.size())); });
     s << QStringLiteral("yazarlar: ") + yazarlar.join(QLatin1Char('|'));
-    QStringList sırasız = d.YazarlarSırasız();
-    sırasız.sort();
-    s << QStringLiteral("sırasız: ") + sırasız.join(QLatin1Char('|'));
+    QStringList sirasiz = d.YazarlarSirasiz();
+    sirasiz.sort();
+    s << QStringLiteral("sırasız: ") + sirasiz.join(QLatin1Char('|'));
     for (const QString &y : yazarlar + QStringList{QStringLiteral("ALİ VELİ"), QStringLiteral("yok")}) {
-        const QStringList b = d.YazarınBaşlıkları(y);
+        const QStringList b = d.YazarinBasliklari(y);
         s << y + QStringLiteral(": ") + b.join(QLatin1Char('|'));
-        for (const QString &başlık : b) {
+        for (const QString &baslik : b) {
             for (const QString &kimin : {y, QString()}) {
-                const auto m = d.BaşlığaGöre(başlık, kimin);
+                const auto m = d.BasligaGore(baslik, kimin);
                 s << (m ? QStringList{m->YazarAdi, m->MakaleBasligi, m->MakaleMetni, m->YayimYeri, m->YayimTarihi}.join(QLatin1Char('/'))
                         : QStringLiteral("yok"));
             }
         }
     }
-    QStringList sıra;
-    for (qint64 k : d.BaşlıkSırasındakiKimlikler()) {
-        const auto b = d.KimliğinBaşlığı(k);
-        sıra << (b ? b->yazar + QLatin1Char('/') + b->başlık : QStringLiteral("?"));
+    QStringList sira;
+    for (qint64 k : d.BaslikSirasindakiKimlikler()) {
+        const auto b = d.KimliginBasligi(k);
+        sira << (b ? b->yazar + QLatin1Char('/') + b->baslik : QStringLiteral("?"));
     }
-    s << QStringLiteral("sıra: ") + sıra.join(QLatin1Char('|'));
+    s << QStringLiteral("sıra: ") + sira.join(QLatin1Char('|'));
     QStringList hepsi;
-    d.HepsiniGez([&](const MakaleBaytları &m) {
+    d.HepsiniGez([&](const MakaleBaytlari &m) {
         const Makale t = m.Metinler();
         hepsi << QStringList{t.YazarAdi, t.MakaleBasligi, t.MakaleMetni, t.YayimYeri, t.YayimTarihi}.join(QLatin1Char('/'));
     });
     s << QStringLiteral("hepsi: ") + hepsi.join(QLatin1Char('|'));
-    s << QStringLiteral("sayı: %1").arg(d.MakaleSayısı());
+    s << QStringLiteral("sayı: %1").arg(d.MakaleSayisi());
     return s;
 }
 
 QStringList Bulunan(MakaleDeposu &d, const QString &desen, Kip kip)
 {
     QStringList s;
-    for (const YazarVeBaşlık &b : d.MetniİçerenMakaleler(desen, kip))
-        s << b.yazar + QLatin1Char('/') + b.başlık;
+    for (const YazarVeBaslik &b : d.MetniIcerenMakaleler(desen, kip))
+        s << b.yazar + QLatin1Char('/') + b.baslik;
     return s;
 }
 
@@ -95,12 +95,12 @@ QStringList Bulunan(MakaleDeposu &d, const QString &desen, Kip kip)
 // them; nothing otherwise.
 std::optional<QStringList> KimlikleBulunan(MakaleDeposu &d, const QString &desen, Kip kip)
 {
-    const auto kimlikler = d.MetniİçerenKimlikler(desen, kip);
+    const auto kimlikler = d.MetniIcerenKimlikler(desen, kip);
     if (!kimlikler)
         return std::nullopt;
     QStringList s;
-    for (const auto &b : d.KimliklerinBaşlıkları(kimlikler->data(), kimlikler->size()))
-        s << (b ? b->yazar + QLatin1Char('/') + b->başlık : QStringLiteral("?"));
+    for (const auto &b : d.KimliklerinBasliklari(kimlikler->data(), kimlikler->size()))
+        s << (b ? b->yazar + QLatin1Char('/') + b->baslik : QStringLiteral("?"));
     return s;
 }
 
@@ -125,10 +125,10 @@ public:
             char al[1024];
             (void)::read(c, al, sizeof al);   // the startup packet
             QByteArray y;
-            auto ileti = [&](char tür, const QByteArray &gövde) {
-                y += tür;
-                const quint32 boy = htonl(quint32(gövde.size() + 4));
-                y += QByteArray(reinterpret_cast<const char *>(&boy), 4) + gövde;
+            auto ileti = [&](char iletiTuru, const QByteArray &govde) {
+                y += iletiTuru;
+                const quint32 boy = htonl(quint32(govde.size() + 4));
+                y += QByteArray(reinterpret_cast<const char *>(&boy), 4) + govde;
             };
             ileti('R', QByteArray(4, '\0'));
             ileti('S', QByteArray("server_version\0009.6.24\0", 22));
@@ -176,28 +176,28 @@ void SinaSunucuDeposu::yerelleAyni()
     makaleler.push_back({QStringLiteral("Çetin Öz"), QStringLiteral("zaman"), QStringLiteral("küçük harfle"), QStringLiteral("Yer"), {}});
     SinaOrtami o;
     o.KoleksiyonKur();
-    Veritabanı yerel(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    Veritabani yerel(o.Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
     yerel.TopluEkle(makaleler);
     auto sunucu = Kur(pg_, QStringLiteral("ayni"), makaleler);
     QCOMPARE(Okunan(*sunucu), Okunan(yerel));
 
     const Makale yeni{QStringLiteral("Ömer Ünlü"), QStringLiteral("Işık Üzerine"), QStringLiteral("Yeni metin"), QStringLiteral("Bursa"), QStringLiteral("2024")};
     for (MakaleDeposu *d : std::initializer_list<MakaleDeposu *>{&yerel, sunucu.get()}) {
-        QVERIFY(d->BaşlığaGöreGüncelle(QStringLiteral("ZAMAN"), yeni, QStringLiteral("ali veli")));
-        QVERIFY(d->BaşlığaGöreSil(QStringLiteral("kış notları")));
-        QVERIFY(!d->BaşlığaGöreSil(QStringLiteral("Yok Böyle")));
+        QVERIFY(d->BasligaGoreGuncelle(QStringLiteral("ZAMAN"), yeni, QStringLiteral("ali veli")));
+        QVERIFY(d->BasligaGoreSil(QStringLiteral("kış notları")));
+        QVERIFY(!d->BasligaGoreSil(QStringLiteral("Yok Böyle")));
         d->Ekle(makaleler.front());
-        auto toplu = d->TopluEkleyiciAç();
+        auto toplu = d->TopluEkleyiciAc();
         QVERIFY(!toplu->Ekle(makaleler[2]));   // stored, to the byte
         Makale benzer = makaleler[2];
         benzer.MakaleMetni += QLatin1Char(' ');
         QVERIFY(toplu->Ekle(benzer));
         toplu->Onayla();
-        auto bırakılan = d->TopluEkleyiciAç();
-        bırakılan->Ekle(yeni);   // not committed: not kept
+        auto birakilan = d->TopluEkleyiciAc();
+        birakilan->Ekle(yeni);   // not committed: not kept
     }
     QCOMPARE(Okunan(*sunucu), Okunan(yerel));
-    QVERIFY(sunucu->Yazılabilir());
+    QVERIFY(sunucu->Yazilabilir());
 }
 
 // On random collections and words, in the four modes, the server gives
@@ -206,7 +206,7 @@ void SinaSunucuDeposu::yerelleAyni()
 void SinaSunucuDeposu::aramaFarksiz()
 {
     Rastgele rastgele{20261219ULL};
-    const QStringList sözlük = QStringLiteral(
+    const QStringList sozluk = QStringLiteral(
         "kitap kitabı kitaplar kitapların kitabe Kitabın ağaç ağacı AĞAÇLAR agaclar şiir Şiir'in siirler kağıt kâğıt "
         "KAĞIDI çağrı CAGRI Çağrıların ılık ILIK ilik İstanbul ISTANBUL'da göz gözlük ev evler Ankara’da ürün "
         "50% yüzde_alt ters\\çizgi [köşeli] k1tap")
@@ -214,37 +214,37 @@ void SinaSunucuDeposu::aramaFarksiz()
     const QStringList harfler = Karakterler(QStringLiteral("aaıiIİkkKtpplrsşŞçÇğüâ\u212A\U0001F600 '´’%_\\\n"));
     std::vector<Makale> makaleler;
     for (int i = 0; i < 300; ++i) {
-        QStringList sözcükler;
+        QStringList sozcukler;
         for (int j = 0, n = 2 + rastgele(10); j < n; ++j) {
             QString s;
             if (rastgele(4) == 0)
                 for (int k = 0, m = 1 + rastgele(6); k < m; ++k)
                     s += harfler[rastgele(int(harfler.size()))];
             else
-                s = sözlük[rastgele(int(sözlük.size()))];
-            sözcükler << s;
+                s = sozluk[rastgele(int(sozluk.size()))];
+            sozcukler << s;
         }
         // Titles repeat, in two cases, so that the order of equal titles counts.
-        const QString başlık = QStringLiteral("%1 B%2").arg(rastgele(2) ? QStringLiteral("Işık") : QStringLiteral("ışık")).arg(rastgele(120));
-        makaleler.push_back({QStringLiteral("Yazar %1").arg(rastgele(9)), başlık, sözcükler.join(rastgele(3) ? QStringLiteral(" ") : QStringLiteral(", ")),
+        const QString baslik = QStringLiteral("%1 B%2").arg(rastgele(2) ? QStringLiteral("Işık") : QStringLiteral("ışık")).arg(rastgele(120));
+        makaleler.push_back({QStringLiteral("Yazar %1").arg(rastgele(9)), baslik, sozcukler.join(rastgele(3) ? QStringLiteral(" ") : QStringLiteral(", ")),
                              QStringLiteral("Yer"), {}});
     }
     SinaOrtami o;
     o.KoleksiyonKur();
-    Veritabanı yerel(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    Veritabani yerel(o.Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
     yerel.TopluEkle(makaleler);
     auto sunucu = Kur(pg_, QStringLiteral("arama"), makaleler);
     // A database in Turkish under ICU, where the server's own lower case
     // and trigrams read I and ı as Turkish does: the same answers.
-    auto türkçe = Kur(pg_, QStringLiteral("arama_tr"), makaleler,
+    auto turkce = Kur(pg_, QStringLiteral("arama_tr"), makaleler,
                       QStringLiteral("TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'tr-TR' LOCALE 'C.UTF-8'"));
     const QString desenHarfleri = QStringLiteral("?*#[]!%_\\");
-    int bulunan = 0, numaralı = 0;
-    auto karşılaştır = [&](int kaç) {
-        for (int d = 0; d < kaç; ++d) {
-            QString desen = sözlük[rastgele(int(sözlük.size()))];
+    int bulunan = 0, numarali = 0;
+    auto karsilastir = [&](int kac) {
+        for (int d = 0; d < kac; ++d) {
+            QString desen = sozluk[rastgele(int(sozluk.size()))];
             switch (rastgele(7)) {
-            case 0: desen = TürkçeSözcükler::Harfsiz(desen); break;
+            case 0: desen = TurkceSozcukler::Harfsiz(desen); break;
             case 1: desen[rastgele(int(desen.size()))] = desenHarfleri[rastgele(int(desenHarfleri.size()))]; break;
             case 2: desen = desen.left(1 + rastgele(int(desen.size()))) + QLatin1Char('*'); break;
             case 3: desen = harfler[rastgele(int(harfler.size()))] + harfler[rastgele(int(harfler.size()))]; break;
@@ -253,50 +253,50 @@ void SinaSunucuDeposu::aramaFarksiz()
             }
             for (const Kip kip : {Kip{}, Kip{true, false}, Kip{false, true}, Kip{true, true}}) {
                 const QStringList beklenen = Bulunan(yerel, desen, kip);
-                QCOMPARE(Bulunan(*türkçe, desen, kip), beklenen);
+                QCOMPARE(Bulunan(*turkce, desen, kip), beklenen);
                 const QStringList gelen = Bulunan(*sunucu, desen, kip);
                 QVERIFY2(gelen == beklenen, qPrintable(QStringLiteral("%1 %2%3").arg(desen).arg(kip.harfsiz).arg(kip.ekleriyle)));
                 if (const auto kimlikle = KimlikleBulunan(*sunucu, desen, kip)) {
                     QVERIFY2(*kimlikle == beklenen, qPrintable(desen));
-                    ++numaralı;
+                    ++numarali;
                 }
                 bulunan += !beklenen.isEmpty();
             }
         }
     };
-    karşılaştır(160);
+    karsilastir(160);
     // The same after edits and deletions on both: words come and go.
     for (int i = 0; i < 60; ++i) {
         const Makale &m = makaleler[size_t(rastgele(int(makaleler.size())))];
         Makale yeni = m;
-        yeni.MakaleMetni = sözlük[rastgele(int(sözlük.size()))] + QLatin1Char(' ') + harfler[rastgele(int(harfler.size()))] + QStringLiteral("yeni");
+        yeni.MakaleMetni = sozluk[rastgele(int(sozluk.size()))] + QLatin1Char(' ') + harfler[rastgele(int(harfler.size()))] + QStringLiteral("yeni");
         if (i % 3 == 0) {
-            QCOMPARE(sunucu->BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi), yerel.BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi));
-            türkçe->BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi);
+            QCOMPARE(sunucu->BasligaGoreSil(m.MakaleBasligi, m.YazarAdi), yerel.BasligaGoreSil(m.MakaleBasligi, m.YazarAdi));
+            turkce->BasligaGoreSil(m.MakaleBasligi, m.YazarAdi);
         } else {
-            QCOMPARE(sunucu->BaşlığaGöreGüncelle(m.MakaleBasligi, yeni, m.YazarAdi), yerel.BaşlığaGöreGüncelle(m.MakaleBasligi, yeni, m.YazarAdi));
-            türkçe->BaşlığaGöreGüncelle(m.MakaleBasligi, yeni, m.YazarAdi);
-            türkçe->Ekle(m);
+            QCOMPARE(sunucu->BasligaGoreGuncelle(m.MakaleBasligi, yeni, m.YazarAdi), yerel.BasligaGoreGuncelle(m.MakaleBasligi, yeni, m.YazarAdi));
+            turkce->BasligaGoreGuncelle(m.MakaleBasligi, yeni, m.YazarAdi);
+            turkce->Ekle(m);
             sunucu->Ekle(m);
             yerel.Ekle(m);
         }
     }
-    karşılaştır(80);
+    karsilastir(80);
     QVERIFY(bulunan > 250);
-    QVERIFY(numaralı > 50);
+    QVERIFY(numarali > 50);
     // Titles by number, many at once: in the order asked, a number no
     // longer there as nothing, each as asked alone.
-    std::vector<qint64> kimlikler = *sunucu->MetniİçerenKimlikler(QStringLiteral("kitap"), Kip{});
+    std::vector<qint64> kimlikler = *sunucu->MetniIcerenKimlikler(QStringLiteral("kitap"), Kip{});
     QVERIFY(kimlikler.size() > 10);
     std::reverse(kimlikler.begin(), kimlikler.end());
     kimlikler.insert(kimlikler.begin() + 3, -7);
-    const auto hepsi = sunucu->KimliklerinBaşlıkları(kimlikler.data(), kimlikler.size());
+    const auto hepsi = sunucu->KimliklerinBasliklari(kimlikler.data(), kimlikler.size());
     QCOMPARE(hepsi.size(), kimlikler.size());
     for (size_t i = 0; i < kimlikler.size(); ++i) {
-        const auto tek = sunucu->KimliğinBaşlığı(kimlikler[i]);
+        const auto tek = sunucu->KimliginBasligi(kimlikler[i]);
         QCOMPARE(hepsi[i].has_value(), tek.has_value());
         if (tek)
-            QCOMPARE(hepsi[i]->yazar + hepsi[i]->başlık, tek->yazar + tek->başlık);
+            QCOMPARE(hepsi[i]->yazar + hepsi[i]->baslik, tek->yazar + tek->baslik);
     }
     QVERIFY(!hepsi[3]);
 }
@@ -311,49 +311,49 @@ void SinaSunucuDeposu::surumCakismasi()
     SunucuDeposu b(Bag(pg_, QStringLiteral("surum")));
     // Steps: 'a'/'b' read, 'A'/'B' save; and 'S' when b deletes instead of saving.
     for (const char *s : {"abAB", "abBA", "aAbB", "baAB", "baBA", "bBaA", "abAS", "abSA", "aAbS", "baSA", "baAS"}) {
-        const QString sıra = QString::fromLatin1(s);
-        QVERIFY(a->BaşlığaGöreSil(ilk.MakaleBasligi) || true);
+        const QString sira = QString::fromLatin1(s);
+        QVERIFY(a->BasligaGoreSil(ilk.MakaleBasligi) || true);
         a->Ekle(ilk);
-        std::optional<MakaleDeposu::Sürümlü> okunan[2];
-        int kayıtlar = 0;            // saves taken so far
-        int okunduğunda[2] = {0, 0}; // that count when each read
+        std::optional<MakaleDeposu::Surumlu> okunan[2];
+        int kayitlar = 0;            // saves taken so far
+        int okundugunda[2] = {0, 0}; // that count when each read
         QString son = ilk.MakaleMetni;
         bool silindi = false;
-        for (QChar adım : sıra) {
-            const int i = adım.toLower() == QLatin1Char('a') ? 0 : 1;
+        for (QChar adim : sira) {
+            const int i = adim.toLower() == QLatin1Char('a') ? 0 : 1;
             MakaleDeposu &d = i == 0 ? static_cast<MakaleDeposu &>(*a) : b;
-            if (adım.isLower()) {
-                okunan[i] = d.SürümüyleOku(ilk.MakaleBasligi, ilk.YazarAdi);
+            if (adim.isLower()) {
+                okunan[i] = d.SurumuyleOku(ilk.MakaleBasligi, ilk.YazarAdi);
                 QVERIFY(okunan[i]);
-                okunduğunda[i] = kayıtlar;
-            } else if (adım == QLatin1Char('S')) {
-                QVERIFY(b.BaşlığaGöreSil(ilk.MakaleBasligi, ilk.YazarAdi));
+                okundugunda[i] = kayitlar;
+            } else if (adim == QLatin1Char('S')) {
+                QVERIFY(b.BasligaGoreSil(ilk.MakaleBasligi, ilk.YazarAdi));
                 silindi = true;
             } else {
                 Makale yeni = ilk;
-                yeni.MakaleMetni = sıra + adım;
-                const auto sonuç = d.SürümüyleGüncelle(*okunan[i], yeni, false);
-                const auto beklenen = silindi ? MakaleDeposu::KayıtSonucu::Silinmiş
-                    : kayıtlar == okunduğunda[i] ? MakaleDeposu::KayıtSonucu::Kaydedildi
-                                                 : MakaleDeposu::KayıtSonucu::Değişmiş;
-                QVERIFY2(sonuç == beklenen, qPrintable(sıra + QLatin1Char(' ') + adım));
-                if (sonuç == MakaleDeposu::KayıtSonucu::Kaydedildi) {
-                    ++kayıtlar;
+                yeni.MakaleMetni = sira + adim;
+                const auto sonuc = d.SurumuyleGuncelle(*okunan[i], yeni, false);
+                const auto beklenen = silindi ? MakaleDeposu::KayitSonucu::Silinmis
+                    : kayitlar == okundugunda[i] ? MakaleDeposu::KayitSonucu::Kaydedildi
+                                                 : MakaleDeposu::KayitSonucu::Degismis;
+                QVERIFY2(sonuc == beklenen, qPrintable(sira + QLatin1Char(' ') + adim));
+                if (sonuc == MakaleDeposu::KayitSonucu::Kaydedildi) {
+                    ++kayitlar;
                     son = yeni.MakaleMetni;
                 } else {
                     // Saved anyway, after the message: over the newer one, or anew.
-                    QCOMPARE(d.SürümüyleGüncelle(*okunan[i], yeni, true), MakaleDeposu::KayıtSonucu::Kaydedildi);
+                    QCOMPARE(d.SurumuyleGuncelle(*okunan[i], yeni, true), MakaleDeposu::KayitSonucu::Kaydedildi);
                     son = yeni.MakaleMetni;
                     silindi = false;
-                    ++kayıtlar;
+                    ++kayitlar;
                 }
             }
         }
-        const auto kalan = b.BaşlığaGöre(ilk.MakaleBasligi, ilk.YazarAdi);
+        const auto kalan = b.BasligaGore(ilk.MakaleBasligi, ilk.YazarAdi);
         QVERIFY(kalan || silindi);
         if (kalan)
             QCOMPARE(kalan->MakaleMetni, son);
-        QCOMPARE(a->MakaleSayısı(), qint64(silindi ? 0 : 1));
+        QCOMPARE(a->MakaleSayisi(), qint64(silindi ? 0 : 1));
     }
 }
 
@@ -363,44 +363,44 @@ void SinaSunucuDeposu::esZamanliKayit()
 {
     const Makale ilk{QStringLiteral("Yazar"), QStringLiteral("Yarış"), QStringLiteral("0"), QStringLiteral("Yer"), {}};
     auto kur = Kur(pg_, QStringLiteral("yaris"), {ilk});
-    const QString bağlantı = Bag(pg_, QStringLiteral("yaris"));
+    const QString yarisBaglantisi = Bag(pg_, QStringLiteral("yaris"));
     constexpr int Kopya = 6, Tur = 30;
-    std::atomic<int> hazır{0}, tur{-1};
-    std::atomic<int> alınan[Tur] = {};
+    std::atomic<int> hazir{0}, tur{-1};
+    std::atomic<int> alinan[Tur] = {};
     std::vector<std::thread> iplikler;
     std::atomic<bool> hata{false};
     for (int k = 0; k < Kopya; ++k)
         iplikler.emplace_back([&, k] {
             try {
-                SunucuDeposu d(bağlantı);
+                SunucuDeposu d(yarisBaglantisi);
                 for (int t = 0; t < Tur; ++t) {
-                    const auto okunan = d.SürümüyleOku(ilk.MakaleBasligi, ilk.YazarAdi);
-                    ++hazır;
+                    const auto okunan = d.SurumuyleOku(ilk.MakaleBasligi, ilk.YazarAdi);
+                    ++hazir;
                     while (tur.load() < t)
                         std::this_thread::yield();
                     Makale yeni = ilk;
                     yeni.MakaleMetni = QStringLiteral("%1-%2").arg(t).arg(k);
-                    if (d.SürümüyleGüncelle(*okunan, yeni, false) == MakaleDeposu::KayıtSonucu::Kaydedildi)
-                        ++alınan[t];
-                    ++hazır;
+                    if (d.SurumuyleGuncelle(*okunan, yeni, false) == MakaleDeposu::KayitSonucu::Kaydedildi)
+                        ++alinan[t];
+                    ++hazir;
                 }
             } catch (...) {
                 hata = true;
             }
         });
     for (int t = 0; t < Tur; ++t) {
-        while (hazır.load() < Kopya * (2 * t + 1) && !hata)
+        while (hazir.load() < Kopya * (2 * t + 1) && !hata)
             std::this_thread::yield();
         tur = t;
-        while (hazır.load() < Kopya * (2 * t + 2) && !hata)
+        while (hazir.load() < Kopya * (2 * t + 2) && !hata)
             std::this_thread::yield();
     }
     for (std::thread &i : iplikler)
         i.join();
     QVERIFY(!hata);
     for (int t = 0; t < Tur; ++t)
-        QCOMPARE(alınan[t].load(), 1);
-    QVERIFY(kur->BaşlığaGöre(ilk.MakaleBasligi)->MakaleMetni.startsWith(QString::number(Tur - 1) + QLatin1Char('-')));
+        QCOMPARE(alinan[t].load(), 1);
+    QVERIFY(kur->BasligaGore(ilk.MakaleBasligi)->MakaleMetni.startsWith(QString::number(Tur - 1) + QLatin1Char('-')));
 }
 
 // A change by one copy is told to the others within a second, by any path
@@ -410,11 +410,11 @@ void SinaSunucuDeposu::bildirimler()
     auto a = Kur(pg_, QStringLiteral("bildirim"), {});
     SunucuDeposu b(Bag(pg_, QStringLiteral("bildirim")));
     int aDuydu = 0, bDuydu = 0;
-    a->DeğişinceÇağır([&] { ++aDuydu; });
-    b.DeğişinceÇağır([&] { ++bDuydu; });
+    a->DegisinceCagir([&] { ++aDuydu; });
+    b.DegisinceCagir([&] { ++bDuydu; });
     a->Ekle({QStringLiteral("Yazar"), QStringLiteral("Bir"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
     QTRY_COMPARE_WITH_TIMEOUT(bDuydu, 1, 1000);
-    QVERIFY(a->BaşlığaGöreSil(QStringLiteral("Bir")));
+    QVERIFY(a->BasligaGoreSil(QStringLiteral("Bir")));
     QTRY_COMPARE_WITH_TIMEOUT(bDuydu, 2, 1000);
     QCOMPARE(pg_.Psql(QStringLiteral("DELETE FROM dervana_makaleler"), QStringLiteral("bildirim")), QString());
     QTRY_COMPARE_WITH_TIMEOUT(aDuydu, 1, 1000);
@@ -431,19 +431,19 @@ void SinaSunucuDeposu::roller()
     pg_.Psql(QStringLiteral("CREATE ROLE ayse LOGIN PASSWORD 'ayse-parola' IN ROLE dervana_okur"));
     pg_.Psql(QStringLiteral("CREATE ROLE mehmet LOGIN PASSWORD 'mehmet-parola' IN ROLE dervana_yazar"));
     SunucuDeposu okur(pg_.Baglanti(QStringLiteral("roller"), QStringLiteral("ayse"), QStringLiteral("ayse-parola")));
-    QVERIFY(!okur.Yazılabilir());
-    QCOMPARE(okur.YazarınBaşlıkları(QStringLiteral("Yazar")), QStringList{QStringLiteral("Bir")});
+    QVERIFY(!okur.Yazilabilir());
+    QCOMPARE(okur.YazarinBasliklari(QStringLiteral("Yazar")), QStringList{QStringLiteral("Bir")});
     try {
         okur.Ekle({QStringLiteral("Ayşe"), QStringLiteral("İki"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
         QFAIL("okur yazdı");
     } catch (const Hata &h) {
-        QCOMPARE(h.Numara(), HataNumarası::SunucuİşlemYapmadı);
+        QCOMPARE(h.Numara(), HataNumarasi::SunucuIslemYapmadi);
     }
     SunucuDeposu yazar(pg_.Baglanti(QStringLiteral("roller"), QStringLiteral("mehmet"), QStringLiteral("mehmet-parola")));
-    QVERIFY(yazar.Yazılabilir());
+    QVERIFY(yazar.Yazilabilir());
     yazar.Ekle({QStringLiteral("Mehmet"), QStringLiteral("İki"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
-    QVERIFY(yazar.BaşlığaGöreGüncelle(QStringLiteral("Bir"), {QStringLiteral("Yazar"), QStringLiteral("Bir"), QStringLiteral("yeni"), QStringLiteral("Yer"), {}}));
-    QCOMPARE(okur.MakaleSayısı(), qint64(2));
+    QVERIFY(yazar.BasligaGoreGuncelle(QStringLiteral("Bir"), {QStringLiteral("Yazar"), QStringLiteral("Bir"), QStringLiteral("yeni"), QStringLiteral("Yer"), {}}));
+    QCOMPARE(okur.MakaleSayisi(), qint64(2));
 }
 
 void SinaSunucuDeposu::kotuGirdiler_data()
@@ -452,20 +452,20 @@ void SinaSunucuDeposu::kotuGirdiler_data()
     QTest::addColumn<QString>("baglanti");  // %1 the port
     QTest::addColumn<int>("numara");
     QTest::addColumn<QString>("ileti");
-    const QString doğru = QStringLiteral("host=127.0.0.1 port=%1 dbname=kotu user=kotu password=gizli-parola sslmode=disable");
+    const QString dogru = QStringLiteral("host=127.0.0.1 port=%1 dbname=kotu user=kotu password=gizli-parola sslmode=disable");
     QTest::newRow("yanlis parola") << QString() << QStringLiteral("host=127.0.0.1 port=%1 dbname=kotu user=kotu password=YANLIS-p sslmode=disable")
-                                   << HataNumarası::SunucuyaBağlanılamadı << QStringLiteral("Sunucuya bağlanılamadı");
+                                   << HataNumarasi::SunucuyaBaglanilamadi << QStringLiteral("Sunucuya bağlanılamadı");
     QTest::newRow("bilinmeyen sunucu") << QString() << QStringLiteral("host=yok-boyle-bir-sunucu.invalid dbname=kotu connect_timeout=3")
-                                       << HataNumarası::SunucuyaBağlanılamadı << QStringLiteral("yok-boyle-bir-sunucu.invalid");
-    QTest::newRow("bos veritabani") << QString() << doğru << HataNumarası::TabloYok << QStringLiteral("--sunucuya-tasi");
-    QTest::newRow("baska programin tablolari") << QStringLiteral("CREATE TABLE musteriler (ad text); INSERT INTO musteriler VALUES ('x')") << doğru
-                                               << HataNumarası::BozukVeritabanı << QStringLiteral("musteriler");
-    QTest::newRow("bizimkilerin yaninda yabanci") << QStringLiteral("KOLEKSIYON; CREATE TABLE notlar (n text)") << doğru
-                                                  << HataNumarası::BozukVeritabanı << QStringLiteral("notlar");
-    QTest::newRow("yeni bicim") << QStringLiteral("KOLEKSIYON; UPDATE dervana_bilgi SET deger = '7'") << doğru
-                                << HataNumarası::BozukVeritabanı << QStringLiteral("(7)");
+                                       << HataNumarasi::SunucuyaBaglanilamadi << QStringLiteral("yok-boyle-bir-sunucu.invalid");
+    QTest::newRow("bos veritabani") << QString() << dogru << HataNumarasi::TabloYok << QStringLiteral("--sunucuya-tasi");
+    QTest::newRow("baska programin tablolari") << QStringLiteral("CREATE TABLE musteriler (ad text); INSERT INTO musteriler VALUES ('x')") << dogru
+                                               << HataNumarasi::BozukVeritabani << QStringLiteral("musteriler");
+    QTest::newRow("bizimkilerin yaninda yabanci") << QStringLiteral("KOLEKSIYON; CREATE TABLE notlar (n text)") << dogru
+                                                  << HataNumarasi::BozukVeritabani << QStringLiteral("notlar");
+    QTest::newRow("yeni bicim") << QStringLiteral("KOLEKSIYON; UPDATE dervana_bilgi SET deger = '7'") << dogru
+                                << HataNumarasi::BozukVeritabani << QStringLiteral("(7)");
     QTest::newRow("eski sunucu") << QStringLiteral("ESKI") << QStringLiteral("host=127.0.0.1 port=%1 dbname=x user=x sslmode=disable gssencmode=disable")
-                                 << HataNumarası::SunucuyaBağlanılamadı << QStringLiteral("PostgreSQL 9.6 sürümünde");
+                                 << HataNumarasi::SunucuyaBaglanilamadi << QStringLiteral("PostgreSQL 9.6 sürümünde");
 }
 
 void SinaSunucuDeposu::kotuGirdiler()
@@ -483,7 +483,7 @@ void SinaSunucuDeposu::kotuGirdiler()
         port = eski->port_;
     } else if (!kurulum.isEmpty()) {
         if (kurulum.startsWith(QLatin1String("KOLEKSIYON; "))) {
-            SunucuDeposu(Bag(pg_, QStringLiteral("kotu")), SunucuDeposu::Açılış::Boş).KoleksiyonuKur([](const auto &) {});
+            SunucuDeposu(Bag(pg_, QStringLiteral("kotu")), SunucuDeposu::Acilis::Bos).KoleksiyonuKur([](const auto &) {});
             kurulum = kurulum.mid(12);
         }
         QVERIFY(!pg_.Psql(kurulum, QStringLiteral("kotu")).startsWith(QLatin1String("HATA")));
@@ -493,8 +493,8 @@ void SinaSunucuDeposu::kotuGirdiler()
         QFAIL("açıldı");
     } catch (const Hata &h) {
         QCOMPARE(h.Numara(), numara);
-        QVERIFY2(h.Açıklama().contains(ileti), qPrintable(h.Açıklama()));
-        QVERIFY2(!h.Açıklama().contains(QLatin1String("YANLIS-p")), "parola iletide");
+        QVERIFY2(h.Aciklama().contains(ileti), qPrintable(h.Aciklama()));
+        QVERIFY2(!h.Aciklama().contains(QLatin1String("YANLIS-p")), "parola iletide");
     }
     if (kurulum.startsWith(QLatin1String("CREATE TABLE musteriler")))
         QCOMPARE(pg_.Psql(QStringLiteral("SELECT count(*) FROM musteriler"), QStringLiteral("kotu")), QStringLiteral("1"));
@@ -505,19 +505,19 @@ void SinaSunucuDeposu::kotuGirdiler()
 void SinaSunucuDeposu::parolaSorulur()
 {
     Kur(pg_, QStringLiteral("parola"), {});
-    const QString parolasız = QStringLiteral("host=127.0.0.1 port=%1 dbname=parola user=parola sslmode=disable").arg(pg_.Port());
+    const QString parolasiz = QStringLiteral("host=127.0.0.1 port=%1 dbname=parola user=parola sslmode=disable").arg(pg_.Port());
     QStringList sorulan;
-    SunucuDeposu d(parolasız, SunucuDeposu::Açılış::Koleksiyon, [&](const QString &sunucu) {
+    SunucuDeposu d(parolasiz, SunucuDeposu::Acilis::Koleksiyon, [&](const QString &sunucu) {
         sorulan << sunucu;
         return QStringLiteral("gizli-parola");
     });
     QCOMPARE(sorulan, QStringList{QStringLiteral("127.0.0.1")});
-    QCOMPARE(d.MakaleSayısı(), qint64(0));
+    QCOMPARE(d.MakaleSayisi(), qint64(0));
     try {
-        SunucuDeposu vazgeçilen(parolasız, SunucuDeposu::Açılış::Koleksiyon, [](const QString &) { return QString(); });
+        SunucuDeposu vazgecilen(parolasiz, SunucuDeposu::Acilis::Koleksiyon, [](const QString &) { return QString(); });
         QFAIL("parolasız açıldı");
     } catch (const Hata &h) {
-        QCOMPARE(h.Numara(), HataNumarası::SunucuyaBağlanılamadı);
+        QCOMPARE(h.Numara(), HataNumarasi::SunucuyaBaglanilamadi);
     }
 }
 
@@ -527,35 +527,35 @@ void SinaSunucuDeposu::baglantiKopmasi()
 {
     auto a = Kur(pg_, QStringLiteral("kopma"), {{QStringLiteral("Yazar"), QStringLiteral("Bir"), QStringLiteral("metin"), QStringLiteral("Yer"), {}}});
     std::vector<bool> durumlar;
-    int değişti = 0;
-    a->BağlantıDeğişinceÇağır([&](bool b) { durumlar.push_back(b); });
-    a->DeğişinceÇağır([&] { ++değişti; });
-    auto toplu = a->TopluEkleyiciAç();
+    int degisti = 0;
+    a->BaglantiDegisinceCagir([&](bool b) { durumlar.push_back(b); });
+    a->DegisinceCagir([&] { ++degisti; });
+    auto toplu = a->TopluEkleyiciAc();
     QVERIFY(toplu->Ekle({QStringLiteral("Yazar"), QStringLiteral("İki"), QStringLiteral("metin"), QStringLiteral("Yer"), {}}));
     pg_.Durdur();
     QTRY_COMPARE_WITH_TIMEOUT(durumlar, std::vector<bool>{false}, 5000);
-    QVERIFY(!a->Bağlı());
-    for (auto adım : std::initializer_list<std::function<void()>>{
+    QVERIFY(!a->Bagli());
+    for (auto adim : std::initializer_list<std::function<void()>>{
              [&] { toplu->Onayla(); },
              [&] { a->Ekle({QStringLiteral("Yazar"), QStringLiteral("Üç"), QStringLiteral("metin"), QStringLiteral("Yer"), {}}); },
-             [&] { a->YazarınBaşlıkları(QStringLiteral("Yazar")); }}) {
+             [&] { a->YazarinBasliklari(QStringLiteral("Yazar")); }}) {
         try {
-            adım();
+            adim();
             QFAIL("bağlantısız yapıldı");
         } catch (const Hata &h) {
-            QCOMPARE(h.Numara(), HataNumarası::SunucuyaBağlanılamadı);
-            QVERIFY2(h.Açıklama().contains(QStringLiteral("bağlantı koptu")), qPrintable(h.Açıklama()));
+            QCOMPARE(h.Numara(), HataNumarasi::SunucuyaBaglanilamadi);
+            QVERIFY2(h.Aciklama().contains(QStringLiteral("bağlantı koptu")), qPrintable(h.Aciklama()));
         }
     }
     toplu.reset();
     QVERIFY(pg_.YenidenBaslat());
     QTRY_COMPARE_WITH_TIMEOUT(durumlar, (std::vector<bool>{false, true}), 10000);
-    QCOMPARE(değişti, 1);
-    QCOMPARE(a->YazarınBaşlıkları(QStringLiteral("Yazar")), QStringList{QStringLiteral("Bir")});
+    QCOMPARE(degisti, 1);
+    QCOMPARE(a->YazarinBasliklari(QStringLiteral("Yazar")), QStringList{QStringLiteral("Bir")});
     // It hears the others again.
     SunucuDeposu b(Bag(pg_, QStringLiteral("kopma")));
     b.Ekle({QStringLiteral("Yazar"), QStringLiteral("Dört"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
-    QTRY_COMPARE_WITH_TIMEOUT(değişti, 2, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(degisti, 2, 1000);
 }
 
 // The window on a server as a reading role: the commands that change the
@@ -566,30 +566,30 @@ void SinaSunucuDeposu::okurPenceresi()
     // More results than the window reads at once, so that a list of them
     // spans several of its readings.
     std::vector<Makale> makaleler = KucukKoleksiyon();
-    QStringList sonuçlar;
+    QStringList sonuclar;
     for (int i = 0; i < 150; ++i) {
-        sonuçlar << QStringLiteral("Paylaşım %1").arg(i, 3, 10, QLatin1Char('0'));
-        makaleler.push_back({QStringLiteral("Ortak %1").arg(i % 7), sonuçlar.back(), QStringLiteral("Bir paylaşımlar metni %1.").arg(i),
+        sonuclar << QStringLiteral("Paylaşım %1").arg(i, 3, 10, QLatin1Char('0'));
+        makaleler.push_back({QStringLiteral("Ortak %1").arg(i % 7), sonuclar.back(), QStringLiteral("Bir paylaşımlar metni %1.").arg(i),
                              QStringLiteral("Yer"), {}});
     }
     std::reverse(makaleler.begin(), makaleler.end());
     auto sahip = Kur(pg_, QStringLiteral("pencere"), makaleler);
     pg_.Psql(QStringLiteral("CREATE ROLE zeynep LOGIN PASSWORD 'zeynep-parola' IN ROLE dervana_okur"));
     SinaOrtami o;
-    OrtakDeğişkenlerModülü::AnaPencereBaşlığı = QStringLiteral("Zey Yazılım - Dervana 1.21");
-    VeritabanıModülü::SunucuyuAç(pg_.Baglanti(QStringLiteral("pencere"), QStringLiteral("zeynep"), QStringLiteral("zeynep-parola")));
+    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Zey Yazılım - Dervana 1.21");
+    VeritabaniModulu::SunucuyuAc(pg_.Baglanti(QStringLiteral("pencere"), QStringLiteral("zeynep"), QStringLiteral("zeynep-parola")));
     {
         AnaForm form;
-        form.Göster();
+        form.Goster();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (QAction *komut : {form.MakaleEkleMenüsü, form.MakeleDeğiştirMenüsü, form.MakaleSilMenüsü, form.İçeAktarMenüsü}) {
+        for (QAction *komut : {form.MakaleEkleMenusu, form.MakeleDegistirMenusu, form.MakaleSilMenusu, form.IceAktarMenusu}) {
             QVERIFY(!komut->isEnabled());
             QCOMPARE(komut->toolTip(), Dizge(598));
         }
-        QVERIFY(form.DışaAktarMenüsü->isEnabled());
-        const int çetin = int(Girdiler(form.YazarListesi).indexOf(QStringLiteral("Çetin Öz")));
-        QVERIFY(çetin >= 0);
-        form.YazarListesi->setCurrentRow(çetin);
+        QVERIFY(form.DisaAktarMenusu->isEnabled());
+        const int cetin = int(Girdiler(form.YazarListesi).indexOf(QStringLiteral("Çetin Öz")));
+        QVERIFY(cetin >= 0);
+        form.YazarListesi->setCurrentRow(cetin);
         QTRY_COMPARE(Secili(form.MakaleListesi), QStringLiteral("Zaman"));
         sahip->Ekle({QStringLiteral("Aaa Yeni"), QStringLiteral("Yeni"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
         QTRY_VERIFY_WITH_TIMEOUT(Girdiler(form.YazarListesi).contains(QStringLiteral("Aaa Yeni")), 1000);
@@ -599,19 +599,19 @@ void SinaSunucuDeposu::okurPenceresi()
         // A search's results, shown and chosen as any; another copy's
         // change shows in them, the rows after it moved.
         form.BulKutusu->setText(QStringLiteral("paylaşımlar"));
-        form.TümündeBulButonu->click();
-        QCOMPARE(Girdiler(form.MakaleListesi), sonuçlar);
+        form.TumundeBulButonu->click();
+        QCOMPARE(Girdiler(form.MakaleListesi), sonuclar);
         form.MakaleListesi->setCurrentRow(130);
         QTRY_COMPARE(form.MakaleMetniKutusu->Text(), QStringLiteral("Bir paylaşımlar metni 130."));
-        QVERIFY(sahip->BaşlığaGöreSil(QStringLiteral("Paylaşım 010")));
+        QVERIFY(sahip->BasligaGoreSil(QStringLiteral("Paylaşım 010")));
         sahip->Ekle({QStringLiteral("Ortak 9"), QStringLiteral("Paylaşım 135a"), QStringLiteral("paylaşımlar"), QStringLiteral("Yer"), {}});
-        sonuçlar.removeAt(10);
-        sonuçlar.insert(135, QStringLiteral("Paylaşım 135a"));
-        QTRY_COMPARE_WITH_TIMEOUT(Girdiler(form.MakaleListesi), sonuçlar, 2000);
+        sonuclar.removeAt(10);
+        sonuclar.insert(135, QStringLiteral("Paylaşım 135a"));
+        QTRY_COMPARE_WITH_TIMEOUT(Girdiler(form.MakaleListesi), sonuclar, 2000);
         QCOMPARE(Secili(form.MakaleListesi), QStringLiteral("Paylaşım 130"));
     }
-    VeritabanıModülü::VeritabanınıKapat();
-    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
+    VeritabaniModulu::VeritabaniniKapat();
+    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
 }
 
 // The delete window reads a screenful of titles from the server at once;
@@ -619,15 +619,15 @@ void SinaSunucuDeposu::okurPenceresi()
 void SinaSunucuDeposu::silPenceresi()
 {
     std::vector<Makale> makaleler;
-    QStringList başlıklar;
+    QStringList basliklar;
     for (int i = 0; i < 150; ++i) {
-        başlıklar << QStringLiteral("Silinecek %1").arg(i, 3, 10, QLatin1Char('0'));
-        makaleler.push_back({QStringLiteral("Yazar %1").arg(i % 5), başlıklar.back(), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
+        basliklar << QStringLiteral("Silinecek %1").arg(i, 3, 10, QLatin1Char('0'));
+        makaleler.push_back({QStringLiteral("Yazar %1").arg(i % 5), basliklar.back(), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
     }
     std::reverse(makaleler.begin(), makaleler.end());
     Kur(pg_, QStringLiteral("silme"), makaleler);
     SinaOrtami o;
-    VeritabanıModülü::SunucuyuAç(pg_.Baglanti(QStringLiteral("silme"), QStringLiteral("silme"), QStringLiteral("gizli-parola")));
+    VeritabaniModulu::SunucuyuAc(pg_.Baglanti(QStringLiteral("silme"), QStringLiteral("silme"), QStringLiteral("gizli-parola")));
     {
         AnaForm form;
         SilFormu s(&form);
@@ -637,18 +637,18 @@ void SinaSunucuDeposu::silPenceresi()
                 l << s.MakaleListesi->Metin(i);
             return l;
         };
-        QCOMPARE(liste(), başlıklar);
-        o.Yanitla({MesajYanıtı::Evet});
-        s.BaşlığıSeç(QStringLiteral("Silinecek 070"));
-        QCOMPARE(s.SeçiliYazar(), QStringLiteral("Yazar 0"));
+        QCOMPARE(liste(), basliklar);
+        o.Yanitla({MesajYaniti::Evet});
+        s.BasligiSec(QStringLiteral("Silinecek 070"));
+        QCOMPARE(s.SeciliYazar(), QStringLiteral("Yazar 0"));
         s.SilButonu_Click();
-        başlıklar.removeAt(70);
+        basliklar.removeAt(70);
         QCOMPARE(s.MakaleListesi->Metin(70), QStringLiteral("Silinecek 071"));
-        QCOMPARE(liste(), başlıklar);
-        s.BaşlığıSeç(QStringLiteral("Silinecek 071"));
-        QCOMPARE(s.SeçiliYazar(), QStringLiteral("Yazar 1"));
+        QCOMPARE(liste(), basliklar);
+        s.BasligiSec(QStringLiteral("Silinecek 071"));
+        QCOMPARE(s.SeciliYazar(), QStringLiteral("Yazar 1"));
     }
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
 }
 
 QTEST_MAIN(SinaSunucuDeposu)

@@ -16,8 +16,8 @@
 
 namespace {
 
-struct Kayıt {
-    qint64 sürüm;   // the version the save made
+struct Kayit {
+    qint64 surum;   // the version the save made
     QString metin;
 };
 
@@ -28,30 +28,30 @@ void SinaSunucuYuku::yirmiIstemci()
     OzelPostgres pg;
     QString neden;
     QVERIFY2(pg.Baslat(&neden), qPrintable(neden));
-    const QString bağlantı = pg.VeritabaniKur(QStringLiteral("yuk"));
-    const QStringList sözcükler = QStringLiteral("kitap ağaç şiir kağıt çağrı ılık İstanbul göz ev ürün").split(QLatin1Char(' '));
+    const QString baglanti = pg.VeritabaniKur(QStringLiteral("yuk"));
+    const QStringList sozcukler = QStringLiteral("kitap ağaç şiir kağıt çağrı ılık İstanbul göz ev ürün").split(QLatin1Char(' '));
     std::vector<QString> havuz;   // titles that are there now
-    std::map<QString, std::vector<Kayıt>> kayıtlar;
+    std::map<QString, std::vector<Kayit>> kayitlar;
     std::map<QString, int> eklenen, silinen;
     {
         std::vector<Makale> ilk;
         for (int i = 0; i < 200; ++i) {
-            ilk.push_back({QStringLiteral("Yazar %1").arg(i % 13), QStringLiteral("İlk %1").arg(i), sözcükler[i % 10] + QStringLiteral(" ilk"),
+            ilk.push_back({QStringLiteral("Yazar %1").arg(i % 13), QStringLiteral("İlk %1").arg(i), sozcukler[i % 10] + QStringLiteral(" ilk"),
                            QStringLiteral("Yer"), {}});
             havuz.push_back(ilk.back().MakaleBasligi);
-            kayıtlar[ilk.back().MakaleBasligi].push_back({1, ilk.back().MakaleMetni});
+            kayitlar[ilk.back().MakaleBasligi].push_back({1, ilk.back().MakaleMetni});
             eklenen[ilk.back().MakaleBasligi] = 1;
         }
-        SunucuDeposu(bağlantı, SunucuDeposu::Açılış::Boş).KoleksiyonuKur([&](const auto &ekle) {
+        SunucuDeposu(baglanti, SunucuDeposu::Acilis::Bos).KoleksiyonuKur([&](const auto &ekle) {
             for (const Makale &m : ilk)
                 ekle(m);
         });
     }
-    const int süre = qEnvironmentVariableIsSet("DERVANA_YUK_SN") ? qEnvironmentVariableIntValue("DERVANA_YUK_SN") : 60;
+    const int sure = qEnvironmentVariableIsSet("DERVANA_YUK_SN") ? qEnvironmentVariableIntValue("DERVANA_YUK_SN") : 60;
     std::mutex kilit;
-    std::atomic<int> çatışma{0}, işlem{0}, bitti{0};
+    std::atomic<int> catisma{0}, islem{0}, bitti{0};
     std::vector<QString> hatalar;
-    std::vector<QStringList> sonGörünüm(20);
+    std::vector<QStringList> sonGorunum(20);
     std::vector<std::thread> istemciler;
     QElapsedTimer saat;
     saat.start();
@@ -59,101 +59,101 @@ void SinaSunucuYuku::yirmiIstemci()
         istemciler.emplace_back([&, k] {
             Rastgele rastgele{quint64(1000 + k)};
             try {
-                SunucuDeposu d(bağlantı);
-                for (int n = 0; saat.elapsed() < süre * 1000; ++n) {
-                    QString başlık;
+                SunucuDeposu d(baglanti);
+                for (int n = 0; saat.elapsed() < sure * 1000; ++n) {
+                    QString baslik;
                     {
                         const std::lock_guard<std::mutex> k_(kilit);
                         if (!havuz.empty())
-                            başlık = havuz[size_t(rastgele(int(havuz.size())))];
+                            baslik = havuz[size_t(rastgele(int(havuz.size())))];
                     }
                     const int ne = rastgele(10);
-                    ++işlem;
+                    ++islem;
                     // Paced as people and scripts are, not as fast as the machine
                     // goes: the suite runs beside it.
                     std::this_thread::sleep_for(std::chrono::milliseconds(rastgele(10)));
-                    if (ne < 3 || başlık.isEmpty()) {
+                    if (ne < 3 || baslik.isEmpty()) {
                         const QString yeni = QStringLiteral("İstemci %1 - %2").arg(k).arg(n);
-                        const QString metin = sözcükler[rastgele(10)] + QStringLiteral(" %1").arg(n);
+                        const QString metin = sozcukler[rastgele(10)] + QStringLiteral(" %1").arg(n);
                         const Makale m{QStringLiteral("Yazar %1").arg(rastgele(13)), yeni, metin, QStringLiteral("Yer"), {}};
                         d.Ekle(m);
                         const std::lock_guard<std::mutex> k_(kilit);
                         havuz.push_back(yeni);
-                        kayıtlar[yeni].push_back({1, metin});
+                        kayitlar[yeni].push_back({1, metin});
                         ++eklenen[yeni];
                     } else if (ne < 7) {
-                        const auto okunan = d.SürümüyleOku(başlık, QString());
+                        const auto okunan = d.SurumuyleOku(baslik, QString());
                         if (!okunan) {
-                            ++çatışma;   // deleted since it was picked
+                            ++catisma;   // deleted since it was picked
                             continue;
                         }
                         // A person edits for a while; others save meanwhile.
                         std::this_thread::sleep_for(std::chrono::milliseconds(rastgele(20)));
                         Makale yeni = okunan->makale;
-                        yeni.MakaleMetni = QStringLiteral("%1 düzeltme %2-%3").arg(sözcükler[rastgele(10)]).arg(k).arg(n);
-                        const auto sonuç = d.SürümüyleGüncelle(*okunan, yeni, false);
-                        if (sonuç == MakaleDeposu::KayıtSonucu::Kaydedildi) {
+                        yeni.MakaleMetni = QStringLiteral("%1 düzeltme %2-%3").arg(sozcukler[rastgele(10)]).arg(k).arg(n);
+                        const auto sonuc = d.SurumuyleGuncelle(*okunan, yeni, false);
+                        if (sonuc == MakaleDeposu::KayitSonucu::Kaydedildi) {
                             const std::lock_guard<std::mutex> k_(kilit);
-                            kayıtlar[başlık].push_back({okunan->sürüm + 1, yeni.MakaleMetni});
+                            kayitlar[baslik].push_back({okunan->surum + 1, yeni.MakaleMetni});
                         } else {
-                            ++çatışma;
+                            ++catisma;
                         }
                     } else if (ne < 8) {
-                        if (d.BaşlığaGöreSil(başlık)) {
+                        if (d.BasligaGoreSil(baslik)) {
                             const std::lock_guard<std::mutex> k_(kilit);
-                            std::erase(havuz, başlık);
-                            ++silinen[başlık];
+                            std::erase(havuz, baslik);
+                            ++silinen[baslik];
                         } else {
-                            ++çatışma;
+                            ++catisma;
                         }
                     } else {
-                        d.MetniİçerenMakaleler(sözcükler[rastgele(10)], TürkçeSözcükler::Kip{rastgele(2) == 0, rastgele(2) == 0});
+                        d.MetniIcerenMakaleler(sozcukler[rastgele(10)], TurkceSozcukler::Kip{rastgele(2) == 0, rastgele(2) == 0});
                     }
                 }
                 // Each reads its last view once every client has stopped.
                 ++bitti;
                 while (bitti.load() < 20)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                QStringList görünüm;
-                for (qint64 kimlik : d.BaşlıkSırasındakiKimlikler())
-                    görünüm << d.KimliğinBaşlığı(kimlik)->başlık;
-                sonGörünüm[size_t(k)] = görünüm;
+                QStringList gorunum;
+                for (qint64 kimlik : d.BaslikSirasindakiKimlikler())
+                    gorunum << d.KimliginBasligi(kimlik)->baslik;
+                sonGorunum[size_t(k)] = gorunum;
             } catch (const Hata &h) {
                 ++bitti;
                 const std::lock_guard<std::mutex> k_(kilit);
-                hatalar.push_back(QStringLiteral("%1: %2").arg(k).arg(h.Açıklama()));
+                hatalar.push_back(QStringLiteral("%1: %2").arg(k).arg(h.Aciklama()));
             }
         });
     for (std::thread &i : istemciler)
         i.join();
     QVERIFY2(hatalar.empty(), qPrintable(hatalar.empty() ? QString() : hatalar.front()));
-    qInfo("%d işlem, %d çatışma", işlem.load(), çatışma.load());
-    QVERIFY(işlem > 1000 && çatışma > 0);
+    qInfo("%d işlem, %d çatışma", islem.load(), catisma.load());
+    QVERIFY(islem > 1000 && catisma > 0);
 
-    SunucuDeposu son(bağlantı);
-    QStringList görünüm;
-    std::map<QString, int> sayılar;
-    for (qint64 kimlik : son.BaşlıkSırasındakiKimlikler()) {
-        görünüm << son.KimliğinBaşlığı(kimlik)->başlık;
-        ++sayılar[görünüm.back()];
+    SunucuDeposu son(baglanti);
+    QStringList gorunum;
+    std::map<QString, int> sayilar;
+    for (qint64 kimlik : son.BaslikSirasindakiKimlikler()) {
+        gorunum << son.KimliginBasligi(kimlik)->baslik;
+        ++sayilar[gorunum.back()];
     }
-    for (const QStringList &g : sonGörünüm)
-        QCOMPARE(g, görünüm);
-    for (const auto &[başlık, kez] : eklenen) {
+    for (const QStringList &g : sonGorunum)
+        QCOMPARE(g, gorunum);
+    for (const auto &[baslik, kez] : eklenen) {
         QCOMPARE(kez, 1);
-        const bool kaldı = !silinen.count(başlık);
-        QVERIFY2(sayılar[başlık] == (kaldı ? 1 : 0), qPrintable(başlık));
-        if (!kaldı)
+        const bool kaldi = !silinen.count(baslik);
+        QVERIFY2(sayilar[baslik] == (kaldi ? 1 : 0), qPrintable(baslik));
+        if (!kaldi)
             continue;
         // The body is the save of the highest version: none was lost.
-        const auto &k = kayıtlar[başlık];
-        const auto en = std::max_element(k.begin(), k.end(), [](const Kayıt &a, const Kayıt &b) { return a.sürüm < b.sürüm; });
-        QCOMPARE(son.BaşlığaGöre(başlık)->MakaleMetni, en->metin);
-        std::set<qint64> sürümler;
-        for (const Kayıt &r : k)
-            QVERIFY2(sürümler.insert(r.sürüm).second, "two saves of one version");
+        const auto &k = kayitlar[baslik];
+        const auto en = std::max_element(k.begin(), k.end(), [](const Kayit &a, const Kayit &b) { return a.surum < b.surum; });
+        QCOMPARE(son.BasligaGore(baslik)->MakaleMetni, en->metin);
+        std::set<qint64> surumler;
+        for (const Kayit &r : k)
+            QVERIFY2(surumler.insert(r.surum).second, "two saves of one version");
     }
-    QCOMPARE(qint64(görünüm.size()), son.MakaleSayısı());
+    QCOMPARE(qint64(gorunum.size()), son.MakaleSayisi());
 }
 
 QTEST_GUILESS_MAIN(SinaSunucuYuku)

@@ -4,8 +4,8 @@
 
 #include "SinaYardimcilari.h"
 
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 
 #include <QFile>
 #include <QTest>
@@ -20,7 +20,7 @@ void SinaVeritabani::turkceSiraVeTeklik()
 {
     SinaOrtami o;
     o.KoleksiyonKur();
-    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
     const QStringList girdi = {QStringLiteral("Dede Korkut"), QStringLiteral("Çelik Ada"), QStringLiteral("Cem Ak"),
         QStringLiteral("Zehra Su"), QStringLiteral("ali veli"), QStringLiteral("ALİ VELİ"), QStringLiteral("Işık Er"),
         QStringLiteral("İnci Ay"), QStringLiteral("ışık er"), QStringLiteral("Ihlamur Tan"), QStringLiteral("Öz Tan"),
@@ -46,9 +46,9 @@ void SinaVeritabani::turkceSiraVeTeklik()
         QStringLiteral("İnci Ay"), QStringLiteral("Oya Baş"), QStringLiteral("Öz Tan"), QStringLiteral("Sema Kaya"),
         QStringLiteral("Şule Kaya"), QStringLiteral("Uğur Dağ"), QStringLiteral("Ümit Doğan"), QStringLiteral("Zehra Su")};
     QCOMPARE(yazarlar, beklenen);
-    QCOMPARE(vt.YazarlarSırasız().size(), beklenen.size());
+    QCOMPARE(vt.YazarlarSirasiz().size(), beklenen.size());
     // Titles sort the same way.
-    QCOMPARE(vt.Başlıklar().first(), QStringLiteral("ali veli başlık"));
+    QCOMPARE(vt.Basliklar().first(), QStringLiteral("ali veli başlık"));
 }
 
 void SinaVeritabani::esitlikHarfBuyuklugunuSaymaz_data()
@@ -70,10 +70,10 @@ void SinaVeritabani::esitlikHarfBuyuklugunuSaymaz()
     QFETCH(bool, bulunur);
     SinaOrtami o;
     o.KoleksiyonKur();
-    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
     vt.Ekle(M(kayitli, kayitli));
-    QCOMPARE(vt.BaşlığaGöre(aranan).has_value(), bulunur);
-    QCOMPARE(vt.YazarınBaşlıkları(aranan).size(), bulunur ? 1 : 0);
+    QCOMPARE(vt.BasligaGore(aranan).has_value(), bulunur);
+    QCOMPARE(vt.YazarinBasliklari(aranan).size(), bulunur ? 1 : 0);
 }
 
 void SinaVeritabani::degerlerOlduguGibiKalir_data()
@@ -92,37 +92,37 @@ void SinaVeritabani::degerlerOlduguGibiKalir()
     QFETCH(QString, deger);
     SinaOrtami o;
     o.KoleksiyonKur();
-    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
     vt.Ekle(M(QStringLiteral("Başka Yazar"), QStringLiteral("Başka")));
     const Makale m{deger, deger, deger, deger, deger};
     vt.Ekle(m);
-    QCOMPARE(vt.BaşlığaGöre(deger), std::optional<Makale>(m));
-    QCOMPARE(vt.YazarınMakaleleri(deger), std::vector<Makale>{m});
-    QCOMPARE(vt.MakaleSayısı(), 2);
+    QCOMPARE(vt.BasligaGore(deger), std::optional<Makale>(m));
+    QCOMPARE(vt.YazarinMakaleleri(deger), std::vector<Makale>{m});
+    QCOMPARE(vt.MakaleSayisi(), 2);
 }
 
 void SinaVeritabani::basligaGoreYazma()
 {
     SinaOrtami o;
     o.KoleksiyonKur();
-    Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
     // Two rows share a title: the first one in table order is the one found.
     vt.TopluEkle({M(QStringLiteral("Ayşe"), QStringLiteral("Ortak"), QStringLiteral("ilk")),
                   M(QStringLiteral("Banu"), QStringLiteral("Ortak"), QStringLiteral("ikinci")),
                   M(QStringLiteral("Ayşe"), QStringLiteral("Tek"))});
-    QCOMPARE(vt.BaşlığaGöre(QStringLiteral("ORTAK"))->MakaleMetni, QStringLiteral("ilk"));
-    QCOMPARE(vt.YazarınBaşlıkları(QStringLiteral("Ayşe")), QStringList({QStringLiteral("Ortak"), QStringLiteral("Tek")}));
+    QCOMPARE(vt.BasligaGore(QStringLiteral("ORTAK"))->MakaleMetni, QStringLiteral("ilk"));
+    QCOMPARE(vt.YazarinBasliklari(QStringLiteral("Ayşe")), QStringList({QStringLiteral("Ortak"), QStringLiteral("Tek")}));
 
     Makale yeni = M(QStringLiteral("Cemil"), QStringLiteral("Yeni Ad"), QStringLiteral("düzeltilmiş"));
-    QVERIFY(vt.BaşlığaGöreGüncelle(QStringLiteral("Ortak"), yeni));
-    QCOMPARE(vt.BaşlığaGöre(QStringLiteral("Ortak"))->MakaleMetni, QStringLiteral("ikinci"));
-    QCOMPARE(*vt.BaşlığaGöre(QStringLiteral("Yeni Ad")), yeni);
-    QVERIFY(!vt.BaşlığaGöreGüncelle(QStringLiteral("Olmayan"), yeni));
+    QVERIFY(vt.BasligaGoreGuncelle(QStringLiteral("Ortak"), yeni));
+    QCOMPARE(vt.BasligaGore(QStringLiteral("Ortak"))->MakaleMetni, QStringLiteral("ikinci"));
+    QCOMPARE(*vt.BasligaGore(QStringLiteral("Yeni Ad")), yeni);
+    QVERIFY(!vt.BasligaGoreGuncelle(QStringLiteral("Olmayan"), yeni));
 
-    QVERIFY(vt.BaşlığaGöreSil(QStringLiteral("ortak")));
-    QVERIFY(!vt.BaşlığaGöre(QStringLiteral("Ortak")).has_value());
-    QVERIFY(!vt.BaşlığaGöreSil(QStringLiteral("Ortak")));
-    QCOMPARE(vt.MakaleSayısı(), 2);
+    QVERIFY(vt.BasligaGoreSil(QStringLiteral("ortak")));
+    QVERIFY(!vt.BasligaGore(QStringLiteral("Ortak")).has_value());
+    QVERIFY(!vt.BasligaGoreSil(QStringLiteral("Ortak")));
+    QCOMPARE(vt.MakaleSayisi(), 2);
     QCOMPARE(vt.Yazarlar(), QStringList({QStringLiteral("Ayşe"), QStringLiteral("Cemil")}));
 }
 
@@ -139,8 +139,8 @@ void SinaVeritabani::dosyalarYalnizSahibin()
         QFile f(o.Yol(QString::fromLatin1(ad)));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray icerik = f.readAll();
-        for (const QString &p : {Kimlikler{}.SahipParolası, Kimlikler{}.VeritabanıParolası,
-                                 Kimlikler{}.KullanıcıParolası, Kimlikler{}.KullanıcıKimliği})
+        for (const QString &p : {Kimlikler{}.SahipParolasi, Kimlikler{}.VeritabaniParolasi,
+                                 Kimlikler{}.KullaniciParolasi, Kimlikler{}.KullaniciKimligi})
             QVERIFY(!icerik.contains(p.toUtf8()));
     }
 }
@@ -187,9 +187,9 @@ void SinaVeritabani::bozukDosyalar()
     }
     int gelen = 0;
     try {
-        Veritabanı vt(yol, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(yol, Kimlikler{}.VeritabaniParolasi);
         vt.Yazarlar();
-        vt.BaşlığaGöre(QStringLiteral("Köprüler"));
+        vt.BasligaGore(QStringLiteral("Köprüler"));
     } catch (const Hata &h) {
         gelen = h.Numara();
     }
@@ -204,7 +204,7 @@ void SinaVeritabani::yanlisParola()
     o.KoleksiyonKur();
     int gelen = 0;
     try {
-        Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), QStringLiteral("sundolu"));
+        Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), QStringLiteral("sundolu"));
     } catch (const Hata &h) {
         gelen = h.Numara();
     }

@@ -3,12 +3,12 @@
 
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDeğişkenlerModülü.h"
-#include "store/KoleksiyonKopyası.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "store/KoleksiyonKopyasi.h"
 #include "store/KoleksiyonKurulumu.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
-#include "store/ÇalışmaAlanı.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
+#include "store/CalismaAlani.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -17,7 +17,7 @@
 #include <QTest>
 #include <unistd.h>
 #include <QTemporaryDir>
-#include "base/Dosyaİşlemleri.h"
+#include "base/DosyaIslemleri.h"
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -25,14 +25,14 @@ namespace {
 
 bool OkurVar(const SinaOrtami &o)
 {
-    ÇalışmaAlanı sahip(o.Yol(QStringLiteral("Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolası);
-    return sahip.KullanıcıVarMı(QStringLiteral("Kullanici"));
+    CalismaAlani sahip(o.Yol(QStringLiteral("Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolasi);
+    return sahip.KullaniciVarMi(QStringLiteral("Kullanici"));
 }
 
 int AcmaHatasi(const SinaOrtami &o, const Kimlikler &k)
 {
     try {
-        VeritabanıModülü::VeritabanınıAç(o.Klasor(), k);
+        VeritabaniModulu::VeritabaniniAc(o.Klasor(), k);
     } catch (const Hata &h) {
         return h.Numara();
     }
@@ -40,11 +40,11 @@ int AcmaHatasi(const SinaOrtami &o, const Kimlikler &k)
 }
 
 // A fingerprint of every article, to show that nothing changed.
-QByteArray Parmakizi(Veritabanı &vt)
+QByteArray Parmakizi(Veritabani &vt)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
-    for (const QString &b : vt.Başlıklar()) {
-        const auto m = vt.BaşlığaGöre(b);
+    for (const QString &b : vt.Basliklar()) {
+        const auto m = vt.BasligaGore(b);
         h.addData((m->YazarAdi + m->MakaleBasligi + m->MakaleMetni + m->YayimYeri + m->YayimTarihi).toUtf8());
     }
     return h.result();
@@ -61,10 +61,10 @@ ino_t Dugum(const QString &yol)
 
 void SinaVeritabaniModulu::cleanup()
 {
-    VeritabanıModülü::SıkıştırmaKancasıKur({});
-    delete OrtakDeğişkenlerModülü::ÇalışmaAlanı_;
-    OrtakDeğişkenlerModülü::ÇalışmaAlanı_ = nullptr;
-    OrtakDeğişkenlerModülü::Veritabanı_ = nullptr;
+    VeritabaniModulu::SikistirmaKancasiKur({});
+    delete OrtakDegiskenlerModulu::CalismaAlani_;
+    OrtakDegiskenlerModulu::CalismaAlani_ = nullptr;
+    OrtakDegiskenlerModulu::Veritabani_ = nullptr;
 }
 
 void SinaVeritabaniModulu::okurHesabiYasamDongusu()
@@ -72,11 +72,11 @@ void SinaVeritabaniModulu::okurHesabiYasamDongusu()
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
     QVERIFY(!OkurVar(o));
-    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
     QVERIFY(OkurVar(o));
-    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_);
-    QCOMPARE(OrtakDeğişkenlerModülü::ÇalışmaAlanı_->Kullanıcı(), QStringLiteral("Kullanici"));
-    QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_->MakaleSayısı() >= 20);
+    QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
+    QCOMPARE(OrtakDegiskenlerModulu::CalismaAlani_->Kullanici(), QStringLiteral("Kullanici"));
+    QVERIFY(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi() >= 20);
 
     // An abrupt end leaves the account; the next start reuses it.
     cleanup();
@@ -84,10 +84,10 @@ void SinaVeritabaniModulu::okurHesabiYasamDongusu()
     QCOMPARE(AcmaHatasi(o, {}), 0);
     QVERIFY(OkurVar(o));
 
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     QVERIFY(!OkurVar(o));
-    QVERIFY(!OrtakDeğişkenlerModülü::Veritabanı_);
-    VeritabanıModülü::VeritabanınıKapat();   // twice is harmless
+    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
+    VeritabaniModulu::VeritabaniniKapat();   // twice is harmless
 }
 
 void SinaVeritabaniModulu::yanlisKimlikler_data()
@@ -97,12 +97,12 @@ void SinaVeritabaniModulu::yanlisKimlikler_data()
     QTest::addColumn<int>("onden");
     // The checks a start begins ahead, with the same credentials or with
     // the right ones, never let a wrong one pass, nor refuse a right one.
-    const char *öndenler[] = {"", ", önden", ", doğrularla önden"};
-    for (int önden = 0; önden < 3; ++önden) {
-        QTest::addRow("sahip%s", öndenler[önden]) << 0 << 3029 << önden;
-        QTest::addRow("veritabani%s", öndenler[önden]) << 1 << 3031 << önden;
-        QTest::addRow("okur, hesap yeniyken%s", öndenler[önden]) << 2 << 3029 << önden;
-        QTest::addRow("okur kimligi denetlenmez%s", öndenler[önden]) << 3 << 0 << önden;
+    const char *ondenler[] = {"", ", önden", ", doğrularla önden"};
+    for (int ondenSayisi = 0; ondenSayisi < 3; ++ondenSayisi) {
+        QTest::addRow("sahip%s", ondenler[ondenSayisi]) << 0 << 3029 << ondenSayisi;
+        QTest::addRow("veritabani%s", ondenler[ondenSayisi]) << 1 << 3031 << ondenSayisi;
+        QTest::addRow("okur, hesap yeniyken%s", ondenler[ondenSayisi]) << 2 << 3029 << ondenSayisi;
+        QTest::addRow("okur kimligi denetlenmez%s", ondenler[ondenSayisi]) << 3 << 0 << ondenSayisi;
     }
 }
 
@@ -112,14 +112,14 @@ void SinaVeritabaniModulu::yanlisKimlikler()
     QFETCH(int, numara);
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});   // the reader account now exists
+    VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});   // the reader account now exists
     cleanup();
     Kimlikler k;
-    QString *alanlar[] = {&k.SahipParolası, &k.VeritabanıParolası, &k.KullanıcıParolası, &k.KullanıcıKimliği};
+    QString *alanlar[] = {&k.SahipParolasi, &k.VeritabaniParolasi, &k.KullaniciParolasi, &k.KullaniciKimligi};
     *alanlar[hangisi] += QStringLiteral("x");
     QFETCH(int, onden);
     if (onden)
-        VeritabanıModülü::ÖzetleriÖndenBaşlat(o.Klasor(), onden == 1 ? k : Kimlikler{});
+        VeritabaniModulu::OzetleriOndenBaslat(o.Klasor(), onden == 1 ? k : Kimlikler{});
     QCOMPARE(AcmaHatasi(o, k), numara);
 }
 
@@ -131,11 +131,11 @@ void SinaVeritabaniModulu::sikistirmaDosyayiYeniler()
     QByteArray once;
     const std::vector<Makale> yapay = KoleksiyonKurulumu::YapayMakaleler(500, 7);
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
         once = Parmakizi(vt);
         vt.TopluEkle(yapay);
     }
-    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    VeritabaniModulu::VeritabaniniSikistir(o.Klasor(), Kimlikler{}.VeritabaniParolasi);
     const ino_t dugumOnce = Dugum(mde);
     // The user's own choice of mode and group survives the rewrite.
     QVERIFY(QFile::setPermissions(mde, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
@@ -143,19 +143,19 @@ void SinaVeritabaniModulu::sikistirmaDosyayiYeniler()
         QCOMPARE(::chown(QFile::encodeName(mde).constData(), uid_t(-1), 65534), 0);
     // The opening leaves the file alone; a run that deletes leaves room,
     // which the closing takes back.
-    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
+    VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
     QCOMPARE(Dugum(mde), dugumOnce);
     for (const Makale &m : yapay)
-        QVERIFY(OrtakDeğişkenlerModülü::Veritabanı_->BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi));
+        QVERIFY(OrtakDegiskenlerModulu::Veritabani_->BasligaGoreSil(m.MakaleBasligi, m.YazarAdi));
     const qint64 boyutOnce = QFileInfo(mde).size();
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniKapat();
     QVERIFY(Dugum(mde) != dugumOnce);
     QVERIFY(QFileInfo(mde).size() < boyutOnce);
     QCOMPARE(QFile::permissions(mde) & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteGroup), QFile::ReadGroup);
     if (::geteuid() == 0)
         QCOMPARE(QFileInfo(mde).groupId(), 65534u);
     QCOMPARE(QDir(o.Klasor()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".Makale")), QStringList());
-    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+    Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
     QCOMPARE(Parmakizi(vt), once);
 }
 
@@ -186,57 +186,57 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi()
     o.KoleksiyonKur();
     const QString mde = o.Yol(QStringLiteral("Makale.mde"));
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
         vt.TopluEkle(KoleksiyonKurulumu::YapayMakaleler(1000, 11));
     }
-    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    VeritabaniModulu::VeritabaniniSikistir(o.Klasor(), Kimlikler{}.VeritabaniParolasi);
     if (nasil == QLatin1String("sayacsiz") || nasil == QLatin1String("ilk bicim")) {
-        SqliteBağlantısı b(mde);
+        SqliteBaglantisi b(mde);
         b.DamgaKoy(true);
-        SqliteİşlemKapsamı işlem(b);
-        b.Çalıştır("DROP TABLE Bakim");
+        SqliteIslemKapsami islem(b);
+        b.Calistir("DROP TABLE Bakim");
         if (nasil == QLatin1String("ilk bicim"))
-            b.Çalıştır("CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL); INSERT INTO Bakim VALUES (0)");
-        işlem.Onayla();
+            b.Calistir("CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL); INSERT INTO Bakim VALUES (0)");
+        islem.Onayla();
     }
     if (nasil == QLatin1String("bilinmez")) {
-        SqliteBağlantısı b(mde);
+        SqliteBaglantisi b(mde);
         b.DamgaKoy(true);
-        b.Çalıştır("UPDATE Bakim SET SilinenBayt = -1");
+        b.Calistir("UPDATE Bakim SET SilinenBayt = -1");
     }
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
-        vt.Bağlantı().Çalıştır("PRAGMA synchronous=OFF");
-        const QStringList b = vt.Başlıklar();
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
+        vt.Baglanti().Calistir("PRAGMA synchronous=OFF");
+        const QStringList b = vt.Basliklar();
         for (int i = 0; i < silinen; ++i) {
-            const QString &başlık = b[qsizetype(i) * b.size() / silinen];
+            const QString &baslik = b[qsizetype(i) * b.size() / silinen];
             if (nasil == QLatin1String("kisalt")) {
-                Makale m = *vt.BaşlığaGöre(başlık);
+                Makale m = *vt.BasligaGore(baslik);
                 m.MakaleMetni = m.MakaleMetni.left(8);
-                vt.BaşlığaGöreGüncelle(başlık, m);
+                vt.BasligaGoreGuncelle(baslik, m);
             } else {
-                vt.BaşlığaGöreSil(başlık);
+                vt.BasligaGoreSil(baslik);
             }
         }
     }
     const ino_t dugum = Dugum(mde);
-    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+    VeritabaniModulu::VeritabaniniSikistir(o.Klasor(), Kimlikler{}.VeritabaniParolasi);
     QCOMPARE(Dugum(mde) != dugum, yenilenir);
     // The replaced file is let go of here; a helper frees its blocks.
     for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
         QVERIFY2(!fd.symLinkTarget().contains(QStringLiteral("Makale.mde (deleted)")), qPrintable(fd.symLinkTarget()));
     // Whatever the closing wrote, the next opening trusts the index.
-    QVERIFY(SqliteBağlantısı(mde).DamgasıTutuyor());
+    QVERIFY(SqliteBaglantisi(mde).DamgasiTutuyor());
     const qint64 sayi = 1000;
-    Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
-    QCOMPARE(vt.MakaleSayısı(), qint64(sayi) - (nasil == QLatin1String("kisalt") ? 0 : silinen));
+    Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
+    QCOMPARE(vt.MakaleSayisi(), qint64(sayi) - (nasil == QLatin1String("kisalt") ? 0 : silinen));
     // After a rewrite the count starts again; a file that had none has one.
-    auto k = vt.Bağlantı().Hazırla("SELECT SilinenBayt FROM Bakim");
-    QCOMPARE(k.Adım(), yenilenir || nasil != QLatin1String("sayacsiz"));
+    auto k = vt.Baglanti().Hazirla("SELECT SilinenBayt FROM Bakim");
+    QCOMPARE(k.Adim(), yenilenir || nasil != QLatin1String("sayacsiz"));
     if (yenilenir)
-        QCOMPARE(k.Tamsayı(0), qint64(0));
+        QCOMPARE(k.Tamsayi(0), qint64(0));
     if (nasil == QLatin1String("bilinmez"))
-        QVERIFY(k.Tamsayı(0) > 0);
+        QVERIFY(k.Tamsayi(0) > 0);
 }
 
 // The copy takes its name by a rename: a link put in its place is
@@ -255,7 +255,7 @@ void SinaVeritabaniModulu::kopyaBaglantiyiIzlemez()
     const QString kopya = o.Yol(QStringLiteral("Makale.md_"));
     QVERIFY(QFile::link(kurban, kopya));
     const std::atomic<bool> iptal{false};
-    QVERIFY(KoleksiyonKopyası::Yaz(o.Yol(QStringLiteral("Makale.mde")), kopya, iptal));
+    QVERIFY(KoleksiyonKopyasi::Yaz(o.Yol(QStringLiteral("Makale.mde")), kopya, iptal));
     QVERIFY(!QFileInfo(kopya).isSymLink());
     QFile f(kurban);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -272,32 +272,32 @@ void SinaVeritabaniModulu::artikSikistirmaDosyasiYenilenir()
     QVERIFY(artik.open(QIODevice::WriteOnly));
     artik.write("eski bir denemeden kalan çöp");
     artik.close();
-    VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
-    const QByteArray once = Parmakizi(*VeritabanıModülü::AçıkVeritabanı());
-    VeritabanıModülü::KopyayıBaşlat();
-    VeritabanıModülü::KopyayıBekle();
-    VeritabanıModülü::VeritabanınıKapat();
-    QVERIFY(KoleksiyonKopyası::Güncel(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("Makale.md_"))));
+    VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
+    const QByteArray once = Parmakizi(*VeritabaniModulu::AcikVeritabani());
+    VeritabaniModulu::KopyayiBaslat();
+    VeritabaniModulu::KopyayiBekle();
+    VeritabaniModulu::VeritabaniniKapat();
+    QVERIFY(KoleksiyonKopyasi::Guncel(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("Makale.md_"))));
     QCOMPARE(QFile::permissions(o.Yol(QStringLiteral("Makale.md_"))) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     QVERIFY(QFileInfo(o.Yol(QStringLiteral("Makale.md_"))).size() < QFileInfo(o.Yol(QStringLiteral("Makale.mde"))).size());
     QTemporaryDir acik;
     const QString yol = acik.filePath(QStringLiteral("Makale.mde"));
-    KoleksiyonKopyası::Aç(o.Yol(QStringLiteral("Makale.md_")), yol);
+    KoleksiyonKopyasi::Ac(o.Yol(QStringLiteral("Makale.md_")), yol);
     {
-        SqliteBağlantısı b(yol);
-        QVERIFY(!b.TabloVarMı("MakaleDizini"));
+        SqliteBaglantisi b(yol);
+        QVERIFY(!b.TabloVarMi("MakaleDizini"));
     }
-    Veritabanı kopya(yol, Kimlikler{}.VeritabanıParolası);
+    Veritabani kopya(yol, Kimlikler{}.VeritabaniParolasi);
     QCOMPARE(Parmakizi(kopya), once);
-    QVERIFY(!kopya.MetniİçerenBaşlıklar(QStringLiteral("kitap")).isEmpty());
+    QVERIFY(!kopya.MetniIcerenBasliklar(QStringLiteral("kitap")).isEmpty());
 }
 
 static qint64 SayfaBoyutu(const QString &dosya)
 {
-    Veritabanı vt(dosya, Kimlikler{}.VeritabanıParolası);
-    auto k = vt.Bağlantı().Hazırla("PRAGMA page_size");
-    k.Adım();
-    return k.Tamsayı(0);
+    Veritabani vt(dosya, Kimlikler{}.VeritabaniParolasi);
+    auto k = vt.Baglanti().Hazirla("PRAGMA page_size");
+    k.Adim();
+    return k.Tamsayi(0);
 }
 
 void SinaVeritabaniModulu::sikisikDosyaYerindeKalir()
@@ -309,42 +309,42 @@ void SinaVeritabaniModulu::sikisikDosyaYerindeKalir()
     QByteArray once;
     {
         // A file from before the large pages: small pages, nothing free.
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
         once = Parmakizi(vt);
-        QCOMPARE(sqlite3_exec(vt.Bağlantı().Tanıtıcı(), "PRAGMA page_size=4096; VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(vt.Baglanti().Tanitici(), "PRAGMA page_size=4096; VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     QCOMPARE(SayfaBoyutu(mde), 4096);
-    VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
-    QCOMPARE(SayfaBoyutu(mde), Veritabanı::SayfaBoyutu);
+    VeritabaniModulu::VeritabaniniSikistir(o.Klasor(), Kimlikler{}.VeritabaniParolasi);
+    QCOMPARE(SayfaBoyutu(mde), Veritabani::SayfaBoyutu);
 
     // Compact now: the next compaction leaves the file itself alone, and
     // its copy is made again only when missing or out of date.
     const ino_t dugum = Dugum(mde);
     auto calistir = [&] {
-        VeritabanıModülü::VeritabanınıAç(o.Klasor(), {});
-        VeritabanıModülü::KopyayıBaşlat();
-        VeritabanıModülü::KopyayıBekle();
-        VeritabanıModülü::VeritabanınıKapat();
+        VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
+        VeritabaniModulu::KopyayiBaslat();
+        VeritabaniModulu::KopyayiBekle();
+        VeritabaniModulu::VeritabaniniKapat();
     };
     calistir();
     QCOMPARE(Dugum(mde), dugum);
-    QVERIFY(KoleksiyonKopyası::Güncel(mde, md_));
+    QVERIFY(KoleksiyonKopyasi::Guncel(mde, md_));
     const ino_t kopyaDugumu = Dugum(md_);
     calistir();
     QCOMPARE(Dugum(md_), kopyaDugumu);
 
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
         vt.Ekle(Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"), QStringLiteral("kısa"), QStringLiteral("Yer"), {}});
         once = Parmakizi(vt);
     }
-    QVERIFY(!KoleksiyonKopyası::Güncel(mde, md_));
+    QVERIFY(!KoleksiyonKopyasi::Guncel(mde, md_));
     calistir();
-    QVERIFY(KoleksiyonKopyası::Güncel(mde, md_));
+    QVERIFY(KoleksiyonKopyasi::Guncel(mde, md_));
     QVERIFY(Dugum(md_) != kopyaDugumu);
     QTemporaryDir acik;
-    KoleksiyonKopyası::Aç(md_, acik.filePath(QStringLiteral("Makale.mde")));
-    Veritabanı vt(acik.filePath(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+    KoleksiyonKopyasi::Ac(md_, acik.filePath(QStringLiteral("Makale.mde")));
+    Veritabani vt(acik.filePath(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
     QCOMPARE(Parmakizi(vt), once);
 }
 
@@ -357,16 +357,16 @@ void SinaVeritabaniModulu::kopyaYarimKalmaz()
     const QString mde = o.Yol(QStringLiteral("Makale.mde"));
     const QString md_ = o.Yol(QStringLiteral("Makale.md_"));
     std::atomic<bool> iptal{false};
-    QVERIFY(KoleksiyonKopyası::Yaz(mde, md_, iptal));
+    QVERIFY(KoleksiyonKopyasi::Yaz(mde, md_, iptal));
     const ino_t dugum = Dugum(md_);
     {
-        Veritabanı vt(mde, Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
         vt.Ekle(Makale{QStringLiteral("Yeni Yazar"), QStringLiteral("YENİ"), QStringLiteral("kısa"), QStringLiteral("Yer"), {}});
     }
     iptal = true;
-    QVERIFY(!KoleksiyonKopyası::Yaz(mde, md_, iptal));
+    QVERIFY(!KoleksiyonKopyasi::Yaz(mde, md_, iptal));
     QCOMPARE(Dugum(md_), dugum);
-    QVERIFY(!KoleksiyonKopyası::Güncel(mde, md_));
+    QVERIFY(!KoleksiyonKopyasi::Guncel(mde, md_));
     QCOMPARE(QDir(o.Klasor()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".Makale")), QStringList());
     // A copy cut short is refused when unpacked, and leaves no file.
     QFile f(md_);
@@ -377,11 +377,11 @@ void SinaVeritabaniModulu::kopyaYarimKalmaz()
     const QString yol = acik.filePath(QStringLiteral("Makale.mde"));
     int numara = 0;
     try {
-        KoleksiyonKopyası::Aç(md_, yol);
+        KoleksiyonKopyasi::Ac(md_, yol);
     } catch (const Hata &h) {
         numara = h.Numara();
     }
-    QCOMPARE(numara, int(HataNumarası::BozukVeritabanı));
+    QCOMPARE(numara, int(HataNumarasi::BozukVeritabani));
     QVERIFY(!QFile::exists(yol));
 }
 
@@ -399,25 +399,25 @@ void SinaVeritabaniModulu::yarimKalanSikistirma()
     o.OrnekKoleksiyonKur();
     QByteArray once;
     {
-        Veritabanı vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabanıParolası);
+        Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
         once = Parmakizi(vt);
-        QCOMPARE(sqlite3_exec(vt.Bağlantı().Tanıtıcı(), "PRAGMA page_size=4096; VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(vt.Baglanti().Tanitici(), "PRAGMA page_size=4096; VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
     }
-    VeritabanıModülü::SıkıştırmaKancasıKur([&](const char *a) {
+    VeritabaniModulu::SikistirmaKancasiKur([&](const char *a) {
         if (adim == a)
             throw Hata(3026, QStringLiteral("yapay kesinti"));
     });
     int numara = 0;
     try {
-        VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+        VeritabaniModulu::VeritabaniniSikistir(o.Klasor(), Kimlikler{}.VeritabaniParolasi);
     } catch (const Hata &h) {
         numara = h.Numara();
     }
     QCOMPARE(numara, 3026);
-    VeritabanıModülü::SıkıştırmaKancasıKur({});
+    VeritabaniModulu::SikistirmaKancasiKur({});
     // The next start opens a whole collection.
     QCOMPARE(AcmaHatasi(o, {}), 0);
-    QCOMPARE(Parmakizi(*VeritabanıModülü::AçıkVeritabanı()), once);
+    QCOMPARE(Parmakizi(*VeritabaniModulu::AcikVeritabani()), once);
 }
 
 void SinaVeritabaniModulu::baskaSurecTutarkenSikistirma()
@@ -431,7 +431,7 @@ void SinaVeritabaniModulu::baskaSurecTutarkenSikistirma()
     const ino_t dugum = Dugum(mde);
     int numara = 0;
     try {
-        VeritabanıModülü::VeritabanınıSıkıştır(o.Klasor(), Kimlikler{}.VeritabanıParolası);
+        VeritabaniModulu::VeritabaniniSikistir(o.Klasor(), Kimlikler{}.VeritabaniParolasi);
     } catch (const Hata &h) {
         numara = h.Numara();
     }

@@ -4,11 +4,11 @@
 
 #include "SinaYardimcilari.h"
 
-#include "dervana-kur/KurulumAracı.h"
+#include "dervana-kur/KurulumAraci.h"
 #include "startup/TekKopya.h"
-#include "store/KoleksiyonKopyası.h"
-#include "store/Veritabanı.h"
-#include "store/VeritabanıModülü.h"
+#include "store/KoleksiyonKopyasi.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"
 
 #include <QDir>
@@ -19,16 +19,16 @@
 
 namespace {
 
-const std::atomic<bool> sürsün{false};
+const std::atomic<bool> sursun{false};
 
-std::unique_ptr<Veritabanı> Aç(const SinaOrtami &o)
+std::unique_ptr<Veritabani> Ac(const SinaOrtami &o)
 {
-    return std::make_unique<Veritabanı>(o.Yol(VeritabanıModülü::VeritabanıDosyası), Kimlikler{}.VeritabanıParolası);
+    return std::make_unique<Veritabani>(o.Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
 }
 
 void BirMakaleEkle(const SinaOrtami &o, int n)
 {
-    Aç(o)->Ekle({QStringLiteral("GÜN YAZARI"), QStringLiteral("GÜN %1").arg(n), QStringLiteral("metin %1").arg(n), QStringLiteral("Yer"),
+    Ac(o)->Ekle({QStringLiteral("GÜN YAZARI"), QStringLiteral("GÜN %1").arg(n), QStringLiteral("metin %1").arg(n), QStringLiteral("Yer"),
                   QString()});
 }
 
@@ -47,10 +47,10 @@ mode_t Kip(const QString &yol)
     return s.st_mode & 0777;
 }
 
-std::vector<Makale> Hepsi(Veritabanı &vt)
+std::vector<Makale> Hepsi(Veritabani &vt)
 {
     std::vector<Makale> l;
-    vt.HepsiniGez([&](const MakaleBaytları &m) { l.push_back(m.Metinler()); });
+    vt.HepsiniGez([&](const MakaleBaytlari &m) { l.push_back(m.Metinler()); });
     return l;
 }
 
@@ -61,38 +61,38 @@ void SinaYedekler::degisenGunlerinYedegi()
 {
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    const qint64 sayı = Aç(o)->MakaleSayısı();
-    const QDate gün(2026, 3, 10);
-    const QString ilk = Yedekler::YedekAl(o.Klasor(), gün, sürsün);
-    QCOMPARE(ilk, Yedekler::YedekYolu(o.Klasor(), gün));
+    const qint64 sayi = Ac(o)->MakaleSayisi();
+    const QDate gun(2026, 3, 10);
+    const QString ilk = Yedekler::YedekAl(o.Klasor(), gun, sursun);
+    QCOMPARE(ilk, Yedekler::YedekYolu(o.Klasor(), gun));
     QVERIFY(ilk.endsWith(QStringLiteral("/Yedekler/Makale-2026-03-10.mde.zst")));
     QCOMPARE(Kip(ilk), mode_t(0600));
-    QCOMPARE(Kip(o.Yol(Yedekler::KlasörAdı)), mode_t(0700));
-    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayısı, std::optional<quint64>(quint64(sayı)));
+    QCOMPARE(Kip(o.Yol(Yedekler::KlasorAdi)), mode_t(0700));
+    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayisi, std::optional<quint64>(quint64(sayi)));
     // Unchanged, on that day or a later one: nothing new.
-    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün, sürsün), QString());
-    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün.addDays(1), sürsün), QString());
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gun, sursun), QString());
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gun.addDays(1), sursun), QString());
     // A change the same day leaves the day's backup as it was (a wrong
     // delete and a restart must not replace it); the next day's is new.
     BirMakaleEkle(o, 1);
-    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün, sürsün), QString());
-    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayısı, std::optional<quint64>(quint64(sayı)));
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gun, sursun), QString());
+    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayisi, std::optional<quint64>(quint64(sayi)));
     BirMakaleEkle(o, 2);
-    QVERIFY(!Yedekler::YedekAl(o.Klasor(), gün.addDays(2), sürsün).isEmpty());
-    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayısı, std::optional<quint64>(quint64(sayı + 2)));
+    QVERIFY(!Yedekler::YedekAl(o.Klasor(), gun.addDays(2), sursun).isEmpty());
+    QCOMPARE(Yedekler::Liste(o.Klasor()).front().makaleSayisi, std::optional<quint64>(quint64(sayi + 2)));
     QCOMPARE(Tarihler(o), (QStringList{QStringLiteral("2026-03-12"), QStringLiteral("2026-03-10")}));
     // Each is a collection that opens, without leftovers beside it.
     for (const auto &y : Yedekler::Liste(o.Klasor())) {
-        const QString açılan = o.Yol(QStringLiteral("açılan-") + y.tarih.toString(Qt::ISODate));
-        KoleksiyonKopyası::Aç(y.yol, açılan);
-        Veritabanı vt(açılan, Kimlikler{}.VeritabanıParolası);
-        QCOMPARE(quint64(vt.MakaleSayısı()), *y.makaleSayısı);
+        const QString acilan = o.Yol(QStringLiteral("açılan-") + y.tarih.toString(Qt::ISODate));
+        KoleksiyonKopyasi::Ac(y.yol, acilan);
+        Veritabani vt(acilan, Kimlikler{}.VeritabaniParolasi);
+        QCOMPARE(quint64(vt.MakaleSayisi()), *y.makaleSayisi);
     }
-    QCOMPARE(QDir(o.Yol(Yedekler::KlasörAdı)).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QCOMPARE(QDir(o.Yol(Yedekler::KlasorAdi)).entryList(QDir::Files | QDir::Hidden).size(), 2);
     // Stopped, it leaves the older backups.
     BirMakaleEkle(o, 3);
     const std::atomic<bool> dur{true};
-    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gün.addDays(3), dur), QString());
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), gun.addDays(3), dur), QString());
     QCOMPARE(Tarihler(o).size(), 2);
 }
 
@@ -105,18 +105,18 @@ void SinaYedekler::altmisGunlukTutma()
     const QDate ilk(2026, 1, 1);   // a Thursday
     for (int i = 0; i < 60; ++i) {
         BirMakaleEkle(o, i);
-        QVERIFY(!Yedekler::YedekAl(o.Klasor(), ilk.addDays(i), sürsün).isEmpty());
+        QVERIFY(!Yedekler::YedekAl(o.Klasor(), ilk.addDays(i), sursun).isEmpty());
         QVERIFY(Tarihler(o).size() <= 11);
         QCOMPARE(Tarihler(o).first(), ilk.addDays(i).toString(Qt::ISODate));
     }
     // Days without a change add nothing.
-    QCOMPARE(Yedekler::YedekAl(o.Klasor(), ilk.addDays(60), sürsün), QString());
+    QCOMPARE(Yedekler::YedekAl(o.Klasor(), ilk.addDays(60), sursun), QString());
     const QStringList beklenen = QStringLiteral("2026-03-01 2026-02-28 2026-02-27 2026-02-26 2026-02-25 "
                                                 "2026-02-24 2026-02-23 2026-02-22 2026-02-15 2026-02-08")
                                      .split(QLatin1Char(' '));
     QCOMPARE(Tarihler(o), beklenen);
     // The oldest kept one holds the articles of its day.
-    QCOMPARE(Yedekler::Liste(o.Klasor()).back().makaleSayısı, std::optional<quint64>(39));
+    QCOMPARE(Yedekler::Liste(o.Klasor()).back().makaleSayisi, std::optional<quint64>(39));
     // Over a gap the weeks reach back further.
     QCOMPARE(Yedekler::Tutulacaklar({QDate(2026, 1, 5), QDate(2026, 1, 12), QDate(2026, 1, 13), QDate(2025, 12, 1),
                                      QDate(2025, 11, 3), QDate(2025, 12, 2)}),
@@ -132,46 +132,46 @@ void SinaYedekler::geriYukleme()
 {
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
-    const auto önce = Hepsi(*Aç(o));
-    const QStringList bulunan = Aç(o)->MetniİçerenBaşlıklar(QStringLiteral("kitap"));
+    const QString mde = o.Yol(VeritabaniModulu::VeritabaniDosyasi);
+    const auto once = Hepsi(*Ac(o));
+    const QStringList bulunan = Ac(o)->MetniIcerenBasliklar(QStringLiteral("kitap"));
     QVERIFY(!bulunan.isEmpty());
-    const QString yedek = Yedekler::YedekAl(o.Klasor(), QDate(2026, 5, 1), sürsün);
+    const QString yedek = Yedekler::YedekAl(o.Klasor(), QDate(2026, 5, 1), sursun);
     // A wrong delete afterwards.
     {
-        auto vt = Aç(o);
-        for (const Makale &m : önce)
-            if (m.MakaleBasligi != önce.front().MakaleBasligi)
-                vt->BaşlığaGöreSil(m.MakaleBasligi, m.YazarAdi);
-        QCOMPARE(vt->MakaleSayısı(), 1);
+        auto vt = Ac(o);
+        for (const Makale &m : once)
+            if (m.MakaleBasligi != once.front().MakaleBasligi)
+                vt->BasligaGoreSil(m.MakaleBasligi, m.YazarAdi);
+        QCOMPARE(vt->MakaleSayisi(), 1);
     }
     QVERIFY(::chmod(QFile::encodeName(mde).constData(), 0640) == 0);
-    QCOMPARE(Yedekler::GeriYükle(o.Klasor(), yedek, Kimlikler{}, QDate(2026, 5, 3)), qint64(önce.size()));
-    auto vt = Aç(o);
-    QCOMPARE(Hepsi(*vt), önce);
-    QCOMPARE(vt->MetniİçerenBaşlıklar(QStringLiteral("kitap")), bulunan);
+    QCOMPARE(Yedekler::GeriYukle(o.Klasor(), yedek, Kimlikler{}, QDate(2026, 5, 3)), qint64(once.size()));
+    auto vt = Ac(o);
+    QCOMPARE(Hepsi(*vt), once);
+    QCOMPARE(vt->MetniIcerenBasliklar(QStringLiteral("kitap")), bulunan);
     QCOMPARE(Kip(mde), mode_t(0640));
     // The collection as it was before the restore is a backup of its own.
     const auto yedekler = Yedekler::Liste(o.Klasor());
     QCOMPARE(yedekler.size(), size_t(2));
     QCOMPARE(yedekler.front().tarih, QDate(2026, 5, 3));
-    QCOMPARE(yedekler.front().makaleSayısı, std::optional<quint64>(1));
+    QCOMPARE(yedekler.front().makaleSayisi, std::optional<quint64>(1));
     // A second restore that day keeps the day's backup and puts the state
     // before it beside it.
     vt.reset();
-    Aç(o)->BaşlığaGöreSil(önce.back().MakaleBasligi, önce.back().YazarAdi);
-    QCOMPARE(Yedekler::GeriYükle(o.Klasor(), Yedekler::YedeğiBul(o.Klasor(), QStringLiteral("2026-05-01")),
+    Ac(o)->BasligaGoreSil(once.back().MakaleBasligi, once.back().YazarAdi);
+    QCOMPARE(Yedekler::GeriYukle(o.Klasor(), Yedekler::YedegiBul(o.Klasor(), QStringLiteral("2026-05-01")),
                                  Kimlikler{}, QDate(2026, 5, 3)),
-             qint64(önce.size()));
-    const auto üç = Yedekler::Liste(o.Klasor());
-    QCOMPARE(üç.size(), size_t(3));
-    QVERIFY(üç[0].yol.endsWith(QStringLiteral("/Makale-2026-05-03-2.mde.zst")));
-    QCOMPARE(üç[0].makaleSayısı, std::optional<quint64>(önce.size() - 1));
-    QCOMPARE(üç[1].makaleSayısı, std::optional<quint64>(1));
-    QCOMPARE(Yedekler::YedeğiBul(o.Klasor(), QStringLiteral("2026-05-03-2")), üç[0].yol);
+             qint64(once.size()));
+    const auto uc = Yedekler::Liste(o.Klasor());
+    QCOMPARE(uc.size(), size_t(3));
+    QVERIFY(uc[0].yol.endsWith(QStringLiteral("/Makale-2026-05-03-2.mde.zst")));
+    QCOMPARE(uc[0].makaleSayisi, std::optional<quint64>(once.size() - 1));
+    QCOMPARE(uc[1].makaleSayisi, std::optional<quint64>(1));
+    QCOMPARE(Yedekler::YedegiBul(o.Klasor(), QStringLiteral("2026-05-03-2")), uc[0].yol);
     // The program then opens it as usual.
-    VeritabanıModülü::VeritabanınıAç(o.Klasor(), Kimlikler{});
-    VeritabanıModülü::VeritabanınıKapat();
+    VeritabaniModulu::VeritabaniniAc(o.Klasor(), Kimlikler{});
+    VeritabaniModulu::VeritabaniniKapat();
 }
 
 void SinaYedekler::kayipVeBozukKoleksiyon_data()
@@ -188,25 +188,25 @@ void SinaYedekler::kayipVeBozukKoleksiyon()
     QFETCH(QByteArray, icerik);
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    const auto önce = Hepsi(*Aç(o));
-    Yedekler::YedekAl(o.Klasor(), QDate(2026, 6, 1), sürsün);
-    const QString mde = o.Yol(VeritabanıModülü::VeritabanıDosyası);
+    const auto once = Hepsi(*Ac(o));
+    Yedekler::YedekAl(o.Klasor(), QDate(2026, 6, 1), sursun);
+    const QString mde = o.Yol(VeritabaniModulu::VeritabaniDosyasi);
     QVERIFY(QFile::remove(mde));
     if (!icerik.isEmpty()) {
         QFile f(mde);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(icerik);
     }
-    QString çıktı, hata;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı, &hata), 0);
-    QVERIFY2(çıktı.contains(QStringLiteral("2026-06-01")), qPrintable(çıktı + hata));
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--geri-yukle"), QStringLiteral("2026-06-01"), o.Klasor()}, &çıktı, &hata), 0);
-    QCOMPARE(Hepsi(*Aç(o)), önce);
-    const QStringList saklanan = QDir(o.Yol(Yedekler::KlasörAdı)).entryList({QStringLiteral("Makale-bozuk-*.mde")}, QDir::Files);
+    QString cikti, hata;
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--yedekler"), o.Klasor()}, &cikti, &hata), 0);
+    QVERIFY2(cikti.contains(QStringLiteral("2026-06-01")), qPrintable(cikti + hata));
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--geri-yukle"), QStringLiteral("2026-06-01"), o.Klasor()}, &cikti, &hata), 0);
+    QCOMPARE(Hepsi(*Ac(o)), once);
+    const QStringList saklanan = QDir(o.Yol(Yedekler::KlasorAdi)).entryList({QStringLiteral("Makale-bozuk-*.mde")}, QDir::Files);
     QCOMPARE(saklanan.size(), icerik.isEmpty() ? 0 : 1);
     if (!icerik.isEmpty()) {
-        QVERIFY2(çıktı.contains(QStringLiteral("olduğu gibi")), qPrintable(çıktı));
-        QFile f(o.Yol(Yedekler::KlasörAdı + QLatin1Char('/') + saklanan.first()));
+        QVERIFY2(cikti.contains(QStringLiteral("olduğu gibi")), qPrintable(cikti));
+        QFile f(o.Yol(Yedekler::KlasorAdi + QLatin1Char('/') + saklanan.first()));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), icerik);
     }
@@ -245,10 +245,10 @@ static QByteArray Bomba(const QByteArray &yedek, quint64 boy, bool boyuVerilir)
     for (quint64 kalan = boy; kalan > 0;) {
         const quint64 n = std::min(kalan, Blok);
         kalan -= n;
-        const quint32 baş = quint32(n << 3) | (1u << 1) | (kalan == 0 ? 1u : 0u);
-        b += char(baş & 0xFF);
-        b += char((baş >> 8) & 0xFF);
-        b += char((baş >> 16) & 0xFF);
+        const quint32 bas = quint32(n << 3) | (1u << 1) | (kalan == 0 ? 1u : 0u);
+        b += char(bas & 0xFF);
+        b += char((bas >> 8) & 0xFF);
+        b += char((bas >> 16) & 0xFF);
         b += char(0);
     }
     return b;
@@ -261,16 +261,16 @@ void SinaYedekler::geriYuklemeReddi()
     QFETCH(QString, ne);
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    QString yedek = Yedekler::YedekAl(o.Klasor(), QDate(2026, 5, 1), sürsün);
+    QString yedek = Yedekler::YedekAl(o.Klasor(), QDate(2026, 5, 1), sursun);
     BirMakaleEkle(o, 1);
-    const auto önce = Hepsi(*Aç(o));
-    std::unique_ptr<TekKopya> çalışan;
+    const auto once = Hepsi(*Ac(o));
+    std::unique_ptr<TekKopya> calisan;
     Kimlikler kimlikler;
     if (durum == u"kilit") {
-        çalışan = std::make_unique<TekKopya>(o.Klasor());
-        QVERIFY(çalışan->Kilitle());
+        calisan = std::make_unique<TekKopya>(o.Klasor());
+        QVERIFY(calisan->Kilitle());
     } else if (durum == u"parola") {
-        kimlikler.VeritabanıParolası = QStringLiteral("başka");
+        kimlikler.VeritabaniParolasi = QStringLiteral("başka");
     } else {
         QFile kaynak(yedek);
         QVERIFY(kaynak.open(QIODevice::ReadOnly));
@@ -287,13 +287,13 @@ void SinaYedekler::geriYuklemeReddi()
         f.write(veri);
     }
     try {
-        Yedekler::GeriYükle(o.Klasor(), yedek, kimlikler, QDate(2026, 5, 2));
+        Yedekler::GeriYukle(o.Klasor(), yedek, kimlikler, QDate(2026, 5, 2));
         QFAIL("geri yükleme reddedilmeliydi");
     } catch (const Hata &h) {
-        QVERIFY2(h.Açıklama().contains(ne, Qt::CaseInsensitive), qPrintable(h.Açıklama()));
+        QVERIFY2(h.Aciklama().contains(ne, Qt::CaseInsensitive), qPrintable(h.Aciklama()));
     }
-    çalışan.reset();
-    QCOMPARE(Hepsi(*Aç(o)), önce);
+    calisan.reset();
+    QCOMPARE(Hepsi(*Ac(o)), once);
     QCOMPARE(Yedekler::Liste(o.Klasor()).size(), size_t(1));
     QCOMPARE(QDir(o.Klasor()).entryList({QStringLiteral(".Makale*")}, QDir::Files | QDir::Hidden), QStringList{});
 }
@@ -302,25 +302,25 @@ void SinaYedekler::komutSatiri()
 {
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
-    QString çıktı, hata;
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı), 0);
-    QVERIFY(çıktı.contains(QStringLiteral("yedek yok")));
-    Yedekler::YedekAl(o.Klasor(), QDate(2026, 4, 1), sürsün);
-    const qint64 sayı = Aç(o)->MakaleSayısı();
+    QString cikti, hata;
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--yedekler"), o.Klasor()}, &cikti), 0);
+    QVERIFY(cikti.contains(QStringLiteral("yedek yok")));
+    Yedekler::YedekAl(o.Klasor(), QDate(2026, 4, 1), sursun);
+    const qint64 sayi = Ac(o)->MakaleSayisi();
     BirMakaleEkle(o, 1);
-    Yedekler::YedekAl(o.Klasor(), QDate(2026, 4, 2), sürsün);
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--yedekler"), o.Klasor()}, &çıktı), 0);
-    const QStringList satırlar = çıktı.trimmed().split(QLatin1Char('\n'));
-    QCOMPARE(satırlar.size(), 3);
-    QVERIFY2(satırlar[1].startsWith(QStringLiteral("2026-04-02")) && satırlar[1].contains(QStringLiteral(" %1 ").arg(sayı + 1))
-                 && satırlar[1].contains(QStringLiteral(" KB")),
-             qPrintable(satırlar[1]));
-    QVERIFY(satırlar[2].startsWith(QStringLiteral("2026-04-01")) && satırlar[2].contains(QStringLiteral(" %1 ").arg(sayı)));
+    Yedekler::YedekAl(o.Klasor(), QDate(2026, 4, 2), sursun);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--yedekler"), o.Klasor()}, &cikti), 0);
+    const QStringList satirlar = cikti.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(satirlar.size(), 3);
+    QVERIFY2(satirlar[1].startsWith(QStringLiteral("2026-04-02")) && satirlar[1].contains(QStringLiteral(" %1 ").arg(sayi + 1))
+                 && satirlar[1].contains(QStringLiteral(" KB")),
+             qPrintable(satirlar[1]));
+    QVERIFY(satirlar[2].startsWith(QStringLiteral("2026-04-01")) && satirlar[2].contains(QStringLiteral(" %1 ").arg(sayi)));
     // Named by its day.
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--geri-yukle"), QStringLiteral("2026-04-01"), o.Klasor()}, &çıktı, &hata), 0);
-    QVERIFY2(çıktı.contains(QStringLiteral("%1 makale").arg(sayı)), qPrintable(çıktı + hata));
-    QCOMPARE(Aç(o)->MakaleSayısı(), sayı);
-    QCOMPARE(KurulumAracıyla({QStringLiteral("--geri-yukle"), QStringLiteral("1999-01-01"), o.Klasor()}, &çıktı, &hata), 1);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--geri-yukle"), QStringLiteral("2026-04-01"), o.Klasor()}, &cikti, &hata), 0);
+    QVERIFY2(cikti.contains(QStringLiteral("%1 makale").arg(sayi)), qPrintable(cikti + hata));
+    QCOMPARE(Ac(o)->MakaleSayisi(), sayi);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--geri-yukle"), QStringLiteral("1999-01-01"), o.Klasor()}, &cikti, &hata), 1);
     QVERIFY(hata.contains(QStringLiteral("'1999-01-01' adlı bir yedek bulunamadı")));
 }
 

@@ -6,15 +6,15 @@
 #include "SinaYardimcilari.h"
 
 #include "articles/EkleFormu.h"
-#include "articles/KodSayfasıFormu.h"
-#include "base/AyrıSüreç.h"
+#include "articles/KodSayfasiFormu.h"
+#include "base/AyriSurec.h"
 #include "base/DizgeTablosu.h"
-#include "base/Dosyaİşlemleri.h"
-#include "base/DosyaİletişimKutusu.h"
+#include "base/DosyaIslemleri.h"
+#include "base/DosyaIletisimKutusu.h"
 #include "base/Hata.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "text/BelgeOkuyucu.h"
-#include "text/MetinDosyası.h"
+#include "text/MetinDosyasi.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,8 +134,8 @@ void SinaBelgeler::derinTablolar()
     for (int i = 0; i < 20000; ++i)
         sayfa += "</td></tr></table>";
     sayfa += "<p>son</p></body></html>";
-    const QStringList sözcükler = Sozcukler(BelgeOkuyucu::HtmlMetni(sayfa));
-    QCOMPARE(sözcükler, (QStringList{QStringLiteral("derin"), QStringLiteral("son")}));
+    const QStringList sozcukler = Sozcukler(BelgeOkuyucu::HtmlMetni(sayfa));
+    QCOMPARE(sozcukler, (QStringList{QStringLiteral("derin"), QStringLiteral("son")}));
 }
 
 // poppler's text in reading order against pdftotext's, word for word.
@@ -160,22 +160,22 @@ void SinaBelgeler::pdf()
     }
     QVERIFY(atti);
     // A PDF with an opening password is said to need it, not to be damaged.
-    QTemporaryDir parolalı;
-    QFile::copy(kok.filePath(QStringLiteral("belge.fodt")), parolalı.filePath(QStringLiteral("gizli.fodt")));
+    QTemporaryDir parolali;
+    QFile::copy(kok.filePath(QStringLiteral("belge.fodt")), parolali.filePath(QStringLiteral("gizli.fodt")));
     Calistir(QStringLiteral("soffice"),
              {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + kok.filePath(QStringLiteral("profil")),
               QStringLiteral("--convert-to"),
               QStringLiteral("pdf:writer_pdf_Export:{\"EncryptFile\":{\"type\":\"boolean\",\"value\":\"true\"},"
                              "\"DocumentOpenPassword\":{\"type\":\"string\",\"value\":\"gizli\"}}"),
-              QStringLiteral("--outdir"), parolalı.path(), parolalı.filePath(QStringLiteral("gizli.fodt"))});
-    QFile g(parolalı.filePath(QStringLiteral("gizli.pdf")));
+              QStringLiteral("--outdir"), parolali.path(), parolali.filePath(QStringLiteral("gizli.fodt"))});
+    QFile g(parolali.filePath(QStringLiteral("gizli.pdf")));
     QVERIFY(g.open(QIODevice::ReadOnly));
     try {
         BelgeOkuyucu::PdfMetni(g.readAll(), g.fileName());
         QFAIL("a locked PDF was read");
     } catch (const Hata &h) {
-        QCOMPARE(h.Numara(), int(HataNumarası::BiçimYanlış));
-        QVERIFY2(h.Açıklama().contains(QStringLiteral("parolayla korunan")) && h.Açıklama().contains(g.fileName()), qPrintable(h.Açıklama()));
+        QCOMPARE(h.Numara(), int(HataNumarasi::BicimYanlis));
+        QVERIFY2(h.Aciklama().contains(QStringLiteral("parolayla korunan")) && h.Aciklama().contains(g.fileName()), qPrintable(h.Aciklama()));
     }
 }
 
@@ -212,7 +212,7 @@ void SinaBelgeler::bitmeyenDonusum()
 {
     if (!libreOffice)
         QSKIP("LibreOffice yok");
-    const QString profil = Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-libreoffice"));
+    const QString profil = DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-libreoffice"));
     auto kalanlar = [&] {
         QStringList l;
         for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -223,19 +223,19 @@ void SinaBelgeler::bitmeyenDonusum()
         return l;
     };
     // A document that takes LibreOffice far longer than it is given.
-    const QString büyük = kok.filePath(QStringLiteral("buyuk.fodt"));
+    const QString buyuk = kok.filePath(QStringLiteral("buyuk.fodt"));
     {
-        QFile f(büyük);
+        QFile f(buyuk);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QByteArray belge(Belge);
         const QByteArray paragraf = "<text:p>Uzun bir belgenin bir paragrafı, çok kez.</text:p>\n";
-        QByteArray çok;
+        QByteArray cok;
         for (int i = 0; i < 400000; ++i)
-            çok += paragraf;
-        belge.replace("<text:p>Son satır.</text:p>", çok);
+            cok += paragraf;
+        belge.replace("<text:p>Son satır.</text:p>", cok);
         f.write(belge);
     }
-    QVERIFY_THROWS_EXCEPTION(Hata, BelgeOkuyucu::OfisMetni(büyük, 3000));
+    QVERIFY_THROWS_EXCEPTION(Hata, BelgeOkuyucu::OfisMetni(buyuk, 3000));
     QTRY_VERIFY_WITH_TIMEOUT(kalanlar().isEmpty(), 3000);
 }
 
@@ -291,19 +291,19 @@ void SinaBelgeler::pencereden()
         QSKIP("LibreOffice yok");
     SinaOrtami o;
     o.KucukKoleksiyonuAc();
-    std::vector<DosyaİletişimKutusu::İstek> istekler;
+    std::vector<DosyaIletisimKutusu::Istek> istekler;
     const QString yol = kok.filePath(QStringLiteral("belge.pdf"));
-    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &i) {
+    DosyaIletisimKutusu::YanitlayiciKur([&](const DosyaIletisimKutusu::Istek &i) {
         istekler.push_back(i);
         return yol;
     });
     EkleFormu f(nullptr);
     f.show();
     f.EkleKaydetButonu_Click();
-    f.DosyaYükleButonu->click();
-    DosyaİletişimKutusu::YanıtlayıcıKur({});
+    f.DosyaYukleButonu->click();
+    DosyaIletisimKutusu::YanitlayiciKur({});
     QCOMPARE(istekler.size(), size_t(1));
-    const QString hepsi = istekler[0].süzgeçler.join(QLatin1Char(' '));
+    const QString hepsi = istekler[0].suzgecler.join(QLatin1Char(' '));
     for (const char *uzanti : {"*.txt", "*.rtf", "*.pdf", "*.html", "*.htm", "*.docx", "*.doc", "*.odt"})
         QVERIFY2(hepsi.contains(QString::fromLatin1(uzanti)), uzanti);
     QVERIFY(o.Mesajlar().empty());
@@ -320,11 +320,11 @@ void SinaBelgeler::ayriSurec_data()
     QTest::addColumn<int>("numara");   // 0: no error
     QTest::addColumn<QString>("ileti");
     QTest::newRow("parcalar") << 0 << 0 << QString();
-    QTest::newRow("hata gecer") << 1 << int(HataNumarası::TabloYok) << QStringLiteral("tablo yok");
-    QTest::newRow("dongu") << 2 << int(HataNumarası::BiçimYanlış) << QStringLiteral("ilerlemedi");
-    QTest::newRow("bellek") << 3 << int(HataNumarası::BellekYetersiz) << QStringLiteral("bellek sınırını");
-    QTest::newRow("cokme") << 4 << int(HataNumarası::BiçimYanlış) << QStringLiteral("çöktü");
-    QTest::newRow("iptal") << 5 << int(HataNumarası::KullanıcıKesti) << QStringLiteral("durduruldu");
+    QTest::newRow("hata gecer") << 1 << int(HataNumarasi::TabloYok) << QStringLiteral("tablo yok");
+    QTest::newRow("dongu") << 2 << int(HataNumarasi::BicimYanlis) << QStringLiteral("ilerlemedi");
+    QTest::newRow("bellek") << 3 << int(HataNumarasi::BellekYetersiz) << QStringLiteral("bellek sınırını");
+    QTest::newRow("cokme") << 4 << int(HataNumarasi::BicimYanlis) << QStringLiteral("çöktü");
+    QTest::newRow("iptal") << 5 << int(HataNumarasi::KullaniciKesti) << QStringLiteral("durduruldu");
 }
 
 void SinaBelgeler::ayriSurec()
@@ -338,26 +338,26 @@ void SinaBelgeler::ayriSurec()
     if (tur == 3)
         QSKIP("AddressSanitizer: bellek sınırı kendi ayırıcısında");
 #endif
-    AyrıSüreç::Sınırlar sınır;
-    sınır.süreMs = 1000;
-    sınır.bellek = qint64(64) << 20;
+    AyriSurec::Sinirlar sinir;
+    sinir.sureMs = 1000;
+    sinir.bellek = qint64(64) << 20;
     int sorulan = 0;
     QByteArrayList gelen;
     try {
-        AyrıSüreç::Çalıştır(
+        AyriSurec::Calistir(
             QStringLiteral("/yer/dosya.mdb"),
-            [tur](const AyrıSüreç::Gönderici &gönder) {
-                gönder("bir");
-                gönder(QByteArray(200000, 'i'));   // larger than the pipe holds at once
-                gönder("üç");
+            [tur](const AyriSurec::Gonderici &gonder) {
+                gonder("bir");
+                gonder(QByteArray(200000, 'i'));   // larger than the pipe holds at once
+                gonder("üç");
                 switch (tur) {
-                case 1: throw Hata(HataNumarası::TabloYok, QStringLiteral("tablo yok"));
+                case 1: throw Hata(HataNumarasi::TabloYok, QStringLiteral("tablo yok"));
                 case 2: for (volatile bool d = true; d;) {} break;
                 case 3: {
-                    std::vector<std::unique_ptr<char[]>> yığın;
+                    std::vector<std::unique_ptr<char[]>> yigin;
                     for (;;) {
-                        yığın.emplace_back(new char[1 << 20]);
-                        std::memset(yığın.back().get(), 1, 1 << 20);
+                        yigin.emplace_back(new char[1 << 20]);
+                        std::memset(yigin.back().get(), 1, 1 << 20);
                     }
                 }
                 case 4: std::raise(SIGSEGV); break;
@@ -365,13 +365,13 @@ void SinaBelgeler::ayriSurec()
                 default: break;
                 }
             },
-            [&](const QByteArray &p) { gelen << p; }, sınır, [&] { return tur == 5 && ++sorulan > 3; });
+            [&](const QByteArray &p) { gelen << p; }, sinir, [&] { return tur == 5 && ++sorulan > 3; });
         QCOMPARE(numara, 0);
     } catch (const Hata &h) {
         QCOMPARE(h.Numara(), numara);
-        QVERIFY2(h.Açıklama().contains(ileti), qPrintable(h.Açıklama()));
+        QVERIFY2(h.Aciklama().contains(ileti), qPrintable(h.Aciklama()));
         if (tur != 1)
-            QVERIFY2(h.Açıklama().contains(QStringLiteral("/yer/dosya.mdb")), qPrintable(h.Açıklama()));
+            QVERIFY2(h.Aciklama().contains(QStringLiteral("/yer/dosya.mdb")), qPrintable(h.Aciklama()));
     }
     if (tur != 5) {
         QCOMPARE(gelen.value(0), QByteArray("bir"));
@@ -389,22 +389,22 @@ void SinaBelgeler::iptalDugmesi()
         QSKIP("LibreOffice yok");
     SinaOrtami o;
     o.KucukKoleksiyonuAc();
-    const QString büyük = kok.filePath(QStringLiteral("iptal.doc"));
+    const QString buyuk = kok.filePath(QStringLiteral("iptal.doc"));
     {
-        QFile f(büyük);
+        QFile f(buyuk);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QByteArray belge(Belge), çok;
+        QByteArray belge(Belge), cok;
         for (int i = 0; i < 400000; ++i)
-            çok += "<text:p>Uzun bir belgenin bir paragrafı, çok kez.</text:p>\n";
-        belge.replace("<text:p>Son satır.</text:p>", çok);
+            cok += "<text:p>Uzun bir belgenin bir paragrafı, çok kez.</text:p>\n";
+        belge.replace("<text:p>Son satır.</text:p>", cok);
         f.write(belge);
     }
-    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &) { return büyük; });
+    DosyaIletisimKutusu::YanitlayiciKur([&](const DosyaIletisimKutusu::Istek &) { return buyuk; });
     EkleFormu f(nullptr);
     f.show();
     f.EkleKaydetButonu_Click();
     f.MakaleMetniKutusu->TextAyarla(QStringLiteral("yazılan metin"));
-    bool basıldı = false;
+    bool basildi = false;
     std::function<void()> bak = [&] {
         auto *pencere = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
         if (pencere && pencere->isVisible()) {
@@ -412,19 +412,19 @@ void SinaBelgeler::iptalDugmesi()
             for (QPushButton *d : pencere->findChildren<QPushButton *>())
                 if (d->text() == Dizge(377)) {
                     QTest::mouseClick(d, Qt::LeftButton);
-                    basıldı = true;
+                    basildi = true;
                 }
             return;
         }
         QTimer::singleShot(100, bak);
     };
     QTimer::singleShot(100, bak);
-    f.DosyaYükleButonu->click();
-    DosyaİletişimKutusu::YanıtlayıcıKur({});
-    QVERIFY(basıldı);
+    f.DosyaYukleButonu->click();
+    DosyaIletisimKutusu::YanitlayiciKur({});
+    QVERIFY(basildi);
     QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("yazılan metin"));
     QVERIFY(o.Mesajlar().empty());
-    const QString profil = Dosyaİşlemleri::ÇalışmaKlasörü(QStringLiteral("dervana-libreoffice"));
+    const QString profil = DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-libreoffice"));
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile c(QStringLiteral("/proc/%1/cmdline").arg(pid));
         QVERIFY2(!(pid.toInt() > 0 && c.open(QIODevice::ReadOnly) && c.readAll().contains(QFile::encodeName(profil))), qPrintable(pid));
@@ -437,27 +437,27 @@ void SinaBelgeler::kodSayfasiSorulur()
 {
     SinaOrtami o;
     o.KucukKoleksiyonuAc();
-    MetinDosyası::OturumSeçiminiUnut();
+    MetinDosyasi::OturumSeciminiUnut();
     const QString yol = kok.filePath(QStringLiteral("belirsiz.txt"));
     {
         QFile f(yol);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("G\x9fzel g\x9fn");   // "Güzel gün" in Mac Turkish, "Gşzel gşn" in DOS
     }
-    DosyaİletişimKutusu::YanıtlayıcıKur([&](const DosyaİletişimKutusu::İstek &) { return yol; });
+    DosyaIletisimKutusu::YanitlayiciKur([&](const DosyaIletisimKutusu::Istek &) { return yol; });
     EkleFormu f(nullptr);
     f.show();
     f.EkleKaydetButonu_Click();
-    QString önizleme;
-    ModaldaYap<KodSayfasıFormu>([&](KodSayfasıFormu *k) {
+    QString onizleme;
+    ModaldaYap<KodSayfasiFormu>([&](KodSayfasiFormu *k) {
         k->Sayfalar->setCurrentRow(2);
-        önizleme = k->Önizleme->toPlainText();
+        onizleme = k->Onizleme->toPlainText();
         k->accept();
     });
-    f.DosyaYükleButonu->click();
-    DosyaİletişimKutusu::YanıtlayıcıKur({});
-    MetinDosyası::OturumSeçiminiUnut();
-    QCOMPARE(önizleme, QStringLiteral("Güzel gün"));
+    f.DosyaYukleButonu->click();
+    DosyaIletisimKutusu::YanitlayiciKur({});
+    MetinDosyasi::OturumSeciminiUnut();
+    QCOMPARE(onizleme, QStringLiteral("Güzel gün"));
     QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("Güzel gün"));
 }
 

@@ -2,8 +2,8 @@
 #include "sina_metin_dosyasi.h"
 
 #include "base/Hata.h"
-#include "text/KodSayfası.h"
-#include "text/MetinDosyası.h"
+#include "text/KodSayfasi.h"
+#include "text/MetinDosyasi.h"
 
 #include <QTest>
 
@@ -58,7 +58,7 @@ void SinaMetinDosyasi::kodlamalar()
 {
     QFETCH(QByteArray, bayt);
     QFETCH(QString, metin);
-    QCOMPARE(MetinDosyası::Çöz(bayt), metin);
+    QCOMPARE(MetinDosyasi::Coz(bayt), metin);
 }
 
 void SinaMetinDosyasi::metinOlmayanDosya_data()
@@ -74,21 +74,21 @@ void SinaMetinDosyasi::metinOlmayanDosya()
     QFETCH(QByteArray, bayt);
     int numara = 0;
     try {
-        MetinDosyası::Çöz(bayt);
+        MetinDosyasi::Coz(bayt);
     } catch (const Hata &h) {
         numara = h.Numara();
     }
-    QCOMPARE(numara, MetinDosyası::GeçersizDosyaBiçimi);
+    QCOMPARE(numara, MetinDosyasi::GecersizDosyaBicimi);
 }
 
 void SinaMetinDosyasi::kodSayfalari()
 {
-    QCOMPARE(KodSayfası::KarakterKümesindenSayfa(162), 1254);
-    QCOMPARE(KodSayfası::Çöz(QByteArray("\xc0\xe1"), 1251), QStringLiteral("Аб"));
+    QCOMPARE(KodSayfasi::KarakterKumesindenSayfa(162), 1254);
+    QCOMPARE(KodSayfasi::Coz(QByteArray("\xc0\xe1"), 1251), QStringLiteral("Аб"));
     QByteArray b;
-    QVERIFY(KodSayfası::Kodla(QStringLiteral("Şişli"), 1254, b));
+    QVERIFY(KodSayfasi::Kodla(QStringLiteral("Şişli"), 1254, b));
     QCOMPARE(b, QByteArray("\xdei\xfeli"));
-    QVERIFY(!KodSayfası::Kodla(QStringLiteral("Ж"), 1254, b));
+    QVERIFY(!KodSayfasi::Kodla(QStringLiteral("Ж"), 1254, b));
 }
 
 // Letters that two code pages read equally well: the user is asked once a
@@ -97,22 +97,22 @@ void SinaMetinDosyasi::kodSayfalari()
 void SinaMetinDosyasi::kararsizKodSayfasi()
 {
     const QByteArray belirsiz("a\x9f b");   // ş in DOS Turkish, ü in Mac Turkish
-    QCOMPARE(MetinDosyası::Çöz(belirsiz), QStringLiteral("aş b"));
+    QCOMPARE(MetinDosyasi::Coz(belirsiz), QStringLiteral("aş b"));
     int sorulan = 0;
-    MetinDosyası::SorucuKur([&](const QByteArray &veri) -> std::optional<int> {
+    MetinDosyasi::SorucuKur([&](const QByteArray &veri) -> std::optional<int> {
         ++sorulan;
         if (veri != belirsiz)
             return std::nullopt;
         return 2;   // Mac
     });
-    QCOMPARE(MetinDosyası::Çöz(belirsiz), QStringLiteral("aü b"));
-    QCOMPARE(MetinDosyası::Çöz(QByteArray("\x9f!")), QStringLiteral("ü!"));
+    QCOMPARE(MetinDosyasi::Coz(belirsiz), QStringLiteral("aü b"));
+    QCOMPARE(MetinDosyasi::Coz(QByteArray("\x9f!")), QStringLiteral("ü!"));
     QCOMPARE(sorulan, 1);
     // What the letters decide is not asked about.
-    QCOMPARE(MetinDosyası::Çöz(QByteArray("\x98stanbul \x8d\x9f\x8dk")), QStringLiteral("İstanbul ışık"));
+    QCOMPARE(MetinDosyasi::Coz(QByteArray("\x98stanbul \x8d\x9f\x8dk")), QStringLiteral("İstanbul ışık"));
     QCOMPARE(sorulan, 1);
-    MetinDosyası::SorucuKur({});
-    MetinDosyası::OturumSeçiminiUnut();
+    MetinDosyasi::SorucuKur({});
+    MetinDosyasi::OturumSeciminiUnut();
 }
 
 QTEST_GUILESS_MAIN(SinaMetinDosyasi)

@@ -3,7 +3,7 @@
 #include "sina_rtf_okuyucu.h"
 
 #include "text/RtfOkuyucu.h"
-#include "text/RtfYazıcı.h"
+#include "text/RtfYazici.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -123,7 +123,7 @@ void SinaRtfOkuyucu::duzMetin()
     QFETCH(QByteArray, rtf);
     QFETCH(QString, metin);
     QVERIFY(RtfOkuyucu::RtfMi(rtf));
-    QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin(), metin);
+    QCOMPARE(RtfOkuyucu::Oku(rtf).DuzMetin(), metin);
 }
 
 namespace {
@@ -155,7 +155,7 @@ void SinaRtfOkuyucu::kahinMetni()
     QFETCH(QString, ad);
     const QByteArray rtf = DosyaIcerigi(Fiksturler.filePath(ad + QStringLiteral(".rtf")));
     QVERIFY(RtfOkuyucu::RtfMi(rtf));
-    QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin() + QLatin1Char('\n'),
+    QCOMPARE(RtfOkuyucu::Oku(rtf).DuzMetin() + QLatin1Char('\n'),
              QString::fromUtf8(DosyaIcerigi(Fiksturler.filePath(ad + QStringLiteral(".txt")))));
 }
 
@@ -181,20 +181,20 @@ void SinaRtfOkuyucu::bicimler()
                          "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
                          "\\f0\\fs24 d\\'fcz {\\b kal\\'fdn} {\\i\\cf1 e\\u287?ik} \\ul alt\\ulnone\\f1\\fs21\\cf2  son}");
     const RtfBelge b = RtfOkuyucu::Oku(rtf);
-    QCOMPARE(b.DüzMetin(), QStringLiteral("düz kalın eğik alt son"));
-    QCOMPARE(b.parçalar.size(), size_t(7));
-    QCOMPARE(b.parçalar[0].metin, QStringLiteral("düz "));
-    QCOMPARE(b.parçalar[0].biçim.yazıTipi, QStringLiteral("Arial"));
-    QCOMPARE(b.parçalar[0].biçim.boyut, 12.0);
-    QVERIFY(b.parçalar[1].biçim.kalın && !b.parçalar[2].biçim.kalın);
-    QCOMPARE(b.parçalar[2].biçim, b.parçalar[0].biçim);
-    QVERIFY(b.parçalar[3].biçim.italik && b.parçalar[3].biçim.renkVar);
-    QCOMPARE(b.parçalar[3].biçim.renk, 0x0000FFu);   // red, as 0x00BBGGRR
-    QVERIFY(b.parçalar[5].biçim.altıÇizili);
-    QCOMPARE(b.parçalar[6].metin, QStringLiteral(" son"));
-    QCOMPARE(b.parçalar[6].biçim.yazıTipi, QStringLiteral("Times New Roman"));
-    QCOMPARE(b.parçalar[6].biçim.boyut, 10.5);
-    QCOMPARE(b.parçalar[6].biçim.renk, 0xFF0000u);
+    QCOMPARE(b.DuzMetin(), QStringLiteral("düz kalın eğik alt son"));
+    QCOMPARE(b.parcalar.size(), size_t(7));
+    QCOMPARE(b.parcalar[0].metin, QStringLiteral("düz "));
+    QCOMPARE(b.parcalar[0].bicim.yaziTipi, QStringLiteral("Arial"));
+    QCOMPARE(b.parcalar[0].bicim.boyut, 12.0);
+    QVERIFY(b.parcalar[1].bicim.kalin && !b.parcalar[2].bicim.kalin);
+    QCOMPARE(b.parcalar[2].bicim, b.parcalar[0].bicim);
+    QVERIFY(b.parcalar[3].bicim.italik && b.parcalar[3].bicim.renkVar);
+    QCOMPARE(b.parcalar[3].bicim.renk, 0x0000FFu);   // red, as 0x00BBGGRR
+    QVERIFY(b.parcalar[5].bicim.altiCizili);
+    QCOMPARE(b.parcalar[6].metin, QStringLiteral(" son"));
+    QCOMPARE(b.parcalar[6].bicim.yaziTipi, QStringLiteral("Times New Roman"));
+    QCOMPARE(b.parcalar[6].bicim.boyut, 10.5);
+    QCOMPARE(b.parcalar[6].bicim.renk, 0xFF0000u);
 }
 
 void SinaRtfOkuyucu::bozukGirdi_data()
@@ -218,7 +218,7 @@ void SinaRtfOkuyucu::bozukGirdi()
 {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, metin);
-    QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin(), metin);
+    QCOMPARE(RtfOkuyucu::Oku(rtf).DuzMetin(), metin);
 }
 
 void SinaRtfOkuyucu::cokDerinIcIce()
@@ -227,37 +227,37 @@ void SinaRtfOkuyucu::cokDerinIcIce()
     const QByteArray rtf = "{\\rtf1 " + QByteArray(derinlik, '{') + "derin" + QByteArray(derinlik, '}') + "}";
     QElapsedTimer t;
     t.start();
-    QCOMPARE(RtfOkuyucu::Oku(rtf).DüzMetin(), QStringLiteral("derin"));
-    QCOMPARE(RtfOkuyucu::Oku("{\\rtf1 " + QByteArray(derinlik, '{') + "yarim").DüzMetin(), QStringLiteral("yarim"));
+    QCOMPARE(RtfOkuyucu::Oku(rtf).DuzMetin(), QStringLiteral("derin"));
+    QCOMPARE(RtfOkuyucu::Oku("{\\rtf1 " + QByteArray(derinlik, '{') + "yarim").DuzMetin(), QStringLiteral("yarim"));
     QVERIFY(!RtfOkuyucu::RtfMi("düz metin"));
 }
 
 void SinaRtfOkuyucu::yaziciGidipGelir()
 {
-    RtfBiçim duz;
-    duz.yazıTipi = QStringLiteral("DejaVu Sans");
+    RtfBicim duz;
+    duz.yaziTipi = QStringLiteral("DejaVu Sans");
     duz.boyut = 11;
-    RtfBiçim kalinKirmizi = duz;
-    kalinKirmizi.kalın = true;
+    RtfBicim kalinKirmizi = duz;
+    kalinKirmizi.kalin = true;
     kalinKirmizi.renkVar = true;
     kalinKirmizi.renk = 0x0000FF;
-    RtfBiçim baska = duz;
-    baska.yazıTipi = QStringLiteral("Çağ Yazısı");
+    RtfBicim baska = duz;
+    baska.yaziTipi = QStringLiteral("Çağ Yazısı");
     baska.boyut = 10.5;
     baska.italik = true;
     RtfBelge belge;
-    belge.parçalar = {{QStringLiteral("Işık, ğüşiöç İĞÜŞÖÇ {a} \\ ´ “tırnak”\n"), duz},
+    belge.parcalar = {{QStringLiteral("Işık, ğüşiöç İĞÜŞÖÇ {a} \\ ´ “tırnak”\n"), duz},
                       {QStringLiteral("kalın\tkırmızı"), kalinKirmizi},
                       {QStringLiteral(" Жж ") + QString::fromUtf16(u"\U0001F600") + QStringLiteral("\n\nson"), baska}};
-    const QByteArray rtf = RtfYazıcı::Yaz(belge);
+    const QByteArray rtf = RtfYazici::Yaz(belge);
     for (const char c : rtf)
         QVERIFY(uchar(c) < 0x80);   // plain 7-bit RTF
     const RtfBelge geri = RtfOkuyucu::Oku(rtf);
-    QCOMPARE(geri.DüzMetin(), belge.DüzMetin());
-    QCOMPARE(geri.parçalar.size(), belge.parçalar.size());
-    for (size_t i = 0; i < belge.parçalar.size(); ++i) {
-        QCOMPARE(geri.parçalar[i].metin, belge.parçalar[i].metin);
-        QCOMPARE(geri.parçalar[i].biçim, belge.parçalar[i].biçim);
+    QCOMPARE(geri.DuzMetin(), belge.DuzMetin());
+    QCOMPARE(geri.parcalar.size(), belge.parcalar.size());
+    for (size_t i = 0; i < belge.parcalar.size(); ++i) {
+        QCOMPARE(geri.parcalar[i].metin, belge.parcalar[i].metin);
+        QCOMPARE(geri.parcalar[i].bicim, belge.parcalar[i].bicim);
     }
     QVERIFY(rtf.contains("\\fcharset162"));
 }

@@ -1,4 +1,4 @@
-#include "dervana-kur/KurulumAracı.h"
+#include "dervana-kur/KurulumAraci.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -6,6 +6,6 @@
 int main(int argc, char **argv)
 {
     QCoreApplication uygulama(argc, argv);
-    QTextStream çıktı(stdout), hata(stderr);
-    return KurulumAracınıÇalıştır(QCoreApplication::arguments().mid(1), çıktı, hata);
+    QTextStream cikti(stdout), hata(stderr);
+    return KurulumAraciniCalistir(QCoreApplication::arguments().mid(1), cikti, hata);
 }

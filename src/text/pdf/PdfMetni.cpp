@@ -13,8 +13,8 @@ extern "C" {
 // as pdftotext gives it) to `sayfa`. 0: read; 1: not a document it can
 // read; 2: locked with a password.
 __attribute__((visibility("default"))) int dervana_pdf_metni(const char *veri, int uzunluk,
-                                                             void (*sayfa)(void *bağlam, const char *utf8, size_t n),
-                                                             void *bağlam)
+                                                             void (*sayfa)(void *baglam, const char *utf8, size_t n),
+                                                             void *baglam)
 {
     std::unique_ptr<poppler::document> belge(poppler::document::load_from_raw_data(veri, uzunluk));
     if (!belge)
@@ -26,7 +26,7 @@ __attribute__((visibility("default"))) int dervana_pdf_metni(const char *veri, i
         if (!p)
             continue;
         const poppler::byte_array utf8 = p->text(poppler::rectf(), poppler::page::non_raw_non_physical_layout).to_utf8();
-        sayfa(bağlam, utf8.data(), utf8.size());
+        sayfa(baglam, utf8.data(), utf8.size());
     }
     return 0;
 }

@@ -1,0 +1,153 @@
+#include "articles/DegistirFormu.h"
+
+#include "base/DizgeTablosu.h"
+#include "base/Hata.h"
+#include "base/MesajKutusu.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "base/Surec.h"
+#include "controls/AnaPencereArayuzu.h"
+#include "controls/Listeler.h"
+#include "controls/ZenginMetinKutusu.h"
+#include "controls/Olculer.h"
+#include "store/MakaleDeposu.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+Hata MakaleYok(const QString &baslik)
+{
+    return Hata(HataNumarasi::GecersizCagri, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(baslik));
+}
+} // namespace
+
+DegistirFormu::DegistirFormu(AnaPencereArayuzu *anaPencere) : MakaleAlanlari(anaPencere, 9510, 6720)
+{
+    setObjectName(QStringLiteral("DeğiştirFormu"));
+    DosyaYukleDugmesi = Dugme("DosyaYükleDüğmesi", 420, 5070, 1545);
+    YapistirDugmesi = Dugme("YapıştırDüğmesi", 420, 5520, 1545);
+    KaydetDugmesi = Dugme("KaydetDüğmesi", 6540, 6000, 1245);
+    VazgecDugmesi = Dugme("VazgeçDüğmesi", 7860, 6000, 1245);
+    setTabOrder(MakaleMetniKutusu, DosyaYukleDugmesi);
+    setTabOrder(DosyaYukleDugmesi, YapistirDugmesi);
+    setTabOrder(YapistirDugmesi, KaydetDugmesi);
+    setTabOrder(KaydetDugmesi, VazgecDugmesi);
+    connect(KaydetDugmesi, &QPushButton::clicked, this, &DegistirFormu::KaydetDugmesi_Click);
+    // Esc and the close box reject as this button does.
+    connect(VazgecDugmesi, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DosyaYukleDugmesi, &QPushButton::clicked, this, [this] {
+        if (AlandanDugmeye(DosyaYukleDugmesi))
+            DosyadanYukle(false);
+    });
+    connect(YapistirDugmesi, &QPushButton::clicked, this, [this] {
+        if (AlandanDugmeye(YapistirDugmesi))
+            PanodanYapistir();
+    });
+
+    try {
+        AlanlariYukle();
+        setWindowTitle(Dizge(342));
+        KaydetDugmesi->setText(Dizge(410));
+        VazgecDugmesi->setText(Dizge(377));
+        YapistirDugmesi->setText(Dizge(380));
+        DosyaYukleDugmesi->setText(Dizge(385));
+        const QString baslik = SeciliBaslik();
+        acilan_ = OrtakDegiskenlerModulu::Veritabani_->SurumuyleOku(baslik, SeciliYazar());
+        if (!acilan_)
+            throw MakaleYok(baslik);
+        const Makale *makale = &acilan_->makale;
+        YazarAdiListesi->setEditText(makale->YazarAdi);
+        MakaleBasligiKutusu->setText(makale->MakaleBasligi);
+        YayimYeriKutusu->setText(makale->YayimYeri);
+        if (!makale->YayimTarihi.isEmpty())
+            YayimTarihiKutusu->setText(makale->YayimTarihi);
+        MakaleMetniKutusu->TextAyarla(makale->MakaleMetni);
+        metinsizOlabilir_ = makale->MakaleMetni.isEmpty();
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}
+
+bool DegistirFormu::SurumuyleKaydet(const Makale &yeni)
+{
+    // Others work on the collection too: the version read is saved over
+    // only when no one changed it since, or when the user says so.
+    MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_;
+    bool yineDe = false;
+    for (;;) {
+        MakaleDeposu::KayitSonucu sonuc = MakaleDeposu::KayitSonucu::Yok;
+        if (!KaydetVeyaBildir([&] { sonuc = vt->SurumuyleGuncelle(*acilan_, yeni, yineDe); }))
+            return false;
+        if (sonuc == MakaleDeposu::KayitSonucu::Kaydedildi)
+            return true;
+        if (sonuc == MakaleDeposu::KayitSonucu::Yok)
+            throw MakaleYok(acilan_->makale.MakaleBasligi);
+        MesajKutusunuOrtala();
+        if (sonuc == MakaleDeposu::KayitSonucu::Silinmis) {
+            if (MesajKutusu::Goster(Dizge(600), MesajBicimi::Unlem | MesajBicimi::EvetHayir | MesajBicimi::IkinciDugmeVarsayilan,
+                                    {Dizge(602), Dizge(603)})
+                != MesajYaniti::Evet)
+                return false;
+            yineDe = true;
+            continue;
+        }
+        const int yanit = MesajKutusu::Goster(Dizge(599), MesajBicimi::Unlem | MesajBicimi::EvetHayirIptal,
+                                              {Dizge(601), Dizge(602), Dizge(603)});
+        if (yanit == MesajYaniti::Hayir) {
+            yineDe = true;
+        } else if (yanit == MesajYaniti::Evet) {
+            std::optional<Makale> oburu;
+            if (!KaydetVeyaBildir([&] { oburu = vt->KimligeGore(acilan_->kimlik); }))
+                return false;
+            if (oburu) {
+                MesajKutusunuOrtala();
+                MesajKutusu::Goster(Dizge(604).arg(oburu->YazarAdi, oburu->MakaleBasligi, oburu->YayimYeri, oburu->YayimTarihi,
+                                                   oburu->MakaleMetni.left(2000)),
+                                    MesajBicimi::Bilgi);
+            }
+        } else {
+            return false;
+        }
+    }
+}
+
+QString DegistirFormu::SeciliBaslik() const
+{
+    return anaPencere_ ? anaPencere_->SeciliBaslik() : QString();
+}
+
+QString DegistirFormu::SeciliYazar() const
+{
+    return anaPencere_ ? anaPencere_->SeciliYazar() : QString();
+}
+
+void DegistirFormu::KaydetDugmesi_Click()
+{
+    if (!AlandanDugmeye(KaydetDugmesi))
+        return;
+    try {
+        if (!KayitDenetimleri())
+            return;
+        const Makale yeni = Girilen();
+        MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_;
+        if (vt->Paylasilan()) {
+            if (!SurumuyleKaydet(yeni))
+                return;
+        } else {
+            bool bulundu = true;
+            if (!KaydetVeyaBildir([&] { bulundu = vt->BasligaGoreGuncelle(SeciliBaslik(), yeni, SeciliYazar()); }))
+                return;
+            if (!bulundu)
+                throw MakaleYok(SeciliBaslik());
+        }
+        if (anaPencere_)
+            anaPencere_->YazarListesiYukle();
+        OrtakDegiskenlerModulu::DegistirilenYazar = yeni.YazarAdi;
+        OrtakDegiskenlerModulu::DegistirilenBaslik = yeni.MakaleBasligi;
+        accept();
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "articles/MakaleAlanlari.h"
+#include "store/MakaleDeposu.h"
+
+#include <optional>
+
+// Changes the article selected in the main window: the first row with
+// that title and that author. Saving stores, reports the author and title through the
+// shared variables and closes; anything else closes without storing.
+class DegistirFormu : public MakaleAlanlari {
+public:
+    explicit DegistirFormu(AnaPencereArayuzu *anaPencere);
+
+    QPushButton *DosyaYukleDugmesi = nullptr;
+    QPushButton *YapistirDugmesi = nullptr;
+    QPushButton *KaydetDugmesi = nullptr;
+    QPushButton *VazgecDugmesi = nullptr;
+
+    void KaydetDugmesi_Click();
+
+protected:
+    QPushButton *IptalDugmesi() const override { return VazgecDugmesi; }
+
+private:
+    bool SurumuyleKaydet(const Makale &yeni);
+    QString SeciliBaslik() const;
+    QString SeciliYazar() const;
+
+    std::optional<MakaleDeposu::Surumlu> acilan_;   // as read when the window opened
+};

@@ -1,0 +1,69 @@
+#pragma once
+#include "store/Makale.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class AnaPencereArayuzu;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ZenginMetinKutusu;
+
+// What the add and the edit windows share: the five fields of an article
+// with their labels, their key, leave and date rules, the save checks,
+// loading the body from a file and pasting it.
+class MakaleAlanlari : public QDialog {
+public:
+    MakaleAlanlari(AnaPencereArayuzu *anaPencere, double istemciGenisligi, double istemciYuksekligi);
+    ~MakaleAlanlari() override;
+
+    std::array<QLabel *, 5> Etiket{};
+    QComboBox *YazarAdiListesi = nullptr;
+    QLineEdit *MakaleBasligiKutusu = nullptr;
+    QLineEdit *YayimYeriKutusu = nullptr;
+    QLineEdit *YayimTarihiKutusu = nullptr;
+    ZenginMetinKutusu *MakaleMetniKutusu = nullptr;
+
+    // Runs the save checks in order; the first that fails is told and
+    // gets the focus.
+    bool KayitDenetimleri();
+    // False only when the user answered No to an unrecognised date.
+    bool TarihDenetimi();
+    Makale Girilen() const;
+    void AlanlariBosalt();
+
+protected:
+    // Captions, Turkish character set and the author list.
+    void AlanlariYukle();
+    void DosyadanYukle(bool olaylariIsle);
+    void PanodanYapistir();
+    // Runs the store's save; a store that fails (a full disk, a file that
+    // cannot be written) is told, and the window keeps what was typed so
+    // that it can be saved again. True when it was stored.
+    bool KaydetVeyaBildir(const std::function<void()> &kaydet);
+    // A button of the window at its design place; none is a default button.
+    QPushButton *Dugme(const char *ad, double sol, double ust, double genislik);
+    // The button that leaves the date field without its check.
+    virtual QPushButton *IptalDugmesi() const = 0;
+    // True while a refused date keeps the focus in its field; the click
+    // that tried to leave it has no effect.
+    bool TarihReddedildi() const { return tarihReddedildi_; }
+    // What a click on the button does first, for every way of pressing it
+    // (an access key leaves the focus where it was): the field in use is
+    // left for the button, so its leave rule and the date check run. False
+    // when the date was refused and the press must have no effect.
+    bool AlandanDugmeye(QPushButton *dugme);
+
+    AnaPencereArayuzu *anaPencere_;
+    // An article that came without a body (from a bibliography) may stay so.
+    bool metinsizOlabilir_ = false;
+
+private:
+    void Ayrildi(QWidget *alan);
+    friend class AlanSuzgeci;
+    QObject *suzgec_ = nullptr;
+    bool tarihReddedildi_ = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Work on untrusted files run in a child process of ours, so that a loop,
+// a runaway allocation or a crash inside a library ends with our message
+// and leaves the program and what the user typed as they were.
+namespace AyriSurec {
+struct Sinirlar {
+    int sureMs = 60000;   // from the start, or from the last piece sent
+    qint64 bellek = qint64(1) << 30;   // beyond what the process already maps
+};
+// Passes one piece of the result from the child to the parent.
+using Gonderici = std::function<void(const QByteArray &)>;
+// Runs `iş` in a forked child; each piece it sends reaches `al` in this
+// process as it comes. A Hata thrown in the child is thrown here as it was;
+// a child that crashes, runs out of memory or of time is ended and
+// reported as a Hata naming `ne` (the file). `iptal`, asked often while
+// the child works, stops it (KullanıcıKesti) when it answers true.
+void Calistir(const QString &ne, const std::function<void(const Gonderici &)> &is,
+              const std::function<void(const QByteArray &)> &al, const Sinirlar &sinirlar = {},
+              const std::function<bool()> &iptal = {});
+// The same for work with one result.
+QByteArray Sonucu(const QString &ne, const std::function<QByteArray()> &is, const Sinirlar &sinirlar = {},
+                  const std::function<bool()> &iptal = {});
+// Asked between the steps of every child's work in this thread, unless a
+// caller gives its own: a progress window's cancel button.
+void IptalKur(std::function<bool()> iptal);
+// What that answers now (false when none is set): for work in other
+// processes that waits in steps of its own.
+bool IptalIstendi();
+}

@@ -1,0 +1,29 @@
+#include "base/Urun.h"
+
+#include "base/DizgeTablosu.h"
+#include "base/Surum.h"
+
+QString SurumMetni(int buyuk, int kucuk, int duzeltme)
+{
+    return QString::number(buyuk) + QLatin1Char('.') + QString::number(kucuk) + QString::number(duzeltme);
+}
+
+QString SurumMetni()
+{
+    return SurumMetni(Surum::Buyuk, Surum::Kucuk, Surum::Duzeltme);
+}
+
+QString SurumYazisi()
+{
+    return QStringLiteral("Sürüm ") + SurumMetni();
+}
+
+QString UrunSatiri()
+{
+    return Dizge(5) + QStringLiteral(" Programı");
+}
+
+QString AnaPencereBasliginiOlustur()
+{
+    return QStringLiteral("Zey Yazılım - ") + Dizge(5) + QLatin1Char(' ') + SurumMetni();
+}

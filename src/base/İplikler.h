@@ -1,7 +1,0 @@
-#pragma once
-#include <cstddef>
-#include <functional>
-
-// Runs iş(0) ... iş(n - 1), each on a thread of its own (on this one
-// when there is one), and waits for all.
-void İplikleredeÇalıştır(size_t n, const std::function<void(size_t)> &iş);

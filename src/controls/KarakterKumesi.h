@@ -1,0 +1,4 @@
+#pragma once
+class QWidget;
+
+void TurkceKarakterKumesiUygula(QWidget *pencere);

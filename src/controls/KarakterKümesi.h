@@ -1,4 +1,0 @@
-#pragma once
-class QWidget;
-
-void TürkçeKarakterKümesiUygula(QWidget *pencere);

@@ -1,0 +1,40 @@
+#pragma once
+#include "exchange/Aktarim.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// What the import of one file is to take, asked before anything is
+// written: for a Jet file its table and the columns of the five fields,
+// for every file whether to cut long fields and whether to take records
+// without a body or other than articles, with the first records shown as
+// they will be stored.
+class AktarimSecenekleriFormu : public QDialog {
+public:
+    AktarimSecenekleriFormu(const QString &dosya, QWidget *ust = nullptr);
+
+    Aktarim::Secenekler Secenekler() const;
+
+    QComboBox *TabloListesi = nullptr;           // Jet only
+    std::array<QComboBox *, 5> SutunListeleri{}; // yazar, baslik, metin, yer, tarih; Jet only
+    QCheckBox *ZorlaKutusu = nullptr;
+    QCheckBox *MetinsizlerKutusu = nullptr;
+    QCheckBox *TurlerKutusu = nullptr;
+    QTableWidget *Onizleme = nullptr;
+    QLabel *OnizlemeNotu = nullptr;
+    QPushButton *IceAktarDugmesi = nullptr;
+    QPushButton *VazgecDugmesi = nullptr;
+
+private:
+    void SutunlariDoldur();
+    void OnizlemeyiYenile();
+
+    QString dosya_;
+    std::vector<std::pair<QString, QStringList>> yapi_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "output/YaziciKoleksiyonu.h"
+
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Chooses the printer of one print. "Tamam" makes the chosen printer the
+// current one for the rest of the run; "İptal (Esc)" sets
+// YazdırmaİptalEdildi; the close box changes nothing.
+class YaziciSecmeFormu : public QDialog {
+public:
+    explicit YaziciSecmeFormu(QWidget *sahip);
+
+    QGroupBox *Cerceve = nullptr;
+    QFrame *Altlik = nullptr;
+    std::array<QLabel *, 2> Etiket{};
+    QComboBox *YaziciAdlariKutusu = nullptr;
+    QLineEdit *BaglantiNoktasiKutusu = nullptr;
+    QPushButton *TamamDugmesi = nullptr;
+    QPushButton *IptalDugmesi = nullptr;
+
+    void YaziciAdlariKutusu_Click();
+    void TamamDugmesi_Click();
+    void IptalDugmesi_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *olay) override;
+
+private:
+    std::vector<YaziciKoleksiyonu::Yazici> yazicilar_;
+};

@@ -1,0 +1,215 @@
+#include "search/TurkceSozcukler.h"
+
+#include "base/GecikmeliKitaplik.h"
+#include "search/JetBenzeri.h"
+#include "text/TurkceMetin.h"
+
+#include <libstemmer.h>
+
+namespace {
+
+// Loaded when first used, not at every start.
+struct StemmerKitapligi {
+    GecikmeliKitaplik kitaplik = GecikmeliKitaplik::Sistem(DERVANA_STEMMER_KITAPLIGI);
+    DERVANA_GECIKMELI_ISLEV(sb_stemmer_delete)
+    DERVANA_GECIKMELI_ISLEV(sb_stemmer_length)
+    DERVANA_GECIKMELI_ISLEV(sb_stemmer_new)
+    DERVANA_GECIKMELI_ISLEV(sb_stemmer_stem)
+};
+
+const StemmerKitapligi &stemmer()
+{
+    static const StemmerKitapligi k;
+    return k;
+}
+
+} // namespace
+
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+bool Kesme(QChar c)
+{
+    return c == QLatin1Char('\'') || c.unicode() == 0xB4 || c.unicode() == 0x2018 || c.unicode() == 0x2019;
+}
+
+// The stemmer keeps state between calls: one per thread.
+struct Kokleyici {
+    sb_stemmer *s = stemmer().sb_stemmer_new("turkish", "UTF_8");
+    ~Kokleyici() { stemmer().sb_stemmer_delete(s); }
+};
+
+} // namespace
+
+QChar TurkceSozcukler::Harfsiz(QChar c)
+{
+    const QChar k = TurkceMetin::Katla(c);
+    switch (k.unicode()) {
+    case u'ç': return QLatin1Char('c');
+    case u'ğ': return QLatin1Char('g');
+    case u'ı': return QLatin1Char('i');
+    case u'ö': return QLatin1Char('o');
+    case u'ş': return QLatin1Char('s');
+    case u'ü': return QLatin1Char('u');
+    case u'â': return QLatin1Char('a');
+    case u'î': return QLatin1Char('i');
+    case u'û': return QLatin1Char('u');
+    default: return k;
+    }
+}
+
+QString TurkceSozcukler::Harfsiz(QStringView metin)
+{
+    QString sonuc(metin.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < metin.size(); ++i)
+        sonuc[i] = Harfsiz(metin[i]);
+    return sonuc;
+}
+
+QString TurkceSozcukler::Kok(QStringView sozcuk)
+{
+    // The apostrophe's suffix goes; what stands before it is the word.
+    qsizetype son = 0;
+    while (son < sozcuk.size() && !Kesme(sozcuk[son]))
+        ++son;
+    const QString kucuk = TurkceMetin::Katla(sozcuk.left(son));
+    thread_local Kokleyici k;
+    if (!k.s || kucuk.isEmpty())
+        return kucuk;
+    const QByteArray utf8 = kucuk.toUtf8();
+    const sb_symbol *kok = stemmer().sb_stemmer_stem(k.s, reinterpret_cast<const sb_symbol *>(utf8.constData()), int(utf8.size()));
+    if (!kok)
+        return kucuk;   // out of memory in the stemmer: the word as it is
+    return QString::fromUtf8(reinterpret_cast<const char *>(kok), stemmer().sb_stemmer_length(k.s));
+}
+
+std::vector<TurkceSozcukler::Sozcuk> TurkceSozcukler::Sozcukler(QStringView metin)
+{
+    std::vector<Sozcuk> sonuc;
+    const qsizetype n = metin.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!metin[i].isLetterOrNumber()) {
+            ++i;
+            continue;
+        }
+        const qsizetype bas = i;
+        while (i < n && (metin[i].isLetterOrNumber() || metin[i].isMark()
+                         || (Kesme(metin[i]) && i + 1 < n && metin[i + 1].isLetter() && i > bas)))
+            ++i;
+        sonuc.push_back({bas, i - bas});
+    }
+    return sonuc;
+}
+
+bool TurkceSozcukler::JokerVar(QStringView desen)
+{
+    return std::any_of(desen.begin(), desen.end(), [](QChar c) {
+        return c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[');
+    });
+}
+
+QString TurkceSozcukler::Anahtar(QStringView sozcuk, Kip kip)
+{
+    const QString kok = Kok(sozcuk);
+    return kip.harfsiz ? Harfsiz(kok) : kok;
+}
+
+namespace {
+
+// What every inflected form of the stem holds, folded as the key is: the
+// stemmer only changes or adds the stem's last letter (kitap, kitabı).
+QString Onek(const QString &anahtar)
+{
+    return anahtar.left(std::max<qsizetype>(1, anahtar.size() - 1));
+}
+
+QString Katlanmis(QStringView metin, TurkceSozcukler::Kip kip)
+{
+    return kip.harfsiz ? TurkceSozcukler::Harfsiz(metin) : TurkceMetin::Katla(metin);
+}
+
+// Calls `her` with each word of the text whose key is `anahtar`, until it
+// answers true; `katlanmış` is the text folded as the key is.
+template <typename F>
+bool EklileriGez(QStringView metin, const QString &katlanmis, const QString &anahtar, const QString &onek,
+                 TurkceSozcukler::Kip kip, F &&her)
+{
+    if (!katlanmis.contains(onek))
+        return false;
+    for (const TurkceSozcukler::Sozcuk &s : TurkceSozcukler::Sozcukler(metin))
+        if (QStringView(katlanmis).mid(s.bas, s.uzunluk).contains(onek)
+            && TurkceSozcukler::Anahtar(metin.mid(s.bas, s.uzunluk), kip) == anahtar && her(s))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<std::pair<qsizetype, qsizetype>> TurkceSozcukler::EkliYerler(QStringView metin, QStringView sozcuk, Kip kip)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> yerler;
+    if (!kip.ekleriyle || JokerVar(sozcuk))
+        return yerler;
+    const QString anahtar = Anahtar(sozcuk, kip);
+    EklileriGez(metin, Katlanmis(metin, kip), anahtar, Onek(anahtar), kip, [&](const Sozcuk &s) {
+        yerler.emplace_back(s.bas, s.uzunluk);
+        return false;
+    });
+    return yerler;
+}
+
+TurkceSozcukler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(kip)
+{
+    desen_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + desen.toString() + QLatin1Char('*')), kip.harfsiz);
+    if (kip.ekleriyle && !JokerVar(desen)) {
+        kok_ = Anahtar(desen, kip);
+        onek_ = ::Onek(kok_);
+        // Given as typed where the word begins with it, so that a body
+        // spelling it so is found by its bytes.
+        QString yazilis = onek_;
+        if (kip.harfsiz) {
+            const QString katlanmis = JetDeseni::Katla(desen, false).left(onek_.size());
+            if (JetDeseni::Katla(katlanmis, true) == onek_)
+                yazilis = katlanmis;
+        }
+        onekDeseni_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + yazilis + QLatin1Char('*')), kip.harfsiz);
+        const QStringList parcalar = desen_->SabitParcalar();
+        onekSuzer_ = std::any_of(parcalar.begin(), parcalar.end(), [&](const QString &p) { return p.contains(onek_); });
+    }
+}
+
+TurkceSozcukler::KipliDesen::~KipliDesen() = default;
+TurkceSozcukler::KipliDesen::KipliDesen(KipliDesen &&) noexcept = default;
+
+const std::string &TurkceSozcukler::KipliDesen::DuzBaytlar() const
+{
+    return desen_->DuzBaytlar();
+}
+
+bool TurkceSozcukler::KipliDesen::Eslesir(QStringView metin) const
+{
+    if (desen_->Eslesir(metin))
+        return true;
+    if (kok_.isEmpty() || !onekDeseni_->Eslesir(metin))
+        return false;
+    return EklileriGez(metin, Katlanmis(metin, kip_), kok_, onek_, kip_, [](const Sozcuk &) { return true; });
+}
+
+bool TurkceSozcukler::KipliDesen::Eslesir(const char *utf8, qsizetype boy) const
+{
+    if (onekSuzer_ && !onekDeseni_->Eslesir(utf8, boy))
+        return false;
+    return desen_->Eslesir(utf8, boy) || EkliEslesir(utf8, boy);
+}
+
+bool TurkceSozcukler::KipliDesen::EkliEslesir(const char *utf8, qsizetype boy) const
+{
+    // Only a text that may hold the stem is made a string and cut into words.
+    if (kok_.isEmpty() || !onekDeseni_->Eslesir(utf8, boy))
+        return false;
+    const QString metin = QString::fromUtf8(utf8, boy);
+    return EklileriGez(metin, Katlanmis(metin, kip_), kok_, onek_, kip_, [](const Sozcuk &) { return true; });
+}

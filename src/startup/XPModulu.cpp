@@ -1,0 +1,6 @@
+#include "startup/XPModulu.h"
+
+bool OrtakDenetimleriBaslat()
+{
+    return true;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The toolkit styles its controls by itself; nothing has to be registered.
+bool OrtakDenetimleriBaslat();

@@ -1,6 +1,0 @@
-#include "startup/XPModülü.h"
-
-bool OrtakDenetimleriBaşlat()
-{
-    return true;
-}

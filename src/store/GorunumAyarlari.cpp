@@ -1,0 +1,27 @@
+#include "store/GorunumAyarlari.h"
+
+#include "base/OrtakDegiskenlerModulu.h"
+#include "store/AyarDeposu.h"
+
+#include <QApplication>
+
+qint32 YaziBoyutuDegeri(qint16 sira)
+{
+    static constexpr qint32 boyutlar[] = {8, 10, 11, 12, 14};
+    return sira >= 0 && sira < 5 ? boyutlar[sira] : 0;
+}
+
+quint32 ZeminRengiDegeri(qint16 sira)
+{
+    static constexpr quint32 renkler[] = {0xFFFFFF, 0xFF00FF, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x8000000F};
+    return sira >= 0 && sira < 6 ? renkler[sira] : 0;
+}
+
+void GorunumAyarlari::Oku()
+{
+    using namespace OrtakDegiskenlerModulu;
+    // The toolkit's default family stands for the original default font.
+    YaziTipiAdi = AyarDeposu::Oku(AyarAnahtari::YaziTipi, QApplication::font().family());
+    YaziBoyutuSirasi = AyarDeposu::KisaTamsayiya(AyarDeposu::SayiOku(AyarAnahtari::YaziBoyutu, QStringLiteral("2")));
+    ZeminRengiSirasi = AyarDeposu::KisaTamsayiya(AyarDeposu::SayiOku(AyarAnahtari::ZeminRengi, QStringLiteral("0")));
+}

@@ -1,0 +1,135 @@
+#pragma once
+#include "store/MakaleDeposu.h"
+#include "store/SqliteBaglantisi.h"
+#include "search/MetinDizini.h"
+#include "search/TurkceSozcukler.h"
+
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <string_view>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The article collection in its SQLite file, Makale.mde. The first row
+// in table order is the first stored.
+class Veritabani : public MakaleDeposu {
+public:
+    // A missing or stale search index is made before the opening returns
+    // (for tools), or left to DiziniKurmayaBaşla (for the window).
+    enum class DizinKurulusu { Hemen, Arkada };
+    // Opens an existing collection; a wrong password fails with 3031.
+    Veritabani(const QString &dosya, const QString &parola, DizinKurulusu kurulus = DizinKurulusu::Hemen);
+    ~Veritabani() override;
+
+    // Writes a new, empty collection file at the path (which must not exist).
+    static void Olustur(const QString &dosya, const QString &parola);
+    // The tables and their indexes, without the search index (which the
+    // opening makes when missing): for copies of a collection.
+    static void TablolariKur(SqliteBaglantisi &baglanti);
+    // Checks the password of an open connection (3031) and the file's shape (3049).
+    static void ParolayiDenetle(SqliteBaglantisi &baglanti, const QString &parola);
+    static void SekliniDenetle(SqliteBaglantisi &baglanti);   // the shape alone
+    static QString ParolaOzetiniOku(SqliteBaglantisi &baglanti);   // after the shape's check
+    // Bodies of a few kilobytes then sit in their row, with no overflow chain.
+    static constexpr qint64 SayfaBoyutu = 65536;
+    static constexpr const char *SayfaBoyutuKomutu = "PRAGMA page_size=65536";
+    // One row: the bytes of rows deleted (or shortened) since the last
+    // rewrite, -1 when not known, and whether the search index still lacks
+    // rows (a build behind the window not yet done). No row: neither is
+    // known (a copy, or a file of an earlier version).
+    static constexpr const char *BakimSemasi = "CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL, DizinEksik INTEGER NOT NULL)";
+    // Says in the file whether the index lacks rows; the caller's transaction.
+    static void DizinEksikYaz(SqliteBaglantisi &baglanti, bool eksik);
+
+    QStringList Yazarlar();              // distinct, in Turkish order
+    void YazarlariGez(const std::function<void(std::string_view)> &her) override;
+    QStringList YazarlarSirasiz() override;
+    YazarOkuyucu AyriYazarOkuyucu() override;
+    QStringList YazarinBasliklari(const QString &yazar) override;
+    std::vector<Makale> YazarinMakaleleri(const QString &yazar);
+    std::optional<Makale> BasligaGore(const QString &baslik, const QString &yazar = QString()) override;
+    QStringList Basliklar();             // all titles, in Turkish order
+    std::vector<YazarVeBaslik> BasliklarVeYazarlar();   // the same, each with its author
+    KimlikDizisi BaslikSirasindakiKimlikler() override;
+    std::optional<ParcaliKimlikler> BaslikSirasindakiKimliklerParcali(qint64 ilk) override;
+    std::optional<YazarVeBaslik> KimliginBasligi(qint64 kimlik) override;
+    // The titles alone of what MetniİçerenMakaleler finds.
+    QStringList MetniIcerenBasliklar(const QString &desen);
+    std::vector<YazarVeBaslik> MetniIcerenMakaleler(const QString &desen) override;
+    // The same under a mode (Turkish marks ignored, suffixes counted): every
+    // body is read, in title order as above.
+    std::vector<YazarVeBaslik> MetniIcerenMakaleler(const QString &desen, TurkceSozcukler::Kip kip) override;
+    std::optional<std::vector<qint64>> MetniIcerenKimlikler(const QString &desen, TurkceSozcukler::Kip kip) override;
+    // A row that a search found.
+    struct Bulunan {
+        qint64 kimlik;
+        QString baslik;
+        QString yazar;
+    };
+    bool DizinOnarildi() override;
+    void DiziniKurmayaBasla() override;
+    DizinKurulumu DizinDurumu() override;
+    // Waits until the index is whole (or its building stopped).
+    void DiziniBekle();
+    qint64 MakaleSayisi() override;
+
+    void Ekle(const Makale &makale) override;
+    void TopluEkle(const std::vector<Makale> &makaleler);   // one transaction
+    class Ekleyici : public TopluEkleyici {
+    public:
+        explicit Ekleyici(Veritabani &vt);
+        bool Ekle(const Makale &m) override;
+        void Onayla() override;
+
+    private:
+        SqliteIslemKapsami islem_;
+        SqliteKomutu esi_, ekle_, dizin_;
+    };
+    std::unique_ptr<TopluEkleyici> TopluEkleyiciAc() override { return std::make_unique<Ekleyici>(*this); }
+    void HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her) override;
+    bool BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, const QString &yazar = QString()) override;
+    bool BasligaGoreSil(const QString &baslik, const QString &yazar = QString()) override;
+
+    SqliteBaglantisi &Baglanti() { return baglanti_; }
+
+private:
+    // The search index: made when missing, rebuilt when it does not hold
+    // every row, and kept with each change in the same transaction.
+    void DiziniDenetle(DizinKurulusu kurulus);
+    void DiziniYenidenKur();
+    // Indexes every row the index lacks, in short transactions of a
+    // connection of its own, beside the window's reads and writes.
+    void DiziniDoldur(const std::stop_token &dur);
+    void DiziniBastanKur();
+    void DizineEkle(qint64 kimlik, const QString &metin);
+    void DizindenSil(qint64 kimlik, const QString &metin);
+    std::optional<std::pair<qint64, QString>> IlkSatir(const QString &baslik, const QString &yazar);
+    // Each row's place in title order, by row number, kept until the file
+    // changes (a number of ours and the engine's for other connections).
+    const std::vector<std::pair<qint64, qint32>> &BaslikSirasi();
+    // The bodies that hold what `eşleşme` matches, among the index's
+    // answers to `sorgu` (every body when it is empty).
+    // Each result a Bulunan, or its row number alone (qint64).
+    template <typename Oge, typename Desen>
+    std::vector<Oge> Icerenler(const Desen &eslesme, const QByteArray &sorgu, qint64 alt, qint64 ust);
+    // A sample of the bodies' runs for the index's queries, taken again
+    // when the rows' span has moved by a quarter.
+    const MetinDizini::Sikliklar &Siklik(qint64 alt, qint64 ust);
+    template <typename Oge>
+    std::vector<Oge> Bulunanlar(const QString &desen, TurkceSozcukler::Kip kip);
+
+    SqliteBaglantisi baglanti_;
+    bool dizinOnarildi_ = false;
+    bool bakim_ = false;   // the file counts the bytes it deleted
+    std::vector<std::pair<qint64, qint32>> baslikSirasi_;
+    std::pair<qint64, qint64> siraSurumu_{-1, -1};
+    std::atomic<bool> dizinEksik_{false}, kuruluyor_{false};
+    bool eskiDizinVar_ = false;   // a stale index renamed aside, to be dropped
+    std::atomic<qint64> dizinYapilan_{0}, dizinToplam_{0};
+    std::unique_ptr<MetinDizini::Sikliklar> siklik_;
+    qint64 siklikAraligi_ = 0;
+    std::jthread kurucu_;   // last: stopped and joined before the rest goes
+};

@@ -1,0 +1,518 @@
+#include "dervana-kur/KurulumAraci.h"
+
+#include "accounts/ParolaOzeti.h"
+#include "exchange/Aktarim.h"
+#include "output/CslAtif.h"
+#include "base/DizgeTablosu.h"
+#include "base/DosyaIslemleri.h"
+#include "store/KoleksiyonDenetimi.h"
+#include "store/KoleksiyonKilidi.h"
+#include "store/KoleksiyonKurulumu.h"
+#include "store/SunucuDeposu.h"
+#include "store/Veritabani.h"
+#include "store/VeritabaniModulu.h"
+#include "store/Yedekler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+QString ParolaSor(const QString &sunucu)
+{
+    // Typed unseen at the terminal, kept only in memory.
+    if (!::isatty(0))
+        return {};
+    const QByteArray istem = Dizge(605).arg(sunucu).toUtf8() + ' ';
+    char *p = ::getpass(istem.constData());
+    return p ? QString::fromLocal8Bit(p) : QString();
+}
+
+const QString Yardim = QStringLiteral(
+    "Kullanım: dervana-kur [SEÇENEKLER] [KLASÖR]\n"
+    "\n"
+    "KLASÖR içinde boş bir Dervana makale koleksiyonu (Makale.mde ve Makale.zey) oluşturur.\n"
+    "KLASÖR verilmezse programın da kullandığı kullanıcı klasörü kullanılır\n"
+    "($XDG_DATA_HOME/Dervana, çoğunlukla ~/.local/share/Dervana). KLASÖR yoksa eksik üst\n"
+    "klasörleriyle birlikte yalnızca sahibinin erişebileceği biçimde oluşturulur.\n"
+    "Var olan hiçbir dosyanın üzerine yazmaz. Koleksiyon zaten varsa ve --ornek ya da\n"
+    "--yapay verilmişse makaleler var olan koleksiyona eklenir.\n"
+    "\n"
+    "Seçenekler:\n"
+    "  --ornek                 örnek makaleleri ekler\n"
+    "  --yapay N               N yapay makale ekler (her seferinde aynı makaleler)\n"
+    "  --tohum S               yapay makalelerin tohumu (varsayılan 1)\n"
+    "  --rastgele-parolalar    yeni koleksiyona rastgele parolalar verir ve bunları\n"
+    "                          yalnızca sahibinin okuyabileceği Makale.kimlik dosyasına yazar\n"
+    "\n"
+    "Var olan bir koleksiyonla:\n"
+    "  --ice-aktar DOSYA       makaleleri bir Jet veritabanından (.mdb, .mde) ya da bir .csv,\n"
+    "                          .bib veya .ris dosyasından ekler; hepsi tek işlemde eklenir\n"
+    "  --tablo AD              Jet veritabanında okunacak tablo (varsayılan Makaleler)\n"
+    "  --alanlar yazar=A,baslik=B,metin=C,yer=D,tarih=E\n"
+    "                          alanların okunacağı sütunlar (Jet ve CSV)\n"
+    "  --kod-sayfasi N         Jet 3 dosyalarındaki metnin kod sayfası (varsayılan 1254)\n"
+    "  --zorla                 sınırı aşan başlık, yer ve tarihleri keserek, tek sözcüklü\n"
+    "                          yazar adlarını da alır\n"
+    "  --yalniz-metinli        metni (özeti) olmayan kayıtları almaz\n"
+    "  --yalniz-makaleler      kitap, bildiri gibi makale olmayan kayıtları almaz\n"
+    "  --disa-aktar DOSYA      bütün makaleleri .csv, .bib ya da .ris dosyasına yazar\n"
+    "  --ara SÖZCÜK            \"Tüm Makalelerde Bul\" gibi arar; bulunanları sırasıyla, her satırda\n"
+    "                          \"yazar<SEKME>başlık\" olarak yazar; bulunursa 0, bulunamazsa 3 ile biter\n"
+    "  --turkce-harfsiz        --ara ile: Türkçe harfleri ayırmaz (ç=c, ğ=g, ı=i, ö=o, ş=s, ü=u, â=a...)\n"
+    "  --ekleriyle             --ara ile: düz bir sözcüğün ekli biçimlerini de bulur (kitap: kitabı, kitaplar)\n"
+    "  --kaynakca DOSYA        makalelerin kaynakçasını .odt, .docx, .html ya da .txt dosyasına\n"
+    "                          yazar (pandoc ve CSL biçimleriyle)\n"
+    "  --bicim STİL            --kaynakca ile: biçim dosyasının adı (isnad-dipnotlu, apa...) ya da bir\n"
+    "                          .csl dosyasının yolu (varsayılan isnad-dipnotlu)\n"
+    "  --yazar AD              --kaynakca ile: yalnızca bu yazarın makaleleri\n"
+    "  --yedekler              Yedekler klasöründeki yedekleri listeler\n"
+    "  --sunucuya-tasi BAĞLANTI\n"
+    "                          koleksiyonu boş bir PostgreSQL veritabanına taşır (tek işlemde);\n"
+    "                          BAĞLANTI bir libpq bağlantı dizgesi ya da service=AD; klasöre\n"
+    "                          parolasız Makale.sunucu yazılır, program bundan sonra sunucuyu açar\n"
+    "  --sunucudan-al BAĞLANTI sunucudaki koleksiyonu KLASÖR içinde yeni bir yerel koleksiyona kopyalar\n"
+    "  --geri-yukle YEDEK      koleksiyonu bir yedekten (dosya, ad, YYYY-AA-GG ya da\n"
+    "                          YYYY-AA-GG-2) geri yükler; önce koleksiyonun o anki hâlini yedekler\n"
+    "  --help                  bu yardımı gösterir\n"
+    "\n"
+    "Çıkış kodu: 0 başarı, 1 hata, 2 yanlış kullanım, 3 içe aktarmada kurallara uymayan\n"
+    "kayıtlar alınmadı.\n");
+
+// Work on an existing collection: the command and its argument.
+struct Komut {
+    QString ad, deger;
+};
+
+struct KaynakcaSecenekleri {
+    QString bicim = QStringLiteral("isnad-dipnotlu");
+    QString yazar;
+};
+
+QString Boyut(qint64 bayt)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    if (bayt < 1024 * 1024)
+        return tr.toString(double(bayt) / 1024.0, 'f', 1) + QStringLiteral(" KB");
+    return tr.toString(double(bayt) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
+
+// A server's collection copied into a new local one in the folder; the
+// files made are taken away again when it fails.
+int SunucudanAl(const QString &baglanti, const QString &klasor, QTextStream &cikti, QTextStream &hata)
+{
+    const QDir k(klasor);
+    for (const QString &ad : {VeritabaniModulu::VeritabaniDosyasi, VeritabaniModulu::HesapDosyasi, VeritabaniModulu::SunucuDosyasi})
+        if (QFileInfo::exists(k.filePath(ad))) {
+            hata << QStringLiteral("dervana-kur: '%1' zaten var; hiçbir dosyanın üzerine yazılmadı.\n").arg(k.filePath(ad));
+            return 1;
+        }
+    SunucuDeposu sunucu(baglanti, SunucuDeposu::Acilis::Koleksiyon, ParolaSor);
+    const qint64 toplam = sunucu.MakaleSayisi();
+    const Kimlikler kimlikler = Kimlikler::Yukle(klasor);
+    KoleksiyonKurulumu::BosKoleksiyonOlustur(klasor, kimlikler);
+    try {
+        Veritabani vt(k.filePath(VeritabaniModulu::VeritabaniDosyasi), kimlikler.VeritabaniParolasi);
+        std::vector<Makale> parti;
+        qint64 sayi = 0;
+        auto yaz = [&] {
+            vt.TopluEkle(parti);
+            sayi += qint64(parti.size());
+            parti.clear();
+            if (::isatty(2))
+                hata << QStringLiteral("\r%%1").arg(toplam ? sayi * 100 / toplam : 100) << Qt::flush;
+        };
+        sunucu.HepsiniGez([&](const MakaleBaytlari &m) {
+            parti.push_back(m.Metinler());
+            if (parti.size() == 2000)
+                yaz();
+        });
+        yaz();
+        if (::isatty(2))
+            hata << '\r';
+        cikti << QStringLiteral("%1 makale sunucudan '%2' içindeki yeni koleksiyona alındı.\n").arg(sayi).arg(klasor);
+    } catch (...) {
+        QFile::remove(k.filePath(VeritabaniModulu::VeritabaniDosyasi));
+        QFile::remove(k.filePath(VeritabaniModulu::HesapDosyasi));
+        throw;
+    }
+    return 0;
+}
+
+// The commands that work on any store of articles, the file or a server.
+int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Aktarim::Secenekler &secenekler,
+                 TurkceSozcukler::Kip aramaKipi, const KaynakcaSecenekleri &kaynakca, QTextStream &cikti, QTextStream &hata)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    // Progress goes to a terminal only, on one line.
+    const bool ucbirim = ::isatty(2);
+    int sonYuzde = -1;
+    const Aktarim::Ilerleme ilerleme = [&](qint64 yapilan, qint64 toplam) {
+        const int yuzde = toplam > 0 ? int(yapilan * 100 / toplam) : 0;
+        if (ucbirim && yuzde != sonYuzde) {
+            sonYuzde = yuzde;
+            hata << QStringLiteral("\r%%1").arg(yuzde) << Qt::flush;
+        }
+        return true;
+    };
+    if (komut.ad == u"--sunucuya-tasi") {
+        if (QFileInfo::exists(k.filePath(VeritabaniModulu::SunucuDosyasi))) {
+            hata << QStringLiteral("dervana-kur: '%1' zaten var: bu koleksiyon bir sunucuya bağlı.\n").arg(k.filePath(VeritabaniModulu::SunucuDosyasi));
+            return 1;
+        }
+        const qint64 toplam = vt.MakaleSayisi();
+        SunucuDeposu sunucu(komut.deger, SunucuDeposu::Acilis::Bos, ParolaSor);
+        sunucu.KoleksiyonuKur(
+            [&](const auto &ekle) { vt.HepsiniGez([&](const MakaleBaytlari &m) { ekle(m.Metinler()); }); },
+            [&](qint64 yapilan) {
+                if (yapilan >= 0)
+                    ilerleme(yapilan, toplam);
+                else if (ucbirim)
+                    hata << QStringLiteral("\rDizinler kuruluyor (%1/%2)...").arg(-yapilan).arg(SunucuDeposu::DizinSayisi()) << Qt::flush;
+            });
+        if (ucbirim)
+            hata << '\r';
+        // The folder now names the server; a password in the connection
+        // stays with its owner and never reaches the disk.
+        DosyaIslemleri::YeniDosyaYaz(k.filePath(VeritabaniModulu::SunucuDosyasi),
+                                         (SunucuDeposu::ParolasizBaglanti(komut.deger) + QLatin1Char('\n')).toUtf8());
+        cikti << QStringLiteral("%1 makale sunucuya taşındı. '%2' programı bundan sonra sunucudaki koleksiyona bağlar;"
+                                " Makale.mde olduğu gibi duruyor.\n")
+                     .arg(tr.toString(toplam), k.filePath(VeritabaniModulu::SunucuDosyasi));
+        return 0;
+    }
+    if (komut.ad == u"--ara") {
+        // The window's rule on the word, and its order of results.
+        if (komut.deger.size() < 2) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(Dizge(206));
+            return 1;
+        }
+        const auto bulunanlar = vt.MetniIcerenMakaleler(komut.deger, aramaKipi);
+        for (const auto &b : bulunanlar)
+            cikti << b.yazar << '\t' << b.baslik << '\n';
+        return bulunanlar.empty() ? 3 : 0;
+    }
+    if (komut.ad == u"--kaynakca") {
+        const QString stil = CslAtif::BicimYolu(kaynakca.bicim);
+        if (stil.isEmpty()) {
+            hata << QStringLiteral("dervana-kur: '%1' biçimi bulunamadı (%2 içinde ya da bir .csl dosyası olarak).\n")
+                        .arg(kaynakca.bicim, CslAtif::StilKlasoru());
+            return 1;
+        }
+        std::vector<Makale> makaleler;
+        vt.HepsiniGez([&](const MakaleBaytlari &b) {
+            Makale m = b.Kunye();   // the body is not cited
+            if (kaynakca.yazar.isEmpty() || m.YazarAdi == kaynakca.yazar)
+                makaleler.push_back(std::move(m));
+        });
+        if (makaleler.empty()) {
+            hata << QStringLiteral("dervana-kur: kaynakçaya girecek makale yok.\n");
+            return 3;
+        }
+        CslAtif::KaynakcaYaz(makaleler, stil, komut.deger);
+        cikti << QStringLiteral("Kaynakça '%1' dosyasına yazıldı: %2 makale.\n").arg(komut.deger, tr.toString(qulonglong(makaleler.size())));
+        return 0;
+    }
+    if (komut.ad == u"--disa-aktar") {
+        const qint64 sayi = Aktarim::DisaAktar(vt, komut.deger, ilerleme);
+        if (ucbirim)
+            hata << '\r';
+        cikti << Aktarim::DisaAktarmaOzeti(sayi, komut.deger) << '\n';
+        return 0;
+    }
+    const Aktarim::Sonuc sonuc = Aktarim::IceAktar(vt, komut.deger, secenekler, ilerleme);
+    if (ucbirim)
+        hata << '\r';
+    cikti << Aktarim::Ozet(sonuc) << '\n';
+    if (const QString rapor = Aktarim::RaporuYaz(sonuc); !rapor.isEmpty())
+        cikti << QStringLiteral("Bütün liste: %1\n").arg(rapor);
+    return sonuc.alinmayan ? 3 : 0;
+}
+
+
+int KoleksiyonlaCalis(const Komut &komut, const QString &klasor, const Aktarim::Secenekler &secenekler,
+                      TurkceSozcukler::Kip aramaKipi, const KaynakcaSecenekleri &kaynakca, QTextStream &cikti,
+                      QTextStream &hata)
+{
+    const QDir k(klasor);
+    const QString vtDosyasi = k.filePath(VeritabaniModulu::VeritabaniDosyasi);
+    // A folder that names a server: searched, cited, exported and imported there.
+    if (QFileInfo::exists(k.filePath(VeritabaniModulu::SunucuDosyasi))
+        && (komut.ad == u"--ara" || komut.ad == u"--kaynakca" || komut.ad == u"--disa-aktar" || komut.ad == u"--ice-aktar")) {
+        if (const QString sorun = KoleksiyonDenetimi::Sorun(klasor); !sorun.isEmpty()) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+            return 1;
+        }
+        SunucuDeposu sunucu(VeritabaniModulu::SunucuBaglantisi(klasor), SunucuDeposu::Acilis::Koleksiyon, ParolaSor);
+        return DepoylaCalis(komut, sunucu, k, secenekler, aramaKipi, kaynakca, cikti, hata);
+    }
+    // Backups are listed and restored also when the collection file is gone.
+    const bool yedekle = komut.ad == u"--yedekler" || komut.ad == u"--geri-yukle";
+    if (!QFileInfo::exists(vtDosyasi) && !(yedekle && QFileInfo::exists(k.filePath(Yedekler::KlasorAdi)))) {
+        hata << QStringLiteral("dervana-kur: '%1' içinde bir koleksiyon yok.\n").arg(klasor);
+        return 1;
+    }
+    // The checks of the program's start (owner, links, second names, who
+    // may write), and its lock for every command; a restore takes the lock
+    // itself.
+    if (const QString sorun = KoleksiyonDenetimi::Sorun(klasor); !sorun.isEmpty()) {
+        hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+        return 1;
+    }
+    std::optional<KoleksiyonKilidi> kilit;
+    if (komut.ad != u"--geri-yukle") {
+        kilit.emplace(klasor);
+        if (!kilit->Kilitle()) {
+            hata << QStringLiteral("dervana-kur: Dervana bu koleksiyonla çalışıyor; önce programı kapatın.\n");
+            return 1;
+        }
+        // What a rewrite or a copy cut short by a crash left behind.
+        DosyaIslemleri::ArtiklariTemizle(vtDosyasi);
+        DosyaIslemleri::ArtiklariTemizle(k.filePath(VeritabaniModulu::SikistirilmisDosya));
+    }
+    const Kimlikler kimlikler = Kimlikler::Yukle(klasor);
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    if (komut.ad == u"--yedekler") {
+        const auto yedekler = Yedekler::Liste(klasor);
+        if (yedekler.empty()) {
+            cikti << QStringLiteral("'%1' için yedek yok.\n").arg(klasor);
+            return 0;
+        }
+        cikti << QStringLiteral("Tarih       Makale        Boyut  Dosya\n");
+        for (const auto &y : yedekler) {
+            QString sayi = y.makaleSayisi ? tr.toString(qulonglong(*y.makaleSayisi)) : QStringLiteral("?");
+            cikti << y.tarih.toString(QStringLiteral("yyyy-MM-dd")) << QStringLiteral("  ") << sayi.rightJustified(10)
+                  << QStringLiteral("  ") << Boyut(y.boy).rightJustified(10) << QStringLiteral("  ") << y.yol << '\n';
+        }
+        return 0;
+    }
+    if (komut.ad == u"--geri-yukle") {
+        const QString yedek = Yedekler::YedegiBul(klasor, komut.deger);
+        QString bozuk;
+        const qint64 sayi = Yedekler::GeriYukle(klasor, yedek, kimlikler, QDate::currentDate(), &bozuk);
+        if (!bozuk.isEmpty())
+            cikti << QStringLiteral("Koleksiyon okunamayacak kadar bozuktu; olduğu gibi '%1' adıyla saklandı.\n").arg(bozuk);
+        cikti << QStringLiteral("Koleksiyon '%1' yedeğinden geri yüklendi: %2 makale.\n").arg(yedek, tr.toString(sayi));
+        return 0;
+    }
+    Veritabani vt(vtDosyasi, kimlikler.VeritabaniParolasi);
+    return DepoylaCalis(komut, vt, k, secenekler, aramaKipi, kaynakca, cikti, hata);
+}
+
+} // namespace
+
+int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QTextStream &hata)
+{
+    DosyaIslemleri::EvKlasorunuKur();
+    bool ornek = false, rastgele = false;
+    qint64 yapay = 0;
+    quint64 tohum = 1;
+    QString klasor;
+    Komut komut;
+    Aktarim::Secenekler secenekler;
+    TurkceSozcukler::Kip aramaKipi;
+    KaynakcaSecenekleri kaynakca;
+    bool aktarimSecenegi = false, kaynakcaSecenegi = false;
+    auto deger = [&](int &i) -> std::optional<QString> {
+        if (i + 1 >= argumanlar.size() || argumanlar[i + 1].isEmpty()) {
+            hata << QStringLiteral("dervana-kur: %1 bir değer ister.\n").arg(argumanlar[i]);
+            return std::nullopt;
+        }
+        return argumanlar[++i];
+    };
+    for (int i = 0; i < argumanlar.size(); ++i) {
+        const QString &a = argumanlar[i];
+        if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
+            cikti << Yardim;
+            return 0;
+        } else if (a == u"--turkce-harfsiz" || a == u"--ekleriyle") {
+            (a == u"--turkce-harfsiz" ? aramaKipi.harfsiz : aramaKipi.ekleriyle) = true;
+        } else if (a == u"--bicim" || a == u"--yazar") {
+            const auto d = deger(i);
+            if (!d)
+                return 2;
+            (a == u"--bicim" ? kaynakca.bicim : kaynakca.yazar) = *d;
+            kaynakcaSecenegi = true;
+        } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler" || a == u"--ara"
+                   || a == u"--kaynakca" || a == u"--sunucuya-tasi" || a == u"--sunucudan-al") {
+            if (!komut.ad.isEmpty()) {
+                hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(komut.ad, a);
+                return 2;
+            }
+            komut.ad = a;
+            if (a != u"--yedekler") {
+                const auto d = deger(i);
+                if (!d)
+                    return 2;
+                komut.deger = *d;
+            }
+        } else if (a == u"--tablo" || a == u"--alanlar" || a == u"--kod-sayfasi") {
+            const auto d = deger(i);
+            if (!d)
+                return 2;
+            aktarimSecenegi = true;
+            if (a == u"--tablo") {
+                secenekler.tablo = *d;
+            } else if (a == u"--alanlar") {
+                try {
+                    secenekler.alanlar = Aktarim::AlanlariCozumle(*d);
+                } catch (const Hata &h) {
+                    hata << QStringLiteral("dervana-kur: %1\n").arg(h.Aciklama());
+                    return 2;
+                }
+            } else {
+                bool tamam = false;
+                secenekler.kodSayfasi = d->toInt(&tamam);
+                if (!tamam || secenekler.kodSayfasi <= 0) {
+                    hata << QStringLiteral("dervana-kur: --kod-sayfasi için bir kod sayfası numarası verilmeli (örneğin 1254).\n");
+                    return 2;
+                }
+            }
+        } else if (a == u"--zorla" || a == u"--yalniz-metinli" || a == u"--yalniz-makaleler") {
+            (a == u"--zorla" ? secenekler.zorla : a == u"--yalniz-metinli" ? secenekler.yalnizMetinli : secenekler.yalnizMakaleler) = true;
+            aktarimSecenegi = true;
+        } else if (a == QStringLiteral("--ornek")) {
+            ornek = true;
+        } else if (a == QStringLiteral("--rastgele-parolalar")) {
+            rastgele = true;
+        } else if (a == QStringLiteral("--yapay") || a == QStringLiteral("--tohum")) {
+            bool tamam = false;
+            const qint64 n = (i + 1 < argumanlar.size()) ? argumanlar[i + 1].toLongLong(&tamam) : 0;
+            if (!tamam || n < 0 || (a == QStringLiteral("--yapay") && n > 10'000'000)) {
+                hata << QStringLiteral("dervana-kur: %1 için geçerli bir sayı verilmeli.\n").arg(a);
+                return 2;
+            }
+            if (a == QStringLiteral("--yapay"))
+                yapay = n;
+            else
+                tohum = quint64(n);
+            ++i;
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            hata << QStringLiteral("dervana-kur: bilinmeyen seçenek: %1\n'dervana-kur --help' yardımı gösterir.\n").arg(a);
+            return 2;
+        } else if (klasor.isEmpty()) {
+            klasor = a;
+        } else {
+            hata << QStringLiteral("dervana-kur: yalnızca bir klasör verilebilir.\n");
+            return 2;
+        }
+    }
+    if (!aramaKipi.Duz() && komut.ad != u"--ara") {
+        hata << QStringLiteral("dervana-kur: --turkce-harfsiz ve --ekleriyle yalnızca --ara ile kullanılır.\n");
+        return 2;
+    }
+    if (kaynakcaSecenegi && komut.ad != u"--kaynakca") {
+        hata << QStringLiteral("dervana-kur: --bicim ve --yazar yalnızca --kaynakca ile kullanılır.\n");
+        return 2;
+    }
+    if (aktarimSecenegi && komut.ad != u"--ice-aktar") {
+        hata << QStringLiteral("dervana-kur: --tablo, --alanlar, --kod-sayfasi, --zorla, --yalniz-metinli ve --yalniz-makaleler"
+                               " yalnızca --ice-aktar ile kullanılır.\n");
+        return 2;
+    }
+    if (!komut.ad.isEmpty() && (ornek || yapay > 0 || rastgele)) {
+        hata << QStringLiteral("dervana-kur: %1 koleksiyon oluşturan seçeneklerle birlikte verilemez.\n").arg(komut.ad);
+        return 2;
+    }
+    if (klasor.isEmpty()) {
+        try {
+            klasor = VeritabaniModulu::KullanicininKlasorunuHazirla();
+        } catch (const Hata &h) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(h.Aciklama());
+            return 1;
+        }
+    }
+    if (komut.ad == u"--sunucudan-al" && klasor.isEmpty()) {
+        hata << QStringLiteral("dervana-kur: --sunucudan-al yeni koleksiyonun klasörünü ister.\n");
+        return 2;
+    }
+    if (!komut.ad.isEmpty()) {
+        try {
+            if (komut.ad == u"--sunucudan-al") {
+                if (!QFileInfo::exists(klasor))
+                    DosyaIslemleri::SahibineOzelKlasor(klasor);
+                if (const QString sorun = KoleksiyonDenetimi::Sorun(klasor); !sorun.isEmpty()) {
+                    hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+                    return 1;
+                }
+                return SunucudanAl(komut.deger, klasor, cikti, hata);
+            }
+            return KoleksiyonlaCalis(komut, klasor, secenekler, aramaKipi, kaynakca, cikti, hata);
+        } catch (const Hata &h) {
+            // A progress line on a terminal is ended first.
+            hata << (::isatty(2) ? QStringLiteral("\n") : QString()) << QStringLiteral("dervana-kur: %1\n").arg(h.Aciklama());
+            return 1;
+        }
+    }
+
+    try {
+        // A folder not there yet is made as the default one is: the user's
+        // alone, with any missing parents. One that is there is taken as it
+        // is, and nothing is written into a place the start would refuse.
+        if (!QFileInfo::exists(klasor))
+            DosyaIslemleri::SahibineOzelKlasor(klasor);
+        if (const QString sorun = KoleksiyonDenetimi::Sorun(klasor); !sorun.isEmpty()) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+            return 1;
+        }
+        KoleksiyonKilidi kilit(klasor);
+        if (!kilit.Kilitle()) {
+            hata << QStringLiteral("dervana-kur: Dervana bu koleksiyonla çalışıyor; önce programı kapatın.\n");
+            return 1;
+        }
+        const QDir k(klasor);
+        const bool vtVar = QFileInfo::exists(k.filePath(VeritabaniModulu::VeritabaniDosyasi));
+        const bool hesapVar = QFileInfo::exists(k.filePath(VeritabaniModulu::HesapDosyasi));
+        Kimlikler kimlikler;
+        if (vtVar || hesapVar) {
+            if (!(vtVar && hesapVar) || (!ornek && yapay == 0)) {
+                hata << QStringLiteral("dervana-kur: '%1' içinde koleksiyon dosyaları zaten var; "
+                                       "hiçbir dosyanın üzerine yazılmadı.\n").arg(klasor);
+                return 1;
+            }
+            if (rastgele) {
+                hata << QStringLiteral("dervana-kur: --rastgele-parolalar yalnızca yeni bir koleksiyon için geçerlidir.\n");
+                return 1;
+            }
+            kimlikler = Kimlikler::Yukle(klasor);
+        } else {
+            if (rastgele) {
+                if (QFileInfo::exists(k.filePath(Kimlikler::DosyaAdi()))) {
+                    hata << QStringLiteral("dervana-kur: '%1' zaten var; üzerine yazılmadı.\n")
+                                .arg(k.filePath(Kimlikler::DosyaAdi()));
+                    return 1;
+                }
+                kimlikler.SahipParolasi = ParolaOzeti::Rastgele();
+                kimlikler.VeritabaniParolasi = ParolaOzeti::Rastgele();
+                kimlikler.KullaniciKimligi = ParolaOzeti::Rastgele(12);
+                kimlikler.KullaniciParolasi = ParolaOzeti::Rastgele();
+                kimlikler.Kaydet(klasor);
+            } else {
+                kimlikler = Kimlikler::Yukle(klasor);
+            }
+            KoleksiyonKurulumu::BosKoleksiyonOlustur(klasor, kimlikler);
+            cikti << QStringLiteral("'%1' içinde boş bir koleksiyon oluşturuldu.\n").arg(klasor);
+        }
+        if (ornek || yapay > 0) {
+            Veritabani vt(k.filePath(VeritabaniModulu::VeritabaniDosyasi), kimlikler.VeritabaniParolasi);
+            if (ornek) {
+                const auto makaleler = KoleksiyonKurulumu::OrnekMakaleler();
+                vt.TopluEkle(makaleler);
+                cikti << QStringLiteral("%1 örnek makale eklendi.\n").arg(makaleler.size());
+            }
+            if (yapay > 0) {
+                KoleksiyonKurulumu::YapayMakaleleriEkle(vt, int(yapay), tohum);
+                cikti << QStringLiteral("%1 yapay makale eklendi.\n").arg(yapay);
+            }
+        }
+    } catch (const Hata &h) {
+        hata << QStringLiteral("dervana-kur: hata %1: %2\n").arg(h.Numara()).arg(h.Aciklama());
+        return 1;
+    }
+    return 0;
+}

@@ -1,6 +1,0 @@
-#pragma once
-#include <QStringList>
-#include <QTextStream>
-
-// The setup tool's command line, kept in the library so tests can run it.
-int KurulumAracınıÇalıştır(const QStringList &argümanlar, QTextStream &çıktı, QTextStream &hata);
