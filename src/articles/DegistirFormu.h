@@ -8,6 +8,7 @@
 // that title and that author. Saving stores, reports the author and title through the
 // shared variables and closes; anything else closes without storing.
 class DegistirFormu : public MakaleAlanlari {
+    Q_OBJECT
 public:
     explicit DegistirFormu(AnaPencereArayuzu *anaPencere);
 

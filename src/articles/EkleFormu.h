@@ -5,6 +5,7 @@
 // "Kapat". Entry: fields open, "Kaydet" and "İptal"; the window cannot be
 // closed then. The pending article is kept in the fields until it is saved.
 class EkleFormu : public MakaleAlanlari {
+    Q_OBJECT
 public:
     explicit EkleFormu(AnaPencereArayuzu *anaPencere);
 

@@ -8,6 +8,7 @@ class QPlainTextEdit;
 // Asks which code page a text file is in when its letters do not tell:
 // the Turkish pages in a list, and the file's first lines as each reads.
 class KodSayfasiFormu : public QDialog {
+    Q_OBJECT
 public:
     KodSayfasiFormu(const QByteArray &veri, QWidget *ust);
     int Secilen() const;   // an index of MetinDosyası::TürkçeKodSayfaları()

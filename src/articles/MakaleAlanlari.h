@@ -16,6 +16,7 @@ class ZenginMetinKutusu;
 // with their labels, their key, leave and date rules, the save checks,
 // loading the body from a file and pasting it.
 class MakaleAlanlari : public QDialog {
+    Q_OBJECT
 public:
     MakaleAlanlari(AnaPencereArayuzu *anaPencere, double istemciGenisligi, double istemciYuksekligi);
     ~MakaleAlanlari() override;

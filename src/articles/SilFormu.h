@@ -19,6 +19,7 @@ class ZenginMetinKutusu;
 // Lists every title, shows the chosen article and deletes it after a
 // confirmation; the last article is never deleted.
 class SilFormu : public QDialog {
+    Q_OBJECT
 public:
     explicit SilFormu(AnaPencereArayuzu *anaPencere);
 

@@ -13,6 +13,7 @@
 // of one height, so the view keeps nothing per row (the toolkit's list
 // view keeps a position for each, 4 MB for a million).
 class ListeKutusu : public QAbstractItemView {
+    Q_OBJECT
 public:
     explicit ListeKutusu(QWidget *ust = nullptr);
 

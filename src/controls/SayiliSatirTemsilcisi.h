@@ -9,6 +9,7 @@
 // so a long list costs nothing for rows never seen. The entries' own
 // texts (what is selected, copied and searched) do not change.
 class SayiliSatirTemsilcisi : public QStyledItemDelegate {
+    Q_OBJECT
 public:
     // The row's number, or -1 for none.
     using Sayac = std::function<int(int satir)>;

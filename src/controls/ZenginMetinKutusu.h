@@ -12,6 +12,7 @@ class QPrinter;
 // plain-text edit, which keeps character formats and stays fast on very
 // long texts.
 class ZenginMetinKutusu : public QPlainTextEdit {
+    Q_OBJECT
 public:
     explicit ZenginMetinKutusu(QWidget *ust = nullptr);
 

@@ -13,6 +13,7 @@ class QPushButton;
 // panel, a picture, links with their hover rule, and one button that
 // closes, pressed also by Esc.
 class BilgiPenceresi : public QDialog {
+    Q_OBJECT
 public:
     BilgiPenceresi(QWidget *sahip, double istemciGenisligi, double istemciYuksekligi);
 

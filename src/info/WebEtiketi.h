@@ -24,6 +24,7 @@ private:
 // around the caption, a click opens Url, and mouse movement over the
 // caption (not the margin) is passed on to the holding window.
 class WebEtiketi : public QWidget {
+    Q_OBJECT
 public:
     explicit WebEtiketi(QWidget *ust = nullptr);
 

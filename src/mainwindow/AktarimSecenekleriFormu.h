@@ -16,6 +16,7 @@ class QTableWidget;
 // without a body or other than articles, with the first records shown as
 // they will be stored.
 class AktarimSecenekleriFormu : public QDialog {
+    Q_OBJECT
 public:
     AktarimSecenekleriFormu(const QString &dosya, QWidget *ust = nullptr);
 

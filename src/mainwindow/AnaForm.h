@@ -28,6 +28,7 @@ class ZenginMetinKutusu;
 // The main window. It lives from the end of start-up until the closing
 // sequence ends the program.
 class AnaForm : public QMainWindow, public AnaPencereArayuzu {
+    Q_OBJECT
 public:
     // Why the window is closing; the closing sequence asks only below 3.
     enum KapanmaKipi { KapatmaKutusu = 0, Program = 1, OturumSonu = 2, GorevYoneticisi = 3 };

@@ -10,6 +10,7 @@ class QDialogButtonBox;
 
 // Every installed citation style by its title, narrowed as one types.
 class BicimSecmeFormu : public QDialog {
+    Q_OBJECT
 public:
     explicit BicimSecmeFormu(QWidget *sahip);
     // The chosen style's file; empty when none was chosen.

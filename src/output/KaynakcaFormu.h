@@ -6,6 +6,7 @@ class QRadioButton;
 
 // What a bibliography is made of, and in which style.
 class KaynakcaFormu : public QDialog {
+    Q_OBJECT
 public:
     enum Kapsam { Yazarin, AramaSonuclari, Hepsi };
     // The author's articles are offered with an author, the results in

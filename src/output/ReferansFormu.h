@@ -13,6 +13,7 @@ class ZenginMetinKutusu;
 // or to send to the word processor: in the program's own form, or in a
 // citation style, with its in-text citation or note.
 class ReferansFormu : public QDialog {
+    Q_OBJECT
 public:
     // With an author, the first article of that author under the title.
     ReferansFormu(QWidget *sahip, const QString &baslik, const QString &yazar = QString());

@@ -15,6 +15,7 @@ class QPushButton;
 // current one for the rest of the run; "İptal (Esc)" sets
 // YazdırmaİptalEdildi; the close box changes nothing.
 class YaziciSecmeFormu : public QDialog {
+    Q_OBJECT
 public:
     explicit YaziciSecmeFormu(QWidget *sahip);
 

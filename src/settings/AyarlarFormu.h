@@ -13,6 +13,7 @@ class QPushButton;
 // The font, size and background of the article view. OK, enabled once a
 // list has been touched, applies the choice to the view and stores it.
 class AyarlarFormu : public QDialog {
+    Q_OBJECT
 public:
     explicit AyarlarFormu(AnaPencereArayuzu *anaPencere);
 

@@ -14,6 +14,7 @@ class QSocketNotifier;
 // sockets make it): Qt's network library, with what it pulls in, would
 // cost every start some 2 MB for one line of text.
 class TekKopya : public QObject {
+    Q_OBJECT
 public:
     TekKopya(const QString &klasor, QObject *ust = nullptr);
     ~TekKopya() override;
