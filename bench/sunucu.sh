@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The server rows of the README: a private PostgreSQL 15 on this machine
+# The server rows of bench/README.md: a private PostgreSQL 15 on this machine
 # (initdb, C locale, a socket in its folder), each collection moved into a
 # database of its own, then `dervana-bench --sunucu` on it.
 #   bench/sunucu.sh [TEKRAR] KLASÖR...

@@ -38,7 +38,7 @@ for f in usr/bin/dervana usr/bin/dervana-kur usr/share/applications/dervana.desk
 done
 # The PDF reader, where the programs look for it (from /usr/bin, ../lib[/<triplet>]/dervana/moduller).
 sina "pakette PDF modülü" grep -qE " \./usr/lib/([^/]+/)?dervana/moduller/dervana-pdf\.so\$" <<<"$icerik"
-# lintian: no error; each warning left is explained in the README's
+# lintian: no error; each warning left is explained in docs/kullanim.md's
 # packaging section.
 lintian_cikti=$(lintian --no-tag-display-limit "$deb" 2>&1)
 sina "lintian hatasız" bash -c '! grep -q "^E:" <<<"$1"' _ "$lintian_cikti"
