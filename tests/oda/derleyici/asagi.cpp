@@ -1,0 +1,3 @@
+// What the room may use, in both spellings.
+#include "base/Hata.h"
+#include <text/TurkceMetin.h>

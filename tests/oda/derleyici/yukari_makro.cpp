@@ -1,0 +1,3 @@
+// Through a macro.
+#define YUKARI "mainwindow/AnaForm.h"
+#include YUKARI

@@ -1,0 +1,2 @@
+// A room below the windows reaching up, plainly.
+#include "mainwindow/AnaForm.h"
