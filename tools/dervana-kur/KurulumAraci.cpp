@@ -304,11 +304,8 @@ int KoleksiyonlaCalis(const Komut &komut, const QString &klasor, const Aktarim::
     return DepoylaCalis(komut, vt, k, secenekler, aramaKipi, kaynakca, cikti, hata);
 }
 
-} // namespace
-
-int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QTextStream &hata)
-{
-    DosyaIslemleri::EvKlasorunuKur();
+// What the command line asked for.
+struct Secimler {
     bool ornek = false, rastgele = false;
     qint64 yapay = 0;
     quint64 tohum = 1;
@@ -318,6 +315,12 @@ int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QT
     TurkceSozcukler::Kip aramaKipi;
     KaynakcaSecenekleri kaynakca;
     bool aktarimSecenegi = false, kaynakcaSecenegi = false;
+};
+
+// The options one by one; an exit code when they end the run (the help, a
+// wrong use).
+std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTextStream &cikti, QTextStream &hata)
+{
     auto deger = [&](int &i) -> std::optional<QString> {
         if (i + 1 >= argumanlar.size() || argumanlar[i + 1].isEmpty()) {
             hata << QStringLiteral("dervana-kur: %1 bir değer ister.\n").arg(argumanlar[i]);
@@ -331,55 +334,55 @@ int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QT
             cikti << Yardim;
             return 0;
         } else if (a == u"--turkce-harfsiz" || a == u"--ekleriyle") {
-            (a == u"--turkce-harfsiz" ? aramaKipi.harfsiz : aramaKipi.ekleriyle) = true;
+            (a == u"--turkce-harfsiz" ? s.aramaKipi.harfsiz : s.aramaKipi.ekleriyle) = true;
         } else if (a == u"--bicim" || a == u"--yazar") {
             const auto d = deger(i);
             if (!d)
                 return 2;
-            (a == u"--bicim" ? kaynakca.bicim : kaynakca.yazar) = *d;
-            kaynakcaSecenegi = true;
+            (a == u"--bicim" ? s.kaynakca.bicim : s.kaynakca.yazar) = *d;
+            s.kaynakcaSecenegi = true;
         } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler" || a == u"--ara"
                    || a == u"--kaynakca" || a == u"--sunucuya-tasi" || a == u"--sunucudan-al") {
-            if (!komut.ad.isEmpty()) {
-                hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(komut.ad, a);
+            if (!s.komut.ad.isEmpty()) {
+                hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(s.komut.ad, a);
                 return 2;
             }
-            komut.ad = a;
+            s.komut.ad = a;
             if (a != u"--yedekler") {
                 const auto d = deger(i);
                 if (!d)
                     return 2;
-                komut.deger = *d;
+                s.komut.deger = *d;
             }
         } else if (a == u"--tablo" || a == u"--alanlar" || a == u"--kod-sayfasi") {
             const auto d = deger(i);
             if (!d)
                 return 2;
-            aktarimSecenegi = true;
+            s.aktarimSecenegi = true;
             if (a == u"--tablo") {
-                secenekler.tablo = *d;
+                s.secenekler.tablo = *d;
             } else if (a == u"--alanlar") {
                 try {
-                    secenekler.alanlar = Aktarim::AlanlariCozumle(*d);
+                    s.secenekler.alanlar = Aktarim::AlanlariCozumle(*d);
                 } catch (const Hata &h) {
                     hata << QStringLiteral("dervana-kur: %1\n").arg(h.Aciklama());
                     return 2;
                 }
             } else {
                 bool tamam = false;
-                secenekler.kodSayfasi = d->toInt(&tamam);
-                if (!tamam || secenekler.kodSayfasi <= 0) {
+                s.secenekler.kodSayfasi = d->toInt(&tamam);
+                if (!tamam || s.secenekler.kodSayfasi <= 0) {
                     hata << QStringLiteral("dervana-kur: --kod-sayfasi için bir kod sayfası numarası verilmeli (örneğin 1254).\n");
                     return 2;
                 }
             }
         } else if (a == u"--zorla" || a == u"--yalniz-metinli" || a == u"--yalniz-makaleler") {
-            (a == u"--zorla" ? secenekler.zorla : a == u"--yalniz-metinli" ? secenekler.yalnizMetinli : secenekler.yalnizMakaleler) = true;
-            aktarimSecenegi = true;
+            (a == u"--zorla" ? s.secenekler.zorla : a == u"--yalniz-metinli" ? s.secenekler.yalnizMetinli : s.secenekler.yalnizMakaleler) = true;
+            s.aktarimSecenegi = true;
         } else if (a == QStringLiteral("--ornek")) {
-            ornek = true;
+            s.ornek = true;
         } else if (a == QStringLiteral("--rastgele-parolalar")) {
-            rastgele = true;
+            s.rastgele = true;
         } else if (a == QStringLiteral("--yapay") || a == QStringLiteral("--tohum")) {
             bool tamam = false;
             const qint64 n = (i + 1 < argumanlar.size()) ? argumanlar[i + 1].toLongLong(&tamam) : 0;
@@ -388,100 +391,81 @@ int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QT
                 return 2;
             }
             if (a == QStringLiteral("--yapay"))
-                yapay = n;
+                s.yapay = n;
             else
-                tohum = quint64(n);
+                s.tohum = quint64(n);
             ++i;
         } else if (a.startsWith(QLatin1Char('-'))) {
             hata << QStringLiteral("dervana-kur: bilinmeyen seçenek: %1\n'dervana-kur --help' yardımı gösterir.\n").arg(a);
             return 2;
-        } else if (klasor.isEmpty()) {
-            klasor = a;
+        } else if (s.klasor.isEmpty()) {
+            s.klasor = a;
         } else {
             hata << QStringLiteral("dervana-kur: yalnızca bir klasör verilebilir.\n");
             return 2;
         }
     }
-    if (!aramaKipi.Duz() && komut.ad != u"--ara") {
+    return std::nullopt;
+}
+
+// Options that belong to another command, or to none given: 2, told.
+std::optional<int> BirlikteDenetle(const Secimler &s, QTextStream &hata)
+{
+    if (!s.aramaKipi.Duz() && s.komut.ad != u"--ara") {
         hata << QStringLiteral("dervana-kur: --turkce-harfsiz ve --ekleriyle yalnızca --ara ile kullanılır.\n");
         return 2;
     }
-    if (kaynakcaSecenegi && komut.ad != u"--kaynakca") {
+    if (s.kaynakcaSecenegi && s.komut.ad != u"--kaynakca") {
         hata << QStringLiteral("dervana-kur: --bicim ve --yazar yalnızca --kaynakca ile kullanılır.\n");
         return 2;
     }
-    if (aktarimSecenegi && komut.ad != u"--ice-aktar") {
+    if (s.aktarimSecenegi && s.komut.ad != u"--ice-aktar") {
         hata << QStringLiteral("dervana-kur: --tablo, --alanlar, --kod-sayfasi, --zorla, --yalniz-metinli ve --yalniz-makaleler"
                                " yalnızca --ice-aktar ile kullanılır.\n");
         return 2;
     }
-    if (!komut.ad.isEmpty() && (ornek || yapay > 0 || rastgele)) {
-        hata << QStringLiteral("dervana-kur: %1 koleksiyon oluşturan seçeneklerle birlikte verilemez.\n").arg(komut.ad);
+    if (!s.komut.ad.isEmpty() && (s.ornek || s.yapay > 0 || s.rastgele)) {
+        hata << QStringLiteral("dervana-kur: %1 koleksiyon oluşturan seçeneklerle birlikte verilemez.\n").arg(s.komut.ad);
         return 2;
     }
-    if (klasor.isEmpty()) {
-        try {
-            klasor = VeritabaniModulu::KullanicininKlasorunuHazirla();
-        } catch (const Hata &h) {
-            hata << QStringLiteral("dervana-kur: %1\n").arg(h.Aciklama());
-            return 1;
-        }
-    }
-    if (komut.ad == u"--sunucudan-al" && klasor.isEmpty()) {
-        hata << QStringLiteral("dervana-kur: --sunucudan-al yeni koleksiyonun klasörünü ister.\n");
-        return 2;
-    }
-    if (!komut.ad.isEmpty()) {
-        try {
-            if (komut.ad == u"--sunucudan-al") {
-                if (!QFileInfo::exists(klasor))
-                    DosyaIslemleri::SahibineOzelKlasor(klasor);
-                if (const QString sorun = KoleksiyonDenetimi::Sorun(klasor); !sorun.isEmpty()) {
-                    hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
-                    return 1;
-                }
-                return SunucudanAl(komut.deger, klasor, cikti, hata);
-            }
-            return KoleksiyonlaCalis(komut, klasor, secenekler, aramaKipi, kaynakca, cikti, hata);
-        } catch (const Hata &h) {
-            // A progress line on a terminal is ended first.
-            hata << (::isatty(2) ? QStringLiteral("\n") : QString()) << QStringLiteral("dervana-kur: %1\n").arg(h.Aciklama());
-            return 1;
-        }
-    }
+    return std::nullopt;
+}
 
+// A new collection, or the sample or generated articles added to one.
+int KoleksiyonOlustur(const Secimler &s, QTextStream &cikti, QTextStream &hata)
+{
     try {
         // A folder not there yet is made as the default one is: the user's
         // alone, with any missing parents. One that is there is taken as it
         // is, and nothing is written into a place the start would refuse.
-        if (!QFileInfo::exists(klasor))
-            DosyaIslemleri::SahibineOzelKlasor(klasor);
-        if (const QString sorun = KoleksiyonDenetimi::Sorun(klasor); !sorun.isEmpty()) {
+        if (!QFileInfo::exists(s.klasor))
+            DosyaIslemleri::SahibineOzelKlasor(s.klasor);
+        if (const QString sorun = KoleksiyonDenetimi::Sorun(s.klasor); !sorun.isEmpty()) {
             hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
             return 1;
         }
-        KoleksiyonKilidi kilit(klasor);
+        KoleksiyonKilidi kilit(s.klasor);
         if (!kilit.Kilitle()) {
             hata << QStringLiteral("dervana-kur: Dervana bu koleksiyonla çalışıyor; önce programı kapatın.\n");
             return 1;
         }
-        const QDir k(klasor);
+        const QDir k(s.klasor);
         const bool vtVar = QFileInfo::exists(k.filePath(VeritabaniModulu::VeritabaniDosyasi));
         const bool hesapVar = QFileInfo::exists(k.filePath(VeritabaniModulu::HesapDosyasi));
         Kimlikler kimlikler;
         if (vtVar || hesapVar) {
-            if (!(vtVar && hesapVar) || (!ornek && yapay == 0)) {
+            if (!(vtVar && hesapVar) || (!s.ornek && s.yapay == 0)) {
                 hata << QStringLiteral("dervana-kur: '%1' içinde koleksiyon dosyaları zaten var; "
-                                       "hiçbir dosyanın üzerine yazılmadı.\n").arg(klasor);
+                                       "hiçbir dosyanın üzerine yazılmadı.\n").arg(s.klasor);
                 return 1;
             }
-            if (rastgele) {
+            if (s.rastgele) {
                 hata << QStringLiteral("dervana-kur: --rastgele-parolalar yalnızca yeni bir koleksiyon için geçerlidir.\n");
                 return 1;
             }
-            kimlikler = Kimlikler::Yukle(klasor);
+            kimlikler = Kimlikler::Yukle(s.klasor);
         } else {
-            if (rastgele) {
+            if (s.rastgele) {
                 if (QFileInfo::exists(k.filePath(Kimlikler::DosyaAdi()))) {
                     hata << QStringLiteral("dervana-kur: '%1' zaten var; üzerine yazılmadı.\n")
                                 .arg(k.filePath(Kimlikler::DosyaAdi()));
@@ -491,23 +475,23 @@ int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QT
                 kimlikler.VeritabaniParolasi = ParolaOzeti::Rastgele();
                 kimlikler.KullaniciKimligi = ParolaOzeti::Rastgele(12);
                 kimlikler.KullaniciParolasi = ParolaOzeti::Rastgele();
-                kimlikler.Kaydet(klasor);
+                kimlikler.Kaydet(s.klasor);
             } else {
-                kimlikler = Kimlikler::Yukle(klasor);
+                kimlikler = Kimlikler::Yukle(s.klasor);
             }
-            KoleksiyonKurulumu::BosKoleksiyonOlustur(klasor, kimlikler);
-            cikti << QStringLiteral("'%1' içinde boş bir koleksiyon oluşturuldu.\n").arg(klasor);
+            KoleksiyonKurulumu::BosKoleksiyonOlustur(s.klasor, kimlikler);
+            cikti << QStringLiteral("'%1' içinde boş bir koleksiyon oluşturuldu.\n").arg(s.klasor);
         }
-        if (ornek || yapay > 0) {
+        if (s.ornek || s.yapay > 0) {
             Veritabani vt(k.filePath(VeritabaniModulu::VeritabaniDosyasi), kimlikler.VeritabaniParolasi);
-            if (ornek) {
+            if (s.ornek) {
                 const auto makaleler = KoleksiyonKurulumu::OrnekMakaleler();
                 vt.TopluEkle(makaleler);
                 cikti << QStringLiteral("%1 örnek makale eklendi.\n").arg(makaleler.size());
             }
-            if (yapay > 0) {
-                KoleksiyonKurulumu::YapayMakaleleriEkle(vt, int(yapay), tohum);
-                cikti << QStringLiteral("%1 yapay makale eklendi.\n").arg(yapay);
+            if (s.yapay > 0) {
+                KoleksiyonKurulumu::YapayMakaleleriEkle(vt, int(s.yapay), s.tohum);
+                cikti << QStringLiteral("%1 yapay makale eklendi.\n").arg(s.yapay);
             }
         }
     } catch (const Hata &h) {
@@ -515,4 +499,48 @@ int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QT
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QTextStream &hata)
+{
+    DosyaIslemleri::EvKlasorunuKur();
+    Secimler s;
+    if (const auto kod = SecimleriOku(argumanlar, s, cikti, hata))
+        return *kod;
+    if (const auto kod = BirlikteDenetle(s, hata))
+        return *kod;
+    if (s.klasor.isEmpty()) {
+        try {
+            s.klasor = VeritabaniModulu::KullanicininKlasorunuHazirla();
+        } catch (const Hata &h) {
+            hata << QStringLiteral("dervana-kur: %1\n").arg(h.Aciklama());
+            return 1;
+        }
+    }
+    if (s.komut.ad == u"--sunucudan-al" && s.klasor.isEmpty()) {
+        hata << QStringLiteral("dervana-kur: --sunucudan-al yeni koleksiyonun klasörünü ister.\n");
+        return 2;
+    }
+    if (!s.komut.ad.isEmpty()) {
+        try {
+            if (s.komut.ad == u"--sunucudan-al") {
+                if (!QFileInfo::exists(s.klasor))
+                    DosyaIslemleri::SahibineOzelKlasor(s.klasor);
+                if (const QString sorun = KoleksiyonDenetimi::Sorun(s.klasor); !sorun.isEmpty()) {
+                    hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+                    return 1;
+                }
+                return SunucudanAl(s.komut.deger, s.klasor, cikti, hata);
+            }
+            return KoleksiyonlaCalis(s.komut, s.klasor, s.secenekler, s.aramaKipi, s.kaynakca, cikti, hata);
+        } catch (const Hata &h) {
+            // A progress line on a terminal is ended first.
+            hata << (::isatty(2) ? QStringLiteral("\n") : QString()) << QStringLiteral("dervana-kur: %1\n").arg(h.Aciklama());
+            return 1;
+        }
+    }
+
+    return KoleksiyonOlustur(s, cikti, hata);
 }
