@@ -529,155 +529,180 @@ std::optional<QSet<QString>> AdlananAtalar(std::string_view v, const Cozucu &coz
 
 } // namespace
 
-void AktarimBicimleri::BibOku(const Baytlar &baytlar, const QString &dosya, const Alici &al)
-{
-    const std::string_view veri = baytlar.veri;
-    const std::string_view v = BOMsuz(veri);
-    const Cozucu coz{baytlar.utf8};
-    // The file is read an entry at a time: a piece runs from a line that
-    // begins with @ to the next such line, which no value may cross.
-    QString metin;
-    qsizetype n = 0;
-    QMap<QString, QString> dizgeler;   // @string macros
-    QSet<QString> bozukDizgeler;   // macros whose definition was refused: a value using one is too
-    qsizetype i = 0;
-    qint64 satirTabani = 0;   // the lines before the piece in hand
+namespace {
 
-    // Line numbers, counted forward from the last one asked for.
-    qsizetype sayilanYer = 0;
-    qint64 sayilanSatir = 1;
-    auto satiri = [&](qsizetype yer) {
-        if (yer < sayilanYer) {
-            sayilanYer = 0;
-            sayilanSatir = 1;
-        }
-        sayilanSatir += QStringView(metin).mid(sayilanYer, yer - sayilanYer).count(QLatin1Char('\n'));
-        sayilanYer = yer;
-        return satirTabani + sayilanSatir;
-    };
-    // Spaces, and % comments to the end of their line, as biber skips them.
-    auto boslukAtla = [&] {
-        while (i < n) {
-            if (metin[i].isSpace()) {
-                ++i;
-            } else if (metin[i] == u'%') {
-                while (i < n && metin[i] != u'\n')
-                    ++i;
-            } else {
-                break;
-            }
-        }
-    };
-    auto ad = [&] {
-        const qsizetype b = i;
-        while (i < n && (metin[i].isLetterOrNumber() || QStringLiteral("_-:.+/'").contains(metin[i])))
-            ++i;
-        return metin.mid(b, i - b);
-    };
-    auto hata = [&](const QString &ne) {
-        return BicimHatasi(dosya, QStringLiteral("%1. satırda %2").arg(satiri(i)).arg(ne));
-    };
-    // A value: {...}, "..." or a number or macro, joined by #; never longer
-    // than its field may be, however its macros grow.
-    auto deger = [&](const QString &alan, qsizetype sinir) {
-        QString o;
-        auto ekle = [&](QStringView parca) {
-            if (o.size() + parca.size() > sinir)
-                throw hata(QStringLiteral("'%1' alanı %2 karakterden uzun.").arg(alan, QLocale(QLocale::Turkish).toString(sinir)));
-            o += parca;
-        };
-        for (;;) {
-            boslukAtla();
-            if (i >= n)
-                throw hata(QStringLiteral("bir alanın değeri bitmeden dosya bitiyor."));
-            if (metin[i] == u'{' || metin[i] == u'"') {
-                const QChar son = metin[i] == u'{' ? u'}' : u'"';
-                int derinlik = 0;
-                const qsizetype b = ++i;
-                // Braces count whether escaped or not, as BibTeX counts them.
-                // A value still open where a line begins an entry was never
-                // closed: so one broken entry costs its own length, not the
-                // rest of the file's.
-                for (; i < n; ++i) {
-                    const QChar c = metin[i];
-                    if (c == son && derinlik == 0)
-                        break;
-                    if (c == u'\n') {
-                        qsizetype j = i + 1;
-                        while (j < n && (metin[j] == u' ' || metin[j] == u'\t'))
-                            ++j;
-                        if (j < n && metin[j] == u'@')
-                            throw hata(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
-                    }
-                    if (c == u'{')
-                        ++derinlik;
-                    else if (c == u'}')
-                        --derinlik;
-                    if (derinlik < 0)
-                        break;
-                }
-                if (i >= n || derinlik < 0)
-                    throw hata(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
-                ekle(QStringView(metin).mid(b, i - b));
-                ++i;
-            } else {
-                const QString a = ad();
-                if (a.isEmpty())
-                    throw hata(QStringLiteral("bir alanın değeri beklenirken '%1' var.").arg(metin[i]));
-                if (bozukDizgeler.contains(a.toLower()))
-                    throw hata(QStringLiteral("'%1' makrosunun tanımı alınmamıştı.").arg(a));
-                ekle(dizgeler.value(a.toLower(), a));
-            }
-            boslukAtla();
-            if (i < n && metin[i] == u'#') {
-                ++i;
-                continue;
-            }
-            return o;
-        }
-    };
+// A .bib file read an entry at a time: a piece runs from a line that
+// begins with @ to the next such line, which no value may cross. Entries
+// that name a parent are read again at the end, from the pieces noted;
+// the entries that some entry names are kept, without their bodies, as
+// parents.
+class BibOkuyucu {
+public:
+    BibOkuyucu(const AktarimBicimleri::Baytlar &baytlar, const QString &dosya, const AktarimBicimleri::Alici &al)
+        : baytlar_(baytlar), veri_(baytlar.veri), v_(BOMsuz(veri_)), coz_{baytlar.utf8}, dosya_(dosya), al_(al)
+    {
+    }
 
-    // Entries that name a parent are read again at the end, from the pieces
-    // noted here; the entries that some entry names are kept, without their
-    // bodies, as parents.
-    const std::optional<QSet<QString>> adlanan = AdlananAtalar(v, coz, [&](size_t bas, size_t son) {
-        if (baytlar.gerekmiyor)
-            baytlar.gerekmiyor(bas + (veri.size() - v.size()), son + (veri.size() - v.size()));
-    });
-    QHash<QString, Girdi> atalar;
+    void Oku()
+    {
+        adlanan_ = AdlananAtalar(v_, coz_, [&](size_t bas, size_t son) {
+            if (baytlar_.gerekmiyor)
+                baytlar_.gerekmiyor(bas + (veri_.size() - v_.size()), son + (veri_.size() - v_.size()));
+        });
+        for (size_t bas = 0; bas < v_.size();) {
+            const size_t son = GirdiBasi(bas + 1);
+            ParcayiOku(bas, son);
+            satirTabani_ += qint64(std::count(v_.begin() + ptrdiff_t(bas), v_.begin() + ptrdiff_t(son), '\n'));
+            bas = son;
+        }
+        if (!girdiVar_)
+            throw BicimHatasi(dosya_, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
+        sonGecis_ = true;
+        for (const Parca &p : bekleyenler_) {
+            satirTabani_ = p.satirTabani;
+            ParcayiOku(p.bas, p.son);
+        }
+    }
+
+private:
     struct Parca {
         size_t bas, son;
         qint64 satirTabani;
     };
-    std::vector<Parca> bekleyenler;
-    size_t parcaBasi = 0, parcaSonu = 0;
-    bool sonGecis = false;   // the reading again of the pieces noted
-    qint64 sira = 0;
-    qint64 konum = 0;
-    bool girdiVar = false;
-    auto girdiAdi = [](const Girdi &g) {
+
+    // Line numbers, counted forward from the last one asked for.
+    qint64 Satiri(qsizetype yer)
+    {
+        if (yer < sayilanYer_) {
+            sayilanYer_ = 0;
+            sayilanSatir_ = 1;
+        }
+        sayilanSatir_ += QStringView(metin_).mid(sayilanYer_, yer - sayilanYer_).count(QLatin1Char('\n'));
+        sayilanYer_ = yer;
+        return satirTabani_ + sayilanSatir_;
+    }
+
+    // Spaces, and % comments to the end of their line, as biber skips them.
+    void BoslukAtla()
+    {
+        while (i_ < n_) {
+            if (metin_[i_].isSpace()) {
+                ++i_;
+            } else if (metin_[i_] == u'%') {
+                while (i_ < n_ && metin_[i_] != u'\n')
+                    ++i_;
+            } else {
+                break;
+            }
+        }
+    }
+
+    QString Ad()
+    {
+        const qsizetype b = i_;
+        while (i_ < n_ && (metin_[i_].isLetterOrNumber() || QStringLiteral("_-:.+/'").contains(metin_[i_])))
+            ++i_;
+        return metin_.mid(b, i_ - b);
+    }
+
+    Hata Yanlis(const QString &ne) { return BicimHatasi(dosya_, QStringLiteral("%1. satırda %2").arg(Satiri(i_)).arg(ne)); }
+
+    // A value: {...}, "..." or a number or macro, joined by #; never longer
+    // than its field may be, however its macros grow.
+    QString Deger(const QString &alan, qsizetype sinir)
+    {
+        QString o;
+        auto ekle = [&](QStringView parca) {
+            if (o.size() + parca.size() > sinir)
+                throw Yanlis(QStringLiteral("'%1' alanı %2 karakterden uzun.").arg(alan, QLocale(QLocale::Turkish).toString(sinir)));
+            o += parca;
+        };
+        for (;;) {
+            BoslukAtla();
+            if (i_ >= n_)
+                throw Yanlis(QStringLiteral("bir alanın değeri bitmeden dosya bitiyor."));
+            if (metin_[i_] == u'{' || metin_[i_] == u'"') {
+                ekle(AyracliDeger());
+            } else {
+                const QString a = Ad();
+                if (a.isEmpty())
+                    throw Yanlis(QStringLiteral("bir alanın değeri beklenirken '%1' var.").arg(metin_[i_]));
+                if (bozukDizgeler_.contains(a.toLower()))
+                    throw Yanlis(QStringLiteral("'%1' makrosunun tanımı alınmamıştı.").arg(a));
+                ekle(dizgeler_.value(a.toLower(), a));
+            }
+            BoslukAtla();
+            if (i_ < n_ && metin_[i_] == u'#') {
+                ++i_;
+                continue;
+            }
+            return o;
+        }
+    }
+
+    // What stands between {} or "" at the reading place, which is left after it.
+    QStringView AyracliDeger()
+    {
+        const QChar son = metin_[i_] == u'{' ? u'}' : u'"';
+        int derinlik = 0;
+        const qsizetype b = ++i_;
+        // Braces count whether escaped or not, as BibTeX counts them. A
+        // value still open where a line begins an entry was never closed:
+        // so one broken entry costs its own length, not the rest of the file's.
+        for (; i_ < n_; ++i_) {
+            const QChar c = metin_[i_];
+            if (c == son && derinlik == 0)
+                break;
+            if (c == u'\n') {
+                qsizetype j = i_ + 1;
+                while (j < n_ && (metin_[j] == u' ' || metin_[j] == u'\t'))
+                    ++j;
+                if (j < n_ && metin_[j] == u'@')
+                    throw Yanlis(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
+            }
+            if (c == u'{')
+                ++derinlik;
+            else if (c == u'}')
+                --derinlik;
+            if (derinlik < 0)
+                break;
+        }
+        if (i_ >= n_ || derinlik < 0)
+            throw Yanlis(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
+        const QStringView deger = QStringView(metin_).mid(b, i_ - b);
+        ++i_;
+        return deger;
+    }
+
+    static QString GirdiAdi(const Girdi &g)
+    {
         return g.anahtar.isEmpty() ? QStringLiteral("%1. satırdaki girdi").arg(g.satir)
                                    : QStringLiteral("'%1' girdisi (%2. satır)").arg(g.anahtar).arg(g.satir);
-    };
-    auto bozukBildir = [&](const Girdi &g, const QString &neden) {
-        Kayit k;
-        k.sira = ++sira;
-        k.ad = girdiAdi(g);
+    }
+
+    void BozukBildir(const Girdi &g, const QString &neden)
+    {
+        AktarimBicimleri::Kayit k;
+        k.sira = ++sira_;
+        k.ad = GirdiAdi(g);
         k.sorun = neden;
         k.sorunGrubu = QStringLiteral("BibTeX yazımı bozuk");
         k.konum = g.konum;
-        k.toplam = qint64(veri.size());
-        al(k);
-    };
-    auto yayinla = [&](Girdi g) {
+        k.toplam = qint64(veri_.size());
+        al_(k);
+    }
+
+    // An entry as an article, handed on.
+    void Yayinla(const Girdi &g)
+    {
         auto alan = [&](const char *ad) { return g.alanlar.value(QString::fromLatin1(ad)); };
         auto duz = [&](const char *ad) { return TekSatir(LatexCoz(alan(ad))); };
-        Kayit k;
-        k.sira = ++sira;
-        k.ad = girdiAdi(g);
+        AktarimBicimleri::Kayit k;
+        k.sira = ++sira_;
+        k.ad = GirdiAdi(g);
         k.tur = TurAdi(g.tur);
         k.konum = g.konum;
-        k.toplam = qint64(veri.size());
+        k.toplam = qint64(veri_.size());
         k.makale.YazarAdi = BibYazari(g.alanlar.contains(QStringLiteral("author")) ? alan("author") : alan("editor"));
         k.makale.MakaleBasligi = duz("title");
         if (const QString alt = duz("subtitle"); !alt.isEmpty())
@@ -702,14 +727,15 @@ void AktarimBicimleri::BibOku(const Baytlar &baytlar, const QString &dosya, cons
             // that is not a day, month or year is written.
             k.makale.YayimTarihi = duz("issue");
         }
-        al(k);
-    };
+        al_(k);
+    }
 
     // xdata first, then the crossref parent (and its own parent).
-    auto atalariyla = [&](Girdi g) {
+    void AtalariylaYayinla(Girdi g)
+    {
         auto bul = [&](const QString &anahtar) {
-            const auto it = atalar.constFind(anahtar.trimmed().toLower());
-            return it == atalar.cend() ? nullptr : &*it;
+            const auto it = atalar_.constFind(anahtar.trimmed().toLower());
+            return it == atalar_.cend() ? nullptr : &*it;
         };
         for (const QString &x : g.alanlar.value(QStringLiteral("xdata")).split(QLatin1Char(','), Qt::SkipEmptyParts))
             if (const Girdi *veri = bul(x))
@@ -722,155 +748,194 @@ void AktarimBicimleri::BibOku(const Baytlar &baytlar, const QString &dosya, cons
             gorulen.insert(ata);
             Miras(*ata, g);
         }
-        yayinla(std::move(g));
-    };
+        Yayinla(g);
+    }
 
-    auto parcayiOku = [&] {
-        while (i < n) {
-            const qsizetype at = metin.indexOf(QLatin1Char('@'), i);
+    // The key and the fields of an entry whose opening bracket was just read.
+    void AlanlariOku(Girdi &g, QChar kapanis)
+    {
+        if (g.tur != u"string") {
+            // A key is anything up to its comma, as biber takes it.
+            BoslukAtla();
+            const qsizetype b = i_;
+            while (i_ < n_ && metin_[i_] != u',' && metin_[i_] != kapanis && !metin_[i_].isSpace())
+                ++i_;
+            g.anahtar = metin_.mid(b, i_ - b);
+            BoslukAtla();
+            if (i_ < n_ && metin_[i_] == u',')
+                ++i_;
+        }
+        for (;;) {
+            BoslukAtla();
+            if (i_ < n_ && metin_[i_] == kapanis) {
+                ++i_;
+                break;
+            }
+            const QString alan = Ad().toLower();
+            if (alan.isEmpty())
+                throw Yanlis(QStringLiteral("bir alan adı beklenirken '%1' var.").arg(i_ < n_ ? QString(metin_[i_]) : QString()));
+            BoslukAtla();
+            if (i_ >= n_ || metin_[i_] != u'=')
+                throw Yanlis(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
+            ++i_;
+            if (g.tur == u"string" && !sonGecis_)
+                bozukDizgeler_.insert(alan);   // until its value is read whole
+            g.alanlar[alan] = Deger(alan, g.tur != u"string" && GovdeAlani(alan) ? MakaleSinirlari::Metin : AlanSiniri);
+            BoslukAtla();
+            if (i_ < n_ && metin_[i_] == u',')
+                ++i_;
+            else if (!(i_ < n_ && metin_[i_] == kapanis))
+                throw Yanlis(QStringLiteral("alanlar arasında virgül yok."));
+        }
+    }
+
+    // A broken entry is skipped and told of; reading goes on at the next
+    // line that begins an entry.
+    void BozuguAtla(Girdi &g, qsizetype at, const Hata &h)
+    {
+        if (!sonGecis_) {
+            girdiVar_ = girdiVar_ || g.tur != u"string";
+            g.konum = konum_;
+            // The reason alone, without the file's name before it.
+            const QString onu = BicimHatasi(dosya_, QString()).Aciklama();
+            QString aciklama = h.Aciklama();
+            if (aciklama.startsWith(onu))
+                aciklama.remove(0, onu.size());
+            BozukBildir(g, aciklama);
+        }
+        qsizetype sonraki = at + 1;
+        while ((sonraki = metin_.indexOf(QLatin1Char('@'), sonraki)) >= 0) {
+            qsizetype b = sonraki;
+            while (b > 0 && (metin_[b - 1] == u' ' || metin_[b - 1] == u'\t'))
+                --b;
+            if (b == 0 || metin_[b - 1] == u'\n')
+                break;
+            ++sonraki;
+        }
+        i_ = sonraki < 0 ? n_ : sonraki;
+    }
+
+    // An entry read whole: a macro, a parent kept, an article handed on or
+    // left for the second pass.
+    void Yerlestir(Girdi &&g)
+    {
+        const bool bekler = g.alanlar.contains(QStringLiteral("crossref")) || g.alanlar.contains(QStringLiteral("xdata"));
+        if (sonGecis_) {
+            if (bekler && g.tur != u"xdata")
+                AtalariylaYayinla(std::move(g));
+            return;
+        }
+        if (g.tur == u"string") {
+            for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it) {
+                dizgeler_[it.key()] = it.value();
+                bozukDizgeler_.remove(it.key());
+            }
+            return;
+        }
+        g.konum = konum_;
+        if (!adlanan_ || adlanan_->contains(g.anahtar.toLower())) {
+            Girdi ata = g;
+            for (const char *govde : GovdeAlanlari)
+                ata.alanlar.remove(QString::fromLatin1(govde));
+            atalar_.insert(g.anahtar.toLower(), std::move(ata));
+        }
+        if (g.tur == u"xdata")
+            return;
+        girdiVar_ = true;
+        if (!bekler)
+            Yayinla(g);
+        else if (bekleyenler_.empty() || bekleyenler_.back().bas != parcaBasi_)
+            bekleyenler_.push_back({parcaBasi_, parcaSonu_, satirTabani_});
+    }
+
+    // Every entry of the piece in hand.
+    void GirdileriOku()
+    {
+        while (i_ < n_) {
+            const qsizetype at = metin_.indexOf(QLatin1Char('@'), i_);
             if (at < 0)
                 break;
-            i = at + 1;
-            const QString tur = ad().toLower();
-            boslukAtla();
-            if (tur.isEmpty() || i >= n || (metin[i] != u'{' && metin[i] != u'('))
+            i_ = at + 1;
+            const QString tur = Ad().toLower();
+            BoslukAtla();
+            if (tur.isEmpty() || i_ >= n_ || (metin_[i_] != u'{' && metin_[i_] != u'('))
                 continue;   // an @ in a comment between entries
-            const QChar kapanis = metin[i] == u'{' ? u'}' : u')';
-            ++i;
+            const QChar kapanis = metin_[i_] == u'{' ? u'}' : u')';
+            ++i_;
             if (tur == u"comment" || tur == u"preamble") {
                 // Only the kind of bracket it opened with counts, as biber reads it.
-                const QChar acilis = metin[i - 1];
+                const QChar acilis = metin_[i_ - 1];
                 int derinlik = 1;
-                for (; i < n && derinlik > 0; ++i)
-                    derinlik += metin[i] == acilis ? 1 : metin[i] == kapanis ? -1 : 0;
+                for (; i_ < n_ && derinlik > 0; ++i_)
+                    derinlik += metin_[i_] == acilis ? 1 : metin_[i_] == kapanis ? -1 : 0;
                 continue;
             }
             Girdi g;
             g.tur = tur;
-            g.satir = satiri(at);
+            g.satir = Satiri(at);
             try {
-                if (tur != u"string") {
-                    // A key is anything up to its comma, as biber takes it.
-                    boslukAtla();
-                    const qsizetype b = i;
-                    while (i < n && metin[i] != u',' && metin[i] != kapanis && !metin[i].isSpace())
-                        ++i;
-                    g.anahtar = metin.mid(b, i - b);
-                    boslukAtla();
-                    if (i < n && metin[i] == u',')
-                        ++i;
-                }
-                for (;;) {
-                    boslukAtla();
-                    if (i < n && metin[i] == kapanis) {
-                        ++i;
-                        break;
-                    }
-                    const QString alan = ad().toLower();
-                    if (alan.isEmpty())
-                        throw hata(QStringLiteral("bir alan adı beklenirken '%1' var.").arg(i < n ? QString(metin[i]) : QString()));
-                    boslukAtla();
-                    if (i >= n || metin[i] != u'=')
-                        throw hata(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
-                    ++i;
-                    if (tur == u"string" && !sonGecis)
-                        bozukDizgeler.insert(alan);   // until its value is read whole
-                    g.alanlar[alan] = deger(alan, tur != u"string" && GovdeAlani(alan) ? MakaleSinirlari::Metin : AlanSiniri);
-                    boslukAtla();
-                    if (i < n && metin[i] == u',')
-                        ++i;
-                    else if (!(i < n && metin[i] == kapanis))
-                        throw hata(QStringLiteral("alanlar arasında virgül yok."));
-                }
+                AlanlariOku(g, kapanis);
             } catch (const Hata &h) {
-                // The entry is skipped and told of; reading goes on at the next
-                // line that begins an entry.
-                if (!sonGecis) {
-                    girdiVar = girdiVar || tur != u"string";
-                    g.konum = konum;
-                    // The reason alone, without the file's name before it.
-                    const QString onu = BicimHatasi(dosya, QString()).Aciklama();
-                    QString aciklama = h.Aciklama();
-                    if (aciklama.startsWith(onu))
-                        aciklama.remove(0, onu.size());
-                    bozukBildir(g, aciklama);
-                }
-                qsizetype sonraki = at + 1;
-                while ((sonraki = metin.indexOf(QLatin1Char('@'), sonraki)) >= 0) {
-                    qsizetype b = sonraki;
-                    while (b > 0 && (metin[b - 1] == u' ' || metin[b - 1] == u'\t'))
-                        --b;
-                    if (b == 0 || metin[b - 1] == u'\n')
-                        break;
-                    ++sonraki;
-                }
-                i = sonraki < 0 ? n : sonraki;
+                BozuguAtla(g, at, h);
                 continue;
             }
-            const bool bekler = g.alanlar.contains(QStringLiteral("crossref")) || g.alanlar.contains(QStringLiteral("xdata"));
-            if (sonGecis) {
-                if (bekler && tur != u"xdata")
-                    atalariyla(std::move(g));
-                continue;
-            }
-            if (tur == u"string") {
-                for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it) {
-                    dizgeler[it.key()] = it.value();
-                    bozukDizgeler.remove(it.key());
-                }
-                continue;
-            }
-            g.konum = konum;
-            if (!adlanan || adlanan->contains(g.anahtar.toLower())) {
-                Girdi ata = g;
-                for (const char *govde : GovdeAlanlari)
-                    ata.alanlar.remove(QString::fromLatin1(govde));
-                atalar.insert(g.anahtar.toLower(), std::move(ata));
-            }
-            if (tur == u"xdata")
-                continue;
-            girdiVar = true;
-            if (!bekler)
-                yayinla(std::move(g));
-            else if (bekleyenler.empty() || bekleyenler.back().bas != parcaBasi)
-                bekleyenler.push_back({parcaBasi, parcaSonu, satirTabani});
+            Yerlestir(std::move(g));
         }
-    };
+    }
 
     // A line that begins an entry: an @ after nothing but spaces.
-    auto girdiBasi = [&](size_t nereden) {
-        for (size_t at = v.find('@', nereden); at != std::string_view::npos; at = v.find('@', at + 1)) {
+    size_t GirdiBasi(size_t nereden) const
+    {
+        for (size_t at = v_.find('@', nereden); at != std::string_view::npos; at = v_.find('@', at + 1)) {
             size_t b = at;
-            while (b > 0 && (v[b - 1] == ' ' || v[b - 1] == '\t'))
+            while (b > 0 && (v_[b - 1] == ' ' || v_[b - 1] == '\t'))
                 --b;
-            if (b == 0 || v[b - 1] == '\n' || v[b - 1] == '\r')
+            if (b == 0 || v_[b - 1] == '\n' || v_[b - 1] == '\r')
                 return at;
         }
-        return v.size();
-    };
-    auto oku = [&](size_t bas, size_t son) {
-        parcaBasi = bas;
-        parcaSonu = son;
-        metin = coz(v.substr(bas, son - bas));
-        n = metin.size();
-        i = 0;
-        sayilanYer = 0;
-        sayilanSatir = 1;
-        konum = qint64(double(son) / double(v.size()) * double(veri.size()));
-        parcayiOku();
-    };
-    for (size_t bas = 0; bas < v.size();) {
-        const size_t son = girdiBasi(bas + 1);
-        oku(bas, son);
-        satirTabani += qint64(std::count(v.begin() + ptrdiff_t(bas), v.begin() + ptrdiff_t(son), '\n'));
-        bas = son;
+        return v_.size();
     }
-    if (!girdiVar)
-        throw BicimHatasi(dosya, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
 
-    sonGecis = true;
-    for (const Parca &p : bekleyenler) {
-        satirTabani = p.satirTabani;
-        oku(p.bas, p.son);
+    void ParcayiOku(size_t bas, size_t son)
+    {
+        parcaBasi_ = bas;
+        parcaSonu_ = son;
+        metin_ = coz_(v_.substr(bas, son - bas));
+        n_ = metin_.size();
+        i_ = 0;
+        sayilanYer_ = 0;
+        sayilanSatir_ = 1;
+        konum_ = qint64(double(son) / double(v_.size()) * double(veri_.size()));
+        GirdileriOku();
     }
+
+    const AktarimBicimleri::Baytlar &baytlar_;
+    const std::string_view veri_;
+    const std::string_view v_;
+    const Cozucu coz_;
+    const QString &dosya_;
+    const AktarimBicimleri::Alici &al_;
+
+    QString metin_;   // the piece in hand
+    qsizetype n_ = 0, i_ = 0;
+    qint64 satirTabani_ = 0;   // the lines before the piece in hand
+    qsizetype sayilanYer_ = 0;
+    qint64 sayilanSatir_ = 1;
+    QMap<QString, QString> dizgeler_;   // @string macros
+    QSet<QString> bozukDizgeler_;       // macros whose definition was refused: a value using one is too
+    std::optional<QSet<QString>> adlanan_;
+    QHash<QString, Girdi> atalar_;
+    std::vector<Parca> bekleyenler_;
+    size_t parcaBasi_ = 0, parcaSonu_ = 0;
+    bool sonGecis_ = false;   // the reading again of the pieces noted
+    qint64 sira_ = 0;
+    qint64 konum_ = 0;
+    bool girdiVar_ = false;
+};
+
+} // namespace
+
+void AktarimBicimleri::BibOku(const Baytlar &baytlar, const QString &dosya, const Alici &al)
+{
+    BibOkuyucu(baytlar, dosya, al).Oku();
 }
