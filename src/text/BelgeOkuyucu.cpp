@@ -118,6 +118,39 @@ QString ListeNumarasi(QTextListFormat::Style tur, qint64 n)
     return QString::number(n);
 }
 
+// Qt's reader keeps a list's kind of number but not its first number:
+// that goes with the list as a marked prefix, read back below.
+void BaslangiclariIsaretle(QString &metin)
+{
+    static const QRegularExpression siraliListe(QStringLiteral("<ol\\b([^>]*)>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression baslangic(QStringLiteral("\\bstart\\s*=\\s*[\"']?\\s*(-?\\d{1,9})"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bicim(QStringLiteral("\\bstyle\\s*=\\s*([\"'])"), QRegularExpression::CaseInsensitiveOption);
+    if (metin.contains(QLatin1String("start"), Qt::CaseInsensitive)) {
+        QString yeni;
+        qsizetype bas = 0;
+        for (auto esler = siraliListe.globalMatch(metin); esler.hasNext();) {
+            const auto m = esler.next();
+            const auto b = baslangic.match(m.captured(1));
+            if (!b.hasMatch())
+                continue;
+            QString nitelikler = m.captured(1);
+            const QString onek = QStringLiteral("-qt-list-number-prefix:%1") + BaslangicImi + b.captured(1) + BaslangicImi
+                                 + QStringLiteral("%1;");
+            if (const auto st = bicim.match(nitelikler); st.hasMatch()) {
+                const QString tirnak = st.captured(1) == u"\"" ? QStringLiteral("'") : QStringLiteral("\"");
+                nitelikler.insert(st.capturedEnd(), onek.arg(tirnak));
+            } else {
+                nitelikler += QStringLiteral(" style=\"") + onek.arg(QStringLiteral("'")) + QLatin1Char('"');
+            }
+            yeni += QStringView(metin).mid(bas, m.capturedStart() - bas) + QStringLiteral("<ol") + nitelikler + QLatin1Char('>');
+            bas = m.capturedEnd();
+        }
+        yeni += QStringView(metin).mid(bas);
+        metin = std::move(yeni);
+    }
+}
+
 QString IcerideHtml(const QByteArray &veri)
 {
     // The page's own word on its encoding; Turkish pages often say 1254 or 8859-9.
@@ -193,35 +226,7 @@ QString IcerideHtml(const QByteArray &veri)
         sig += QStringView(metin).mid(bas);
         metin = std::move(sig);
     }
-    // Qt's reader keeps a list's kind of number but not its first number:
-    // that goes with the list as a marked prefix, read back below.
-    static const QRegularExpression siraliListe(QStringLiteral("<ol\\b([^>]*)>"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression baslangic(QStringLiteral("\\bstart\\s*=\\s*[\"']?\\s*(-?\\d{1,9})"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression bicim(QStringLiteral("\\bstyle\\s*=\\s*([\"'])"), QRegularExpression::CaseInsensitiveOption);
-    if (metin.contains(QLatin1String("start"), Qt::CaseInsensitive)) {
-        QString yeni;
-        qsizetype bas3 = 0;
-        for (auto esler = siraliListe.globalMatch(metin); esler.hasNext();) {
-            const auto m = esler.next();
-            const auto b = baslangic.match(m.captured(1));
-            if (!b.hasMatch())
-                continue;
-            QString nitelikler = m.captured(1);
-            const QString onek = QStringLiteral("-qt-list-number-prefix:%1") + BaslangicImi + b.captured(1) + BaslangicImi
-                                 + QStringLiteral("%1;");
-            if (const auto st = bicim.match(nitelikler); st.hasMatch()) {
-                const QString tirnak = st.captured(1) == u"\"" ? QStringLiteral("'") : QStringLiteral("\"");
-                nitelikler.insert(st.capturedEnd(), onek.arg(tirnak));
-            } else {
-                nitelikler += QStringLiteral(" style=\"") + onek.arg(QStringLiteral("'")) + QLatin1Char('"');
-            }
-            yeni += QStringView(metin).mid(bas3, m.capturedStart() - bas3) + QStringLiteral("<ol") + nitelikler + QLatin1Char('>');
-            bas3 = m.capturedEnd();
-        }
-        yeni += QStringView(metin).mid(bas3);
-        metin = std::move(yeni);
-    }
+    BaslangiclariIsaretle(metin);
     QTextDocument belge;
     belge.setHtml(metin);
     // Block by block, as the plain text is, but a numbered item keeps its
