@@ -27,7 +27,7 @@
 #include "controls/ListeKutusu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "mainwindow/AramaModulu.h"
+#include "search/AramaModulu.h"
 #include "startup/DervanaUygulamasi.h"
 #include "store/AyarDeposu.h"
 #include "output/CslAtif.h"

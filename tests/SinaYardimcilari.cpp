@@ -3,7 +3,7 @@
 #include "dervana-kur/KurulumAraci.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/Surec.h"
+#include "ui/Surec.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"

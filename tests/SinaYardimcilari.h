@@ -4,7 +4,7 @@
 // message boxes, and a process ending that can be caught.
 #include "accounts/Kimlikler.h"
 #include "base/Hata.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "controls/ListeKutusu.h"
 #include "store/Makale.h"
 

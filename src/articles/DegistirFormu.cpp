@@ -2,9 +2,9 @@
 
 #include "base/DizgeTablosu.h"
 #include "base/Hata.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "base/OrtakDegiskenlerModulu.h"
-#include "base/Surec.h"
+#include "ui/Surec.h"
 #include "controls/AnaPencereArayuzu.h"
 #include "controls/Listeler.h"
 #include "controls/ZenginMetinKutusu.h"

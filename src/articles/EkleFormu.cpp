@@ -2,7 +2,7 @@
 
 #include "base/DizgeTablosu.h"
 #include "base/OrtakDegiskenlerModulu.h"
-#include "base/Surec.h"
+#include "ui/Surec.h"
 #include "controls/AnaPencereArayuzu.h"
 #include "controls/Renkler.h"
 #include "controls/ZenginMetinKutusu.h"

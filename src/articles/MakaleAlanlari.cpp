@@ -5,9 +5,9 @@
 
 #include "base/AyriSurec.h"
 #include "base/DizgeTablosu.h"
-#include "base/DosyaIletisimKutusu.h"
+#include "ui/DosyaIletisimKutusu.h"
 #include "base/Hata.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "base/OrtakDegiskenlerModulu.h"
 #include "controls/AnaPencereArayuzu.h"
 #include "controls/KarakterKumesi.h"

@@ -1,9 +1,9 @@
 #include "articles/SilFormu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "base/OrtakDegiskenlerModulu.h"
-#include "base/Surec.h"
+#include "ui/Surec.h"
 #include "controls/AnaPencereArayuzu.h"
 #include "controls/KarakterKumesi.h"
 #include "controls/ListeKutusu.h"

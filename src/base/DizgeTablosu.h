@@ -10,7 +10,3 @@ bool DizgeVarMi(int numara);
 
 // A count as Turkish writes it: 9.981, 1.000.000.
 QString SayiMetni(qint64 sayi);
-// Turkish for the toolkit too, whatever the session's locale: numbers,
-// dates and sizes in its dialogs, and its own texts where a translation
-// is installed. Returns whether the translation was found.
-bool TurkceArayuzKur();

@@ -1,7 +1,7 @@
 #pragma once
+#include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 class CalismaAlani;
 class MakaleDeposu;
@@ -13,7 +13,7 @@ inline QString AyarUygulamaAdi;
 inline QString ProgramKlasoru;
 inline bool NTSistemi = false;
 
-inline QPointer<QWidget> OrtalamaSahibi;   // null: the whole screen
+inline QPointer<QObject> OrtalamaSahibi;   // the window boxes are centred on; null: the whole screen
 
 inline CalismaAlani *CalismaAlani_ = nullptr;   // the open workspace
 inline MakaleDeposu *Veritabani_ = nullptr;     // the open collection

@@ -1,7 +1,7 @@
 #include "info/HakkindaFormu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/Surec.h"
+#include "ui/Surec.h"
 #include "base/Surum.h"
 #include "base/Urun.h"
 #include "controls/KarakterKumesi.h"

@@ -1,7 +1,7 @@
 #include "info/HataBildirmeFormu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/Surec.h"
+#include "ui/Surec.h"
 #include "controls/KarakterKumesi.h"
 #include "controls/Renkler.h"
 #include "controls/Resimler.h"

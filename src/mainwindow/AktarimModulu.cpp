@@ -3,9 +3,9 @@
 #include "mainwindow/AktarimSecenekleriFormu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/DosyaIletisimKutusu.h"
+#include "ui/DosyaIletisimKutusu.h"
 #include "base/Hata.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "exchange/Aktarim.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "mainwindow/KaynakcaModulu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/DosyaIletisimKutusu.h"
+#include "ui/DosyaIletisimKutusu.h"
 #include "base/Hata.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "output/CslAtif.h"
 #include "output/KaynakcaFormu.h"
 #include "output/KelimeIslemciModulu.h"

@@ -2,7 +2,7 @@
 
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "store/AyarDeposu.h"
 
 #include <QDateTime>

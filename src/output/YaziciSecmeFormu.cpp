@@ -1,7 +1,7 @@
 #include "output/YaziciSecmeFormu.h"
 
 #include "base/OrtakDegiskenlerModulu.h"
-#include "base/Surec.h"
+#include "ui/Surec.h"
 #include "controls/Olculer.h"
 
 #include <QComboBox>

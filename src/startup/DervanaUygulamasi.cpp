@@ -1,6 +1,7 @@
 #include "startup/DervanaUygulamasi.h"
 
 #include "base/DizgeTablosu.h"
+#include "ui/TurkceArayuz.h"
 
 #include "startup/GirisModulu.h"
 

@@ -3,7 +3,7 @@
 
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "base/OrtakDegiskenlerModulu.h"
 #include "base/Urun.h"
 #include "info/KarsilamaFormu.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Hata.h"
-#include "base/Surec.h"
+#include "ui/Surec.h"
 
 #include <QString>
 #include <functional>

@@ -3,7 +3,8 @@
 #include "base/OrtakDegiskenlerModulu.h"
 #include "store/AyarDeposu.h"
 
-#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
 
 qint32 YaziBoyutuDegeri(qint16 sira)
 {
@@ -21,7 +22,7 @@ void GorunumAyarlari::Oku()
 {
     using namespace OrtakDegiskenlerModulu;
     // The toolkit's default family stands for the original default font.
-    YaziTipiAdi = AyarDeposu::Oku(AyarAnahtari::YaziTipi, QApplication::font().family());
+    YaziTipiAdi = AyarDeposu::Oku(AyarAnahtari::YaziTipi, QGuiApplication::font().family());
     YaziBoyutuSirasi = AyarDeposu::KisaTamsayiya(AyarDeposu::SayiOku(AyarAnahtari::YaziBoyutu, QStringLiteral("2")));
     ZeminRengiSirasi = AyarDeposu::KisaTamsayiya(AyarDeposu::SayiOku(AyarAnahtari::ZeminRengi, QStringLiteral("0")));
 }

@@ -4,7 +4,7 @@
 
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "base/OrtakDegiskenlerModulu.h"
 #include "store/KoleksiyonKopyasi.h"
 #include "store/SqliteBaglantisi.h"

@@ -6,7 +6,7 @@
 
 #include "articles/EkleFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/DosyaIletisimKutusu.h"
+#include "ui/DosyaIletisimKutusu.h"
 #include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"

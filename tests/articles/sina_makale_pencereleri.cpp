@@ -9,7 +9,7 @@
 #include "articles/SilFormu.h"
 #include "output/ReferansFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/DosyaIletisimKutusu.h"
+#include "ui/DosyaIletisimKutusu.h"
 #include "base/OrtakDegiskenlerModulu.h"
 #include "controls/Listeler.h"
 #include "controls/ZenginMetinKutusu.h"

@@ -6,7 +6,7 @@
 #include "articles/DegistirFormu.h"
 #include "articles/SilFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/DosyaIletisimKutusu.h"
+#include "ui/DosyaIletisimKutusu.h"
 #include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AktarimSecenekleriFormu.h"

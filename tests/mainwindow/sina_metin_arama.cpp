@@ -10,7 +10,7 @@
 #include "controls/SayiliSatirTemsilcisi.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "mainwindow/AramaModulu.h"
+#include "search/AramaModulu.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"

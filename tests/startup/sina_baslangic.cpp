@@ -17,7 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QDir>
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include <QDate>
 #include <QFileInfo>
 #include <QTest>

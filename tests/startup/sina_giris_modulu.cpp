@@ -5,10 +5,11 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
+#include "ui/TurkceArayuz.h"
 #include "base/DosyaIslemleri.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 #include "base/OrtakDegiskenlerModulu.h"
-#include "base/Surec.h"
+#include "ui/Surec.h"
 #include "base/Urun.h"
 #include "startup/DervanaUygulamasi.h"
 #include "startup/GirisModulu.h"

@@ -10,7 +10,7 @@
 #include "base/AyriSurec.h"
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
-#include "base/DosyaIletisimKutusu.h"
+#include "ui/DosyaIletisimKutusu.h"
 #include "base/Hata.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "text/BelgeOkuyucu.h"

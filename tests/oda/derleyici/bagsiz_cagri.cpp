@@ -1,14 +1,13 @@
-// A room below the windows that calls the main window's matcher through a
-// declaration of its own, without an include and without linking it.
-#include <QStringView>
-#include <utility>
-#include <vector>
+// A room below the windows that calls the citation module's title reader
+// through a declaration of its own, without an include and without
+// linking it.
+#include <QString>
 
-namespace AramaModulu {
-std::vector<std::pair<qsizetype, qsizetype>> SozcukYerleri(QStringView metin, QStringView sozcuk);
+namespace CslAtif {
+QString Basligi(const QString &stilDosyasi);
 }
 
-qsizetype Cagir()
+QString Cagir()
 {
-    return qsizetype(AramaModulu::SozcukYerleri(u"kitap", u"kitap").size());
+    return CslAtif::Basligi(QStringLiteral("apa.csl"));
 }

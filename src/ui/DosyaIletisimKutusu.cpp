@@ -1,4 +1,4 @@
-#include "base/DosyaIletisimKutusu.h"
+#include "ui/DosyaIletisimKutusu.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 
 #include "base/DizgeTablosu.h"
 #include "base/OrtakDegiskenlerModulu.h"

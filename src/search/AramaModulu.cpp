@@ -1,4 +1,4 @@
-#include "mainwindow/AramaModulu.h"
+#include "search/AramaModulu.h"
 
 #include "search/JetBenzeri.h"
 #include "text/TurkceMetin.h"

@@ -1,7 +1,7 @@
-#include "base/Surec.h"
+#include "ui/Surec.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/MesajKutusu.h"
+#include "ui/MesajKutusu.h"
 
 #include <cstdlib>
 #include <new>
