@@ -30,7 +30,7 @@
 #include "search/AramaModulu.h"
 #include "startup/DervanaUygulamasi.h"
 #include "store/AyarDeposu.h"
-#include "output/CslAtif.h"
+#include "citations/CslAtif.h"
 #include "search/TurkceSozcukler.h"
 #include "store/SunucuDeposu.h"
 #include "store/Veritabani.h"

@@ -4,7 +4,7 @@
 #include "ui/DosyaIletisimKutusu.h"
 #include "base/Hata.h"
 #include "ui/MesajKutusu.h"
-#include "output/CslAtif.h"
+#include "citations/CslAtif.h"
 #include "output/KaynakcaFormu.h"
 #include "output/KelimeIslemciModulu.h"
 #include "store/AyarDeposu.h"

@@ -2,7 +2,7 @@
 
 #include "base/DizgeTablosu.h"
 #include "output/BicimSecmeFormu.h"
-#include "output/CslAtif.h"
+#include "citations/CslAtif.h"
 #include "store/AyarDeposu.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #pragma once
-#include "output/CslAtif.h"
+#include "citations/CslAtif.h"
 
 #include <QDialog>
 #include <vector>

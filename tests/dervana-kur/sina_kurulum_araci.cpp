@@ -1,7 +1,7 @@
 // The setup tool: new collections, the sample, generated articles, and refusals.
 #include "sina_kurulum_araci.h"
 
-#include "output/CslAtif.h"
+#include "citations/CslAtif.h"
 
 #include "OzelPostgres.h"
 #include "SinaYardimcilari.h"

@@ -8,7 +8,7 @@
 #include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "output/CslAtif.h"
+#include "citations/CslAtif.h"
 #include "output/KelimeIslemciModulu.h"
 #include "output/ReferansFormu.h"
 #include "store/AyarDeposu.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/ParolaOzeti.h"
 #include "exchange/Aktarim.h"
-#include "output/CslAtif.h"
+#include "citations/CslAtif.h"
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
 #include "store/KoleksiyonDenetimi.h"

@@ -1,4 +1,4 @@
-#include "output/CslAtif.h"
+#include "citations/CslAtif.h"
 
 #include "base/DosyaIslemleri.h"
 #include "base/Hata.h"

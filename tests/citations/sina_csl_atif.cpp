@@ -5,7 +5,7 @@
 #include "base/Hata.h"
 #include "SinaYardimcilari.h"
 #include "output/BicimSecmeFormu.h"
-#include "output/CslAtif.h"
+#include "citations/CslAtif.h"
 #include "output/KaynakcaFormu.h"
 #include "store/AyarDeposu.h"
 
