@@ -1,0 +1,284 @@
+// The main window's menus, pop-up menus and text commands.
+#include "mainwindow/AnaForm.h"
+
+#include "articles/DegistirFormu.h"
+#include "articles/EkleFormu.h"
+#include "articles/SilFormu.h"
+#include "base/DosyaIslemleri.h"
+#include "base/OrtakDegiskenlerModulu.h"
+#include "controls/ListeKutusu.h"
+#include "controls/Listeler.h"
+#include "controls/ZenginMetinKutusu.h"
+#include "info/HakkindaFormu.h"
+#include "info/HataBildirmeFormu.h"
+#include "mainwindow/AktarimModulu.h"
+#include "mainwindow/AnaFormIci.h"
+#include "mainwindow/KaynakcaModulu.h"
+#include "output/KelimeIslemciModulu.h"
+#include "output/ReferansFormu.h"
+#include "output/YaziciKoleksiyonu.h"
+#include "output/YaziciSecmeFormu.h"
+#include "settings/AyarlarFormu.h"
+#include "ui/MesajKutusu.h"
+#include "ui/Surec.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <memory>
+#include <utility>
+
+using namespace AnaFormIci;
+using namespace Listeler;
+
+void AnaForm::MenuleriKur()
+{
+    MakaleMenusu = menuBar()->addMenu(QString());
+    MakaleEkleMenusu = MakaleMenusu->addAction(QString());
+    MakaleEkleMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    MakeleDegistirMenusu = MakaleMenusu->addAction(QString());
+    MakeleDegistirMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    MakaleSilMenusu = MakaleMenusu->addAction(QString());
+    MakaleSilMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MakaleMenusu->addSeparator();
+    AyarlarMenusu = MakaleMenusu->addAction(QString());
+    AyarlarMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    MakaleMenusu->addSeparator();
+    IceAktarMenusu = MakaleMenusu->addAction(QString());
+    DisaAktarMenusu = MakaleMenusu->addAction(QString());
+    KaynakcaMenusu = MakaleMenusu->addAction(QString());
+
+    MakaleMetniMenusu = new QMenu(this);
+    TumunuSecMenusu = MakaleMetniMenusu->addAction(QString());
+    TumunuSecMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    MakaleMetniMenusu->addSeparator();
+    KopyalaMenusu = MakaleMetniMenusu->addAction(QString());
+    KopyalaMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    YazdirMenusu = MakaleMetniMenusu->addAction(QString());
+    WordeYapistirMenusu = MakaleMetniMenusu->addAction(QString());
+    ReferansOlusturMenusu = MakaleMetniMenusu->addAction(QString());
+    MakaleMetniMenusu->addSeparator();
+    AyarlarMenusu1 = MakaleMetniMenusu->addAction(QString());
+
+    YardimMenusu = menuBar()->addMenu(QString());
+    IcindekilerMenusu = YardimMenusu->addAction(QString());
+    DizinMenusu = YardimMenusu->addAction(QString());
+    QAction *cizgi = YardimMenusu->addSeparator();
+    for (QAction *gizli : {IcindekilerMenusu, DizinMenusu, cizgi})
+        gizli->setVisible(false);
+    HatalariBildirinMenusu = YardimMenusu->addAction(QString());
+    HakkindaMenusu = YardimMenusu->addAction(QString());
+}
+
+void AnaForm::IceAktarMenusu_Click()
+{
+    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    // The lists show what came in before the closing message does.
+    AktarimModulu::IceAktar(this, *OrtakDegiskenlerModulu::Veritabani_, [&] {
+        YazarListesiYukle();
+        GorunumuYenile(secili);
+    });
+}
+
+void AnaForm::DisaAktarMenusu_Click()
+{
+    AktarimModulu::DisaAktar(this, *OrtakDegiskenlerModulu::Veritabani_);
+}
+
+void AnaForm::KaynakcaMenusu_Click()
+{
+    if (!OrtakDegiskenlerModulu::Veritabani_)
+        return;
+    std::vector<YazarVeBaslik> sonuclar;
+    if (AramaSonucuKipi())
+        for (int i = 0; i < MakaleListesi->count(); ++i)
+            if (auto s = Satiri(i))
+                sonuclar.push_back(std::move(*s));
+    KaynakcaModulu::Olustur(this, *OrtakDegiskenlerModulu::Veritabani_, AramaSonucuKipi() ? QString() : SeciliMetin(YazarListesi),
+                            AramaSonucuKipi() ? &sonuclar : nullptr);
+}
+
+void AnaForm::MakaleMetniKutusu_MouseUp(int dugme)
+{
+    if (dugme != 2)
+        return;
+    HatayiGec([&] {
+        const bool secimVar = MakaleMetniKutusu->SelLength() > 0;
+        KopyalaMenusu->setEnabled(secimVar);
+        WordeYapistirMenusu->setEnabled(secimVar);
+        if (!MakaleMetniKutusu->Text().isEmpty())
+            MakaleMetniMenusu->popup(QCursor::pos());
+    });
+}
+
+void AnaForm::MakaleEkleMenusu_Click()
+{
+    const YazarVeBaslik gosterilen{SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    const YazarVeBaslik aranan = AramaSonucuKipi() ? YazarVeBaslik{SeciliYazar(), SeciliMetin(MakaleListesi)} : gosterilen;
+    {
+        EkleFormu pencere(this);
+        pencere.exec();
+    }
+    // What is shown is what is stored now, with the counts of its lists.
+    GorunumuYenile(aranan);
+}
+
+void AnaForm::MakeleDegistirMenusu_Click()
+{
+    using namespace OrtakDegiskenlerModulu;
+    if (SeciliMetin(MakaleListesi).isEmpty()) {
+        Bildir(550, MakaleListesi);
+        return;
+    }
+    DegistirilenYazar.clear();
+    DegistirilenBaslik.clear();
+    {
+        DegistirFormu pencere(this);
+        pencere.exec();
+    }
+    if (DegistirilenYazar.isEmpty())
+        return;
+    GorunumuYenile({DegistirilenYazar, DegistirilenBaslik});
+}
+
+void AnaForm::MakaleSilMenusu_Click()
+{
+    const YazarVeBaslik secili{SeciliYazar(), SeciliMetin(MakaleListesi)};
+    const QString yazar = SeciliMetin(YazarListesi);
+    HatayiGec([&] {
+        SilFormu pencere(this);
+        if (!secili.baslik.isEmpty())
+            pencere.BasligiSec(secili.baslik, secili.yazar);
+        pencere.exec();
+    });
+    GorunumuYenile(AramaSonucuKipi() ? secili : YazarVeBaslik{yazar, secili.baslik});
+}
+
+void AnaForm::TumunuSecMenusu_Click()
+{
+    MakaleMetniKutusu->SelStartAyarla(0);
+    MakaleMetniKutusu->SelLengthAyarla(int(MakaleMetniKutusu->Text().size()));
+}
+
+void AnaForm::KopyalaMenusu_Click()
+{
+    QClipboard *pano = QApplication::clipboard();
+    pano->clear();
+    pano->setText(MakaleMetniKutusu->SelText());
+}
+
+void AnaForm::YazdirMenusu_Click()
+{
+    using namespace OrtakDegiskenlerModulu;
+    try {
+        if (YaziciKoleksiyonu::Yazicilar().empty()) {
+            MesajKutusu::Goster(QStringLiteral("Bilgisayarınızda yüklü bir YAZICI yok!\n\n"
+                                               "Lütfen, bir yazıcı yükleyip tekrar deneyiniz."),
+                                MesajBicimi::Unlem);
+            return;
+        }
+        YazdirmaIptalEdildi = false;
+        {
+            YaziciSecmeFormu secici(this);
+            secici.exec();
+        }
+        if (YazdirmaIptalEdildi) {
+            YazdirmaIptalEdildi = false;
+            return;
+        }
+        // Plain, regular text in the view's font: no highlight is printed.
+        HatayiGec([&] { YazdirKutusu->YaziTipiAdiAyarla(MakaleMetniKutusu->font().family()); });
+        HatayiGec([&] { YazdirKutusu->YaziBoyutuAyarla(MakaleMetniKutusu->font().pointSizeF()); });
+        const QString secili = MakaleMetniKutusu->SelText();
+        YazdirKutusu->DuzMetinAyarla(secili.isEmpty() ? MakaleMetniKutusu->Text() : secili);
+        YazdirKutusu->SelStartAyarla(0);
+        YazdirKutusu->KalinAyarla(false);
+        // The pages go to the queue through our printer service, so that a
+        // queue that refuses the job, or a job that fails, is told.
+        const QString ad = YaziciKoleksiyonu::GecerliYazici();
+        QPrinter yazici(QPrinter::HighResolution);
+        yazici.setPrinterName(ad);
+        const QPageLayout sayfa = yazici.pageLayout();
+        yazici.setOutputFormat(QPrinter::PdfFormat);
+        yazici.setPageLayout(sayfa);
+        QTemporaryFile pdf(QDir(DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-yazdirma"))).filePath(QStringLiteral("XXXXXX.pdf")));
+        if (!pdf.open())
+            return;
+        pdf.close();
+        yazici.setOutputFileName(pdf.fileName());
+        yazici.setDocName(OrtakDegiskenlerModulu::AnaPencereBasligi);
+        YazdirKutusu->SelPrint(yazici);
+        int is = 0;
+        try {
+            is = YaziciKoleksiyonu::IsGonder(ad, pdf.fileName(), OrtakDegiskenlerModulu::AnaPencereBasligi);
+        } catch (const Hata &h) {
+            MesajKutusunuOrtala();
+            MesajKutusu::Goster(Dizge(476).arg(ad, h.Aciklama()), MesajBicimi::Unlem);
+            return;
+        }
+        IsiIzle(ad, is);
+    } catch (...) {
+    }
+}
+
+// A job the queue took may still fail in its filters or its device: told
+// once, with CUPS' reason, while the user goes on working.
+void AnaForm::IsiIzle(const QString &yazici, int is)
+{
+    auto *saat = new QTimer(this);
+    auto kalan = std::make_shared<int>(40);
+    connect(saat, &QTimer::timeout, this, [this, saat, yazici, is, kalan] {
+        QString neden;
+        const auto durum = YaziciKoleksiyonu::IsinDurumu(yazici, is, &neden);
+        if (durum == YaziciKoleksiyonu::IsDurumu::Suruyor && --*kalan > 0)
+            return;
+        saat->deleteLater();
+        saat->stop();
+        if (durum == YaziciKoleksiyonu::IsDurumu::Olmadi) {
+            MesajKutusunuOrtala();
+            MesajKutusu::Goster(Dizge(477).arg(yazici, neden.isEmpty() ? QStringLiteral("-") : neden), MesajBicimi::Unlem);
+        }
+    });
+    saat->start(250);
+}
+
+void AnaForm::WordeYapistirMenusu_Click()
+{
+    KelimeIslemciModulu::MetniGonder(MakaleMetniKutusu->SelText());
+}
+
+void AnaForm::ReferansOlusturMenusu_Click()
+{
+    ReferansFormu pencere(this, SeciliMetin(MakaleListesi), SeciliYazar());
+    pencere.exec();
+}
+
+void AnaForm::AyarlarMenusu_Click()
+{
+    AyarlarFormu pencere(this);
+    pencere.exec();
+}
+
+void AnaForm::HatalariBildirinMenusu_Click()
+{
+    HataBildirmeFormu pencere(this);
+    pencere.exec();
+}
+
+void AnaForm::HakkindaMenusu_Click()
+{
+    HakkindaFormu pencere(this);
+    pencere.exec();
+}
