@@ -1,5 +1,7 @@
 #include "base/Iplikler.h"
 
+#include <malloc.h>
+
 #include <thread>
 #include <vector>
 
@@ -16,4 +18,11 @@ void IplikleredeCalistir(size_t n, const std::function<void(size_t)> &is)
         iplikler.emplace_back(is, i);
     for (std::thread &t : iplikler)
         t.join();
+}
+
+void IpliklerinBelleginiBirak()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

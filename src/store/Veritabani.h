@@ -15,6 +15,8 @@
 
 // The article collection in its SQLite file, Makale.mde. The first row
 // in table order is the first stored.
+class Hata;
+
 class Veritabani : public MakaleDeposu {
 public:
     // A missing or stale search index is made before the opening returns
@@ -96,6 +98,9 @@ public:
     SqliteBaglantisi &Baglanti() { return baglanti_; }
 
 private:
+    // What the engine says of a damaged index: damage, or, when a damaged
+    // segment gives a length it cannot hold, a failure to allocate it.
+    static bool DizinBozuk(const Hata &h);
     // The search index: made when missing, rebuilt when it does not hold
     // every row, and kept with each change in the same transaction.
     void DiziniDenetle(DizinKurulusu kurulus);
