@@ -1,6 +1,8 @@
 #include "base/Iplikler.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <thread>
 #include <vector>

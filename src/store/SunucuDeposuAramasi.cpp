@@ -2,24 +2,11 @@
 // words, and every other pattern tried here on what the server sends.
 #include "store/SunucuDeposu.h"
 
-#include "base/DizgeTablosu.h"
-#include "base/GecikmeliKitaplik.h"
 #include "base/Hata.h"
-#include "base/Iplikler.h"
-#include "search/JetBenzeri.h"
-#include "text/TurkceMetin.h"
 
 #include <libpq-fe.h>
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QThread>
-#include <QTimer>
 #include <algorithm>
-#include <QSet>
-#include <numeric>
-#include <set>
-#include <unordered_map>
 
 #include "store/SunucuDeposuIci.h"
 

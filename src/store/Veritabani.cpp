@@ -8,9 +8,6 @@
 #include "text/TurkceMetin.h"
 
 #include <sqlite3.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <QFileInfo>
 #include <algorithm>

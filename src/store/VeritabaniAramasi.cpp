@@ -1,41 +1,24 @@
 // The searches of a collection file: the index asked for the bodies that may hold the word, and
 // those read, in pieces, as the window and the setup tool search them.
 #include "store/Veritabani.h"
-#include "base/Hata.h"
-
-#include "accounts/ParolaOzeti.h"
 #include "base/Iplikler.h"
 #include "search/JetBenzeri.h"
+#include "base/Hata.h"
+
 #include "search/MetinDizini.h"
 #include "text/TurkceMetin.h"
 
 #include <sqlite3.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
-#include <QFileInfo>
 #include <algorithm>
 #include <utility>
 #include <exception>
-#include <iterator>
 #include <thread>
-#include <functional>
-#include <cstring>
-#include <chrono>
-#include <limits>
 #include <type_traits>
-#include <QtGlobal>
-
-// A row's bytes as stored, its author and title twice (each has an index).
-#define SATIR_BOYU                                                                                                       \
-    "2 * (length(CAST(YazarAdi AS BLOB)) + length(CAST(MakaleBasligi AS BLOB))) + length(CAST(MakaleMetni AS BLOB))"   \
-    " + length(CAST(YayimYeri AS BLOB)) + ifnull(length(CAST(YayimTarihi AS BLOB)), 0)"
 
 namespace {
 
 using Bulunan = Veritabani::Bulunan;
-
 
 // What a search matches by its letters, and what it matches by a word's
 // stem besides.
@@ -163,7 +146,6 @@ std::vector<Oge> Tara(const QString &dosya, const Desen &desen, qint64 alt, qint
     }
     return bulunanlar;
 }
-
 
 constexpr size_t EnAzPay = 64;   // rows below which another thread does not pay
 constexpr size_t SiralamaSiniri = 200;   // results above this take the title index's order
@@ -388,7 +370,6 @@ std::vector<Oge> Veritabani::Icerenler(const Desen &eslesme, const QByteArray &s
     }
 }
 
-
 std::optional<std::vector<qint64>> Veritabani::MetniIcerenKimlikler(const QString &desen, TurkceSozcukler::Kip kip)
 {
     std::vector<qint64> sonuc = Bulunanlar<qint64>(desen, kip);
@@ -396,7 +377,6 @@ std::optional<std::vector<qint64>> Veritabani::MetniIcerenKimlikler(const QStrin
     IpliklerinBelleginiBirak();
     return sonuc;
 }
-
 
 const std::vector<std::pair<qint64, qint32>> &Veritabani::BaslikSirasi()
 {

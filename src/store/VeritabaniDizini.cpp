@@ -1,36 +1,18 @@
 // The search index of a collection file: checked at the opening, built behind the window in
 // short transactions, and kept in step with every change.
 #include "store/Veritabani.h"
+#include "base/Iplikler.h"
 #include "base/Hata.h"
 
-#include "accounts/ParolaOzeti.h"
-#include "base/Iplikler.h"
-#include "search/JetBenzeri.h"
 #include "search/MetinDizini.h"
-#include "text/TurkceMetin.h"
 
 #include <sqlite3.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
-#include <QFileInfo>
 #include <algorithm>
-#include <utility>
-#include <exception>
-#include <iterator>
 #include <thread>
 #include <functional>
-#include <cstring>
 #include <chrono>
 #include <limits>
-#include <type_traits>
-#include <QtGlobal>
-
-// A row's bytes as stored, its author and title twice (each has an index).
-#define SATIR_BOYU                                                                                                       \
-    "2 * (length(CAST(YazarAdi AS BLOB)) + length(CAST(MakaleBasligi AS BLOB))) + length(CAST(MakaleMetni AS BLOB))"   \
-    " + length(CAST(YayimYeri AS BLOB)) + ifnull(length(CAST(YayimTarihi AS BLOB)), 0)"
 
 namespace {
 // The stale index goes aside under another name at once (the engine
