@@ -304,6 +304,21 @@ int KoleksiyonlaCalis(const Komut &komut, const QString &klasor, const Aktarim::
     return DepoylaCalis(komut, vt, k, secenekler, aramaKipi, kaynakca, cikti, hata);
 }
 
+// Where a new collection goes: a folder not there yet is made as the
+// default one is (the user's alone, with any missing parents); one that is
+// there is taken as it is. False, told, for a place the start would refuse:
+// nothing is written there.
+bool YeniKoleksiyonunYeri(const QString &klasor, QTextStream &hata)
+{
+    if (!QFileInfo::exists(klasor))
+        DosyaIslemleri::SahibineOzelKlasor(klasor);
+    if (const QString sorun = KoleksiyonDenetimi::Sorun(klasor); !sorun.isEmpty()) {
+        hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+        return false;
+    }
+    return true;
+}
+
 // What the command line asked for.
 struct Secimler {
     bool ornek = false, rastgele = false;
@@ -435,15 +450,8 @@ std::optional<int> BirlikteDenetle(const Secimler &s, QTextStream &hata)
 int KoleksiyonOlustur(const Secimler &s, QTextStream &cikti, QTextStream &hata)
 {
     try {
-        // A folder not there yet is made as the default one is: the user's
-        // alone, with any missing parents. One that is there is taken as it
-        // is, and nothing is written into a place the start would refuse.
-        if (!QFileInfo::exists(s.klasor))
-            DosyaIslemleri::SahibineOzelKlasor(s.klasor);
-        if (const QString sorun = KoleksiyonDenetimi::Sorun(s.klasor); !sorun.isEmpty()) {
-            hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+        if (!YeniKoleksiyonunYeri(s.klasor, hata))
             return 1;
-        }
         KoleksiyonKilidi kilit(s.klasor);
         if (!kilit.Kilitle()) {
             hata << QStringLiteral("dervana-kur: Dervana bu koleksiyonla çalışıyor; önce programı kapatın.\n");
@@ -526,12 +534,8 @@ int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QT
     if (!s.komut.ad.isEmpty()) {
         try {
             if (s.komut.ad == u"--sunucudan-al") {
-                if (!QFileInfo::exists(s.klasor))
-                    DosyaIslemleri::SahibineOzelKlasor(s.klasor);
-                if (const QString sorun = KoleksiyonDenetimi::Sorun(s.klasor); !sorun.isEmpty()) {
-                    hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
+                if (!YeniKoleksiyonunYeri(s.klasor, hata))
                     return 1;
-                }
                 return SunucudanAl(s.komut.deger, s.klasor, cikti, hata);
             }
             return KoleksiyonlaCalis(s.komut, s.klasor, s.secenekler, s.aramaKipi, s.kaynakca, cikti, hata);
