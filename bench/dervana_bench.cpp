@@ -23,7 +23,6 @@
 //                                           first when the database is empty) beside the file
 #include "articles/SilFormu.h"
 #include "accounts/Kimlikler.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ListeKutusu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
@@ -703,7 +702,7 @@ void SilPenceresiSatirlari(AnaForm *form, int tekrar, std::vector<Satir> &tablo)
         const long once = BellekKB();
         QElapsedTimer t;
         t.start();
-        auto sil = std::make_unique<SilFormu>(form);
+        auto sil = form->SilPenceresi();
         sil->show();
         QCoreApplication::processEvents();
         sureler.push_back(t.nsecsElapsed() / 1e6);
@@ -747,7 +746,7 @@ int main(int argc, char **argv)
         QTemporaryDir ayarlar;
         PencereIcinAc(ayarlar, arg.value(1));
         {
-            AnaForm form;
+            AnaForm form(VeritabaniModulu::AcikDepo());
             // A start reads the authors beside the first drawing, as the
             // program's does; the peak memory is the window's with its list.
             form.Goster(baslangic);
@@ -770,7 +769,7 @@ int main(int argc, char **argv)
         QTemporaryDir ayarlar;
         PencereIcinAc(ayarlar, arg.value(2));
         {
-            AnaForm form;
+            AnaForm form(VeritabaniModulu::AcikDepo());
             form.Goster();
             QCoreApplication::processEvents();
             const long once = BellekKB();
@@ -800,7 +799,7 @@ int main(int argc, char **argv)
         PencereIcinAc(ayarlar, arg.value(1));
         std::vector<Satir> tablo;
         {
-            auto form = std::make_unique<AnaForm>();
+            auto form = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
             form->Goster();
             QCoreApplication::processEvents();
             if (arg.value(0) == QLatin1String("--pencere-satirlari"))
@@ -862,7 +861,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < kez; ++i) {
             QElapsedTimer t;
             t.start();
-            n = qsizetype(OrtakDegiskenlerModulu::Veritabani_->MetniIcerenMakaleler(arg.value(1), kip).size());
+            n = qsizetype(VeritabaniModulu::AcikDepo()->MetniIcerenMakaleler(arg.value(1), kip).size());
             sureler.push_back(t.nsecsElapsed() / 1e6);
         }
         std::printf("%lld bulundu, ortanca %.1f ms (%d kez)\n", (long long)n, Ortanca(sureler), kez);
@@ -1021,7 +1020,7 @@ int main(int argc, char **argv)
     VeritabaniModulu::VeritabaniniAc(klasor, {});
     std::unique_ptr<AnaForm> form;
     const double yukleme = Sure(1, [&] {
-        form = std::make_unique<AnaForm>();
+        form = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
         form->Goster();
     });
     const double bosPencere = KomutSuresi(tekrar, QCoreApplication::applicationFilePath(), {QStringLiteral("--bos-pencere")});

@@ -3,9 +3,7 @@
 #include "base/DizgeTablosu.h"
 #include "base/Hata.h"
 #include "ui/MesajKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "ui/Surec.h"
-#include "controls/AnaPencereArayuzu.h"
 #include "controls/Listeler.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Olculer.h"
@@ -23,7 +21,8 @@ Hata MakaleYok(const QString &baslik)
 }
 } // namespace
 
-DegistirFormu::DegistirFormu(AnaPencereArayuzu *anaPencere) : MakaleAlanlari(anaPencere, 9510, 6720)
+DegistirFormu::DegistirFormu(MakaleDeposu *depo, const YazarVeBaslik &secili, QWidget *ust)
+    : MakaleAlanlari(depo, ust, 9510, 6720), secili_(secili)
 {
     setObjectName(QStringLiteral("DeğiştirFormu"));
     DosyaYukleDugmesi = Dugme("DosyaYükleDüğmesi", 420, 5070, 1545);
@@ -53,10 +52,9 @@ DegistirFormu::DegistirFormu(AnaPencereArayuzu *anaPencere) : MakaleAlanlari(ana
         VazgecDugmesi->setText(Dizge(377));
         YapistirDugmesi->setText(Dizge(380));
         DosyaYukleDugmesi->setText(Dizge(385));
-        const QString baslik = SeciliBaslik();
-        acilan_ = OrtakDegiskenlerModulu::Veritabani_->SurumuyleOku(baslik, SeciliYazar());
+        acilan_ = depo_->SurumuyleOku(secili_.baslik, secili_.yazar);
         if (!acilan_)
-            throw MakaleYok(baslik);
+            throw MakaleYok(secili_.baslik);
         const Makale *makale = &acilan_->makale;
         YazarAdiListesi->setEditText(makale->YazarAdi);
         MakaleBasligiKutusu->setText(makale->MakaleBasligi);
@@ -74,7 +72,7 @@ bool DegistirFormu::SurumuyleKaydet(const Makale &yeni)
 {
     // Others work on the collection too: the version read is saved over
     // only when no one changed it since, or when the user says so.
-    MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_;
+    MakaleDeposu *vt = depo_;
     bool yineDe = false;
     for (;;) {
         MakaleDeposu::KayitSonucu sonuc = MakaleDeposu::KayitSonucu::Yok;
@@ -113,16 +111,6 @@ bool DegistirFormu::SurumuyleKaydet(const Makale &yeni)
     }
 }
 
-QString DegistirFormu::SeciliBaslik() const
-{
-    return anaPencere_ ? anaPencere_->SeciliBaslik() : QString();
-}
-
-QString DegistirFormu::SeciliYazar() const
-{
-    return anaPencere_ ? anaPencere_->SeciliYazar() : QString();
-}
-
 void DegistirFormu::KaydetDugmesi_Click()
 {
     if (!AlandanDugmeye(KaydetDugmesi))
@@ -131,21 +119,18 @@ void DegistirFormu::KaydetDugmesi_Click()
         if (!KayitDenetimleri())
             return;
         const Makale yeni = Girilen();
-        MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_;
+        MakaleDeposu *vt = depo_;
         if (vt->Paylasilan()) {
             if (!SurumuyleKaydet(yeni))
                 return;
         } else {
             bool bulundu = true;
-            if (!KaydetVeyaBildir([&] { bulundu = vt->BasligaGoreGuncelle(SeciliBaslik(), yeni, SeciliYazar()); }))
+            if (!KaydetVeyaBildir([&] { bulundu = vt->BasligaGoreGuncelle(secili_.baslik, yeni, secili_.yazar); }))
                 return;
             if (!bulundu)
-                throw MakaleYok(SeciliBaslik());
+                throw MakaleYok(secili_.baslik);
         }
-        if (anaPencere_)
-            anaPencere_->YazarListesiYukle();
-        OrtakDegiskenlerModulu::DegistirilenYazar = yeni.YazarAdi;
-        OrtakDegiskenlerModulu::DegistirilenBaslik = yeni.MakaleBasligi;
+        emit Kaydedildi(yeni.YazarAdi, yeni.MakaleBasligi);
         accept();
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);

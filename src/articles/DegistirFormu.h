@@ -5,12 +5,12 @@
 #include <optional>
 
 // Changes the article selected in the main window: the first row with
-// that title and that author. Saving stores, reports the author and title through the
-// shared variables and closes; anything else closes without storing.
+// that title and that author. Saving stores, reports the new author and
+// title (Kaydedildi) and closes; anything else closes without storing.
 class DegistirFormu : public MakaleAlanlari {
     Q_OBJECT
 public:
-    explicit DegistirFormu(AnaPencereArayuzu *anaPencere);
+    DegistirFormu(MakaleDeposu *depo, const YazarVeBaslik &secili, QWidget *ust = nullptr);
 
     QPushButton *DosyaYukleDugmesi = nullptr;
     QPushButton *YapistirDugmesi = nullptr;
@@ -24,8 +24,8 @@ protected:
 
 private:
     bool SurumuyleKaydet(const Makale &yeni);
-    QString SeciliBaslik() const;
-    QString SeciliYazar() const;
+
+    const YazarVeBaslik secili_;
 
     std::optional<MakaleDeposu::Surumlu> acilan_;   // as read when the window opened
 };

@@ -1,9 +1,7 @@
 #include "articles/EkleFormu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "ui/Surec.h"
-#include "controls/AnaPencereArayuzu.h"
 #include "controls/Renkler.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Olculer.h"
@@ -16,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-EkleFormu::EkleFormu(AnaPencereArayuzu *anaPencere) : MakaleAlanlari(anaPencere, 9510, 6720)
+EkleFormu::EkleFormu(MakaleDeposu *depo, QWidget *ust) : MakaleAlanlari(depo, ust, 9510, 6720)
 {
     setObjectName(QStringLiteral("EkleFormu"));
     DosyaYukleButonu = Dugme("DosyaYükleButonu", 420, 5550, 1545);
@@ -98,11 +96,11 @@ void EkleFormu::EkleKaydetButonu_Click()
         }
         if (!KayitDenetimleri())
             return;
-        if (!KaydetVeyaBildir([this] { OrtakDegiskenlerModulu::Veritabani_->Ekle(Girilen()); }))
+        const Makale yeni = Girilen();
+        if (!KaydetVeyaBildir([&] { depo_->Ekle(yeni); }))
             return;
         BostaDugmeleri();
-        if (anaPencere_)
-            anaPencere_->YazarListesiYukle();
+        emit Kaydedildi(yeni.YazarAdi, yeni.MakaleBasligi);
         AlanlariBosalt();
         AlanlariKilitle();
     } catch (const std::exception &e) {

@@ -7,7 +7,7 @@
 class EkleFormu : public MakaleAlanlari {
     Q_OBJECT
 public:
-    explicit EkleFormu(AnaPencereArayuzu *anaPencere);
+    explicit EkleFormu(MakaleDeposu *depo, QWidget *ust = nullptr);
 
     QPushButton *DosyaYukleButonu = nullptr;
     QPushButton *YapistirButonu = nullptr;

@@ -8,8 +8,6 @@
 #include "ui/DosyaIletisimKutusu.h"
 #include "base/Hata.h"
 #include "ui/MesajKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
-#include "controls/AnaPencereArayuzu.h"
 #include "controls/KarakterKumesi.h"
 #include "controls/OdakDavranisi.h"
 #include "controls/TusKurallari.h"
@@ -83,9 +81,9 @@ private:
     MakaleAlanlari *pencere_;
 };
 
-MakaleAlanlari::MakaleAlanlari(AnaPencereArayuzu *anaPencere, double istemciGenisligi, double istemciYuksekligi)
-    : QDialog(anaPencere ? anaPencere->Pencere() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      anaPencere_(anaPencere)
+MakaleAlanlari::MakaleAlanlari(MakaleDeposu *depo, QWidget *ust, double istemciGenisligi, double istemciYuksekligi)
+    : QDialog(ust, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      depo_(depo)
 {
     setFixedSize(Olculer::TwiptenPiksele(this, istemciGenisligi), Olculer::TwiptenPiksele(this, istemciYuksekligi));
     for (auto &e : Etiket)
@@ -147,7 +145,7 @@ void MakaleAlanlari::AlanlariYukle()
         Etiket[i]->setText(Dizge(etiketler[i]));
         Etiket[i]->adjustSize();
     }
-    if (MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_) {
+    if (MakaleDeposu *vt = depo_) {
         const QStringList yazarlar = vt->YazarlarSirasiz();
         if (!yazarlar.isEmpty()) {
             const QString yazilan = YazarAdiListesi->currentText();

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-class AnaPencereArayuzu;
+class MakaleDeposu;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -18,7 +18,8 @@ class ZenginMetinKutusu;
 class MakaleAlanlari : public QDialog {
     Q_OBJECT
 public:
-    MakaleAlanlari(AnaPencereArayuzu *anaPencere, double istemciGenisligi, double istemciYuksekligi);
+    // Without a store (null) the window edits, and saves nothing.
+    MakaleAlanlari(MakaleDeposu *depo, QWidget *ust, double istemciGenisligi, double istemciYuksekligi);
     ~MakaleAlanlari() override;
 
     std::array<QLabel *, 5> Etiket{};
@@ -35,6 +36,10 @@ public:
     bool TarihDenetimi();
     Makale Girilen() const;
     void AlanlariBosalt();
+
+signals:
+    // An article was stored with this author and title.
+    void Kaydedildi(const QString &yazar, const QString &baslik);
 
 protected:
     // Captions, Turkish character set and the author list.
@@ -58,7 +63,7 @@ protected:
     // when the date was refused and the press must have no effect.
     bool AlandanDugmeye(QPushButton *dugme);
 
-    AnaPencereArayuzu *anaPencere_;
+    MakaleDeposu *depo_;
     // An article that came without a body (from a bibliography) may stay so.
     bool metinsizOlabilir_ = false;
 

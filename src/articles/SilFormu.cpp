@@ -2,9 +2,7 @@
 
 #include "base/DizgeTablosu.h"
 #include "ui/MesajKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "ui/Surec.h"
-#include "controls/AnaPencereArayuzu.h"
 #include "controls/KarakterKumesi.h"
 #include "controls/ListeKutusu.h"
 #include "controls/Listeler.h"
@@ -27,9 +25,9 @@ namespace {
 constexpr qint64 IlkSatirlar = 256;
 } // namespace
 
-SilFormu::SilFormu(AnaPencereArayuzu *anaPencere)
-    : QDialog(anaPencere ? anaPencere->Pencere() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      anaPencere_(anaPencere)
+SilFormu::SilFormu(MakaleDeposu &depo, QWidget *ust)
+    : QDialog(ust, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      depo_(depo)
 {
     setObjectName(QStringLiteral("SilFormu"));
     setFixedSize(Olculer::TwiptenPiksele(this, 7905), Olculer::TwiptenPiksele(this, 5520));
@@ -104,7 +102,7 @@ SilFormu::SilFormu(AnaPencereArayuzu *anaPencere)
         // Each entry is a row, so that equal titles of two authors stay apart.
         // A long list shows with its first rows while the rest are read on
         // a thread: the window does not wait for a million numbers.
-        MakaleDeposu *depo = OrtakDegiskenlerModulu::Veritabani_;
+        MakaleDeposu *depo = &depo_;
         qint64 toplam = 0;
         if (auto parcali = depo->BaslikSirasindakiKimliklerParcali(IlkSatirlar)) {
             toplam = parcali->toplam;
@@ -145,7 +143,7 @@ void SilFormu::Tamamla() const
         kimlikler_ = kalani_.get();
     } catch (const std::exception &) {
         // Read here instead, where a failure is told.
-        HatayiGec([&] { kimlikler_ = OrtakDegiskenlerModulu::Veritabani_->BaslikSirasindakiKimlikler(); });
+        HatayiGec([&] { kimlikler_ = depo_.BaslikSirasindakiKimlikler(); });
     }
 }
 
@@ -155,7 +153,7 @@ std::optional<YazarVeBaslik> SilFormu::Satir(int sira) const
         Tamamla();
     std::optional<YazarVeBaslik> satir;
     if (sira >= 0)
-        HatayiGec([&] { satir = basliklar_.Satir(*OrtakDegiskenlerModulu::Veritabani_, kimlikler_, size_t(sira), surum_); });
+        HatayiGec([&] { satir = basliklar_.Satir(depo_, kimlikler_, size_t(sira), surum_); });
     return satir;
 }
 
@@ -215,7 +213,7 @@ void SilFormu::MakaleListesi_Click()
     if (baslik.isEmpty())
         return;
     HatayiGec([&] {
-        const auto makale = OrtakDegiskenlerModulu::Veritabani_->BasligaGore(baslik, SeciliYazar());
+        const auto makale = depo_.BasligaGore(baslik, SeciliYazar());
         if (!makale)
             return;
         YazarAdiKutusu->setText(makale->YazarAdi);
@@ -249,7 +247,7 @@ void SilFormu::SilButonu_Click()
     // that entry leaves the list.
     const int giden = EsitBaslikBul(baslik, yazar);
     bool silindi = false;
-    HatayiGec([&] { silindi = OrtakDegiskenlerModulu::Veritabani_->BasligaGoreSil(baslik, yazar); });
+    HatayiGec([&] { silindi = depo_.BasligaGoreSil(baslik, yazar); });
     {
         const QSignalBlocker sessiz(MakaleListesi);
         Listeler::Sec(MakaleListesi, -1);
@@ -261,10 +259,7 @@ void SilFormu::SilButonu_Click()
     }
     AlanlariBosalt();
     SayiyiGoster();
-    if (anaPencere_) {
-        HatayiGec([&] { anaPencere_->YazarListesiYukle(); });
-        anaPencere_->MakaleleriBosalt();
-    }
+    emit Silindi();
 }
 
 bool SilFormu::eventFilter(QObject *nesne, QEvent *olay)

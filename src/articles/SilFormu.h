@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-class AnaPencereArayuzu;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -21,7 +20,7 @@ class ZenginMetinKutusu;
 class SilFormu : public QDialog {
     Q_OBJECT
 public:
-    explicit SilFormu(AnaPencereArayuzu *anaPencere);
+    SilFormu(MakaleDeposu &depo, QWidget *ust);
 
     // Selects the entry with this title, as the main window's delete
     // command does; with an author, the first entry of that author.
@@ -44,6 +43,10 @@ public:
     void MakaleListesi_Click();
     void SilButonu_Click();
 
+signals:
+    // An article left the collection.
+    void Silindi();
+
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
@@ -58,7 +61,7 @@ private:
     int EsitBaslikBul(const QString &baslik, const QString &yazar) const;
     // Waits for the numbers read beside the opening, when they are wanted.
     void Tamamla() const;
-    AnaPencereArayuzu *anaPencere_;
+    MakaleDeposu &depo_;
     // The first rows at the opening; all of them once the reading is in.
     mutable KimlikDizisi kimlikler_;
     mutable std::future<KimlikDizisi> kalani_;

@@ -18,8 +18,6 @@ constexpr Kayit Tablo[] = {
     {10, u"Aşağıdaki hata nedeniyle program devam edemiyor!"},
     {15, u"Hata Kodu:"},
     {20, u"Hata Mesajı:"},
-    {25, u"Windows'un sürüm bilgisi öğrenilirken bir hata oluştuğu için program devam edemiyor."},
-    {30, u"Programın çalışabilmesi için bilgisayarınızda NT 4.0 ile \"Servis Pack 3\" veya daha yüksek bir sürümün yüklü olması gerekiyor."},
     // Ours: the collection is held by a copy that does not answer.
     {36, u"Bu koleksiyon başka bir Dervana tarafından kullanılıyor, ama o program yanıt vermiyor:\n%1\n\nİkinci bir kopya koleksiyonu bozabileceği için program başlamıyor. Diğer kopyayı kapatıp tekrar deneyin."},
     {40, u"Veritabanı dosyanıza ulaşılamadığı için program başlayamıyor. Lütfen, kontrol edip tekrar deneyin."},

@@ -12,7 +12,6 @@
 #include "base/DizgeTablosu.h"
 #include "ui/DosyaIletisimKutusu.h"
 #include "ui/MesajKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "ui/Surec.h"
 #include "controls/KarakterKumesi.h"
 #include "controls/Listeler.h"
@@ -31,6 +30,7 @@
 #include "output/YaziciSecmeFormu.h"
 #include "settings/AyarlarFormu.h"
 #include "store/AyarDeposu.h"
+#include "base/Urun.h"
 #include "store/GorunumAyarlari.h"
 #include "store/MakaleDeposu.h"
 #include "store/VeritabaniModulu.h"
@@ -69,7 +69,7 @@
 using namespace AnaFormIci;
 using namespace Listeler;
 
-AnaForm::AnaForm(QWidget *ust) : QMainWindow(ust)
+AnaForm::AnaForm(MakaleDeposu *depo, QWidget *ust) : QMainWindow(ust), depo_(depo), baslik_(AnaPencereBasliginiOlustur())
 {
     setObjectName(QStringLiteral("AnaForm"));
     setWindowIcon(Resimler::ProgramSimgesi());
@@ -118,9 +118,9 @@ AnaForm::AnaForm(QWidget *ust) : QMainWindow(ust)
     sayilar_ = new SayiliSatirTemsilcisi(
         [this](int satir) {
             const auto oge = AramaSonucuKipi() ? Satiri(satir) : std::nullopt;
-            if (!oge || !OrtakDegiskenlerModulu::Veritabani_)
+            if (!oge || !depo_)
                 return -1;
-            const auto makale = OrtakDegiskenlerModulu::Veritabani_->BasligaGore(oge->baslik, oge->yazar);
+            const auto makale = depo_->BasligaGore(oge->baslik, oge->yazar);
             return makale ? int(AramaModulu::DesenYerleri(makale->MakaleMetni, arananSozcuk_, AramaKipi()).size()) : -1;
         },
         MakaleListesi);
@@ -241,7 +241,7 @@ AnaForm::~AnaForm()
     if (yazarOkuyucu_.joinable())
         yazarOkuyucu_.join();
     // The store outlives the window: it must not call into it afterwards.
-    if (MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_) {
+    if (MakaleDeposu *vt = depo_) {
         vt->DegisinceCagir({});
         vt->BaglantiDegisinceCagir({});
     }
@@ -250,7 +250,7 @@ AnaForm::~AnaForm()
 
 void AnaForm::PaylasilaniKur()
 {
-    MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_;
+    MakaleDeposu *vt = depo_;
     if (!vt || !vt->Paylasilan())
         return;
     if (!vt->Yazilabilir()) {
@@ -262,8 +262,8 @@ void AnaForm::PaylasilaniKur()
     }
     vt->DegisinceCagir([this] { DisaridaDegisti(); });
     vt->BaglantiDegisinceCagir([this](bool bagli) {
-        setWindowTitle(bagli ? OrtakDegiskenlerModulu::AnaPencereBasligi
-                             : OrtakDegiskenlerModulu::AnaPencereBasligi + QStringLiteral(" — ") + Dizge(596));
+        setWindowTitle(bagli ? baslik_
+                             : baslik_ + QStringLiteral(" — ") + Dizge(596));
     });
 }
 
@@ -291,7 +291,7 @@ void AnaForm::Goster(bool yazarlarCizilince)
 
 void AnaForm::DiziniKur()
 {
-    MakaleDeposu *depo = OrtakDegiskenlerModulu::Veritabani_;
+    MakaleDeposu *depo = depo_;
     if (!depo)
         return;
     depo->DiziniKurmayaBasla();
@@ -305,7 +305,7 @@ void AnaForm::DiziniKur()
     statusBar()->show();
     auto *saat = new QTimer(this);
     const auto guncelle = [this, saat] {
-        MakaleDeposu *d = OrtakDegiskenlerModulu::Veritabani_;
+        MakaleDeposu *d = depo_;
         const MakaleDeposu::DizinKurulumu durum = d ? d->DizinDurumu() : MakaleDeposu::DizinKurulumu{};
         if (!durum.suruyor) {
             saat->stop();
@@ -330,7 +330,7 @@ void AnaForm::Form_Load(bool yazarlarCizilince)
         TurkceKarakterKumesiUygula(this);
         Altlik->setAutoFillBackground(true);
         Altlik->setBackgroundRole(QPalette::Window);
-        setWindowTitle(OrtakDegiskenlerModulu::AnaPencereBasligi);
+        setWindowTitle(baslik_);
         const std::pair<QAction *, int> menuler[] = {
             {MakaleMenusu->menuAction(), 65}, {MakaleEkleMenusu, 70}, {MakeleDegistirMenusu, 72},
             {MakaleSilMenusu, 75}, {TumunuSecMenusu, 85}, {KopyalaMenusu, 90}, {YazdirMenusu, 95},
@@ -360,13 +360,13 @@ void AnaForm::Form_Load(bool yazarlarCizilince)
         setMinimumSize(TwiptenPiksele(EnKucukGenislik) - (frameGeometry().width() - width()),
                        TwiptenPiksele(EnKucukYukseklik) - (frameGeometry().height() - height()));
         PencereDurumunuGeriYukle();
-        GorunumAyarlari::Oku();
+        gorunum_ = GorunumAyarlari::Oku();
 
         DizinOnarildiysaBildir();
         PaylasilaniKur();
         MakaleDeposu::YazarOkuyucu okuyucu;
-        if (yazarlarCizilince && OrtakDegiskenlerModulu::Veritabani_)
-            okuyucu = OrtakDegiskenlerModulu::Veritabani_->AyriYazarOkuyucu();
+        if (yazarlarCizilince && depo_)
+            okuyucu = depo_->AyriYazarOkuyucu();
         if (okuyucu) {
             YazarlariAyriOku(std::move(okuyucu));
         } else {
@@ -409,7 +409,7 @@ void AnaForm::OneGetir()
 
 void AnaForm::YazarListesiYukle()
 {
-    MakaleDeposu *vt = OrtakDegiskenlerModulu::Veritabani_;
+    MakaleDeposu *vt = depo_;
     if (!vt)
         return;
     ++yazarYuklemesi_;
@@ -473,8 +473,8 @@ void AnaForm::YazarListesi_Click()
     const quint64 bu = ++doldurma_;
     const QString yazar = SeciliMetin(YazarListesi);
     QStringList basliklar;
-    if (!yazar.isEmpty() && OrtakDegiskenlerModulu::Veritabani_)
-        HatayiGec([&] { basliklar = OrtakDegiskenlerModulu::Veritabani_->YazarinBasliklari(yazar); });
+    if (!yazar.isEmpty() && depo_)
+        HatayiGec([&] { basliklar = depo_->YazarinBasliklari(yazar); });
     if (!basliklar.isEmpty()) {
         HatayiGec([&] { MakaleMetniKutusu->TextAyarla(QString()); });
         {
@@ -496,21 +496,20 @@ void AnaForm::YazarListesi_Click()
 
 void AnaForm::MakaleListesi_Click()
 {
-    using namespace OrtakDegiskenlerModulu;
     // Another article: the last search's hits were in the one before
     // (search results paint and count theirs again below).
     IsabetleriKoy({}, QString(), QString());
     const QString baslik = SeciliMetin(MakaleListesi);
     std::optional<Makale> makale;
-    if (!baslik.isEmpty() && Veritabani_)
-        HatayiGec([&] { makale = Veritabani_->BasligaGore(baslik, SeciliYazar()); });
+    if (!baslik.isEmpty() && depo_)
+        HatayiGec([&] { makale = depo_->BasligaGore(baslik, SeciliYazar()); });
     ZenginMetinKutusu *gorunum = MakaleMetniKutusu;
     if (!makale) {
         HatayiGec([&] { gorunum->TextAyarla(QString()); });
     } else {
-        HatayiGec([&] { gorunum->YaziTipiAdiAyarla(YaziTipiAdi); });
-        HatayiGec([&] { gorunum->YaziBoyutuAyarla(YaziBoyutuDegeri(YaziBoyutuSirasi)); });
-        HatayiGec([&] { gorunum->ZeminRengiAyarla(ZeminRengiDegeri(ZeminRengiSirasi)); });
+        HatayiGec([&] { gorunum->YaziTipiAdiAyarla(gorunum_.YaziTipiAdi); });
+        HatayiGec([&] { gorunum->YaziBoyutuAyarla(YaziBoyutuDegeri(gorunum_.YaziBoyutuSirasi)); });
+        HatayiGec([&] { gorunum->ZeminRengiAyarla(ZeminRengiDegeri(gorunum_.ZeminRengiSirasi)); });
         gorunum->SelStartAyarla(0);
         HatayiGec([&] { gorunum->TextAyarla(makale->MakaleMetni); });
     }
@@ -566,7 +565,7 @@ void AnaForm::MakaleBulKutusu_Change()
 
 void AnaForm::DizinOnarildiysaBildir()
 {
-    if (!OrtakDegiskenlerModulu::Veritabani_ || !OrtakDegiskenlerModulu::Veritabani_->DizinOnarildi())
+    if (!depo_ || !depo_->DizinOnarildi())
         return;
     MesajKutusunuOrtala();
     MesajKutusu::Goster(Dizge(223), MesajBicimi::Bilgi);
@@ -688,6 +687,7 @@ void AnaForm::Form_QueryUnload(bool &iptal, int kip)
     // The authors' reading holds the file open: it ends before the closing.
     if (yazarOkuyucu_.joinable())
         yazarOkuyucu_.join();
+    depo_ = nullptr;
     VeritabaniModulu::VeritabaniniKapat();
     const int durum = PencereDurumu();
     try {

@@ -5,14 +5,15 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <optional>
 
-#include "controls/AnaPencereArayuzu.h"
 #include "controls/ListeKutusu.h"
 #include "store/MakaleDeposu.h"
 #include "store/BaslikBloklari.h"
+#include "store/GorunumAyarlari.h"
 
 class QAction;
 class SayiliSatirTemsilcisi;
@@ -24,16 +25,22 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class ZenginMetinKutusu;
+class AyarlarFormu;
+class DegistirFormu;
+class EkleFormu;
+class ReferansFormu;
+class SilFormu;
 
 // The main window. It lives from the end of start-up until the closing
 // sequence ends the program.
-class AnaForm : public QMainWindow, public AnaPencereArayuzu {
+class AnaForm : public QMainWindow {
     Q_OBJECT
 public:
     // Why the window is closing; the closing sequence asks only below 3.
     enum KapanmaKipi { KapatmaKutusu = 0, Program = 1, OturumSonu = 2, GorevYoneticisi = 3 };
 
-    explicit AnaForm(QWidget *ust = nullptr);
+    // The collection the start opened; it stays open until the closing.
+    explicit AnaForm(MakaleDeposu *depo, QWidget *ust = nullptr);
     ~AnaForm() override;
 
     void KarsilamayiKapatinca(QWidget *karsilama) { karsilama_ = karsilama; }
@@ -53,7 +60,18 @@ public:
     // False when the user chose to stay.
     bool OturumBitiyor(bool sorulabilir);
 
-    void YazarListesiYukle() override;
+    MakaleDeposu *Depo() const { return depo_; }
+
+    // The windows the menu opens, made as it makes them: with the store,
+    // the selection they work on, and what they tell wired to this window.
+    std::unique_ptr<EkleFormu> EklePenceresi();
+    std::unique_ptr<DegistirFormu> DegistirPenceresi();
+    std::unique_ptr<SilFormu> SilPenceresi();
+    std::unique_ptr<AyarlarFormu> AyarlarPenceresi();
+    // The selected article's; a selection the store no longer has is fatal.
+    std::unique_ptr<ReferansFormu> ReferansPenceresi();
+
+    void YazarListesiYukle();
     void YazarListesi_Click();
     void MakaleListesi_Click();
     void YazarBulKutusu_Change();
@@ -92,11 +110,10 @@ public:
     // The search-results mode is on exactly while the author panel is disabled.
     bool AramaSonucuKipi() const;
     // The author of the article selected in the article list; empty when none.
-    QString SeciliYazar() const override;
-    QString SeciliBaslik() const override;
-    QWidget *Pencere() override { return this; }
-    ZenginMetinKutusu *MakaleGorunumu() override { return MakaleMetniKutusu; }
-    void MakaleleriBosalt() override;
+    QString SeciliYazar() const;
+    QString SeciliBaslik() const;
+    // After a delete: no article listed or shown.
+    void MakaleleriBosalt();
 
     // Menus; what their entries do is wired where those windows are opened.
     QMenu *MakaleMenusu = nullptr;
@@ -192,6 +209,12 @@ private:
     void GorunumuYenile(const YazarVeBaslik &secilecek);
     void Bildir(int mesaj, QWidget *odak);      // an information box, then the focus
 
+    // The article view's font, size and background.
+    void GorunumuUygula(const GorunumAyarlari &secilen);
+
+    MakaleDeposu *depo_;
+    GorunumAyarlari gorunum_;
+    const QString baslik_;   // the window's title, and the printed document's name
     int kapanmaKipi_ = KapatmaKutusu;
     QPointer<QWidget> karsilama_;
     QString gosterilenYazar_;

@@ -1,7 +1,6 @@
 // The main window's two searches: in the shown article and in all articles.
 #include "mainwindow/AnaForm.h"
 
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ListeKutusu.h"
 #include "controls/Listeler.h"
 #include "controls/ZenginMetinKutusu.h"
@@ -102,7 +101,7 @@ void AnaForm::TumundeBulButonu_Click()
 
 void AnaForm::SonuclariGoster(const YazarVeBaslik &secilecek)
 {
-    MakaleDeposu *depo = OrtakDegiskenlerModulu::Veritabani_;
+    MakaleDeposu *depo = depo_;
     std::optional<std::vector<qint64>> kimlikler;
     std::vector<YazarVeBaslik> bulunanlar;
     if (depo) {
@@ -167,7 +166,7 @@ std::optional<YazarVeBaslik> AnaForm::Satiri(int sira) const
 {
     if (sira < 0 || sira >= MakaleListesi->count())
         return std::nullopt;
-    MakaleDeposu *depo = OrtakDegiskenlerModulu::Veritabani_;
+    MakaleDeposu *depo = depo_;
     if (!sonucKimlikleri_.empty() && depo) {
         std::optional<YazarVeBaslik> satir;
         HatayiGec([&] { satir = sonucBasliklari_.Satir(*depo, sonucKimlikleri_, size_t(sira), doldurma_); });

@@ -5,7 +5,6 @@
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
 #include "base/DosyaIslemleri.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ListeKutusu.h"
 #include "controls/Listeler.h"
 #include "controls/ZenginMetinKutusu.h"
@@ -86,7 +85,7 @@ void AnaForm::IceAktarMenusu_Click()
 {
     const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
     // The lists show what came in before the closing message does.
-    AktarimModulu::IceAktar(this, *OrtakDegiskenlerModulu::Veritabani_, [&] {
+    AktarimModulu::IceAktar(this, *depo_, [&] {
         YazarListesiYukle();
         GorunumuYenile(secili);
     });
@@ -94,19 +93,19 @@ void AnaForm::IceAktarMenusu_Click()
 
 void AnaForm::DisaAktarMenusu_Click()
 {
-    AktarimModulu::DisaAktar(this, *OrtakDegiskenlerModulu::Veritabani_);
+    AktarimModulu::DisaAktar(this, *depo_);
 }
 
 void AnaForm::KaynakcaMenusu_Click()
 {
-    if (!OrtakDegiskenlerModulu::Veritabani_)
+    if (!depo_)
         return;
     std::vector<YazarVeBaslik> sonuclar;
     if (AramaSonucuKipi())
         for (int i = 0; i < MakaleListesi->count(); ++i)
             if (auto s = Satiri(i))
                 sonuclar.push_back(std::move(*s));
-    KaynakcaModulu::Olustur(this, *OrtakDegiskenlerModulu::Veritabani_, AramaSonucuKipi() ? QString() : SeciliMetin(YazarListesi),
+    KaynakcaModulu::Olustur(this, *depo_, AramaSonucuKipi() ? QString() : SeciliMetin(YazarListesi),
                             AramaSonucuKipi() ? &sonuclar : nullptr);
 }
 
@@ -127,30 +126,83 @@ void AnaForm::MakaleEkleMenusu_Click()
 {
     const YazarVeBaslik gosterilen{SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
     const YazarVeBaslik aranan = AramaSonucuKipi() ? YazarVeBaslik{SeciliYazar(), SeciliMetin(MakaleListesi)} : gosterilen;
-    {
-        EkleFormu pencere(this);
-        pencere.exec();
-    }
+    EklePenceresi()->exec();
     // What is shown is what is stored now, with the counts of its lists.
     GorunumuYenile(aranan);
 }
 
 void AnaForm::MakeleDegistirMenusu_Click()
 {
-    using namespace OrtakDegiskenlerModulu;
     if (SeciliMetin(MakaleListesi).isEmpty()) {
         Bildir(550, MakaleListesi);
         return;
     }
-    DegistirilenYazar.clear();
-    DegistirilenBaslik.clear();
+    std::optional<YazarVeBaslik> kaydedilen;
     {
-        DegistirFormu pencere(this);
-        pencere.exec();
+        auto pencere = DegistirPenceresi();
+        connect(pencere.get(), &DegistirFormu::Kaydedildi, this,
+                [&](const QString &yazar, const QString &baslik) { kaydedilen = YazarVeBaslik{yazar, baslik}; });
+        pencere->exec();
     }
-    if (DegistirilenYazar.isEmpty())
-        return;
-    GorunumuYenile({DegistirilenYazar, DegistirilenBaslik});
+    if (kaydedilen)
+        GorunumuYenile(*kaydedilen);
+}
+
+std::unique_ptr<EkleFormu> AnaForm::EklePenceresi()
+{
+    auto pencere = std::make_unique<EkleFormu>(depo_, this);
+    connect(pencere.get(), &EkleFormu::Kaydedildi, this, &AnaForm::YazarListesiYukle);
+    return pencere;
+}
+
+std::unique_ptr<DegistirFormu> AnaForm::DegistirPenceresi()
+{
+    auto pencere = std::make_unique<DegistirFormu>(depo_, YazarVeBaslik{SeciliYazar(), SeciliBaslik()}, this);
+    connect(pencere.get(), &DegistirFormu::Kaydedildi, this, &AnaForm::YazarListesiYukle);
+    return pencere;
+}
+
+std::unique_ptr<SilFormu> AnaForm::SilPenceresi()
+{
+    auto pencere = std::make_unique<SilFormu>(*depo_, this);
+    connect(pencere.get(), &SilFormu::Silindi, this, [this] {
+        HatayiGec([&] { YazarListesiYukle(); });
+        MakaleleriBosalt();
+    });
+    return pencere;
+}
+
+std::unique_ptr<AyarlarFormu> AnaForm::AyarlarPenceresi()
+{
+    auto pencere = std::make_unique<AyarlarFormu>(gorunum_, this);
+    connect(pencere.get(), &AyarlarFormu::Secildi, this, &AnaForm::GorunumuUygula);
+    return pencere;
+}
+
+std::unique_ptr<ReferansFormu> AnaForm::ReferansPenceresi()
+{
+    const QString baslik = SeciliMetin(MakaleListesi);
+    std::optional<Makale> makale;
+    try {
+        makale = depo_->BasligaGore(baslik, SeciliYazar());
+    } catch (const std::exception &e) {
+        BeklenmeyenHataBildir(e);
+    }
+    if (!makale)
+        BeklenmeyenHataBildir(Hata(HataNumarasi::GecersizCagri, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(baslik)));
+    return std::make_unique<ReferansFormu>(*makale, this);
+}
+
+void AnaForm::GorunumuUygula(const GorunumAyarlari &secilen)
+{
+    gorunum_ = secilen;
+    ZenginMetinKutusu *gorunum = MakaleMetniKutusu;
+    gorunum->YaziTipiAdiAyarla(secilen.YaziTipiAdi);
+    try {
+        gorunum->YaziBoyutuAyarla(YaziBoyutuDegeri(secilen.YaziBoyutuSirasi));
+    } catch (...) {
+    }
+    gorunum->ZeminRengiAyarla(ZeminRengiDegeri(secilen.ZeminRengiSirasi));
 }
 
 void AnaForm::MakaleSilMenusu_Click()
@@ -158,10 +210,10 @@ void AnaForm::MakaleSilMenusu_Click()
     const YazarVeBaslik secili{SeciliYazar(), SeciliMetin(MakaleListesi)};
     const QString yazar = SeciliMetin(YazarListesi);
     HatayiGec([&] {
-        SilFormu pencere(this);
+        auto pencere = SilPenceresi();
         if (!secili.baslik.isEmpty())
-            pencere.BasligiSec(secili.baslik, secili.yazar);
-        pencere.exec();
+            pencere->BasligiSec(secili.baslik, secili.yazar);
+        pencere->exec();
     });
     GorunumuYenile(AramaSonucuKipi() ? secili : YazarVeBaslik{yazar, secili.baslik});
 }
@@ -181,7 +233,6 @@ void AnaForm::KopyalaMenusu_Click()
 
 void AnaForm::YazdirMenusu_Click()
 {
-    using namespace OrtakDegiskenlerModulu;
     try {
         if (YaziciKoleksiyonu::Yazicilar().empty()) {
             MesajKutusu::Goster(QStringLiteral("Bilgisayarınızda yüklü bir YAZICI yok!\n\n"
@@ -189,14 +240,11 @@ void AnaForm::YazdirMenusu_Click()
                                 MesajBicimi::Unlem);
             return;
         }
-        YazdirmaIptalEdildi = false;
         {
             YaziciSecmeFormu secici(this);
             secici.exec();
-        }
-        if (YazdirmaIptalEdildi) {
-            YazdirmaIptalEdildi = false;
-            return;
+            if (secici.IptalEdildi())
+                return;
         }
         // Plain, regular text in the view's font: no highlight is printed.
         HatayiGec([&] { YazdirKutusu->YaziTipiAdiAyarla(MakaleMetniKutusu->font().family()); });
@@ -218,11 +266,11 @@ void AnaForm::YazdirMenusu_Click()
             return;
         pdf.close();
         yazici.setOutputFileName(pdf.fileName());
-        yazici.setDocName(OrtakDegiskenlerModulu::AnaPencereBasligi);
+        yazici.setDocName(baslik_);
         YazdirKutusu->SelPrint(yazici);
         int is = 0;
         try {
-            is = YaziciKoleksiyonu::IsGonder(ad, pdf.fileName(), OrtakDegiskenlerModulu::AnaPencereBasligi);
+            is = YaziciKoleksiyonu::IsGonder(ad, pdf.fileName(), baslik_);
         } catch (const Hata &h) {
             MesajKutusunuOrtala();
             MesajKutusu::Goster(Dizge(476).arg(ad, h.Aciklama()), MesajBicimi::Unlem);
@@ -261,14 +309,12 @@ void AnaForm::WordeYapistirMenusu_Click()
 
 void AnaForm::ReferansOlusturMenusu_Click()
 {
-    ReferansFormu pencere(this, SeciliMetin(MakaleListesi), SeciliYazar());
-    pencere.exec();
+    ReferansPenceresi()->exec();
 }
 
 void AnaForm::AyarlarMenusu_Click()
 {
-    AyarlarFormu pencere(this);
-    pencere.exec();
+    AyarlarPenceresi()->exec();
 }
 
 void AnaForm::HatalariBildirinMenusu_Click()

@@ -1,7 +1,6 @@
 // The main window's layout: its controls placed from its size, kept on the screen, its state restored.
 #include "mainwindow/AnaForm.h"
 
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ListeKutusu.h"
 #include "controls/Listeler.h"
 #include "controls/Olculer.h"

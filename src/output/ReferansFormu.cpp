@@ -2,7 +2,6 @@
 
 #include "base/DizgeTablosu.h"
 #include "base/Hata.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "ui/Surec.h"
 #include "controls/KarakterKumesi.h"
 #include "controls/ZenginMetinKutusu.h"
@@ -11,7 +10,6 @@
 #include "output/KelimeIslemciModulu.h"
 #include "ui/MesajKutusu.h"
 #include "store/AyarDeposu.h"
-#include "store/MakaleDeposu.h"
 #include "text/YazarAdlari.h"
 #include "text/IlkHarfleriBuyut.h"
 
@@ -41,8 +39,8 @@ void PanoyaKoy(const QString &html)
 
 } // namespace
 
-ReferansFormu::ReferansFormu(QWidget *sahip, const QString &baslik, const QString &yazar)
-    : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), baslik_(baslik)
+ReferansFormu::ReferansFormu(const Makale &makale, QWidget *sahip)
+    : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), makale_(makale), baslik_(makale.MakaleBasligi)
 {
     using Olculer::Yerlestir;
     setObjectName(QStringLiteral("ReferansFormu"));
@@ -96,10 +94,6 @@ ReferansFormu::ReferansFormu(QWidget *sahip, const QString &baslik, const QStrin
         MetinIciKopyalaButonu->setText(Dizge(570));
         WordeYapistirButonu->setText(Dizge(100));
         KapatButonu->setText(Dizge(375));
-        const auto makale = OrtakDegiskenlerModulu::Veritabani_->BasligaGore(baslik, yazar);
-        if (!makale)
-            throw Hata(HataNumarasi::GecersizCagri, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(baslik));
-        makale_ = *makale;
         const bool cslVar = BicimListesi::Doldur(BicimKutusu);
         kaydet_ = false;   // the opening's own form is not a choice
         BicimSecildi(0);

@@ -15,8 +15,7 @@ class ZenginMetinKutusu;
 class ReferansFormu : public QDialog {
     Q_OBJECT
 public:
-    // With an author, the first article of that author under the title.
-    ReferansFormu(QWidget *sahip, const QString &baslik, const QString &yazar = QString());
+    ReferansFormu(const Makale &makale, QWidget *sahip);
 
     // Given names and surname (split at the last space), the quoted title
     // in Turkish title case, the place, and the date when there is one.

@@ -1,6 +1,5 @@
 #include "output/YaziciSecmeFormu.h"
 
-#include "base/OrtakDegiskenlerModulu.h"
 #include "ui/Surec.h"
 #include "controls/Olculer.h"
 
@@ -98,7 +97,7 @@ void YaziciSecmeFormu::TamamDugmesi_Click()
 
 void YaziciSecmeFormu::IptalDugmesi_Click()
 {
-    OrtakDegiskenlerModulu::YazdirmaIptalEdildi = true;
+    iptalEdildi_ = true;
     reject();
 }
 

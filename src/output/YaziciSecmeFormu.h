@@ -12,8 +12,8 @@ class QLineEdit;
 class QPushButton;
 
 // Chooses the printer of one print. "Tamam" makes the chosen printer the
-// current one for the rest of the run; "İptal (Esc)" sets
-// YazdırmaİptalEdildi; the close box changes nothing.
+// current one for the rest of the run; "İptal (Esc)" cancels the print
+// (IptalEdildi); the close box changes nothing.
 class YaziciSecmeFormu : public QDialog {
     Q_OBJECT
 public:
@@ -30,10 +30,12 @@ public:
     void YaziciAdlariKutusu_Click();
     void TamamDugmesi_Click();
     void IptalDugmesi_Click();
+    bool IptalEdildi() const { return iptalEdildi_; }
 
 protected:
     void keyPressEvent(QKeyEvent *olay) override;
 
 private:
     std::vector<YaziciKoleksiyonu::Yazici> yazicilar_;
+    bool iptalEdildi_ = false;
 };

@@ -1,15 +1,11 @@
 #include "settings/AyarlarFormu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
-#include "controls/AnaPencereArayuzu.h"
 #include "controls/KarakterKumesi.h"
 #include "controls/Listeler.h"
 #include "controls/Renkler.h"
-#include "controls/ZenginMetinKutusu.h"
 #include "controls/Olculer.h"
 #include "settings/YaziTipleriModulu.h"
-#include "store/AyarDeposu.h"
 #include "store/GorunumAyarlari.h"
 
 #include <QApplication>
@@ -19,9 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-AyarlarFormu::AyarlarFormu(AnaPencereArayuzu *anaPencere)
-    : QDialog(anaPencere ? anaPencere->Pencere() : nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      anaPencere_(anaPencere)
+AyarlarFormu::AyarlarFormu(const GorunumAyarlari &gecerli, QWidget *ust)
+    : QDialog(ust, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     using Olculer::Yerlestir;
     setObjectName(QStringLiteral("AyarlarFormu"));
@@ -69,7 +64,6 @@ AyarlarFormu::AyarlarFormu(AnaPencereArayuzu *anaPencere)
     connect(YaziTipiBoyutuListesi, &QComboBox::currentIndexChanged, this, &AyarlarFormu::YaziTipiBoyutuListesi_Click);
     connect(ZeminRengiListesi, &QComboBox::currentIndexChanged, this, &AyarlarFormu::ZeminRengiListesi_Click);
 
-    using namespace OrtakDegiskenlerModulu;
     TurkceKarakterKumesiUygula(this);
     setWindowTitle(Dizge(240));
     constexpr int etiketler[] = {245, 250, 255};
@@ -87,11 +81,11 @@ AyarlarFormu::AyarlarFormu(AnaPencereArayuzu *anaPencere)
     for (int i = 0; i < 6; ++i)
         ZeminRengiListesi->addItem(Dizge(310 + 5 * i));
     YaziTipleriModulu::YaziTipleriniListele(YaziTipiListesi);
-    YaziTipiListesi->setCurrentIndex(qMax(0, Listeler::BasiylaBul(YaziTipiListesi, YaziTipiAdi)));
+    YaziTipiListesi->setCurrentIndex(qMax(0, Listeler::BasiylaBul(YaziTipiListesi, gecerli.YaziTipiAdi)));
     // An index outside its table selects the list's default entry.
-    YaziTipiBoyutuListesi->setCurrentIndex(YaziBoyutuSirasi >= 0 && YaziBoyutuSirasi < 5 ? YaziBoyutuSirasi : 2);
+    YaziTipiBoyutuListesi->setCurrentIndex(gecerli.YaziBoyutuSirasi >= 0 && gecerli.YaziBoyutuSirasi < 5 ? gecerli.YaziBoyutuSirasi : 2);
     YaziTipiBoyutuListesi_Click();
-    ZeminRengiListesi->setCurrentIndex(ZeminRengiSirasi >= 0 && ZeminRengiSirasi < 6 ? ZeminRengiSirasi : 0);
+    ZeminRengiListesi->setCurrentIndex(gecerli.ZeminRengiSirasi >= 0 && gecerli.ZeminRengiSirasi < 6 ? gecerli.ZeminRengiSirasi : 0);
     ZeminRengiListesi_Click();
     TamamButonu->setEnabled(false);
 }
@@ -133,21 +127,11 @@ void AyarlarFormu::IlkAyarlarButonu_Click()
 
 void AyarlarFormu::TamamButonu_Click()
 {
-    using namespace OrtakDegiskenlerModulu;
-    YaziTipiAdi = YaziTipiListesi->currentText();
-    YaziBoyutuSirasi = qint16(YaziTipiBoyutuListesi->currentIndex());
-    ZeminRengiSirasi = qint16(ZeminRengiListesi->currentIndex());
-    if (anaPencere_) {
-        ZenginMetinKutusu *gorunum = anaPencere_->MakaleGorunumu();
-        gorunum->YaziTipiAdiAyarla(YaziTipiAdi);
-        try {
-            gorunum->YaziBoyutuAyarla(YaziBoyutuDegeri(YaziBoyutuSirasi));
-        } catch (...) {
-        }
-        gorunum->ZeminRengiAyarla(ZeminRengiDegeri(ZeminRengiSirasi));
-    }
-    AyarDeposu::Yaz(AyarAnahtari::YaziTipi, YaziTipiAdi);
-    AyarDeposu::Yaz(AyarAnahtari::YaziBoyutu, QString::number(YaziBoyutuSirasi));
-    AyarDeposu::Yaz(AyarAnahtari::ZeminRengi, QString::number(ZeminRengiSirasi));
+    GorunumAyarlari secilen;
+    secilen.YaziTipiAdi = YaziTipiListesi->currentText();
+    secilen.YaziBoyutuSirasi = qint16(YaziTipiBoyutuListesi->currentIndex());
+    secilen.ZeminRengiSirasi = qint16(ZeminRengiListesi->currentIndex());
+    emit Secildi(secilen);
+    secilen.Yaz();
     accept();
 }

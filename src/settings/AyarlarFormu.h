@@ -1,8 +1,9 @@
 #pragma once
+#include "store/GorunumAyarlari.h"
+
 #include <QDialog>
 #include <array>
 
-class AnaPencereArayuzu;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -11,11 +12,11 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The font, size and background of the article view. OK, enabled once a
-// list has been touched, applies the choice to the view and stores it.
+// list has been touched, stores the choice and hands it on (Secildi).
 class AyarlarFormu : public QDialog {
     Q_OBJECT
 public:
-    explicit AyarlarFormu(AnaPencereArayuzu *anaPencere);
+    AyarlarFormu(const GorunumAyarlari &gecerli, QWidget *ust);
 
     QGroupBox *Cerceve = nullptr;
     QFrame *Altlik = nullptr;
@@ -34,6 +35,6 @@ public:
     void IlkAyarlarButonu_Click();
     void TamamButonu_Click();
 
-private:
-    AnaPencereArayuzu *anaPencere_;
+signals:
+    void Secildi(const GorunumAyarlari &secilen);
 };

@@ -4,13 +4,11 @@
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
 #include "ui/MesajKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "base/Urun.h"
 #include "info/KarsilamaFormu.h"
 #include "mainwindow/AnaForm.h"
 #include "startup/SonlandirmaSinyali.h"
 #include "startup/TekKopya.h"
-#include "startup/XPModulu.h"
 #include "store/AyarDeposu.h"
 #include "store/KoleksiyonDenetimi.h"
 #include "store/KoleksiyonKurulumu.h"
@@ -67,11 +65,10 @@ template <typename F> void Adim(F &&adim)
 
 // A missing Makale.mde is named; with backups, the newest is offered, as
 // `dervana-kur --geri-yukle` would restore it. The start holds the lock.
-void EksikVeritabaniniGeriYukle()
+void EksikVeritabaniniGeriYukle(const QString &programKlasoru)
 {
-    using namespace OrtakDegiskenlerModulu;
-    const QString yol = QDir::cleanPath(QDir(ProgramKlasoru).absoluteFilePath(VeritabaniModulu::VeritabaniDosyasi));
-    const std::vector<Yedekler::Yedek> yedekler = Yedekler::Liste(ProgramKlasoru);
+    const QString yol = QDir::cleanPath(QDir(programKlasoru).absoluteFilePath(VeritabaniModulu::VeritabaniDosyasi));
+    const std::vector<Yedekler::Yedek> yedekler = Yedekler::Liste(programKlasoru);
     if (yedekler.empty())
         IletiyleBitir(Dizge(41).arg(yol));
     const Yedekler::Yedek &en = yedekler.front();
@@ -82,7 +79,7 @@ void EksikVeritabaniniGeriYukle()
     if (yanit != MesajYaniti::Evet)
         IletiyleBitir(Dizge(41).arg(yol));
     try {
-        Yedekler::GeriYukle(ProgramKlasoru, en.yol, Kimlikler::Yukle(ProgramKlasoru), QDate::currentDate(), nullptr, true);
+        Yedekler::GeriYukle(programKlasoru, en.yol, Kimlikler::Yukle(programKlasoru), QDate::currentDate(), nullptr, true);
     } catch (const Hata &h) {
         IletiyleBitir(Dizge(43).arg(h.Aciklama()));
     }
@@ -143,33 +140,6 @@ QString SunucuSecenegi()
 
 } // namespace
 
-std::optional<SurumBilgisi> PlatformSurumunuSor()
-{
-    return SurumBilgisi{};   // not of the NT family
-}
-
-bool SurumUygunMu(const SurumBilgisi &bilgi)
-{
-    OrtakDegiskenlerModulu::NTSistemi = bilgi.platform == SurumBilgisi::NT;
-    if (!OrtakDegiskenlerModulu::NTSistemi)
-        return true;
-    if (bilgi.buyuk > 4)
-        return true;
-    if (bilgi.buyuk < 4)
-        return false;
-    const QString paket = bilgi.servisPaketi.left(bilgi.servisPaketi.indexOf(QChar(0)));
-    return !(paket.isEmpty() || paket == QStringLiteral("Service Pack 1") || paket == QStringLiteral("Service Pack 2"));
-}
-
-void WindowsSurumunuDenetle(const std::function<std::optional<SurumBilgisi>()> &sor)
-{
-    const std::optional<SurumBilgisi> bilgi = sor();
-    if (!bilgi)
-        IletiyleBitir(25);
-    if (!SurumUygunMu(*bilgi))
-        IletiyleBitir(30);
-}
-
 void BaslangicNesneleriniBirak()
 {
     anaForm_.reset();
@@ -178,10 +148,7 @@ void BaslangicNesneleriniBirak()
 
 std::optional<int> Baslangic(const QString &programinKlasoru)
 {
-    using namespace OrtakDegiskenlerModulu;
     DosyaIslemleri::EvKlasorunuKur();
-    Adim([] { OrtakDenetimleriBaslat(); });
-    AnaPencereBasligi = AnaPencereBasliginiOlustur();
 
     // The collection is the key: a copy that works on it holds its lock, and
     // a second start never opens it. It asks the first to come forward; one
@@ -220,16 +187,13 @@ std::optional<int> Baslangic(const QString &programinKlasoru)
     if (!sunucuda && KoleksiyonDenetimi::Sorun(klasor).isEmpty())
         VeritabaniModulu::OzetleriOndenBaslat(klasor, Kimlikler::Yukle(klasor));
 
-    AyarUygulamaAdi = AyarDeposu::Kurulus + QLatin1Char('\\') + Dizge(5);
     QCoreApplication::setOrganizationName(AyarDeposu::Kurulus);
     QCoreApplication::setApplicationName(AyarDeposu::Uygulama);
-    ProgramKlasoru = KlasorYoluTamamla(klasor);
+    const QString programKlasoru = KlasorYoluTamamla(klasor);
 
     QPointer<KarsilamaFormu> karsilama = new KarsilamaFormu;
     karsilama->show();
     KarsilamayiBoya(karsilama);
-
-    WindowsSurumunuDenetle();
 
     if (sunucuda) {
         AyarlarYazilabilirMi();
@@ -242,22 +206,22 @@ std::optional<int> Baslangic(const QString &programinKlasoru)
     }
 
     // A first start in the user's folder begins an empty collection there.
-    if (kullanicininKi && !DosyaVarMi(ProgramKlasoru + VeritabaniModulu::VeritabaniDosyasi)
-        && !DosyaVarMi(ProgramKlasoru + VeritabaniModulu::HesapDosyasi))
-        Adim([] { KoleksiyonKurulumu::BosKoleksiyonOlustur(ProgramKlasoru, Kimlikler::Yukle(ProgramKlasoru)); });
-    if (!DosyaVarMi(ProgramKlasoru + VeritabaniModulu::VeritabaniDosyasi))
-        EksikVeritabaniniGeriYukle();
-    if (!DosyaVarMi(ProgramKlasoru + VeritabaniModulu::HesapDosyasi))
+    if (kullanicininKi && !DosyaVarMi(programKlasoru + VeritabaniModulu::VeritabaniDosyasi)
+        && !DosyaVarMi(programKlasoru + VeritabaniModulu::HesapDosyasi))
+        Adim([&] { KoleksiyonKurulumu::BosKoleksiyonOlustur(programKlasoru, Kimlikler::Yukle(programKlasoru)); });
+    if (!DosyaVarMi(programKlasoru + VeritabaniModulu::VeritabaniDosyasi))
+        EksikVeritabaniniGeriYukle(programKlasoru);
+    if (!DosyaVarMi(programKlasoru + VeritabaniModulu::HesapDosyasi))
         IletiyleBitir(45);
-    if (const QString sorun = KoleksiyonDenetimi::Sorun(ProgramKlasoru); !sorun.isEmpty())
+    if (const QString sorun = KoleksiyonDenetimi::Sorun(programKlasoru); !sorun.isEmpty())
         IletiyleBitir(sorun);
     AyarlarYazilabilirMi();
 
     // A missing or stale search index is built behind the window.
-    Adim([] { VeritabaniModulu::VeritabaniniAc(ProgramKlasoru, Kimlikler::Yukle(ProgramKlasoru), Veritabani::DizinKurulusu::Arkada); });
+    Adim([&] { VeritabaniModulu::VeritabaniniAc(programKlasoru, Kimlikler::Yukle(programKlasoru), Veritabani::DizinKurulusu::Arkada); });
     if (VeritabaniModulu::DiskDoluAcildi()) {
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(55).arg(QDir(ProgramKlasoru).absolutePath()), MesajBicimi::Unlem | MesajBicimi::Tamam);
+        MesajKutusu::Goster(Dizge(55).arg(QDir(programKlasoru).absolutePath()), MesajBicimi::Unlem | MesajBicimi::Tamam);
     }
 
     return PencereyiAc(karsilama, true);
@@ -268,7 +232,7 @@ namespace {
 std::optional<int> PencereyiAc(QPointer<KarsilamaFormu> karsilama, bool yerel)
 {
     Adim([&] {
-        anaForm_ = std::make_unique<AnaForm>();
+        anaForm_ = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
         anaForm_->KarsilamayiKapatinca(karsilama);
         anaForm_->Goster(true);
     });

@@ -1,6 +1,5 @@
 #include "store/GorunumAyarlari.h"
 
-#include "base/OrtakDegiskenlerModulu.h"
 #include "store/AyarDeposu.h"
 
 #include <QFont>
@@ -18,11 +17,19 @@ quint32 ZeminRengiDegeri(qint16 sira)
     return sira >= 0 && sira < 6 ? renkler[sira] : 0;
 }
 
-void GorunumAyarlari::Oku()
+GorunumAyarlari GorunumAyarlari::Oku()
 {
-    using namespace OrtakDegiskenlerModulu;
+    GorunumAyarlari g;
     // The toolkit's default family stands for the original default font.
-    YaziTipiAdi = AyarDeposu::Oku(AyarAnahtari::YaziTipi, QGuiApplication::font().family());
-    YaziBoyutuSirasi = AyarDeposu::KisaTamsayiya(AyarDeposu::SayiOku(AyarAnahtari::YaziBoyutu, QStringLiteral("2")));
-    ZeminRengiSirasi = AyarDeposu::KisaTamsayiya(AyarDeposu::SayiOku(AyarAnahtari::ZeminRengi, QStringLiteral("0")));
+    g.YaziTipiAdi = AyarDeposu::Oku(AyarAnahtari::YaziTipi, QGuiApplication::font().family());
+    g.YaziBoyutuSirasi = AyarDeposu::KisaTamsayiya(AyarDeposu::SayiOku(AyarAnahtari::YaziBoyutu, QStringLiteral("2")));
+    g.ZeminRengiSirasi = AyarDeposu::KisaTamsayiya(AyarDeposu::SayiOku(AyarAnahtari::ZeminRengi, QStringLiteral("0")));
+    return g;
+}
+
+void GorunumAyarlari::Yaz() const
+{
+    AyarDeposu::Yaz(AyarAnahtari::YaziTipi, YaziTipiAdi);
+    AyarDeposu::Yaz(AyarAnahtari::YaziBoyutu, QString::number(YaziBoyutuSirasi));
+    AyarDeposu::Yaz(AyarAnahtari::ZeminRengi, QString::number(ZeminRengiSirasi));
 }

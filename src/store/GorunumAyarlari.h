@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QtGlobal>
 
 // The article view's stored size and colour indexes, and what they stand for.
@@ -6,7 +7,13 @@
 qint32 YaziBoyutuDegeri(qint16 sira);
 quint32 ZeminRengiDegeri(qint16 sira);
 
-namespace GorunumAyarlari {
-// Reads the three display settings into the shared variables.
-void Oku();
-}
+// The article view's three display settings: the main window holds them,
+// the settings window changes them.
+struct GorunumAyarlari {
+    QString YaziTipiAdi;
+    qint16 YaziBoyutuSirasi = 2;
+    qint16 ZeminRengiSirasi = 0;
+
+    static GorunumAyarlari Oku();
+    void Yaz() const;
+};

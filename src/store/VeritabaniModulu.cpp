@@ -5,7 +5,6 @@
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
 #include "ui/MesajKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "store/KoleksiyonKopyasi.h"
 #include "store/SqliteBaglantisi.h"
 #include "store/SunucuDeposu.h"
@@ -34,6 +33,9 @@ QString klasor_;
 bool diskDolu_ = false;   // opened in the owner's session: the reader account could not be written
 std::atomic<quint64> oturum_{0};
 std::unique_ptr<SunucuDeposu> sunucu_;
+// The open collection: its reader session and the store it opened.
+std::unique_ptr<CalismaAlani> calismaAlani_;
+MakaleDeposu *acik_ = nullptr;
 
 void Kanca(const char *adim)
 {
@@ -280,7 +282,6 @@ void VeritabaniModulu::OzetleriOndenBaslat(const QString &klasor, const Kimlikle
 
 void VeritabaniModulu::VeritabaniniAc(const QString &klasor, const Kimlikler &kimlikler, Veritabani::DizinKurulusu kurulus)
 {
-    using namespace OrtakDegiskenlerModulu;
     kimlikler_ = kimlikler;
     klasor_ = klasor;
     const QDir k(klasor);
@@ -324,9 +325,8 @@ void VeritabaniModulu::VeritabaniniAc(const QString &klasor, const Kimlikler &ki
             throw Hata(h.Numara(), h.Aciklama() + QStringLiteral(" Parolalar '%1' dosyasından okundu.").arg(kimlikDosyasi));
         throw;
     }
-    delete CalismaAlani_;
-    CalismaAlani_ = okur.release();
-    Veritabani_ = vt;
+    calismaAlani_ = std::move(okur);
+    acik_ = vt;
 }
 
 QString VeritabaniModulu::SunucuBaglantisi(const QString &klasor)
@@ -344,28 +344,47 @@ QString VeritabaniModulu::SunucuBaglantisi(const QString &klasor)
 
 void VeritabaniModulu::SunucuyuAc(const QString &baglanti)
 {
-    using namespace OrtakDegiskenlerModulu;
     auto d = std::make_unique<SunucuDeposu>(baglanti, SunucuDeposu::Acilis::Koleksiyon,
                                             [](const QString &sunucu) { return MesajKutusu::ParolaSor(Dizge(605).arg(sunucu)); });
     sunucu_ = std::move(d);
     klasor_.clear();
-    Veritabani_ = sunucu_.get();
+    acik_ = sunucu_.get();
+}
+
+MakaleDeposu *VeritabaniModulu::AcikDepo()
+{
+    return acik_;
+}
+
+QString VeritabaniModulu::AcikKlasor()
+{
+    return acik_ && !sunucu_ ? klasor_ : QString();
+}
+
+CalismaAlani *VeritabaniModulu::AcikCalismaAlani()
+{
+    return calismaAlani_.get();
+}
+
+void VeritabaniModulu::AnsizinBirak()
+{
+    calismaAlani_.reset();
+    sunucu_.reset();
+    acik_ = nullptr;
 }
 
 Veritabani *VeritabaniModulu::AcikVeritabani()
 {
-    using namespace OrtakDegiskenlerModulu;
-    return CalismaAlani_ ? CalismaAlani_->AcikVeritabani() : nullptr;
+    return calismaAlani_ ? calismaAlani_->AcikVeritabani() : nullptr;
 }
 
 void VeritabaniModulu::VeritabaniniKapat()
 {
-    using namespace OrtakDegiskenlerModulu;
     KopyayiDurdur();
     ++oturum_;
     if (sunucu_) {
         // The server keeps the collection: nothing of it is on this disk.
-        Veritabani_ = nullptr;
+        acik_ = nullptr;
         sunucu_.reset();
         return;
     }
@@ -380,13 +399,12 @@ void VeritabaniModulu::VeritabaniniKapat()
         }
     }
     try {
-        if (CalismaAlani_)
-            CalismaAlani_->Kapat();
+        if (calismaAlani_)
+            calismaAlani_->Kapat();
     } catch (...) {
     }
-    delete CalismaAlani_;
-    CalismaAlani_ = nullptr;
-    Veritabani_ = nullptr;
+    calismaAlani_.reset();
+    acik_ = nullptr;
     try {
         CalismaAlani sahip(QDir(klasor_).filePath(HesapDosyasi), SahipHesabi, kimlikler_.SahipParolasi);
         try {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class CalismaAlani;
+
 // Opening, compacting and closing the collection in the program folder.
 namespace VeritabaniModulu {
 inline const QString VeritabaniDosyasi = QStringLiteral("Makale.mde");
@@ -21,7 +23,7 @@ inline const QString OkurHesabi = QStringLiteral("Kullanici");
 using SikistirmaKancasi = std::function<void(const char *adim)>;
 void SikistirmaKancasiKur(SikistirmaKancasi kanca);
 
-// Sets the shared workspace and database, or throws.
+// Opens the folder's collection as the open one (AcikDepo), or throws.
 // Begins, beside the start's other work, the digests that the opening of
 // that collection will ask for (it then takes their results).
 void OzetleriOndenBaslat(const QString &klasor, const Kimlikler &kimlikler);
@@ -30,7 +32,7 @@ void VeritabaniniAc(const QString &klasor, const Kimlikler &kimlikler,
 // The connection in the folder's Makale.sunucu (its first line that is not
 // empty or a comment); empty when there is none.
 QString SunucuBaglantisi(const QString &klasor);
-// Opens the collection on a server as the shared database, asking for a
+// Opens the collection on a server as the open one, asking for a
 // password through the message service when the server wants one.
 void SunucuyuAc(const QString &baglanti);
 // Where a collection lives: beside the program when one is there (either of
@@ -64,6 +66,14 @@ void KopyayiDurdur();
 // Each step's failure is ignored, as the closing sequence wants. A copy
 // under way is stopped; then the file is compacted when that pays.
 void VeritabaniniKapat();
+// The collection opened last, handed by the start to the main window;
+// null while none is open.
+MakaleDeposu *AcikDepo();
+// Its folder; empty for a server's or none.
+QString AcikKlasor();
+CalismaAlani *AcikCalismaAlani();
+// As an abrupt end leaves it: the session dropped, the reader account kept.
+void AnsizinBirak();
 // The open collection as its SQLite file, for what only that file has;
 // null while none is open.
 Veritabani *AcikVeritabani();

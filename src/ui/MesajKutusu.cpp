@@ -1,7 +1,6 @@
 #include "ui/MesajKutusu.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -149,7 +148,6 @@ QString MesajKutusu::ParolaSor(const QString &metin)
 void MesajKutusunuOrtala()
 {
     QWidget *etkin = QApplication::activeWindow();
-    OrtakDegiskenlerModulu::OrtalamaSahibi = etkin;
     QRect alan;
     if (etkin) {
         alan = etkin->frameGeometry();

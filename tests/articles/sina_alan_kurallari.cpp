@@ -6,7 +6,6 @@
 
 #include "articles/EkleFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
@@ -31,7 +30,7 @@ std::unique_ptr<EkleFormu> GiristeEkleFormu()
 {
     ortam = std::make_unique<SinaOrtami>();
     ortam->KucukKoleksiyonuAc();
-    auto f = std::make_unique<EkleFormu>(nullptr);
+    auto f = std::make_unique<EkleFormu>(VeritabaniModulu::AcikDepo());
     f->show();
     QApplication::setActiveWindow(f.get());
     f->EkleKaydetButonu_Click();
@@ -300,7 +299,7 @@ void SinaAlanKurallari::tarihDenetimi()
         QVERIFY(ortam->Mesajlar().empty());
         QVERIFY(!f->GirisDurumunda());
     } else {
-        const auto satir = OrtakDegiskenlerModulu::Veritabani_->BasligaGore(QStringLiteral("BAŞLIK"));
+        const auto satir = VeritabaniModulu::AcikDepo()->BasligaGore(QStringLiteral("BAŞLIK"));
         QVERIFY(satir);
         QCOMPARE(satir->YayimTarihi, sonuc);
     }

@@ -7,7 +7,6 @@
 #include "articles/EkleFormu.h"
 #include "base/DizgeTablosu.h"
 #include "ui/DosyaIletisimKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
@@ -42,7 +41,8 @@ struct Alanlar {
 // The body comes from `govde` when given (a file or the clipboard).
 void Kaydet(const Alanlar &a, const std::function<void(EkleFormu &)> &govde = {})
 {
-    EkleFormu f(ana.get());
+    auto fPenceresi = ana->EklePenceresi();
+    EkleFormu &f = *fPenceresi;
     f.show();
     f.EkleKaydetButonu->click();
     f.YazarAdiListesi->setEditText(a.yazar);
@@ -85,7 +85,7 @@ void SinaKotuGirdi::init()
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
     AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
-    ana = std::make_unique<AnaForm>();
+    ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
     ana->Goster();
 }
 

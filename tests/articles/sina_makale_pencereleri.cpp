@@ -10,7 +10,6 @@
 #include "output/ReferansFormu.h"
 #include "base/DizgeTablosu.h"
 #include "ui/DosyaIletisimKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/Listeler.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
@@ -28,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -73,7 +73,7 @@ void SinaMakalePencereleri::init()
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
     AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
-    ana = std::make_unique<AnaForm>();
+    ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
     ana->Goster();
 }
 
@@ -89,7 +89,8 @@ void SinaMakalePencereleri::ekleDurumlari()
 {
     for (const bool panoDolu : {true, false}) {
         QApplication::clipboard()->setText(panoDolu ? QStringLiteral("panodaki") : QString());
-        EkleFormu f(ana.get());
+        auto fPenceresi = ana->EklePenceresi();
+        EkleFormu &f = *fPenceresi;
         f.show();
         QApplication::setActiveWindow(&f);
         QCOMPARE(f.windowTitle(), QStringLiteral("Listeye Makale Ekle..."));
@@ -122,7 +123,8 @@ void SinaMakalePencereleri::ekleDurumlari()
 
 void SinaMakalePencereleri::ekleKapatmaReddi()
 {
-    EkleFormu f(ana.get());
+    auto fPenceresi = ana->EklePenceresi();
+    EkleFormu &f = *fPenceresi;
     f.show();
     f.EkleKaydetButonu->click();
     QVERIFY(!f.close());
@@ -134,7 +136,8 @@ void SinaMakalePencereleri::ekleKapatmaReddi()
 void SinaMakalePencereleri::ekleKaydeder()
 {
     const int yazarSayisi = ana->YazarListesi->count();
-    EkleFormu f(ana.get());
+    auto fPenceresi = ana->EklePenceresi();
+    EkleFormu &f = *fPenceresi;
     f.show();
     for (int i = 0; i < 2; ++i) {
         f.EkleKaydetButonu->click();
@@ -185,7 +188,8 @@ void SinaMakalePencereleri::ekleDosyadan()
         istekler.push_back(i);
         return yanit;
     });
-    EkleFormu f(ana.get());
+    auto fPenceresi = ana->EklePenceresi();
+    EkleFormu &f = *fPenceresi;
     f.show();
     f.EkleKaydetButonu->click();
     f.MakaleMetniKutusu->TextAyarla(QStringLiteral("yazılmış"));
@@ -214,7 +218,8 @@ void SinaMakalePencereleri::ekleDosyadan()
 void SinaMakalePencereleri::yapistir()
 {
     QApplication::clipboard()->setText(QStringLiteral("pano\r\nmetni"));
-    EkleFormu f(ana.get());
+    auto fPenceresi = ana->EklePenceresi();
+    EkleFormu &f = *fPenceresi;
     f.show();
     f.EkleKaydetButonu->click();
     f.MakaleMetniKutusu->TextAyarla(QStringLiteral("eski"));
@@ -228,7 +233,8 @@ void SinaMakalePencereleri::yapistir()
 void SinaMakalePencereleri::degistirKaydeder()
 {
     AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
-    DegistirFormu f(ana.get());
+    auto fPenceresi = ana->DegistirPenceresi();
+    DegistirFormu &f = *fPenceresi;
     QCOMPARE(f.windowTitle(), QStringLiteral("Makaleyi Değiştir..."));
     QCOMPARE(f.YazarAdiListesi->currentText(), QStringLiteral("Ali Veli"));
     QCOMPARE(f.MakaleBasligiKutusu->text(), QStringLiteral("Dağ Yolu"));
@@ -237,10 +243,11 @@ void SinaMakalePencereleri::degistirKaydeder()
     QVERIFY(f.YapistirDugmesi->isEnabled() && f.DosyaYukleDugmesi->isEnabled());
     f.YazarAdiListesi->setEditText(QStringLiteral("VELİ ALİ"));
     f.MakaleBasligiKutusu->setText(QStringLiteral("YENİ YOL"));
+    QSignalSpy kaydedilen(&f, &DegistirFormu::Kaydedildi);
     f.KaydetDugmesi->click();
     QCOMPARE(f.result(), int(QDialog::Accepted));
-    QCOMPARE(OrtakDegiskenlerModulu::DegistirilenYazar, QStringLiteral("VELİ ALİ"));
-    QCOMPARE(OrtakDegiskenlerModulu::DegistirilenBaslik, QStringLiteral("YENİ YOL"));
+    QCOMPARE(kaydedilen.size(), 1);
+    QCOMPARE(kaydedilen[0], (QVariantList{QStringLiteral("VELİ ALİ"), QStringLiteral("YENİ YOL")}));
     QCOMPARE(Vt().MakaleSayisi(), qint64(7));
     QVERIFY(!Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
     QCOMPARE(Vt().BasligaGore(QStringLiteral("YENİ YOL"))->YazarAdi, QStringLiteral("VELİ ALİ"));
@@ -249,10 +256,11 @@ void SinaMakalePencereleri::degistirKaydeder()
 
 void SinaMakalePencereleri::degistirVazgec()
 {
-    OrtakDegiskenlerModulu::DegistirilenYazar.clear();
     AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
     for (const bool esc : {true, false}) {
-        DegistirFormu f(ana.get());
+        auto fPenceresi = ana->DegistirPenceresi();
+        DegistirFormu &f = *fPenceresi;
+        QSignalSpy kaydedilen(&f, &DegistirFormu::Kaydedildi);
         f.show();
         QApplication::setActiveWindow(&f);
         f.MakaleBasligiKutusu->setText(QStringLiteral("DEĞİŞMEYECEK"));
@@ -262,8 +270,8 @@ void SinaMakalePencereleri::degistirVazgec()
             f.VazgecDugmesi->click();
         QVERIFY(!f.isVisible());
         QCOMPARE(f.result(), int(QDialog::Rejected));
+        QVERIFY(kaydedilen.isEmpty());
     }
-    QVERIFY(OrtakDegiskenlerModulu::DegistirilenYazar.isEmpty());
     QVERIFY(o->Mesajlar().empty());
     QVERIFY(Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
     QVERIFY(!Vt().BasligaGore(QStringLiteral("DEĞİŞMEYECEK")));
@@ -283,7 +291,8 @@ void SinaMakalePencereleri::metinsizMakale()
     QCOMPARE(ReferansFormu::ReferansMetni(*Vt().BasligaGore(QStringLiteral("Özetsiz")), QStringLiteral("Özetsiz")),
              QStringLiteral("Ayşe Yılmaz, Can Uz, \"Özetsiz\", Dergi, 2019"));
     {
-        DegistirFormu f(ana.get());
+        auto fPenceresi = ana->DegistirPenceresi();
+        DegistirFormu &f = *fPenceresi;
         QVERIFY(f.MakaleMetniKutusu->Text().isEmpty());
         f.MakaleBasligiKutusu->setText(QStringLiteral("ÖZETSİZ"));
         f.KaydetDugmesi->click();
@@ -292,7 +301,8 @@ void SinaMakalePencereleri::metinsizMakale()
         QCOMPARE(Vt().BasligaGore(QStringLiteral("ÖZETSİZ"))->MakaleMetni, QString());
     }
     {
-        EkleFormu f(ana.get());
+        auto fPenceresi = ana->EklePenceresi();
+        EkleFormu &f = *fPenceresi;
         f.EkleKaydetButonu->click();
         Doldur(&f, QStringLiteral("Ali Veli"), QStringLiteral("Bir daha"), QString());
         f.EkleKaydetButonu->click();
@@ -300,7 +310,8 @@ void SinaMakalePencereleri::metinsizMakale()
         QVERIFY(!Vt().BasligaGore(QStringLiteral("Bir daha")));
     }
     o->Yanitla({MesajYaniti::Evet});
-    SilFormu s(ana.get());
+    auto sPenceresi = ana->SilPenceresi();
+    SilFormu &s = *sPenceresi;
     s.BasligiSec(QStringLiteral("ÖZETSİZ"));
     QVERIFY(s.MakaleMetniKutusu->Text().isEmpty());
     s.SilButonu->click();
@@ -317,7 +328,8 @@ void SinaMakalePencereleri::ayniBaslik()
     AnaFormdaSec(QStringLiteral("İkinci Yazar"), QStringLiteral("ORTAK"));
     QCOMPARE(ana->MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
     {
-        DegistirFormu f(ana.get());
+        auto fPenceresi = ana->DegistirPenceresi();
+        DegistirFormu &f = *fPenceresi;
         QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
         QCOMPARE(f.YazarAdiListesi->currentText(), QStringLiteral("İkinci Yazar"));
         f.MakaleMetniKutusu->TextAyarla(QStringLiteral("ikinci, değişti"));
@@ -327,7 +339,8 @@ void SinaMakalePencereleri::ayniBaslik()
     QCOMPARE(Vt().YazarinMakaleleri(QStringLiteral("Birinci Yazar"))[0].MakaleMetni, QStringLiteral("birinci"));
     QCOMPARE(Vt().BasligaGore(QStringLiteral("ORTAK"))->YazarAdi, QStringLiteral("Birinci Yazar"));
 
-    SilFormu s(ana.get());
+    auto sPenceresi = ana->SilPenceresi();
+    SilFormu &s = *sPenceresi;
     const int ortak = s.MakaleListesi->Bul(QStringLiteral("ORTAK"));
     QVERIFY(ortak >= 0);
     QCOMPARE(s.MakaleListesi->Metin(ortak + 1), QStringLiteral("ORTAK"));
@@ -371,7 +384,8 @@ void SinaMakalePencereleri::silSonrasiSayilar()
 void SinaMakalePencereleri::silDenetimleri()
 {
     AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
-    SilFormu s(ana.get());
+    auto sPenceresi = ana->SilPenceresi();
+    SilFormu &s = *sPenceresi;
     s.show();
     QCOMPARE(s.windowTitle(), QStringLiteral("Listeden Makale Sil..."));
     QCOMPARE(s.MakaleListesi->count(), 7);
@@ -410,7 +424,8 @@ void SinaMakalePencereleri::silDenetimleri()
 
 void SinaMakalePencereleri::silBulKutusu()
 {
-    SilFormu s(ana.get());
+    auto sPenceresi = ana->SilPenceresi();
+    SilFormu &s = *sPenceresi;
     s.show();
     QApplication::setActiveWindow(&s);
     s.MakaleBulKutusu->setFocus();
@@ -441,7 +456,8 @@ void SinaMakalePencereleri::silUzunListe()
         m.push_back(m[size_t(i)]);
     }
     Vt().TopluEkle(m);
-    SilFormu s(ana.get());
+    auto sPenceresi = ana->SilPenceresi();
+    SilFormu &s = *sPenceresi;
     const int n = s.MakaleListesi->count();
     QCOMPARE(n, int(Vt().MakaleSayisi()));
     QStringList hepsi;
@@ -479,7 +495,8 @@ void SinaMakalePencereleri::silUzunListe()
 
     // Deleted at once, before the rows past the first were read in beside
     // the opening: that reading must not bring the row back.
-    SilFormu erken(ana.get());
+    auto erkenPenceresi = ana->SilPenceresi();
+    SilFormu &erken = *erkenPenceresi;
     o->Yanitla({MesajYaniti::Evet});
     erken.MakaleListesi->setCurrentRow(0);
     erken.SilButonu_Click();
@@ -493,7 +510,8 @@ void SinaMakalePencereleri::silTekMakale()
 {
     o->Yanitla({MesajYaniti::Evet, MesajYaniti::Evet, MesajYaniti::Evet, MesajYaniti::Evet, MesajYaniti::Evet,
                 MesajYaniti::Evet});
-    SilFormu s(ana.get());
+    auto sPenceresi = ana->SilPenceresi();
+    SilFormu &s = *sPenceresi;
     while (s.MakaleListesi->count() > 1) {
         s.MakaleListesi->setCurrentRow(0);
         s.SilButonu_Click();

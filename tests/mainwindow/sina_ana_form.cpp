@@ -4,7 +4,6 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
 #include "store/Veritabani.h"
@@ -23,13 +22,12 @@ void SinaAnaForm::init()
 {
     o = new SinaOrtami;
     o->OrnekKoleksiyonKur();
-    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Zey Yazılım - Dervana 1.21");
     VeritabaniModulu::VeritabaniniAc(o->Klasor(), {});
     AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     AyarDeposu::Yaz(AyarAnahtari::Sol, QStringLiteral("1500"));
     AyarDeposu::Yaz(AyarAnahtari::Ust, QStringLiteral("750"));
     AyarDeposu::Yaz(AyarAnahtari::SonYazar, QStringLiteral("3"));
-    form = new AnaForm;
+    form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
@@ -57,8 +55,8 @@ void SinaAnaForm::hayirHicbirSeyiDegistirmez()
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(200));
     QCOMPARE(o->Mesajlar()[0].bicim, 36);
     QVERIFY(o->Mesajlar()[0].ortalandi);
-    QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
-    QVERIFY(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi() > 0);
+    QVERIFY(VeritabaniModulu::AcikDepo());
+    QVERIFY(VeritabaniModulu::AcikDepo()->MakaleSayisi() > 0);
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::SonYazar, {}), QStringLiteral("3"));
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::Sol, {}), QStringLiteral("1500"));
 }
@@ -102,7 +100,7 @@ void SinaAnaForm::evetKapatirVeKaydeder()
         QCOMPARE(AyarDeposu::Oku(AyarAnahtari::Ust, {}), QStringLiteral("750"));
     }
     // The database is closed and the reader account is gone.
-    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
+    QVERIFY(!VeritabaniModulu::AcikDepo());
     CalismaAlani sahip(o->Yol(QStringLiteral("Makale.zey")), QStringLiteral("Sahip"), Kimlikler{}.SahipParolasi);
     QVERIFY(!sahip.KullaniciVarMi(QStringLiteral("Kullanici")));
 }
@@ -113,7 +111,7 @@ void SinaAnaForm::gorevYoneticisiSormaz()
     form->Form_QueryUnload(iptal, AnaForm::GorevYoneticisi);
     QVERIFY(!iptal);
     QVERIFY(o->Mesajlar().empty());
-    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
+    QVERIFY(!VeritabaniModulu::AcikDepo());
 }
 
 void SinaAnaForm::escCikisButonunaBasar()
@@ -150,7 +148,7 @@ void SinaAnaForm::oturumSonu()
     QCOMPARE(form->OturumBitiyor(sorulabilir), kapanir);
     QCOMPARE(o->Mesajlar().size(), size_t(sorulabilir ? 1 : 0));
     QCOMPARE(form->isVisible(), !kapanir);
-    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_ == nullptr, kapanir);
+    QCOMPARE(VeritabaniModulu::AcikDepo() == nullptr, kapanir);
     if (kapanir)
         QCOMPARE(AyarDeposu::Oku(AyarAnahtari::TamEkran, QString()), QString::number(form->PencereDurumu()));
 }
@@ -176,7 +174,7 @@ void SinaAnaForm::dizinArkadaKurulur()
         vt.Baglanti().Calistir("DROP TABLE MakaleDizini");
     }
     VeritabaniModulu::VeritabaniniAc(o->Klasor(), {}, Veritabani::DizinKurulusu::Arkada);
-    form = new AnaForm;
+    form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster();
     form->DiziniKur();
     QVERIFY(form->DizinCubugu);
@@ -186,7 +184,7 @@ void SinaAnaForm::dizinArkadaKurulur()
     form->TumundeBulButonu->click();
     QCOMPARE(form->MakaleListesi->count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!form->statusBar()->isVisible(), 60000);
-    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->DizinDurumu().suruyor, false);
+    QCOMPARE(VeritabaniModulu::AcikDepo()->DizinDurumu().suruyor, false);
     form->TumundeBulButonu->click();
     QCOMPARE(form->MakaleListesi->count(), 1);
 }
@@ -198,7 +196,7 @@ void SinaAnaForm::yazarlarCizilinceOkunur()
     const QString beklenen = form->YazarListesi->Metin(3);
     const int toplam = form->YazarListesi->count();
     delete form;
-    form = new AnaForm;
+    form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster(true);
     QCOMPARE(form->YazarListesi->count(), 0);
     form->YazarBulKutusu->setText(beklenen.left(4));

@@ -8,7 +8,6 @@
 #include "articles/DegistirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/Olculer.h"
 #include "info/HakkindaFormu.h"
 #include "info/HataBildirmeFormu.h"
@@ -150,7 +149,7 @@ void SinaEtiketSigmasi::pencereler()
         ortam = std::make_unique<SinaOrtami>();
         ortam->KucukKoleksiyonuAc();
         AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
-        ana = std::make_unique<AnaForm>();
+        ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
         ana->Goster();
         ana->YazarListesi->setCurrentRow(0);
         QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
@@ -169,11 +168,11 @@ void SinaEtiketSigmasi::pencereler()
     const QString baslik = Secili(ana->MakaleListesi);
     const std::map<QString, std::function<QWidget *()>> yapicilar = {
         {QStringLiteral("AnaForm"), [] { return nullptr; }},
-        {QStringLiteral("EkleFormu"), [] { return new EkleFormu(ana.get()); }},
-        {QStringLiteral("DeğiştirFormu"), [] { return new DegistirFormu(ana.get()); }},
-        {QStringLiteral("SilFormu"), [] { return new SilFormu(ana.get()); }},
-        {QStringLiteral("ReferansFormu"), [baslik] { return new ReferansFormu(ana.get(), baslik); }},
-        {QStringLiteral("AyarlarFormu"), [] { return new AyarlarFormu(ana.get()); }},
+        {QStringLiteral("EkleFormu"), [] { return ana->EklePenceresi().release(); }},
+        {QStringLiteral("DeğiştirFormu"), [] { return ana->DegistirPenceresi().release(); }},
+        {QStringLiteral("SilFormu"), [] { return ana->SilPenceresi().release(); }},
+        {QStringLiteral("ReferansFormu"), [baslik] { return new ReferansFormu(*ana->Depo()->BasligaGore(baslik), ana.get()); }},
+        {QStringLiteral("AyarlarFormu"), [] { return ana->AyarlarPenceresi().release(); }},
         {QStringLiteral("YazıcıSeçmeFormu"), [] { return new YaziciSecmeFormu(ana.get()); }},
         {QStringLiteral("HakkındaFormu"), [] { return new HakkindaFormu(ana.get()); }},
         {QStringLiteral("HataBildirmeFormu"), [] { return new HataBildirmeFormu(ana.get()); }},

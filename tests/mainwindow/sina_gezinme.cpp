@@ -5,7 +5,6 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
@@ -38,10 +37,9 @@ void SinaGezinme::Ac(const QString &sonYazar)
         o = new SinaOrtami;
         o->KucukKoleksiyonuAc();
     }
-    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Zey Yazılım - Dervana 1.21");
     AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     AyarDeposu::Yaz(AyarAnahtari::SonYazar, sonYazar);
-    form = new AnaForm;
+    form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster();
     QApplication::setActiveWindow(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -66,7 +64,7 @@ void SinaGezinme::bosKoleksiyonIpucu()
     Ac();
     QCOMPARE(form->YazarListesi->count(), 0);
     QCOMPARE(form->MakaleMetniKutusu->placeholderText(), Dizge(57));
-    OrtakDegiskenlerModulu::Veritabani_->Ekle(Makale{QStringLiteral("İlk Yazar"), QStringLiteral("İLK"), QStringLiteral("gövde"), QStringLiteral("Yer"), {}});
+    VeritabaniModulu::AcikDepo()->Ekle(Makale{QStringLiteral("İlk Yazar"), QStringLiteral("İLK"), QStringLiteral("gövde"), QStringLiteral("Yer"), {}});
     form->YazarListesiYukle();
     QCOMPARE(form->YazarListesi->count(), 1);
     QVERIFY(form->MakaleMetniKutusu->placeholderText().isEmpty());
@@ -280,7 +278,7 @@ void SinaGezinme::gorunumAyarlari()
 void SinaGezinme::yeniYazarSonrasi()
 {
     Ac(QStringLiteral("2"));
-    OrtakDegiskenlerModulu::Veritabani_->Ekle(Makale{QStringLiteral("Ayşe Kara"), QStringLiteral("Yeni"),
+    VeritabaniModulu::AcikDepo()->Ekle(Makale{QStringLiteral("Ayşe Kara"), QStringLiteral("Yeni"),
                                                      QStringLiteral("metin"), QString(), QString()});
     form->YazarListesiYukle();
     QVERIFY(Girdiler(form->YazarListesi).contains(QStringLiteral("Ayşe Kara")));

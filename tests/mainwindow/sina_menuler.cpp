@@ -7,7 +7,6 @@
 #include "articles/SilFormu.h"
 #include "base/DizgeTablosu.h"
 #include "ui/DosyaIletisimKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AktarimSecenekleriFormu.h"
 #include "controls/ListeKutusu.h"
@@ -54,7 +53,7 @@ void SinaMenuler::init()
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
     AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
-    ana = std::make_unique<AnaForm>();
+    ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
     ana->Goster();
     QApplication::setActiveWindow(ana.get());
     QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
@@ -223,7 +222,7 @@ void SinaMenuler::silSeciliyle()
 // message with the counts, and the lists showing what came in.
 void SinaMenuler::iceVeDisaAktarma()
 {
-    const qint64 once = OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi();
+    const qint64 once = VeritabaniModulu::AcikDepo()->MakaleSayisi();
     std::vector<DosyaIletisimKutusu::Istek> istekler;
     QString yanit;
     DosyaIletisimKutusu::YanitlayiciKur([&](const DosyaIletisimKutusu::Istek &i) {
@@ -268,7 +267,7 @@ void SinaMenuler::iceVeDisaAktarma()
     QFile liste(ileti.section(QStringLiteral("Bütün liste: "), 1).trimmed());
     QVERIFY2(liste.open(QIODevice::ReadOnly), qPrintable(liste.fileName()));
     QCOMPARE(liste.readAll(), QByteArray("2. kayıt (8. satır) alınmadı: yayım yeri boş.\n"));
-    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), once + 1);
+    QCOMPARE(VeritabaniModulu::AcikDepo()->MakaleSayisi(), once + 1);
     QVERIFY(Girdiler(ana->YazarListesi).contains(QStringLiteral("Ayşe Yeni")));
     QCOMPARE(ana->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
 
@@ -291,7 +290,7 @@ void SinaMenuler::iceVeDisaAktarma()
     QVERIFY2(o->Mesajlar()[0].metin.startsWith(QStringLiteral("İçe aktarılamadı:\n'") + yanit)
                  && o->Mesajlar()[0].metin.endsWith(QStringLiteral("\n\nKoleksiyon değişmedi.")),
              qPrintable(o->Mesajlar()[0].metin));
-    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), once + 1);
+    QCOMPARE(VeritabaniModulu::AcikDepo()->MakaleSayisi(), once + 1);
 
     // Stopped from its progress window: nothing of it stays.
     o->MesajlariTemizle();
@@ -317,7 +316,7 @@ void SinaMenuler::iceVeDisaAktarma()
     QVERIFY(durduruldu);
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("İşlem durduruldu; hiçbir şey değiştirilmedi."));
-    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), once + 1);
+    QCOMPARE(VeritabaniModulu::AcikDepo()->MakaleSayisi(), once + 1);
     QVERIFY(!Girdiler(ana->YazarListesi).contains(QStringLiteral("UZUN LISTE")));
 
     // Export: a file to write, with the formats to choose from.

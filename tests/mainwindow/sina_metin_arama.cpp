@@ -6,7 +6,6 @@
 
 #include "articles/DegistirFormu.h"
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/SayiliSatirTemsilcisi.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
@@ -65,9 +64,8 @@ void SinaMetinArama::init()
 {
     o = new SinaOrtami;
     o->KucukKoleksiyonuAc();
-    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Dervana");
     AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
-    form = new AnaForm;
+    form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster();
     QApplication::setActiveWindow(form);
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -345,7 +343,7 @@ void SinaMetinArama::sinirlarVeKesme()
     QFETCH(QStringList, bulBoyar);
     QFETCH(QStringList, tumundeBoyar);
     const QString metin = QStringLiteral("Türkiye'nin sınır,\tsınır\u00A0sınır. Komşu ülkeler ve Türkiye’nin");
-    OrtakDegiskenlerModulu::Veritabani_->Ekle(Makale{QStringLiteral("Nur Sınır"), QStringLiteral("Sınırlar"), metin,
+    VeritabaniModulu::AcikDepo()->Ekle(Makale{QStringLiteral("Nur Sınır"), QStringLiteral("Sınırlar"), metin,
                                                      QStringLiteral("Ankara"), QString()});
     form->YazarListesiYukle();
     Sec(form, QStringLiteral("Nur Sınır"), QStringLiteral("Sınırlar"));
@@ -438,7 +436,7 @@ void SinaMetinArama::turkceKipler()
     form->TemizleButonu_Click();
     QTest::mouseClick(form->HarfsizKutusu, Qt::LeftButton, {}, QPoint(4, form->HarfsizKutusu->height() / 2));
     delete form;
-    form = new AnaForm;
+    form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster();
     QVERIFY(form->HarfsizKutusu->isChecked() && form->EkleriyleKutusu->isChecked());
     form->HarfsizKutusu->setChecked(false);

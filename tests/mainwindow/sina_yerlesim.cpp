@@ -5,7 +5,6 @@
 
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "store/AyarDeposu.h"
@@ -44,14 +43,13 @@ void SinaYerlesim::Ac(const QString &tamEkran, const QString &sol, const QString
 {
     o = new SinaOrtami;
     o->KucukKoleksiyonuAc();
-    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Dervana");
     if (!tamEkran.isNull())
         AyarDeposu::Yaz(AyarAnahtari::TamEkran, tamEkran);
     if (!sol.isNull())
         AyarDeposu::Yaz(AyarAnahtari::Sol, sol);
     if (!ust.isNull())
         AyarDeposu::Yaz(AyarAnahtari::Ust, ust);
-    form = new AnaForm;
+    form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }

@@ -5,7 +5,6 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "citations/CslAtif.h"
@@ -67,7 +66,7 @@ void SinaKelimeIslemci::init()
     o = std::make_unique<SinaOrtami>();
     o->KucukKoleksiyonuAc();
     AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
-    ana = std::make_unique<AnaForm>();
+    ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
     ana->Goster();
     ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
     ana->MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
@@ -109,7 +108,7 @@ void SinaKelimeIslemci::referansMetni()
 
 void SinaKelimeIslemci::referansFormu()
 {
-    ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+    ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
     f.show();
     QApplication::setActiveWindow(&f);
     QCOMPARE(f.windowTitle(), QStringLiteral("Referans Bilgisi Oluşturma..."));
@@ -133,7 +132,7 @@ void SinaKelimeIslemci::referansBicimleri()
     if (CslAtif::Pandoc().isEmpty() || CslAtif::OnerilenBicimler().size() < 7)
         QSKIP("pandoc and the CSL styles are not installed");
     {
-        ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+        ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
         f.show();
         QApplication::setActiveWindow(&f);
         QCOMPARE(f.BicimKutusu->count(), 9);   // the own form, seven styles, the others
@@ -158,7 +157,7 @@ void SinaKelimeIslemci::referansBicimleri()
     }
     {
         // Remembered: the next window shows it after opening in the own form.
-        ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+        ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
         QCOMPARE(f.BicimKutusu->currentIndex(), 0);
         QTRY_COMPARE(f.BicimKutusu->currentText(), QStringLiteral("ISNAD 2 (metin içi)"));
     }
@@ -171,7 +170,7 @@ void SinaKelimeIslemci::referansBicimleri()
     AyarDeposu::Yaz(AyarAnahtari::AtifBicimi, bozuk.fileName());
     QApplication::clipboard()->setText(QStringLiteral("önceki"));
     o->MesajlariTemizle();
-    ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+    ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
     QTRY_COMPARE(o->Mesajlar().size(), size_t(1));
     QVERIFY(o->Mesajlar()[0].metin.startsWith(QStringLiteral("'Bozuk' biçiminde atıf oluşturulamadı:\n")));
     QCOMPARE(f.BicimKutusu->currentIndex(), 0);
@@ -257,7 +256,7 @@ void SinaKelimeIslemci::referansGonderimi()
 {
     QTemporaryDir kayit;
     SahteKur(kayit.path(), 0);
-    ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+    ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
     f.WordeYapistirButonu->click();
     QTRY_VERIFY(QFile::exists(kayit.filePath(QStringLiteral("belge"))));
     const QByteArray rtf = f.ReferansBilgisiKutusu->TextRTF();
@@ -292,7 +291,7 @@ void SinaKelimeIslemci::gercekLibreOffice()
     duz.write(KelimeIslemciModulu::DuzMetinBelgesi(metin));
     duz.close();
     QCOMPARE(LibreOfficeMetni(duz.fileName(), k.path()), metin + QLatin1Char('\n'));
-    ReferansFormu f(ana.get(), QStringLiteral("Işık Üzerine"));
+    ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
     QFile zengin(k.filePath(QStringLiteral("referans.rtf")));
     QVERIFY(zengin.open(QIODevice::WriteOnly));
     zengin.write(f.ReferansBilgisiKutusu->TextRTF());

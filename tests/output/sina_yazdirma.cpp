@@ -5,7 +5,6 @@
 #include "OzelCups.h"
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "output/YaziciKoleksiyonu.h"
@@ -76,7 +75,7 @@ void SinaYazdirma::init()
     o->KucukKoleksiyonuAc();
     AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     AyarDeposu::Yaz(AyarAnahtari::YaziTipi, QStringLiteral("DejaVu Serif"));
-    ana = std::make_unique<AnaForm>();
+    ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
     ana->Goster();
     ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
     ana->MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
@@ -144,17 +143,15 @@ void SinaYazdirma::yazdir()
     const QString yazitipleri = Calistir(QStringLiteral("pdffonts"), {pdf});
     QVERIFY2(!yazitipleri.contains(QStringLiteral("Bold")), qPrintable(yazitipleri));
     QVERIFY2(yazitipleri.contains(QStringLiteral("DejaVuSerif ")), qPrintable(yazitipleri));
-    QVERIFY(!OrtakDegiskenlerModulu::YazdirmaIptalEdildi);
 }
 
 void SinaYazdirma::iptalYazdirmaz()
 {
     ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { QTest::keyClick(f, Qt::Key_Escape); });
     ana->YazdirMenusu->trigger();
-    QVERIFY(!OrtakDegiskenlerModulu::YazdirmaIptalEdildi);
     QTest::qWait(1500);
     QVERIFY(QDir(Kok(QStringLiteral("cikti"))).entryList(QDir::Files).isEmpty());
-    // The flag does not stick: the next print works.
+    // The cancel does not stick: the next print works.
     ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
     ana->YazdirMenusu->trigger();
     QVERIFY(!BasilanMetin(Kok(QStringLiteral("cikti/Birinci.pdf"))).isEmpty());

@@ -2,7 +2,6 @@
 #include "sina_jet_benzeri.h"
 
 #include "accounts/Kimlikler.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "BasitJetEslesmesi.h"
 #include "search/JetBenzeri.h"
 #include "search/MetinDizini.h"
@@ -131,7 +130,7 @@ void SinaJetBenzeri::tumundeAra()
     SinaOrtami o;
     o.KucukKoleksiyonuAc();
     QCOMPARE(VeritabaniModulu::AcikVeritabani()->MetniIcerenBasliklar(sozcuk), basliklar);
-    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), qint64(7));
+    QCOMPARE(VeritabaniModulu::AcikDepo()->MakaleSayisi(), qint64(7));
     VeritabaniModulu::VeritabaniniKapat();
 }
 

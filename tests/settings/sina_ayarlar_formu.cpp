@@ -3,7 +3,6 @@
 
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "settings/AyarlarFormu.h"
@@ -42,7 +41,7 @@ void SinaAyarlarFormu::init()
     AyarDeposu::Yaz(AyarAnahtari::YaziTipi, QStringLiteral("DejaVu Serif"));
     AyarDeposu::Yaz(AyarAnahtari::YaziBoyutu, QStringLiteral("3"));
     AyarDeposu::Yaz(AyarAnahtari::ZeminRengi, QStringLiteral("4"));
-    ana = std::make_unique<AnaForm>();
+    ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
     ana->Goster();
     ana->YazarListesi->setCurrentRow(1);
 }
@@ -56,7 +55,8 @@ void SinaAyarlarFormu::cleanup()
 
 void SinaAyarlarFormu::acilis()
 {
-    AyarlarFormu f(ana.get());
+    auto fPenceresi = ana->AyarlarPenceresi();
+    AyarlarFormu &f = *fPenceresi;
     QCOMPARE(f.windowTitle(), QStringLiteral("Yazı Tipi Ayarları..."));
     QCOMPARE(f.YaziTipiListesi->count(), int(YaziTipleriModulu::Aileler().size()));
     QCOMPARE(f.YaziTipiListesi->currentText(), QStringLiteral("DejaVu Serif"));
@@ -83,7 +83,8 @@ void SinaAyarlarFormu::listelerTamamiAcar_data()
 void SinaAyarlarFormu::listelerTamamiAcar()
 {
     QFETCH(int, liste);
-    AyarlarFormu f(ana.get());
+    auto fPenceresi = ana->AyarlarPenceresi();
+    AyarlarFormu &f = *fPenceresi;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     if (liste == 0) {
@@ -102,7 +103,8 @@ void SinaAyarlarFormu::listelerTamamiAcar()
 
 void SinaAyarlarFormu::ilkAyarlarVeIptal()
 {
-    AyarlarFormu f(ana.get());
+    auto fPenceresi = ana->AyarlarPenceresi();
+    AyarlarFormu &f = *fPenceresi;
     f.show();
     f.IlkAyarlarButonu->click();
     QCOMPARE(f.YaziTipiListesi->currentText().toLower(), QApplication::font().family().toLower());
@@ -111,20 +113,21 @@ void SinaAyarlarFormu::ilkAyarlarVeIptal()
     QVERIFY(f.TamamButonu->isEnabled());
     f.IptalButonu->click();
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziBoyutu, {}), QStringLiteral("3"));
-    QCOMPARE(OrtakDegiskenlerModulu::YaziBoyutuSirasi, qint16(3));
+    QCOMPARE(ana->AyarlarPenceresi()->YaziTipiBoyutuListesi->currentIndex(), 3);
     QCOMPARE(ana->MakaleMetniKutusu->font().pointSizeF(), 12.0);
 }
 
 void SinaAyarlarFormu::tamamUygularVeSaklar()
 {
-    AyarlarFormu f(ana.get());
+    auto fPenceresi = ana->AyarlarPenceresi();
+    AyarlarFormu &f = *fPenceresi;
     f.show();
     f.ZeminRengiListesi->setCurrentIndex(2);   // only the colour
     f.TamamButonu->click();
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziTipi, {}), QStringLiteral("DejaVu Serif"));
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziBoyutu, {}), QStringLiteral("3"));
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::ZeminRengi, {}), QStringLiteral("2"));
-    QCOMPARE(OrtakDegiskenlerModulu::ZeminRengiSirasi, qint16(2));
+    QCOMPARE(ana->AyarlarPenceresi()->ZeminRengiListesi->currentIndex(), 2);
     QCOMPARE(ana->MakaleMetniKutusu->palette().color(QPalette::Base), QColor(0, 255, 255));
     QCOMPARE(ana->MakaleMetniKutusu->font().family(), QStringLiteral("DejaVu Serif"));
     // The next article keeps the choice.
@@ -134,9 +137,7 @@ void SinaAyarlarFormu::tamamUygularVeSaklar()
 
 void SinaAyarlarFormu::tabloDisiSira()
 {
-    OrtakDegiskenlerModulu::YaziBoyutuSirasi = 7;
-    OrtakDegiskenlerModulu::ZeminRengiSirasi = -1;
-    AyarlarFormu f(ana.get());
+    AyarlarFormu f(GorunumAyarlari{QStringLiteral("DejaVu Serif"), 7, -1}, ana.get());
     QCOMPARE(f.YaziTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
     QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Beyaz"));
     QVERIFY(!f.TamamButonu->isEnabled());
@@ -146,16 +147,15 @@ void SinaAyarlarFormu::tabloDisiSira()
 void SinaAyarlarFormu::yaziTipiOnekle()
 {
     const QStringList aileler = YaziTipleriModulu::Aileler();
-    OrtakDegiskenlerModulu::YaziTipiAdi = QStringLiteral("dejavu");
+
     int beklenen = 0;
     while (!aileler[beklenen].startsWith(QStringLiteral("DejaVu"), Qt::CaseInsensitive))
         ++beklenen;
     {
-        AyarlarFormu f(ana.get());
+        AyarlarFormu f(GorunumAyarlari{QStringLiteral("dejavu"), 2, 0}, ana.get());
         QCOMPARE(f.YaziTipiListesi->currentIndex(), beklenen);
     }
-    OrtakDegiskenlerModulu::YaziTipiAdi = QStringLiteral("Böyle Bir Yazı Tipi Yok");
-    AyarlarFormu g(ana.get());
+    AyarlarFormu g(GorunumAyarlari{QStringLiteral("Böyle Bir Yazı Tipi Yok"), 2, 0}, ana.get());
     QCOMPARE(g.YaziTipiListesi->currentIndex(), 0);
     QCOMPARE(g.OrnekMetinKutusu->font().family(), aileler[0]);
 }

@@ -4,7 +4,6 @@
 #include "SinaYardimcilari.h"
 
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "startup/DervanaUygulamasi.h"
 #include "startup/GirisModulu.h"
 #include "store/KoleksiyonKopyasi.h"
@@ -75,9 +74,7 @@ void SinaBaslangic::eksikDosyalar()
     QCOMPARE(o.Mesajlar()[0].metin, ileti == 40 ? Dizge(41).arg(QDir::cleanPath(o.Yol(QStringLiteral("Makale.mde")))) : Dizge(ileti));
     QCOMPARE(o.Mesajlar()[0].bicim, 16);
     QVERIFY(o.Mesajlar()[0].ortalandi);
-    QCOMPARE(OrtakDegiskenlerModulu::AnaPencereBasligi, QStringLiteral("Zey Yazılım - Dervana 1.21"));
-    QCOMPARE(OrtakDegiskenlerModulu::AyarUygulamaAdi, QStringLiteral("Zey Yazilim\\Dervana"));
-    QCOMPARE(OrtakDegiskenlerModulu::ProgramKlasoru, o.Klasor());
+    QCOMPARE(QCoreApplication::organizationName() + QLatin1Char('\\') + QCoreApplication::applicationName(), QStringLiteral("Zey Yazilim\\Dervana"));
     // Nothing was made in place of the missing files.
     QCOMPARE(QFile::exists(o.Yol(QStringLiteral("Makale.mde"))), mdeVar);
     QCOMPARE(QFile::exists(o.Yol(QStringLiteral("Makale.zey"))), zeyVar);
@@ -112,8 +109,8 @@ void SinaBaslangic::eksikVeritabaniYedektenDoner()
             QVERIFY(!QFile::exists(o.Yol(QStringLiteral("Makale.mde"))));
         } else {
             QCOMPARE(kod, -1);
-            QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
-            QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), sayi);
+            QVERIFY(VeritabaniModulu::AcikDepo());
+            QCOMPARE(VeritabaniModulu::AcikDepo()->MakaleSayisi(), sayi);
         }
         BaslangicNesneleriniBirak();
         VeritabaniModulu::VeritabaniniKapat();
@@ -169,7 +166,7 @@ void SinaBaslangic::basariliBaslangic()
     // The splash is gone by the end of the main window's load.
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!(w->isVisible() && w->objectName() == QStringLiteral("KarşılamaFormu")));
-    QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
+    QVERIFY(VeritabaniModulu::AcikDepo());
     // The copy beside it is made after the window shows.
     VeritabaniModulu::KopyayiBekle();
     QVERIFY(KoleksiyonKopyasi::Guncel(o.Yol(QStringLiteral("Makale.mde")), o.Yol(QStringLiteral("Makale.md_"))));
@@ -234,9 +231,9 @@ void SinaBaslangic::kullanicininKlasoru()
     }
     QCOMPARE(kod, -1);
     QVERIFY(o.Mesajlar().empty());
-    QCOMPARE(OrtakDegiskenlerModulu::ProgramKlasoru, klasor + QLatin1Char('/'));
-    QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
-    QCOMPARE(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi(), qint64(0));
+    QCOMPARE(VeritabaniModulu::AcikKlasor(), klasor + QLatin1Char('/'));
+    QVERIFY(VeritabaniModulu::AcikDepo());
+    QCOMPARE(VeritabaniModulu::AcikDepo()->MakaleSayisi(), qint64(0));
     QVERIFY(!QFile::exists(o.Yol(QStringLiteral("Makale.mde"))));
     QCOMPARE(QFile::permissions(klasor) & 0x0077, QFile::Permissions());
     BaslangicNesneleriniBirak();

@@ -8,7 +8,6 @@
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
 #include "base/Hata.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "startup/DervanaUygulamasi.h"
@@ -308,7 +307,7 @@ void SinaBozukDosyalar::sahiplikVeIzinler()
     QVERIFY2(o.Mesajlar()[0].metin.contains(durum.startsWith(QLatin1Char('0')) ? QDir(o.Klasor()).absolutePath() : yol),
              qPrintable(o.Mesajlar()[0].metin));
     QCOMPARE(Baytlar(hedef), oncesi);
-    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
+    QVERIFY(!VeritabaniModulu::AcikDepo());
 }
 
 // As an ordinary user, a collection that cannot be written is found at
@@ -420,9 +419,10 @@ void SinaBozukDosyalar::doluDisk()
         Doldur(o.Klasor(), 2 * boyut + (1 << 20));
         VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
         Doldur(o.Klasor(), 64 << 10);
-        auto ana = std::make_unique<AnaForm>();
+        auto ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
         ana->Goster();
-        EkleFormu f(ana.get());
+        auto fPenceresi = ana->EklePenceresi();
+        EkleFormu &f = *fPenceresi;
         f.show();
         f.EkleKaydetButonu_Click();
         f.YazarAdiListesi->setEditText(QStringLiteral("DOLU DİSK"));
@@ -445,7 +445,7 @@ void SinaBozukDosyalar::doluDisk()
         o.MesajlariTemizle();
         f.EkleKaydetButonu_Click();
         QVERIFY(o.Mesajlar().empty());
-        QVERIFY(OrtakDegiskenlerModulu::Veritabani_->BasligaGore(QStringLiteral("SIĞMAYAN")));
+        QVERIFY(VeritabaniModulu::AcikDepo()->BasligaGore(QStringLiteral("SIĞMAYAN")));
         f.setParent(nullptr);   // the window is on the stack, not the main window's to delete
         ana.reset();
         VeritabaniModulu::VeritabaniniKapat();

@@ -8,7 +8,6 @@
 #include "ui/TurkceArayuz.h"
 #include "base/DosyaIslemleri.h"
 #include "ui/MesajKutusu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "ui/Surec.h"
 #include "base/Urun.h"
 #include "startup/DervanaUygulamasi.h"
@@ -53,65 +52,6 @@ void SinaGirisModulu::baslik()
 {
     QCOMPARE(SurumMetni(), QStringLiteral("1.21"));
     QCOMPARE(AnaPencereBasliginiOlustur(), QStringLiteral("Zey Yazılım - Dervana 1.21"));
-}
-
-void SinaGirisModulu::platformDenetimi_data()
-{
-    QTest::addColumn<int>("platform");
-    QTest::addColumn<int>("buyuk");
-    QTest::addColumn<QString>("paket");
-    QTest::addColumn<bool>("uygun");
-    QTest::addColumn<bool>("nt");
-    const int NT = SurumBilgisi::NT;
-    QTest::newRow("NT 3") << NT << 3 << QStringLiteral("Service Pack 5") << false << true;
-    QTest::newRow("NT 4 paketsiz") << NT << 4 << QString() << false << true;
-    QTest::newRow("NT 4 paket 1") << NT << 4 << QStringLiteral("Service Pack 1") << false << true;
-    QTest::newRow("NT 4 paket 2") << NT << 4 << QStringLiteral("Service Pack 2") << false << true;
-    QTest::newRow("NT 4 paket 3") << NT << 4 << QStringLiteral("Service Pack 3") << true << true;
-    QTest::newRow("NT 4 paket 2 NUL sonrasi") << NT << 4 << QStringLiteral("Service Pack 2") + QChar(0) + QStringLiteral("xx") << false << true;
-    QTest::newRow("NT 5") << NT << 5 << QString() << true << true;
-    QTest::newRow("NT disi") << int(SurumBilgisi::Windows) << 4 << QString() << true << false;
-    QTest::newRow("bu platform") << int(SurumBilgisi::Diger) << 0 << QString() << true << false;
-}
-
-void SinaGirisModulu::platformDenetimi()
-{
-    QFETCH(int, platform);
-    QFETCH(int, buyuk);
-    QFETCH(QString, paket);
-    QFETCH(bool, uygun);
-    QFETCH(bool, nt);
-    SurumBilgisi b;
-    b.platform = platform;
-    b.buyuk = buyuk;
-    b.servisPaketi = paket;
-    QCOMPARE(SurumUygunMu(b), uygun);
-    QCOMPARE(OrtakDegiskenlerModulu::NTSistemi, nt);
-}
-
-void SinaGirisModulu::platformDenetimiIletileri()
-{
-    SinaOrtami o;
-    // A failed query shows message 25, a refused platform message 30; both end.
-    const std::pair<std::optional<SurumBilgisi>, int> durumlar[] = {
-        {std::nullopt, 25}, {SurumBilgisi{SurumBilgisi::NT, 3, 51, {}}, 30}};
-    for (const auto &[bilgi, ileti] : durumlar) {
-        o.MesajlariTemizle();
-        bool bitti = false;
-        try {
-            WindowsSurumunuDenetle([&] { return bilgi; });
-        } catch (const SurecBitti &) {
-            bitti = true;
-        }
-        QVERIFY(bitti);
-        QCOMPARE(o.Mesajlar().size(), size_t(1));
-        QCOMPARE(o.Mesajlar()[0].metin, Dizge(ileti));
-        QCOMPARE(o.Mesajlar()[0].bicim, 16);
-        QVERIFY(o.Mesajlar()[0].ortalandi);
-    }
-    o.MesajlariTemizle();
-    WindowsSurumunuDenetle();   // this platform passes silently
-    QVERIFY(o.Mesajlar().empty());
 }
 
 void SinaGirisModulu::klasorYolu_data()

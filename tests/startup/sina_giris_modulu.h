@@ -8,9 +8,6 @@ private slots:
     void surumMetni_data();
     void surumMetni();
     void baslik();
-    void platformDenetimi_data();
-    void platformDenetimi();
-    void platformDenetimiIletileri();
     void klasorYolu_data();
     void klasorYolu();
     void dosyaVarMi();

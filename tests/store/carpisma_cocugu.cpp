@@ -8,7 +8,6 @@
 #include "CarpismaOrnekleri.h"
 
 #include "accounts/Kimlikler.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 

@@ -6,7 +6,6 @@
 #include "CarpismaOrnekleri.h"
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDegiskenlerModulu.h"
 #include "store/KoleksiyonKopyasi.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabani.h"

@@ -3,7 +3,6 @@
 
 #include "SinaYardimcilari.h"
 #include "base/DizgeTablosu.h"
-#include "base/OrtakDegiskenlerModulu.h"
 #include "articles/SilFormu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
@@ -576,10 +575,9 @@ void SinaSunucuDeposu::okurPenceresi()
     auto sahip = Kur(pg_, QStringLiteral("pencere"), makaleler);
     pg_.Psql(QStringLiteral("CREATE ROLE zeynep LOGIN PASSWORD 'zeynep-parola' IN ROLE dervana_okur"));
     SinaOrtami o;
-    OrtakDegiskenlerModulu::AnaPencereBasligi = QStringLiteral("Zey Yazılım - Dervana 1.21");
     VeritabaniModulu::SunucuyuAc(pg_.Baglanti(QStringLiteral("pencere"), QStringLiteral("zeynep"), QStringLiteral("zeynep-parola")));
     {
-        AnaForm form;
+        AnaForm form(VeritabaniModulu::AcikDepo());
         form.Goster();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (QAction *komut : {form.MakaleEkleMenusu, form.MakeleDegistirMenusu, form.MakaleSilMenusu, form.IceAktarMenusu}) {
@@ -611,7 +609,7 @@ void SinaSunucuDeposu::okurPenceresi()
         QCOMPARE(Secili(form.MakaleListesi), QStringLiteral("Paylaşım 130"));
     }
     VeritabaniModulu::VeritabaniniKapat();
-    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
+    QVERIFY(!VeritabaniModulu::AcikDepo());
 }
 
 // The delete window reads a screenful of titles from the server at once;
@@ -629,8 +627,9 @@ void SinaSunucuDeposu::silPenceresi()
     SinaOrtami o;
     VeritabaniModulu::SunucuyuAc(pg_.Baglanti(QStringLiteral("silme"), QStringLiteral("silme"), QStringLiteral("gizli-parola")));
     {
-        AnaForm form;
-        SilFormu s(&form);
+        AnaForm form(VeritabaniModulu::AcikDepo());
+        auto sPenceresi = form.SilPenceresi();
+        SilFormu &s = *sPenceresi;
         auto liste = [&] {
             QStringList l;
             for (int i = 0; i < s.MakaleListesi->count(); ++i)

@@ -3,7 +3,6 @@
 
 #include "SinaYardimcilari.h"
 
-#include "base/OrtakDegiskenlerModulu.h"
 #include "store/KoleksiyonKopyasi.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabani.h"
@@ -62,9 +61,7 @@ ino_t Dugum(const QString &yol)
 void SinaVeritabaniModulu::cleanup()
 {
     VeritabaniModulu::SikistirmaKancasiKur({});
-    delete OrtakDegiskenlerModulu::CalismaAlani_;
-    OrtakDegiskenlerModulu::CalismaAlani_ = nullptr;
-    OrtakDegiskenlerModulu::Veritabani_ = nullptr;
+    VeritabaniModulu::AnsizinBirak();
 }
 
 void SinaVeritabaniModulu::okurHesabiYasamDongusu()
@@ -74,9 +71,9 @@ void SinaVeritabaniModulu::okurHesabiYasamDongusu()
     QVERIFY(!OkurVar(o));
     VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
     QVERIFY(OkurVar(o));
-    QVERIFY(OrtakDegiskenlerModulu::Veritabani_);
-    QCOMPARE(OrtakDegiskenlerModulu::CalismaAlani_->Kullanici(), QStringLiteral("Kullanici"));
-    QVERIFY(OrtakDegiskenlerModulu::Veritabani_->MakaleSayisi() >= 20);
+    QVERIFY(VeritabaniModulu::AcikDepo());
+    QCOMPARE(VeritabaniModulu::AcikCalismaAlani()->Kullanici(), QStringLiteral("Kullanici"));
+    QVERIFY(VeritabaniModulu::AcikDepo()->MakaleSayisi() >= 20);
 
     // An abrupt end leaves the account; the next start reuses it.
     cleanup();
@@ -86,7 +83,7 @@ void SinaVeritabaniModulu::okurHesabiYasamDongusu()
 
     VeritabaniModulu::VeritabaniniKapat();
     QVERIFY(!OkurVar(o));
-    QVERIFY(!OrtakDegiskenlerModulu::Veritabani_);
+    QVERIFY(!VeritabaniModulu::AcikDepo());
     VeritabaniModulu::VeritabaniniKapat();   // twice is harmless
 }
 
@@ -146,7 +143,7 @@ void SinaVeritabaniModulu::sikistirmaDosyayiYeniler()
     VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
     QCOMPARE(Dugum(mde), dugumOnce);
     for (const Makale &m : yapay)
-        QVERIFY(OrtakDegiskenlerModulu::Veritabani_->BasligaGoreSil(m.MakaleBasligi, m.YazarAdi));
+        QVERIFY(VeritabaniModulu::AcikDepo()->BasligaGoreSil(m.MakaleBasligi, m.YazarAdi));
     const qint64 boyutOnce = QFileInfo(mde).size();
     VeritabaniModulu::VeritabaniniKapat();
     QVERIFY(Dugum(mde) != dugumOnce);

@@ -1,6 +1,0 @@
-#include "startup/XPModulu.h"
-
-bool OrtakDenetimleriBaslat()
-{
-    return true;
-}
