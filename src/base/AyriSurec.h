@@ -1,8 +1,11 @@
 #pragma once
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <utility>
 
 // Work on untrusted files run in a child process of ours, so that a loop,
 // a runaway allocation or a crash inside a library ends with our message
@@ -31,4 +34,28 @@ void IptalKur(std::function<bool()> iptal);
 // What that answers now (false when none is set): for work in other
 // processes that waits in steps of its own.
 bool IptalIstendi();
+
+// Another program, run to its end for what it writes: in a process group
+// of its own, which is ended whole once it is done, out of time or stopped,
+// so that nothing it started stays behind.
+struct Program {
+    Program() = default;
+    Program(QString yol_, QStringList arg_, QByteArray girdi_ = {}) : yol(std::move(yol_)), arg(std::move(arg_)), girdi(std::move(girdi_)) {}
+    QString yol;
+    QStringList arg;
+    QByteArray girdi;   // its standard input, closed after
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    bool ciktilarBirlikte = false;   // its errors in its output
+};
+struct ProgramSonucu {
+    enum Durum { Bitti, Baslamadi, SureDoldu, Durduruldu } durum = Bitti;
+    bool olagan = false;   // ended by itself with code 0
+    int kod = 0;
+    QByteArray cikti, hata;
+    QString neden;   // why it did not start
+};
+// `sureMs` 0: no time limit. `iptal` is asked before every wait, the
+// first too, so that a stop given while the program starts is not lost to
+// a quick finish.
+ProgramSonucu ProgramCalistir(const Program &program, int sureMs, const std::function<bool()> &iptal = IptalIstendi);
 }

@@ -1,6 +1,7 @@
 #include "citations/CslAtif.h"
 
 #include "base/DosyaIslemleri.h"
+#include "base/AyriSurec.h"
 #include "base/Hata.h"
 #include "text/TarihTanima.h"
 #include "text/TurkceMetin.h"
@@ -8,12 +9,10 @@
 #include "text/IlkHarfleriBuyut.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -115,35 +114,27 @@ QByteArray PandocCalistir(const QStringList &arg, const QByteArray &girdi, int s
     const QString pandoc = CslAtif::Pandoc();
     if (pandoc.isEmpty())
         throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("pandoc kurulu değil."));
-    QProcess p;
-    p.start(pandoc, arg);
-    if (!p.waitForStarted())
-        throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("pandoc başlatılamadı: %1").arg(p.errorString()));
-    p.write(girdi);
-    p.closeWriteChannel();
-    QElapsedTimer t;
-    t.start();
-    // The stop is asked before each wait, the first too: a stop given
-    // while pandoc starts is not lost to a quick finish.
-    for (;;) {
-        const bool durduruldu = devam && !devam();
-        if (durduruldu || (sureMs > 0 && t.elapsed() > sureMs)) {
-            p.kill();
-            p.waitForFinished();
-            if (durdu && durduruldu) {
-                *durdu = true;
-                return {};
-            }
-            throw Hata(HataNumarasi::BicimYanlis, QStringLiteral("pandoc %1 saniye içinde bitmedi.").arg(sureMs / 1000));
+    const AyriSurec::Program program(pandoc, arg, girdi);
+    const auto sonuc = AyriSurec::ProgramCalistir(program, sureMs, [&] { return devam && !devam(); });
+    switch (sonuc.durum) {
+    case AyriSurec::ProgramSonucu::Baslamadi:
+        throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("pandoc başlatılamadı: %1").arg(sonuc.neden));
+    case AyriSurec::ProgramSonucu::Durduruldu:
+        if (durdu) {
+            *durdu = true;
+            return {};
         }
-        if (p.waitForFinished(100))
-            break;
+        [[fallthrough]];
+    case AyriSurec::ProgramSonucu::SureDoldu:
+        throw Hata(HataNumarasi::BicimYanlis, QStringLiteral("pandoc %1 saniye içinde bitmedi.").arg(sureMs / 1000));
+    case AyriSurec::ProgramSonucu::Bitti:
+        break;
     }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        const QString hata = QString::fromUtf8(p.readAllStandardError()).trimmed().section(QLatin1Char('\n'), 0, 0);
-        throw Hata(HataNumarasi::BicimYanlis, hata.isEmpty() ? QStringLiteral("pandoc %1 koduyla bitti.").arg(p.exitCode()) : hata);
+    if (!sonuc.olagan) {
+        const QString hata = QString::fromUtf8(sonuc.hata).trimmed().section(QLatin1Char('\n'), 0, 0);
+        throw Hata(HataNumarasi::BicimYanlis, hata.isEmpty() ? QStringLiteral("pandoc %1 koduyla bitti.").arg(sonuc.kod) : hata);
     }
-    return p.readAllStandardOutput();
+    return sonuc.cikti;
 }
 
 // What every call gives pandoc: the items in a private file (pandoc's

@@ -9,10 +9,8 @@
 #include "text/MetinDosyasi.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -22,8 +20,6 @@
 #include <QTextList>
 #include <QUrl>
 
-#include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -281,9 +277,7 @@ QStringList AgsizOnek()
         if (unshare.isEmpty() || dogru.isEmpty())
             return QStringList();
         const QStringList secenekler{QStringLiteral("--map-current-user"), QStringLiteral("--net"), QStringLiteral("--")};
-        QProcess dene;
-        dene.start(unshare, secenekler + QStringList{dogru});
-        if (!dene.waitForFinished(5000) || dene.exitStatus() != QProcess::NormalExit || dene.exitCode() != 0)
+        if (!AyriSurec::ProgramCalistir({unshare, secenekler + QStringList{dogru}}, 5000, {}).olagan)
             return QStringList();
         return QStringList{unshare} + secenekler;
     }();
@@ -305,39 +299,20 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol, int sure)
         throw Hata(DonusturulemediNo, Dizge(431).arg(yol));
     const QString gecici = cikti.filePath(QStringLiteral("tmp"));
     QDir().mkpath(gecici);
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("TMPDIR"), gecici);
-    p.setProcessEnvironment(ortam);
-    // The launcher starts the real soffice.bin as a child: ending the
-    // launcher alone would leave it running.
-    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    AyriSurec::Program program;
+    program.ciktilarBirlikte = true;
+    program.ortam.insert(QStringLiteral("TMPDIR"), gecici);
     QStringList komut = AgsizOnek();
     komut << soffice << QStringLiteral("--headless") << QStringLiteral("--norestore")
           << QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString() << QStringLiteral("--convert-to")
           << QStringLiteral("txt:Text (encoded):UTF8") << QStringLiteral("--outdir") << cikti.path() << yol;
-    p.start(komut.takeFirst(), komut);   // unshare execs soffice: the group stays the launcher's
-    const qint64 grup = p.processId();
-    bool bitti = false, durduruldu = false;
-    for (QElapsedTimer gecen; !bitti && !(durduruldu = AyriSurec::IptalIstendi());) {
-        if (!gecen.isValid())
-            gecen.start();
-        const qint64 kalan = sure - gecen.elapsed();
-        if (kalan <= 0)
-            break;
-        bitti = p.waitForFinished(int(std::min<qint64>(kalan, 100)));
-    }
-    if (grup > 0)
-        ::kill(pid_t(-grup), SIGKILL);   // whatever of it is left, done or not
-    if (durduruldu) {
-        p.waitForFinished();
+    program.yol = komut.takeFirst();   // unshare execs soffice: the group stays the launcher's
+    program.arg = komut;
+    const auto sonuc = AyriSurec::ProgramCalistir(program, std::max(sure, 1));
+    if (sonuc.durum == AyriSurec::ProgramSonucu::Durduruldu)
         throw Hata(HataNumarasi::KullaniciKesti, QStringLiteral("'%1' okunması durduruldu.").arg(yol));
-    }
-    if (!bitti || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        p.waitForFinished();
+    if (!sonuc.olagan)
         throw Hata(DonusturulemediNo, Dizge(431).arg(yol));
-    }
     QFile metin(QDir(cikti.path()).filePath(QFileInfo(yol).completeBaseName() + QStringLiteral(".txt")));
     if (!metin.open(QIODevice::ReadOnly))
         throw Hata(DonusturulemediNo, Dizge(431).arg(yol));

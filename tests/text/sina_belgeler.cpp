@@ -383,6 +383,62 @@ void SinaBelgeler::ayriSurec()
 // A document that takes long shows a window whose button stops the reading:
 // the body stays as it was, nothing of LibreOffice is left running, and no
 // error box follows the stop.
+// Another program run for its output: what goes in and out, how it ends,
+// and that nothing it started outlives it (the pid it prints is gone).
+void SinaBelgeler::baskaProgram_data()
+{
+    QTest::addColumn<QString>("betik");
+    QTest::addColumn<int>("sure");
+    QTest::addColumn<bool>("durdur");
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<bool>("olagan");
+    QTest::addColumn<int>("kod");
+    using S = AyriSurec::ProgramSonucu;
+    QTest::newRow("girdi ve cikti") << "cat; echo hata >&2" << 0 << false << int(S::Bitti) << true << 0;
+    QTest::newRow("kod") << "exit 3" << 0 << false << int(S::Bitti) << false << 3;
+    QTest::newRow("cocugu kalan") << "sleep 60 >/dev/null 2>&1 & echo $!" << 0 << false << int(S::Bitti) << true << 0;
+    QTest::newRow("sure") << "sleep 60 >/dev/null 2>&1 & echo $!; wait" << 300 << false << int(S::SureDoldu) << false << 0;
+    QTest::newRow("durdurulan") << "sleep 60 >/dev/null 2>&1 & echo $!; wait" << 0 << true << int(S::Durduruldu) << false << 0;
+    QTest::newRow("baslamayan") << QString() << 0 << false << int(S::Baslamadi) << false << 0;
+}
+
+void SinaBelgeler::baskaProgram()
+{
+    QFETCH(QString, betik);
+    QFETCH(int, sure);
+    QFETCH(bool, durdur);
+    QFETCH(int, durum);
+    QFETCH(bool, olagan);
+    QFETCH(int, kod);
+    const AyriSurec::Program program(betik.isEmpty() ? QStringLiteral("/yok/boyle-bir-program") : QStringLiteral("/bin/sh"),
+                                     {QStringLiteral("-c"), betik}, "girdi\n");
+    int sorulan = 0;
+    const auto sonuc = AyriSurec::ProgramCalistir(program, sure, [&] { return durdur && ++sorulan > 3; });
+    QCOMPARE(int(sonuc.durum), durum);
+    QCOMPARE(sonuc.olagan, olagan);
+    if (durum == AyriSurec::ProgramSonucu::Baslamadi) {
+        QVERIFY(!sonuc.neden.isEmpty());
+        return;
+    }
+    if (durum == AyriSurec::ProgramSonucu::Bitti)
+        QCOMPARE(sonuc.kod, kod);
+    if (betik.startsWith(QLatin1String("cat"))) {
+        QCOMPARE(sonuc.cikti, QByteArray("girdi\n"));
+        QCOMPARE(sonuc.hata, QByteArray("hata\n"));
+    }
+    if (betik.contains(QLatin1String("sleep"))) {
+        bool tamam = false;
+        const pid_t cocuk = pid_t(sonuc.cikti.trimmed().toInt(&tamam));
+        QVERIFY2(tamam, sonuc.cikti.constData());
+        // Gone, or a zombie until its new parent reaps it.
+        const auto yasiyor = [cocuk] {
+            QFile durum(QStringLiteral("/proc/%1/stat").arg(cocuk));
+            return durum.open(QIODevice::ReadOnly) && !durum.readAll().contains(") Z ");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!yasiyor(), 10000);
+    }
+}
+
 void SinaBelgeler::iptalDugmesi()
 {
     if (!libreOffice)

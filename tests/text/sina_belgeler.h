@@ -19,6 +19,8 @@ private slots:
     void pencereden();
     void ayriSurec_data();
     void ayriSurec();
+    void baskaProgram_data();
+    void baskaProgram();
     void iptalDugmesi();
     void kodSayfasiSorulur();
 
