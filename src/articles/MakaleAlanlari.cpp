@@ -96,13 +96,13 @@ MakaleAlanlari::MakaleAlanlari(MakaleDeposu *depo, QWidget *ust, double istemciG
     YazarAdiListesi->setCompleter(nullptr);
     MakaleBasligiKutusu = new QLineEdit(this);
     MakaleBasligiKutusu->setObjectName(QStringLiteral("MakaleBaşlığıKutusu"));
-    MakaleBasligiKutusu->setMaxLength(MakaleSinirlari::Baslik);
+    MakaleBasligiKutusu->setMaxLength(int(AlanKurallari::Kurali(&Makale::MakaleBasligi).enCok));
     YayimYeriKutusu = new QLineEdit(this);
     YayimYeriKutusu->setObjectName(QStringLiteral("YayımYeriKutusu"));
-    YayimYeriKutusu->setMaxLength(MakaleSinirlari::Yer);
+    YayimYeriKutusu->setMaxLength(int(AlanKurallari::Kurali(&Makale::YayimYeri).enCok));
     YayimTarihiKutusu = new QLineEdit(this);
     YayimTarihiKutusu->setObjectName(QStringLiteral("YayımTarihiKutusu"));
-    YayimTarihiKutusu->setMaxLength(MakaleSinirlari::Tarih);
+    YayimTarihiKutusu->setMaxLength(int(AlanKurallari::Kurali(&Makale::YayimTarihi).enCok));
     MakaleMetniKutusu = new ZenginMetinKutusu(this);
     MakaleMetniKutusu->setObjectName(QStringLiteral("MakaleMetniKutusu"));
 
@@ -195,13 +195,15 @@ bool MakaleAlanlari::TarihDenetimi()
 
 bool MakaleAlanlari::KayitDenetimleri()
 {
-    const QString yazar = YazarAdiListesi->currentText();
+    using namespace AlanKurallari;
+    const Makale m = Girilen();
+    auto bos = [&](QString Makale::*alan) { return (m.*alan).isEmpty() && !Kurali(alan).bosOlabilir; };
     const std::pair<bool, std::pair<int, QWidget *>> denetimler[] = {
-        {yazar.isEmpty(), {390, YazarAdiListesi}},
-        {!yazar.contains(QLatin1Char(' ')), {393, YazarAdiListesi}},
-        {MakaleBasligiKutusu->text().isEmpty(), {395, MakaleBasligiKutusu}},
-        {YayimYeriKutusu->text().isEmpty(), {400, YayimYeriKutusu}},
-        {MakaleMetniKutusu->Text().isEmpty() && !metinsizOlabilir_, {405, MakaleMetniKutusu}},
+        {bos(&Makale::YazarAdi), {390, YazarAdiListesi}},
+        {!m.YazarAdi.isEmpty() && !YazarAdiUygun(m.YazarAdi), {393, YazarAdiListesi}},
+        {bos(&Makale::MakaleBasligi), {395, MakaleBasligiKutusu}},
+        {bos(&Makale::YayimYeri), {400, YayimYeriKutusu}},
+        {m.MakaleMetni.isEmpty() && !metinsizOlabilir_, {405, MakaleMetniKutusu}},
     };
     for (const auto &[durdurur, sonuc] : denetimler) {
         if (!durdurur)

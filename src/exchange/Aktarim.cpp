@@ -51,19 +51,6 @@ QString IlkKarakterler(const QString &s, qsizetype n)
     return s.left(i);
 }
 
-struct Sinir {
-    QString Makale::*alan;
-    qsizetype enCok;   // 0: no limit
-    bool bosOlabilir;
-    const char *ad;
-};
-const Sinir Sinirlar[] = {
-    {&Makale::YazarAdi, 0, false, "yazar adı"},
-    {&Makale::MakaleBasligi, MakaleSinirlari::Baslik, false, "makale başlığı"},
-    {&Makale::MakaleMetni, 0, true, "makale metni"},
-    {&Makale::YayimYeri, MakaleSinirlari::Yer, false, "yayım yeri"},
-    {&Makale::YayimTarihi, MakaleSinirlari::Tarih, true, "yayım tarihi"},
-};
 
 // A text file for the readers, mapped. Text saved as UTF-16 ("Unicode
 // text") is turned into UTF-8 first, a piece at a time, in a temporary
@@ -316,7 +303,7 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
         }
         Makale m = k.makale;
         QStringList boslar, uzunlar;
-        for (const Sinir &s : Sinirlar) {
+        for (const AlanKurallari::Alan &s : AlanKurallari::Alanlar) {
             const QString &d = m.*(s.alan);
             if ((!s.bosOlabilir || (s.alan == &Makale::MakaleMetni && secenekler.yalnizMetinli)) && d.isEmpty())
                 boslar << QString::fromUtf8(s.ad);
@@ -327,8 +314,7 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
             const QString neden = boslar.join(QStringLiteral(", ")) + QStringLiteral(" boş");
             return alinmadi(neden, neden);
         }
-        // The add window's rule: an author's name has at least two words.
-        if (!m.YazarAdi.trimmed().contains(QLatin1Char(' '))) {
+        if (!AlanKurallari::YazarAdiUygun(m.YazarAdi)) {
             if (!secenekler.zorla)
                 return alinmadi(QStringLiteral("yazar adı tek sözcük ('%1')").arg(m.YazarAdi),
                                 QStringLiteral("yazar adı tek sözcük (--zorla ile alınır)"));
@@ -338,7 +324,7 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
         if (!uzunlar.isEmpty()) {
             if (!secenekler.zorla)
                 return alinmadi(uzunlar.join(QStringLiteral(", ")), QStringLiteral("sınırdan uzun alan (--zorla ile kesilerek alınır)"));
-            for (const Sinir &s : Sinirlar)
+            for (const AlanKurallari::Alan &s : AlanKurallari::Alanlar)
                 if (s.enCok)
                     m.*(s.alan) = IlkKarakterler(m.*(s.alan), s.enCok);
             ++sonuc.kesilen;

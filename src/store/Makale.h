@@ -38,3 +38,33 @@ inline constexpr int Yer = 50;
 inline constexpr int Tarih = 20;
 inline constexpr qint64 Metin = qint64(256) << 20;   // characters of a body
 }
+
+// What a stored article must be: the add and edit windows and every import
+// hold it to these rules.
+namespace AlanKurallari {
+struct Alan {
+    QString Makale::*alan;
+    qsizetype enCok;   // characters; 0: no limit of its own
+    bool bosOlabilir;
+    const char *ad;    // as a message names it
+};
+inline const Alan Alanlar[] = {
+    {&Makale::YazarAdi, 0, false, "yazar adı"},
+    {&Makale::MakaleBasligi, MakaleSinirlari::Baslik, false, "makale başlığı"},
+    {&Makale::MakaleMetni, 0, true, "makale metni"},
+    {&Makale::YayimYeri, MakaleSinirlari::Yer, false, "yayım yeri"},
+    {&Makale::YayimTarihi, MakaleSinirlari::Tarih, true, "yayım tarihi"},
+};
+inline const Alan &Kurali(QString Makale::*alan)
+{
+    for (const Alan &a : Alanlar)
+        if (a.alan == alan)
+            return a;
+    return Alanlar[0];
+}
+// An author's name has at least two words.
+inline bool YazarAdiUygun(const QString &ad)
+{
+    return ad.trimmed().contains(QLatin1Char(' '));
+}
+}
