@@ -13,7 +13,7 @@
 #include "controls/TusKurallari.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "controls/Olculer.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/MakaleDeposu.h"
 #include "text/IlkHarfleriBuyut.h"
 #include "text/TarihTanima.h"

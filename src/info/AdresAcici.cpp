@@ -1,6 +1,6 @@
 #include "info/AdresAcici.h"
 
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>

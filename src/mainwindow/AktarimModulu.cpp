@@ -1,5 +1,5 @@
 #include "mainwindow/AktarimModulu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "mainwindow/AktarimSecenekleriFormu.h"
 
 #include "base/DizgeTablosu.h"

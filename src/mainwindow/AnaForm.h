@@ -13,7 +13,7 @@
 #include "controls/ListeKutusu.h"
 #include "store/MakaleDeposu.h"
 #include "store/BaslikBloklari.h"
-#include "store/GorunumAyarlari.h"
+#include "config/GorunumAyarlari.h"
 
 class QAction;
 class SayiliSatirTemsilcisi;

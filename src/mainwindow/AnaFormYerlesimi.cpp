@@ -6,7 +6,7 @@
 #include "controls/Olculer.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaFormIci.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

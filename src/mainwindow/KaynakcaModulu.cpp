@@ -7,7 +7,7 @@
 #include "citations/CslAtif.h"
 #include "output/KaynakcaFormu.h"
 #include "output/KelimeIslemciModulu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "base/DizgeTablosu.h"
 #include "output/BicimSecmeFormu.h"
 #include "citations/CslAtif.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
 #include "ui/MesajKutusu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

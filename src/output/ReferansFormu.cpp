@@ -9,7 +9,7 @@
 #include "output/BicimListesi.h"
 #include "output/KelimeIslemciModulu.h"
 #include "ui/MesajKutusu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "text/YazarAdlari.h"
 #include "text/IlkHarfleriBuyut.h"
 

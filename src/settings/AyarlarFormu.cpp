@@ -6,7 +6,7 @@
 #include "controls/Renkler.h"
 #include "controls/Olculer.h"
 #include "settings/YaziTipleriModulu.h"
-#include "store/GorunumAyarlari.h"
+#include "config/GorunumAyarlari.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #pragma once
-#include "store/GorunumAyarlari.h"
+#include "config/GorunumAyarlari.h"
 
 #include <QDialog>
 #include <array>

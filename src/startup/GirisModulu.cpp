@@ -9,9 +9,10 @@
 #include "mainwindow/AnaForm.h"
 #include "startup/SonlandirmaSinyali.h"
 #include "startup/TekKopya.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/KoleksiyonDenetimi.h"
 #include "store/KoleksiyonKurulumu.h"
+#include "serverstore/SunucuDeposu.h"
 #include "store/VeritabaniModulu.h"
 
 #include <QApplication>
@@ -198,7 +199,7 @@ std::optional<int> Baslangic(const QString &programinKlasoru)
     if (sunucuda) {
         AyarlarYazilabilirMi();
         try {
-            VeritabaniModulu::SunucuyuAc(sunucu);
+            SunucuDeposu::KoleksiyonOlarakAc(sunucu);
         } catch (const Hata &h) {
             IletiyleBitir(h.Aciklama());
         }

@@ -4,10 +4,8 @@
 
 #include "base/DizgeTablosu.h"
 #include "base/DosyaIslemleri.h"
-#include "ui/MesajKutusu.h"
 #include "store/KoleksiyonKopyasi.h"
 #include "store/SqliteBaglantisi.h"
-#include "store/SunucuDeposu.h"
 #include "store/Veritabani.h"
 #include "store/Yedekler.h"
 #include "store/CalismaAlani.h"
@@ -32,7 +30,7 @@ Kimlikler kimlikler_;
 QString klasor_;
 bool diskDolu_ = false;   // opened in the owner's session: the reader account could not be written
 std::atomic<quint64> oturum_{0};
-std::unique_ptr<SunucuDeposu> sunucu_;
+std::unique_ptr<MakaleDeposu> sunucu_;   // a collection kept on a server
 // The open collection: its reader session and the store it opened.
 std::unique_ptr<CalismaAlani> calismaAlani_;
 MakaleDeposu *acik_ = nullptr;
@@ -342,11 +340,9 @@ QString VeritabaniModulu::SunucuBaglantisi(const QString &klasor)
     return {};
 }
 
-void VeritabaniModulu::SunucuyuAc(const QString &baglanti)
+void VeritabaniModulu::SunucudakiniKur(std::unique_ptr<MakaleDeposu> depo)
 {
-    auto d = std::make_unique<SunucuDeposu>(baglanti, SunucuDeposu::Acilis::Koleksiyon,
-                                            [](const QString &sunucu) { return MesajKutusu::ParolaSor(Dizge(605).arg(sunucu)); });
-    sunucu_ = std::move(d);
+    sunucu_ = std::move(depo);
     klasor_.clear();
     acik_ = sunucu_.get();
 }

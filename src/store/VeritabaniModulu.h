@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class CalismaAlani;
 
@@ -32,9 +33,9 @@ void VeritabaniniAc(const QString &klasor, const Kimlikler &kimlikler,
 // The connection in the folder's Makale.sunucu (its first line that is not
 // empty or a comment); empty when there is none.
 QString SunucuBaglantisi(const QString &klasor);
-// Opens the collection on a server as the open one, asking for a
-// password through the message service when the server wants one.
-void SunucuyuAc(const QString &baglanti);
+// A collection on a server, opened by the server store, as the open one
+// until the closing.
+void SunucudakiniKur(std::unique_ptr<MakaleDeposu> depo);
 // Where a collection lives: beside the program when one is there (either of
 // its two files), else in the user's data folder, $XDG_DATA_HOME/Dervana.
 QString KullanicininKlasoru();

@@ -9,7 +9,7 @@
 #include "ui/DosyaIletisimKutusu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 

@@ -13,7 +13,7 @@
 #include "controls/Listeler.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"

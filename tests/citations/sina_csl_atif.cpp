@@ -7,7 +7,7 @@
 #include "output/BicimSecmeFormu.h"
 #include "citations/CslAtif.h"
 #include "output/KaynakcaFormu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

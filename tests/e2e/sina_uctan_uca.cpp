@@ -5,7 +5,7 @@
 #include "SinaYardimcilari.h"
 
 #include "accounts/Kimlikler.h"
-#include "store/SunucuDeposu.h"
+#include "serverstore/SunucuDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"

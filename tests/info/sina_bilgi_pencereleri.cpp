@@ -11,7 +11,7 @@
 #include "info/HataBildirmeFormu.h"
 #include "info/KarsilamaFormu.h"
 #include "info/WebEtiketi.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -5,7 +5,7 @@
 
 #include "base/DizgeTablosu.h"
 #include "mainwindow/AnaForm.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 #include "store/CalismaAlani.h"

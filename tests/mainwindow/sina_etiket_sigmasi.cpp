@@ -21,7 +21,7 @@
 #include "text/TurkceMetin.h"
 #include "output/YaziciSecmeFormu.h"
 #include "settings/AyarlarFormu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/VeritabaniModulu.h"
 
 #include <QApplication>

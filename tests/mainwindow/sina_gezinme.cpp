@@ -7,7 +7,7 @@
 #include "base/DizgeTablosu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 

@@ -11,7 +11,7 @@
 #include "mainwindow/AktarimSecenekleriFormu.h"
 #include "controls/ListeKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 

@@ -10,7 +10,7 @@
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "search/AramaModulu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 #include "controls/ListeKutusu.h"

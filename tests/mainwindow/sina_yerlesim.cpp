@@ -7,7 +7,7 @@
 
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/VeritabaniModulu.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "citations/CslAtif.h"
 #include "output/KelimeIslemciModulu.h"
 #include "output/ReferansFormu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/VeritabaniModulu.h"
 
 #include <QApplication>

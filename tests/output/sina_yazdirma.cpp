@@ -9,7 +9,7 @@
 #include "mainwindow/AnaForm.h"
 #include "output/YaziciKoleksiyonu.h"
 #include "output/YaziciSecmeFormu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/VeritabaniModulu.h"
 
 #include <QApplication>

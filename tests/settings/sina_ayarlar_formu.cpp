@@ -7,7 +7,7 @@
 #include "mainwindow/AnaForm.h"
 #include "settings/AyarlarFormu.h"
 #include "settings/YaziTipleriModulu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/VeritabaniModulu.h"
 
 #include <QAction>

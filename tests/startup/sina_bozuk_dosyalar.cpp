@@ -12,7 +12,7 @@
 #include "mainwindow/AnaForm.h"
 #include "startup/DervanaUygulamasi.h"
 #include "startup/GirisModulu.h"
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "store/KoleksiyonKurulumu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"

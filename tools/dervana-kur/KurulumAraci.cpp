@@ -8,7 +8,7 @@
 #include "store/KoleksiyonDenetimi.h"
 #include "store/KoleksiyonKilidi.h"
 #include "store/KoleksiyonKurulumu.h"
-#include "store/SunucuDeposu.h"
+#include "serverstore/SunucuDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"

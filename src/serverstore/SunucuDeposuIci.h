@@ -1,5 +1,5 @@
 #pragma once
-#include "store/SunucuDeposu.h"
+#include "serverstore/SunucuDeposu.h"
 
 #include "base/DizgeTablosu.h"
 #include "base/GecikmeliKitaplik.h"

@@ -28,6 +28,9 @@ public:
     // Koleksiyon the database must hold a collection; with Boş it must
     // hold no tables at all (to move one into).
     explicit SunucuDeposu(const QString &baglanti, Acilis acilis = Acilis::Koleksiyon, ParolaSorucu sor = {});
+    // Opens the collection there as the program's open one, asking for a
+    // password through the message service when the server wants one.
+    static void KoleksiyonOlarakAc(const QString &baglanti);
     ~SunucuDeposu() override;
     SunucuDeposu(const SunucuDeposu &) = delete;
     SunucuDeposu &operator=(const SunucuDeposu &) = delete;

@@ -1,4 +1,6 @@
-#include "store/SunucuDeposu.h"
+#include "serverstore/SunucuDeposu.h"
+#include "store/VeritabaniModulu.h"
+#include "ui/MesajKutusu.h"
 
 #include "base/DizgeTablosu.h"
 #include "base/GecikmeliKitaplik.h"
@@ -19,7 +21,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "store/SunucuDeposuIci.h"
+#include "serverstore/SunucuDeposuIci.h"
 
 using namespace SunucuIci;
 
@@ -574,4 +576,10 @@ private:
 std::unique_ptr<MakaleDeposu::TopluEkleyici> SunucuDeposu::TopluEkleyiciAc()
 {
     return std::make_unique<Ekleyici>(*this);
+}
+
+void SunucuDeposu::KoleksiyonOlarakAc(const QString &baglanti)
+{
+    VeritabaniModulu::SunucudakiniKur(std::make_unique<SunucuDeposu>(
+        baglanti, Acilis::Koleksiyon, [](const QString &sunucu) { return MesajKutusu::ParolaSor(Dizge(605).arg(sunucu)); }));
 }

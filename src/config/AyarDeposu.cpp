@@ -1,4 +1,4 @@
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 #include "base/DosyaIslemleri.h"
 #include "base/Hata.h"
 

@@ -7,7 +7,7 @@
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
 #include "search/TurkceSozcukler.h"
-#include "store/SunucuDeposu.h"
+#include "serverstore/SunucuDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 
@@ -575,7 +575,7 @@ void SinaSunucuDeposu::okurPenceresi()
     auto sahip = Kur(pg_, QStringLiteral("pencere"), makaleler);
     pg_.Psql(QStringLiteral("CREATE ROLE zeynep LOGIN PASSWORD 'zeynep-parola' IN ROLE dervana_okur"));
     SinaOrtami o;
-    VeritabaniModulu::SunucuyuAc(pg_.Baglanti(QStringLiteral("pencere"), QStringLiteral("zeynep"), QStringLiteral("zeynep-parola")));
+    SunucuDeposu::KoleksiyonOlarakAc(pg_.Baglanti(QStringLiteral("pencere"), QStringLiteral("zeynep"), QStringLiteral("zeynep-parola")));
     {
         AnaForm form(VeritabaniModulu::AcikDepo());
         form.Goster();
@@ -625,7 +625,7 @@ void SinaSunucuDeposu::silPenceresi()
     std::reverse(makaleler.begin(), makaleler.end());
     Kur(pg_, QStringLiteral("silme"), makaleler);
     SinaOrtami o;
-    VeritabaniModulu::SunucuyuAc(pg_.Baglanti(QStringLiteral("silme"), QStringLiteral("silme"), QStringLiteral("gizli-parola")));
+    SunucuDeposu::KoleksiyonOlarakAc(pg_.Baglanti(QStringLiteral("silme"), QStringLiteral("silme"), QStringLiteral("gizli-parola")));
     {
         AnaForm form(VeritabaniModulu::AcikDepo());
         auto sPenceresi = form.SilPenceresi();

@@ -1,6 +1,6 @@
-#include "store/GorunumAyarlari.h"
+#include "config/GorunumAyarlari.h"
 
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 
 #include <QFont>
 #include <QGuiApplication>

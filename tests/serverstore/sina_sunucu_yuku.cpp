@@ -4,7 +4,7 @@
 
 #include "OzelPostgres.h"
 #include "SinaYardimcilari.h"
-#include "store/SunucuDeposu.h"
+#include "serverstore/SunucuDeposu.h"
 
 #include <QElapsedTimer>
 #include <QTest>

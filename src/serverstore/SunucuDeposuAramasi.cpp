@@ -1,6 +1,6 @@
 // The server's searches: the candidates found by its own indexes, a plain word by its lists of
 // words, and every other pattern tried here on what the server sends.
-#include "store/SunucuDeposu.h"
+#include "serverstore/SunucuDeposu.h"
 
 #include "base/Hata.h"
 
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "store/SunucuDeposuIci.h"
+#include "serverstore/SunucuDeposuIci.h"
 
 using namespace SunucuIci;
 

@@ -3,7 +3,7 @@
 
 #include "SinaYardimcilari.h"
 
-#include "store/AyarDeposu.h"
+#include "config/AyarDeposu.h"
 
 #include <QSettings>
 #include <QTest>
