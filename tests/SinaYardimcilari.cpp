@@ -126,7 +126,7 @@ QStringList Girdiler(const ListeKutusu *liste)
 
 int OlumculRaporNumarasi(const MesajKutusu::Kayit &kayit)
 {
-    const QString bas = Dizge(10) + QStringLiteral("\n\n") + Dizge(15) + QLatin1Char(' ');
+    const QString bas = Dizge(Dz::AsagidakiHataNedeniyleProgram) + QStringLiteral("\n\n") + Dizge(Dz::HataKodu) + QLatin1Char(' ');
     if (!kayit.metin.startsWith(bas))
         return -1;
     const QString kalan = kayit.metin.mid(bas.size());

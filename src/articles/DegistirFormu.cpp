@@ -47,11 +47,11 @@ DegistirFormu::DegistirFormu(MakaleDeposu *depo, const YazarVeBaslik &secili, QW
 
     try {
         AlanlariYukle();
-        setWindowTitle(Dizge(342));
-        KaydetDugmesi->setText(Dizge(410));
-        VazgecDugmesi->setText(Dizge(377));
-        YapistirDugmesi->setText(Dizge(380));
-        DosyaYukleDugmesi->setText(Dizge(385));
+        setWindowTitle(Dizge(Dz::MakaleyiDegistir));
+        KaydetDugmesi->setText(Dizge(Dz::Kaydet));
+        VazgecDugmesi->setText(Dizge(Dz::VazgecDugmesi));
+        YapistirDugmesi->setText(Dizge(Dz::PanodanYapistir));
+        DosyaYukleDugmesi->setText(Dizge(Dz::DosyadanYukle));
         acilan_ = depo_->SurumuyleOku(secili_.baslik, secili_.yazar);
         if (!acilan_)
             throw MakaleYok(secili_.baslik);
@@ -84,15 +84,15 @@ bool DegistirFormu::SurumuyleKaydet(const Makale &yeni)
             throw MakaleYok(acilan_->makale.MakaleBasligi);
         MesajKutusunuOrtala();
         if (sonuc == MakaleDeposu::KayitSonucu::Silinmis) {
-            if (MesajKutusu::Goster(Dizge(600), MesajBicimi::Unlem | MesajBicimi::EvetHayir | MesajBicimi::IkinciDugmeVarsayilan,
-                                    {Dizge(602), Dizge(603)})
+            if (MesajKutusu::Goster(Dizge(Dz::MakaleBaskaKopyadaSilindi), MesajBicimi::Unlem | MesajBicimi::EvetHayir | MesajBicimi::IkinciDugmeVarsayilan,
+                                    {Dizge(Dz::YineDeKaydet), Dizge(Dz::DuzenlemeyeDon)})
                 != MesajYaniti::Evet)
                 return false;
             yineDe = true;
             continue;
         }
-        const int yanit = MesajKutusu::Goster(Dizge(599), MesajBicimi::Unlem | MesajBicimi::EvetHayirIptal,
-                                              {Dizge(601), Dizge(602), Dizge(603)});
+        const int yanit = MesajKutusu::Goster(Dizge(Dz::MakaleBaskaKopyadaDegistirildi), MesajBicimi::Unlem | MesajBicimi::EvetHayirIptal,
+                                              {Dizge(Dz::OburSurumuGoster), Dizge(Dz::YineDeKaydet), Dizge(Dz::DuzenlemeyeDon)});
         if (yanit == MesajYaniti::Hayir) {
             yineDe = true;
         } else if (yanit == MesajYaniti::Evet) {
@@ -101,7 +101,7 @@ bool DegistirFormu::SurumuyleKaydet(const Makale &yeni)
                 return false;
             if (oburu) {
                 MesajKutusunuOrtala();
-                MesajKutusu::Goster(Dizge(604).arg(oburu->YazarAdi, oburu->MakaleBasligi, oburu->YayimYeri, oburu->YayimTarihi,
+                MesajKutusu::Goster(Dizge(Dz::OburKopyadakiSurumYazar).arg(oburu->YazarAdi, oburu->MakaleBasligi, oburu->YayimYeri, oburu->YayimTarihi,
                                                    oburu->MakaleMetni.left(2000)),
                                     MesajBicimi::Bilgi);
             }

@@ -38,10 +38,10 @@ EkleFormu::EkleFormu(MakaleDeposu *depo, QWidget *ust) : MakaleAlanlari(depo, us
 
     try {
         AlanlariYukle();
-        setWindowTitle(Dizge(340));
+        setWindowTitle(Dizge(Dz::ListeyeMakaleEklePencereBasligi));
         BostaDugmeleri();
-        YapistirButonu->setText(Dizge(380));
-        DosyaYukleButonu->setText(Dizge(385));
+        YapistirButonu->setText(Dizge(Dz::PanodanYapistir));
+        DosyaYukleButonu->setText(Dizge(Dz::DosyadanYukle));
         AlanlariKilitle();
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
@@ -67,8 +67,8 @@ void EkleFormu::BostaDugmeleri()
 {
     DosyaYukleButonu->setEnabled(false);
     YapistirButonu->setEnabled(false);
-    EkleKaydetButonu->setText(Dizge(370));
-    IptalKapatButonu->setText(Dizge(375));
+    EkleKaydetButonu->setText(Dizge(Dz::MakaleEkle));
+    IptalKapatButonu->setText(Dizge(Dz::Kapat));
 }
 
 void EkleFormu::EkleKaydetButonu_Click()
@@ -89,8 +89,8 @@ void EkleFormu::EkleKaydetButonu_Click()
             MakaleMetniKutusu->AltiCiziliAyarla(false);
             MakaleMetniKutusu->YaziBoyutuAyarla(8);
             YapistirButonu->setEnabled(!QApplication::clipboard()->text().isEmpty());
-            EkleKaydetButonu->setText(Dizge(410));
-            IptalKapatButonu->setText(Dizge(280));
+            EkleKaydetButonu->setText(Dizge(Dz::Kaydet));
+            IptalKapatButonu->setText(Dizge(Dz::Iptal));
             YazarAdiListesi->setFocus();
             return;
         }

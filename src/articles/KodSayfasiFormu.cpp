@@ -12,14 +12,14 @@
 
 KodSayfasiFormu::KodSayfasiFormu(const QByteArray &veri, QWidget *ust) : QDialog(ust)
 {
-    setWindowTitle(Dizge(437));
+    setWindowTitle(Dizge(Dz::KodSayfasi));
     // The first lines are enough to see which page reads right.
     qsizetype son = 0;
     for (int satir = 0; satir < 12 && son >= 0 && son < veri.size(); ++satir)
         son = veri.indexOf('\n', son + 1);
     bas_ = veri.left(son < 0 ? std::min<qsizetype>(veri.size(), 4096) : std::min<qsizetype>(son, 4096));
     auto *duzen = new QVBoxLayout(this);
-    auto *aciklama = new QLabel(Dizge(438), this);
+    auto *aciklama = new QLabel(Dizge(Dz::BuMetinDosyasininHangi), this);
     aciklama->setWordWrap(true);
     duzen->addWidget(aciklama);
     Sayfalar = new QListWidget(this);

@@ -140,7 +140,7 @@ MakaleAlanlari::~MakaleAlanlari()
 void MakaleAlanlari::AlanlariYukle()
 {
     TurkceKarakterKumesiUygula(this);
-    constexpr int etiketler[] = {345, 350, 355, 360, 170};
+    constexpr Dz etiketler[] = {Dz::YazarAdiEtiketi, Dz::MakaleBasligiEtiketi, Dz::YayimYeriEtiketi, Dz::YayimTarihiEtiketi, Dz::MakaleMetniEtiketi};
     for (int i = 0; i < 5; ++i) {
         Etiket[i]->setText(Dizge(etiketler[i]));
         Etiket[i]->adjustSize();
@@ -187,7 +187,7 @@ bool MakaleAlanlari::TarihDenetimi()
         if (tarih.isEmpty() || TarihTanima::TarihMi(tarih))
             return true;
         MesajKutusunuOrtala();
-        return MesajKutusu::Goster(TirnaklarBolunmesin(Dizge(430)), MesajBicimi::Soru | MesajBicimi::EvetHayir) == MesajYaniti::Evet;
+        return MesajKutusu::Goster(TirnaklarBolunmesin(Dizge(Dz::LutfenTarihiDogruBicimde)), MesajBicimi::Soru | MesajBicimi::EvetHayir) == MesajYaniti::Evet;
     } catch (...) {
         return true;
     }
@@ -198,12 +198,12 @@ bool MakaleAlanlari::KayitDenetimleri()
     using namespace AlanKurallari;
     const Makale m = Girilen();
     auto bos = [&](QString Makale::*alan) { return (m.*alan).isEmpty() && !Kurali(alan).bosOlabilir; };
-    const std::pair<bool, std::pair<int, QWidget *>> denetimler[] = {
-        {bos(&Makale::YazarAdi), {390, YazarAdiListesi}},
-        {!m.YazarAdi.isEmpty() && !YazarAdiUygun(m.YazarAdi), {393, YazarAdiListesi}},
-        {bos(&Makale::MakaleBasligi), {395, MakaleBasligiKutusu}},
-        {bos(&Makale::YayimYeri), {400, YayimYeriKutusu}},
-        {m.MakaleMetni.isEmpty() && !metinsizOlabilir_, {405, MakaleMetniKutusu}},
+    const std::pair<bool, std::pair<Dz, QWidget *>> denetimler[] = {
+        {bos(&Makale::YazarAdi), {Dz::YazarAdiBosBirakilamaz, YazarAdiListesi}},
+        {!m.YazarAdi.isEmpty() && !YazarAdiUygun(m.YazarAdi), {Dz::YazarAdiTekSozcuk, YazarAdiListesi}},
+        {bos(&Makale::MakaleBasligi), {Dz::MakaleBasligiBosBirakilamaz, MakaleBasligiKutusu}},
+        {bos(&Makale::YayimYeri), {Dz::YayimYeriBosBirakilamaz, YayimYeriKutusu}},
+        {m.MakaleMetni.isEmpty() && !metinsizOlabilir_, {Dz::MakaleMetniBosBirakilamaz, MakaleMetniKutusu}},
     };
     for (const auto &[durdurur, sonuc] : denetimler) {
         if (!durdurur)
@@ -240,15 +240,15 @@ void MakaleAlanlari::DosyadanYukle(bool olaylariIsle)
     try {
         DosyaIletisimKutusu::Istek istek;
         istek.sahip = this;
-        istek.baslik = Dizge(425);
+        istek.baslik = Dizge(Dz::DosyaAc);
         istek.baslangic = AyarDeposu::Oku(AyarAnahtari::SonAcilan, QString());
-        istek.suzgecler = {Dizge(414), Dizge(415), Dizge(420), Dizge(416), Dizge(417), Dizge(418)};
+        istek.suzgecler = {Dizge(Dz::OkunabilenButunBelgelerTxt), Dizge(Dz::MetinDosyalariTxt), Dizge(Dz::ZenginMetinBicimiRtf), Dizge(Dz::PDFBelgeleriPdf), Dizge(Dz::WebSayfalariHtmlHtm), Dizge(Dz::WordVeOpenDocumentBelgeleri)};
         const QString dosya = DosyaIletisimKutusu::AcilacakDosya(istek);
         if (dosya.isEmpty())
             return;
         // Refused before a byte is read: the text box gives out near 2 GB.
         if (QFileInfo(dosya).size() > EnBuyukDosya) {
-            MesajKutusu::Goster(Dizge(428), MesajBicimi::Unlem);
+            MesajKutusu::Goster(Dizge(Dz::SecilenDosyaMakaleMetni), MesajBicimi::Unlem);
             AyarDeposu::Yaz(AyarAnahtari::SonAcilan, dosya.trimmed());
             return;
         }
@@ -265,8 +265,8 @@ void MakaleAlanlari::DosyadanYukle(bool olaylariIsle)
             // nothing else takes input meanwhile.
             std::unique_ptr<QProgressDialog> ilerleme;
             if (uzun) {
-                ilerleme = std::make_unique<QProgressDialog>(Dizge(432).arg(QFileInfo(dosya).fileName()), Dizge(377), 0, 0, this);
-                ilerleme->setWindowTitle(Dizge(436));
+                ilerleme = std::make_unique<QProgressDialog>(Dizge(Dz::Okunuyor).arg(QFileInfo(dosya).fileName()), Dizge(Dz::VazgecDugmesi), 0, 0, this);
+                ilerleme->setWindowTitle(Dizge(Dz::BelgeOkunuyor));
                 ilerleme->setWindowModality(Qt::ApplicationModal);
                 ilerleme->setAutoClose(false);
                 ilerleme->setAutoReset(false);
@@ -298,11 +298,11 @@ void MakaleAlanlari::DosyadanYukle(bool olaylariIsle)
             // words, and so is an office document LibreOffice cannot turn
             // into text; other load errors pass silently, as before.
             if (h.Numara() == MetinDosyasi::GecersizDosyaBicimi)
-                MesajKutusu::Goster(Dizge(427), MesajBicimi::Unlem);
+                MesajKutusu::Goster(Dizge(Dz::SecilenDosyaOkunabilenBir), MesajBicimi::Unlem);
             else if (h.Numara() == BelgeOkuyucu::LibreOfficeYok || h.Numara() == BelgeOkuyucu::DonusturulemediNo)
                 MesajKutusu::Goster(h.Aciklama(), MesajBicimi::Unlem);
             else if (h.Numara() == HataNumarasi::BicimYanlis || h.Numara() == HataNumarasi::BellekYetersiz)
-                MesajKutusu::Goster(h.Aciklama() + QStringLiteral("\n\n") + Dizge(434), MesajBicimi::Unlem);
+                MesajKutusu::Goster(h.Aciklama() + QStringLiteral("\n\n") + Dizge(Dz::MakaleMetniDegistirilmedi), MesajBicimi::Unlem);
         } catch (...) {
         }
         AyarDeposu::Yaz(AyarAnahtari::SonAcilan, dosya.trimmed());
@@ -333,7 +333,7 @@ bool MakaleAlanlari::KaydetVeyaBildir(const std::function<void()> &kaydet)
         return true;
     } catch (const Hata &h) {
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(433).arg(h.Aciklama()), MesajBicimi::Unlem);
+        MesajKutusu::Goster(Dizge(Dz::MakaleKaydedilemediYazdiklarinizPencerede).arg(h.Aciklama()), MesajBicimi::Unlem);
         return false;
     }
 }

@@ -87,12 +87,12 @@ SilFormu::SilFormu(MakaleDeposu &depo, QWidget *ust)
 
     try {
         TurkceKarakterKumesiUygula(this);
-        setWindowTitle(Dizge(435));
-        constexpr int etiketler[] = {160, 165, 440, 445, 450, 170};
+        setWindowTitle(Dizge(Dz::ListedenMakaleSilPencereBasligi));
+        constexpr Dz etiketler[] = {Dz::Makaleler, Dz::MakaleBul, Dz::SilYazarAdiEtiketi, Dz::SilYayimYeriEtiketi, Dz::SilYayimTarihiEtiketi, Dz::MakaleMetniEtiketi};
         for (int i = 0; i < 6; ++i)
             Etiket[i]->setText(Dizge(etiketler[i]));
-        SilButonu->setText(Dizge(455));
-        KapatButonu->setText(Dizge(375));
+        SilButonu->setText(Dizge(Dz::SeciliMakaleyiSil));
+        KapatButonu->setText(Dizge(Dz::Kapat));
         EtiketYerlestir(Etiket[0], 255, 255);
         EtiketYerlestir(Etiket[1], 255, 4635);
         EtiketYerlestir(Etiket[2], 120, 90);
@@ -127,7 +127,7 @@ SilFormu::SilFormu(MakaleDeposu &depo, QWidget *ust)
 
 void SilFormu::SayiyiGoster()
 {
-    ToplamMakaleSayisi->setText(Dizge(150) + QLatin1Char(' ') + QString::number(MakaleListesi->count()));
+    ToplamMakaleSayisi->setText(Dizge(Dz::Toplam) + QLatin1Char(' ') + QString::number(MakaleListesi->count()));
     ToplamMakaleSayisi->adjustSize();
     // Right-aligned on the design's left edge of 3435 twips.
     ToplamMakaleSayisi->move(Olculer::TwiptenPiksele(this, 3435 + 75) - ToplamMakaleSayisi->width(),
@@ -228,17 +228,17 @@ void SilFormu::SilButonu_Click()
     const QString baslik = Listeler::SeciliMetin(MakaleListesi);
     if (baslik.isEmpty()) {
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(460), MesajBicimi::Bilgi);
+        MesajKutusu::Goster(Dizge(Dz::LutfenSilmekIstediginizMakaleyi), MesajBicimi::Bilgi);
         return;
     }
     if (MakaleListesi->count() == 1) {
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(465), MesajBicimi::Bilgi);
+        MesajKutusu::Goster(Dizge(Dz::ListedeEnAzMakale), MesajBicimi::Bilgi);
         MakaleListesi->setCurrentRow(0);
         return;
     }
     MesajKutusunuOrtala();
-    if (MesajKutusu::Goster(Dizge(470), MesajBicimi::Soru | MesajBicimi::EvetHayir | MesajBicimi::IkinciDugmeVarsayilan)
+    if (MesajKutusu::Goster(Dizge(Dz::SilmeIslemiGeriAlinamaz), MesajBicimi::Soru | MesajBicimi::EvetHayir | MesajBicimi::IkinciDugmeVarsayilan)
         != MesajYaniti::Evet)
         return;
     Tamamla();

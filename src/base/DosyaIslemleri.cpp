@@ -370,7 +370,7 @@ QString DosyaIslemleri::SahibineOzelKlasor(const QString &yol)
         throw SistemHatasi(errno, yol);
     struct stat bilgi {};
     if (fd.fd() < 0 || ::fstat(fd.fd(), &bilgi) != 0 || bilgi.st_uid != ::geteuid())
-        throw Hata(HataNumarasi::GecersizCagri, Dizge(51).arg(tam));
+        throw Hata(HataNumarasi::GecersizCagri, Dizge(Dz::PrograminKullanacagiBirKlasor).arg(tam));
     if ((bilgi.st_mode & 077) && ::fchmod(fd.fd(), 0700) != 0)
         throw SistemHatasi(errno, yol);
     return yol;

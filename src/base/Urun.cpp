@@ -20,10 +20,10 @@ QString SurumYazisi()
 
 QString UrunSatiri()
 {
-    return Dizge(5) + QStringLiteral(" Programı");
+    return Dizge(Dz::ProgramAdi) + QStringLiteral(" Programı");
 }
 
 QString AnaPencereBasliginiOlustur()
 {
-    return QStringLiteral("Zey Yazılım - ") + Dizge(5) + QLatin1Char(' ') + SurumMetni();
+    return QStringLiteral("Zey Yazılım - ") + Dizge(Dz::ProgramAdi) + QLatin1Char(' ') + SurumMetni();
 }

@@ -27,7 +27,7 @@ HakkindaFormu::HakkindaFormu(QWidget *sahip) : BilgiPenceresi(sahip, 4755, 2910)
     TamamButonu = KapatmaDugmesi(3210, 2280);
     HatayiGec([&] { TurkceKarakterKumesiUygula(this); });
     HatayiGec([&] { SimgeKutusu->setPixmap(Resimler::NotDefteri(devicePixelRatioF())); });
-    HatayiGec([&] { setWindowTitle(Dizge(530)); });
+    HatayiGec([&] { setWindowTitle(Dizge(Dz::HakkindaPencereBasligi)); });
     HatayiGec([&] {
         Etiket[0]->setText(UrunSatiri());
         Renkler::YaziRengiVer(Etiket[0], 0x004080u);
@@ -37,6 +37,6 @@ HakkindaFormu::HakkindaFormu(QWidget *sahip) : BilgiPenceresi(sahip, 4755, 2910)
     Olculer::EtiketYerlestir(Etiket[0], 1080, 240);
     Olculer::EtiketYerlestir(Etiket[1], 1080, 510);
     Olculer::EtiketYerlestir(Etiket[2], 1080, 810);
-    HatayiGec([&] { TamamButonu->setText(Dizge(275)); });
+    HatayiGec([&] { TamamButonu->setText(Dizge(Dz::Tamam)); });
     HatayiGec([&] { Baglantilar[0]->OzellikleriOku(BaglantiTanimi(AdresAcici::WebSitesi().toString())); });
 }

@@ -28,9 +28,9 @@ HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 501
     KapatButonu = KapatmaDugmesi(3480, 2490);
     HatayiGec([&] { TurkceKarakterKumesiUygula(this); });
     HatayiGec([&] { SimgeKutusu->setPixmap(Resimler::Zarf(devicePixelRatioF())); });
-    HatayiGec([&] { setWindowTitle(Dizge(510)); });
+    HatayiGec([&] { setWindowTitle(Dizge(Dz::HatalariBildirinPencereBasligi)); });
     HatayiGec([&] {
-        Etiket[0]->setText(Dizge(510));
+        Etiket[0]->setText(Dizge(Dz::HatalariBildirinPencereBasligi));
         QFont f = Etiket[0]->font();
         f.setUnderline(true);
         Etiket[0]->setFont(f);
@@ -38,7 +38,7 @@ HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 501
         Olculer::EtiketYerlestir(Etiket[0], 1050, 180);
     });
     HatayiGec([&] {
-        Etiket[1]->setText(Dizge(515));
+        Etiket[1]->setText(Dizge(Dz::LutfenProgramdaGordugunuzHatalari));
         // The design's height was for a smaller font: grow the window
         // rather than cut the text.
         const int fazla = Etiket[1]->heightForWidth(Etiket[1]->width()) - Etiket[1]->height();
@@ -52,7 +52,7 @@ HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 501
             setFixedSize(width(), height() + fazla);
         }
     });
-    HatayiGec([&] { KapatButonu->setText(Dizge(275)); });
+    HatayiGec([&] { KapatButonu->setText(Dizge(Dz::Tamam)); });
     HatayiGec([&] {
         Baglantilar[0]->OzellikleriOku(BaglantiTanimi(QStringLiteral("Mesaj Gönder"), AdresAcici::MesajSayfasi().toString()));
         Baglantilar[1]->OzellikleriOku(BaglantiTanimi(QStringLiteral("E-Posta Gönder"), AdresAcici::EPosta().toString()));

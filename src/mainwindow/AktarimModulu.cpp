@@ -17,7 +17,7 @@
 namespace {
 
 // A window's title from a menu caption: no access key, no ellipsis.
-QString PencereBasligi(int dizge)
+QString PencereBasligi(Dz dizge)
 {
     QString s = Dizge(dizge);
     s.remove(QLatin1Char('&'));
@@ -29,13 +29,13 @@ QString PencereBasligi(int dizge)
 // Long work with a progress window that can stop it (the window shows
 // only when the work takes a while) and a busy pointer; then its closing
 // message, or a failure's (a stop is told as it is), in a box.
-void AktarimiYurut(QWidget *sahip, const QString &baslik, int etiket, int hataDizgesi,
+void AktarimiYurut(QWidget *sahip, const QString &baslik, Dz etiket, Dz hataDizgesi,
                    const std::function<QString(const Aktarim::Ilerleme &)> &is)
 {
     QString sonuc;
     int bicim = MesajBicimi::Bilgi;
     try {
-        QProgressDialog pencere(Dizge(etiket), Dizge(377), 0, 1000, sahip);
+        QProgressDialog pencere(Dizge(etiket), Dizge(Dz::VazgecDugmesi), 0, 1000, sahip);
         pencere.setWindowTitle(baslik);
         pencere.setWindowModality(Qt::WindowModal);
         pencere.setMinimumDuration(400);
@@ -64,9 +64,9 @@ void AktarimModulu::IceAktar(QWidget *sahip, MakaleDeposu &depo, const std::func
 {
     DosyaIletisimKutusu::Istek istek;
     istek.sahip = sahip;
-    istek.baslik = PencereBasligi(116);
+    istek.baslik = PencereBasligi(Dz::IceAktarMenusu);
     istek.baslangic = AyarDeposu::DiyalogBaslangici(AyarAnahtari::SonIceAktarilan);
-    istek.suzgecler = QStringList{Dizge(118), Dizge(119), Dizge(121), Dizge(122), Dizge(123)};
+    istek.suzgecler = QStringList{Dizge(Dz::OkunabilenButunDosyalarMdb), Dizge(Dz::JetVeAccessVeritabanlari), Dizge(Dz::CSVDosyalariCsv), Dizge(Dz::BibTeXDosyalariBib), Dizge(Dz::RISDosyalariRis)};
     const QString dosya = DosyaIletisimKutusu::AcilacakDosya(istek);
     if (dosya.isEmpty())
         return;
@@ -78,13 +78,13 @@ void AktarimModulu::IceAktar(QWidget *sahip, MakaleDeposu &depo, const std::func
             return;
         secenekler = pencere.Secenekler();
     }
-    AktarimiYurut(sahip, istek.baslik, 124, 128, [&](const Aktarim::Ilerleme &ilerleme) {
+    AktarimiYurut(sahip, istek.baslik, Dz::MakalelerOkunuyor, Dz::IceAktarilamadiKoleksiyonDegismedi, [&](const Aktarim::Ilerleme &ilerleme) {
         const Aktarim::Sonuc sonuc = Aktarim::IceAktar(depo, dosya, secenekler, ilerleme);
         sonra();
         QString ozet = Aktarim::Ozet(sonuc);
         if (const QString rapor = Aktarim::RaporuYaz(sonuc); !rapor.isEmpty())
             ozet += QStringLiteral("\nBütün liste: %1").arg(rapor);
-        return QString(Dizge(127)).arg(ozet);
+        return QString(Dizge(Dz::IceAktarmaBitti)).arg(ozet);
     });
 }
 
@@ -92,14 +92,14 @@ void AktarimModulu::DisaAktar(QWidget *sahip, MakaleDeposu &depo)
 {
     DosyaIletisimKutusu::Istek istek;
     istek.sahip = sahip;
-    istek.baslik = PencereBasligi(117);
+    istek.baslik = PencereBasligi(Dz::DisaAktar);
     istek.baslangic = AyarDeposu::DiyalogBaslangici(AyarAnahtari::SonDisaAktarilan, QStringLiteral("Makaleler.csv"));
-    istek.suzgecler = QStringList{Dizge(121), Dizge(122), Dizge(123)};
+    istek.suzgecler = QStringList{Dizge(Dz::CSVDosyalariCsv), Dizge(Dz::BibTeXDosyalariBib), Dizge(Dz::RISDosyalariRis)};
     const QString dosya = DosyaIletisimKutusu::KaydedilecekDosya(istek);
     if (dosya.isEmpty())
         return;
     AyarDeposu::Yaz(AyarAnahtari::SonDisaAktarilan, dosya);
-    AktarimiYurut(sahip, istek.baslik, 126, 129, [&](const Aktarim::Ilerleme &ilerleme) {
+    AktarimiYurut(sahip, istek.baslik, Dz::MakalelerYaziliyor, Dz::DisaAktarilamadi, [&](const Aktarim::Ilerleme &ilerleme) {
         return Aktarim::DisaAktarmaOzeti(Aktarim::DisaAktar(depo, dosya, ilerleme), dosya);
     });
 }

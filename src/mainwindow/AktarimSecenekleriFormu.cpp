@@ -21,16 +21,16 @@
 namespace {
 // The labels of the five fields' lists, by number; the date may come from
 // no column (488).
-constexpr int AlanEtiketleri[] = {483, 484, 485, 486, 487};
+constexpr Dz AlanEtiketleri[] = {Dz::YazarSutunu, Dz::BaslikSutunu, Dz::MetinSutunu, Dz::YayimYeriSutunu, Dz::YayimTarihiSutunu};
 } // namespace
 
 AktarimSecenekleriFormu::AktarimSecenekleriFormu(const QString &dosya, QWidget *ust)
     : QDialog(ust, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint), dosya_(dosya)
 {
     setObjectName(QStringLiteral("AktarımSeçenekleriFormu"));
-    setWindowTitle(Dizge(480));
+    setWindowTitle(Dizge(Dz::IceAktarmaSecenekleri));
     auto *duzen = new QVBoxLayout(this);
-    auto *dosyaEtiketi = new QLabel(Dizge(481).arg(QFileInfo(dosya).fileName()), this);
+    auto *dosyaEtiketi = new QLabel(Dizge(Dz::Dosya).arg(QFileInfo(dosya).fileName()), this);
     dosyaEtiketi->setToolTip(dosya);
     duzen->addWidget(dosyaEtiketi);
 
@@ -38,7 +38,7 @@ AktarimSecenekleriFormu::AktarimSecenekleriFormu(const QString &dosya, QWidget *
         auto *form = new QFormLayout;
         TabloListesi = new QComboBox(this);
         TabloListesi->setObjectName(QStringLiteral("TabloListesi"));
-        auto *tabloEtiketi = new QLabel(Dizge(482), this);
+        auto *tabloEtiketi = new QLabel(Dizge(Dz::Tablo), this);
         tabloEtiketi->setBuddy(TabloListesi);
         form->addRow(tabloEtiketi, TabloListesi);
         for (size_t i = 0; i < SutunListeleri.size(); ++i) {
@@ -70,9 +70,9 @@ AktarimSecenekleriFormu::AktarimSecenekleriFormu(const QString &dosya, QWidget *
             connect(l, &QComboBox::currentIndexChanged, this, [this] { OnizlemeyiYenile(); });
     }
 
-    ZorlaKutusu = new QCheckBox(Dizge(489), this);
-    MetinsizlerKutusu = new QCheckBox(Dizge(490), this);
-    TurlerKutusu = new QCheckBox(Dizge(491), this);
+    ZorlaKutusu = new QCheckBox(Dizge(Dz::SiniriAsanBaslikYer), this);
+    MetinsizlerKutusu = new QCheckBox(Dizge(Dz::MetniOzetiOlmayanKayitlari), this);
+    TurlerKutusu = new QCheckBox(Dizge(Dz::KitapBildiriGibiMakale), this);
     MetinsizlerKutusu->setChecked(true);
     TurlerKutusu->setChecked(true);
     for (QCheckBox *k : {ZorlaKutusu, MetinsizlerKutusu, TurlerKutusu}) {
@@ -80,10 +80,10 @@ AktarimSecenekleriFormu::AktarimSecenekleriFormu(const QString &dosya, QWidget *
         connect(k, &QCheckBox::toggled, this, [this] { OnizlemeyiYenile(); });
     }
 
-    duzen->addWidget(new QLabel(Dizge(492), this));
+    duzen->addWidget(new QLabel(Dizge(Dz::SaklanacaklariGibiIlkKayitlar), this));
     Onizleme = new QTableWidget(0, 5, this);
     Onizleme->setObjectName(QStringLiteral("Önizleme"));
-    Onizleme->setHorizontalHeaderLabels(Dizge(493).split(QLatin1Char('|')));
+    Onizleme->setHorizontalHeaderLabels(Dizge(Dz::YazarBaslikYayimYeri).split(QLatin1Char('|')));
     Onizleme->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Onizleme->horizontalHeader()->setStretchLastSection(true);
     Onizleme->verticalHeader()->setVisible(false);
@@ -96,8 +96,8 @@ AktarimSecenekleriFormu::AktarimSecenekleriFormu(const QString &dosya, QWidget *
     duzen->addWidget(OnizlemeNotu);
 
     auto *dugmeler = new QDialogButtonBox(this);
-    IceAktarDugmesi = dugmeler->addButton(Dizge(494), QDialogButtonBox::AcceptRole);
-    VazgecDugmesi = dugmeler->addButton(Dizge(495), QDialogButtonBox::RejectRole);
+    IceAktarDugmesi = dugmeler->addButton(Dizge(Dz::IceAktarDugmesi), QDialogButtonBox::AcceptRole);
+    VazgecDugmesi = dugmeler->addButton(Dizge(Dz::AktarimVazgecDugmesi), QDialogButtonBox::RejectRole);
     IceAktarDugmesi->setDefault(true);
     connect(dugmeler, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -116,7 +116,7 @@ void AktarimSecenekleriFormu::SutunlariDoldur()
         l->clear();
         const bool tarih = i + 1 == SutunListeleri.size();
         if (tarih)
-            l->addItem(Dizge(488));
+            l->addItem(Dizge(Dz::Yok));
         l->addItems(sutunlar);
         const QString olagan = JetOkuyucu::VarsayilanSutun(AktarimBicimleri::AlanAdlari[qsizetype(i)]);
         // The collection's own column when the table has it; else none
@@ -133,7 +133,7 @@ Aktarim::Secenekler AktarimSecenekleriFormu::Secenekler() const
         s.tablo = TabloListesi->currentText();
         for (size_t i = 0; i < SutunListeleri.size(); ++i) {
             const QString sutun = SutunListeleri[i]->currentText();
-            s.alanlar[AktarimBicimleri::AlanAdlari[qsizetype(i)]] = sutun == Dizge(488) ? QString() : sutun;
+            s.alanlar[AktarimBicimleri::AlanAdlari[qsizetype(i)]] = sutun == Dizge(Dz::Yok) ? QString() : sutun;
         }
     }
     s.zorla = ZorlaKutusu->isChecked();
@@ -152,7 +152,7 @@ void AktarimSecenekleriFormu::OnizlemeyiYenile()
             if (SutunListeleri[i]->currentIndex() < 0)
                 secilmeyen << Dizge(AlanEtiketleri[i]).remove(QLatin1Char('&')).chopped(1).toLower();
     if (!secilmeyen.isEmpty()) {
-        OnizlemeNotu->setText(Dizge(499).arg(secilmeyen.join(QStringLiteral(", "))));
+        OnizlemeNotu->setText(Dizge(Dz::BuTablodaSunlarIcin).arg(secilmeyen.join(QStringLiteral(", "))));
         return;
     }
     try {
@@ -167,9 +167,9 @@ void AktarimSecenekleriFormu::OnizlemeyiYenile()
         }
         const QLocale tr(QLocale::Turkish, QLocale::Turkey);
         if (o.makaleler.empty())
-            not_ = Dizge(496);
+            not_ = Dizge(Dz::BuSeceneklerleAlinacakKayit);
         else if (!o.hepsi)
-            not_ = Dizge(497).arg(tr.toString(qint64(o.makaleler.size())));
+            not_ = Dizge(Dz::IlkMakaleGosteriliyor).arg(tr.toString(qint64(o.makaleler.size())));
         // What the import will do, told before it does it: the first few
         // records named, the rest counted by what will become of them.
         std::vector<const Aktarim::Bildirim *> hepsi;
@@ -191,7 +191,7 @@ void AktarimSecenekleriFormu::OnizlemeyiYenile()
             QStringList parcalar;
             for (const auto &[olay, sayi] : sayilar)
                 parcalar << tr.toString(sayi) + QLatin1Char(' ') + olay;
-            not_ += QLatin1Char('\n') + Dizge(498).arg(tr.toString(qint64(hepsi.size() - 3)), parcalar.join(QStringLiteral(", ")));
+            not_ += QLatin1Char('\n') + Dizge(Dz::VeKayitDaha).arg(tr.toString(qint64(hepsi.size() - 3)), parcalar.join(QStringLiteral(", ")));
         }
     } catch (const Hata &h) {
         not_ = h.Aciklama();

@@ -257,13 +257,13 @@ void AnaForm::PaylasilaniKur()
         MakaleMenusu->setToolTipsVisible(true);
         for (QAction *komut : {MakaleEkleMenusu, MakeleDegistirMenusu, MakaleSilMenusu, IceAktarMenusu}) {
             komut->setEnabled(false);
-            komut->setToolTip(Dizge(598));
+            komut->setToolTip(Dizge(Dz::BuBaglantiKoleksiyonuYalniz));
         }
     }
     vt->DegisinceCagir([this] { DisaridaDegisti(); });
     vt->BaglantiDegisinceCagir([this](bool bagli) {
         setWindowTitle(bagli ? baslik_
-                             : baslik_ + QStringLiteral(" — ") + Dizge(596));
+                             : baslik_ + QStringLiteral(" — ") + Dizge(Dz::SunucuylaBaglantiKoptuYeniden));
     });
 }
 
@@ -298,7 +298,7 @@ void AnaForm::DiziniKur()
     if (!depo->DizinDurumu().suruyor)
         return;
     DizinCubugu = new QProgressBar(this);
-    DizinCubugu->setFormat(Dizge(608));
+    DizinCubugu->setFormat(Dizge(Dz::AramaDiziniHazirlaniyorYuzde));
     DizinCubugu->setTextVisible(true);
     statusBar()->addPermanentWidget(DizinCubugu, 1);
     statusBar()->setSizeGripEnabled(false);
@@ -331,30 +331,30 @@ void AnaForm::Form_Load(bool yazarlarCizilince)
         Altlik->setAutoFillBackground(true);
         Altlik->setBackgroundRole(QPalette::Window);
         setWindowTitle(baslik_);
-        const std::pair<QAction *, int> menuler[] = {
-            {MakaleMenusu->menuAction(), 65}, {MakaleEkleMenusu, 70}, {MakeleDegistirMenusu, 72},
-            {MakaleSilMenusu, 75}, {TumunuSecMenusu, 85}, {KopyalaMenusu, 90}, {YazdirMenusu, 95},
-            {WordeYapistirMenusu, 100}, {ReferansOlusturMenusu, 110}, {AyarlarMenusu, 115}, {AyarlarMenusu1, 115},
-            {IceAktarMenusu, 116}, {DisaAktarMenusu, 117}, {KaynakcaMenusu, 575},
-            {YardimMenusu->menuAction(), 120}, {IcindekilerMenusu, 125}, {DizinMenusu, 130},
-            {HatalariBildirinMenusu, 135}, {HakkindaMenusu, 140}};
+        const std::pair<QAction *, Dz> menuler[] = {
+            {MakaleMenusu->menuAction(), Dz::Makale}, {MakaleEkleMenusu, Dz::ListeyeMakaleEkleMenusu}, {MakeleDegistirMenusu, Dz::SeciliMakaleyiDegistir},
+            {MakaleSilMenusu, Dz::ListedenMakaleSilMenusu}, {TumunuSecMenusu, Dz::TumunuSec}, {KopyalaMenusu, Dz::KopyalaMenusu}, {YazdirMenusu, Dz::Yazdir},
+            {WordeYapistirMenusu, Dz::WordeYapistir}, {ReferansOlusturMenusu, Dz::ReferansBilgisiOlustur}, {AyarlarMenusu, Dz::YaziTipiAyarlariMenusu}, {AyarlarMenusu1, Dz::YaziTipiAyarlariMenusu},
+            {IceAktarMenusu, Dz::IceAktarMenusu}, {DisaAktarMenusu, Dz::DisaAktar}, {KaynakcaMenusu, Dz::KaynakcaOlusturMenusu},
+            {YardimMenusu->menuAction(), Dz::Yardim}, {IcindekilerMenusu, Dz::Icindekiler}, {DizinMenusu, Dz::Dizin},
+            {HatalariBildirinMenusu, Dz::HatalariBildirinMenusu}, {HakkindaMenusu, Dz::HakkindaMenusu}};
         for (const auto &[menu, no] : menuler)
             menu->setText(Dizge(no));
-        constexpr int etiketler[] = {145, 155, 160, 165, 170, 175};
+        constexpr Dz etiketler[] = {Dz::Yazarlar, Dz::YazarBul, Dz::Makaleler, Dz::MakaleBul, Dz::MakaleMetniEtiketi, Dz::BulunacakSozcuk};
         for (int i = 0; i < 6; ++i) {
             Etiket[i]->setText(Dizge(etiketler[i]));
             Etiket[i]->adjustSize();
         }
-        BulButonu->setText(Dizge(180));
-        TemizleButonu->setText(Dizge(185));
-        HarfsizKutusu->setText(Dizge(176));
-        EkleriyleKutusu->setText(Dizge(177));
+        BulButonu->setText(Dizge(Dz::Bul));
+        TemizleButonu->setText(Dizge(Dz::Temizle));
+        HarfsizKutusu->setText(Dizge(Dz::TurkceHarfleriAyirma));
+        EkleriyleKutusu->setText(Dizge(Dz::Ekleriyle));
         // The tall button takes its caption on two lines, as designed.
-        QString tumunde = Dizge(190);
+        QString tumunde = Dizge(Dz::TumMakalelerdeBul);
         if (const qsizetype orta = tumunde.indexOf(QLatin1Char(' '), tumunde.size() / 2 - 2); orta > 0)
             tumunde[orta] = QLatin1Char('\n');
         TumundeBulButonu->setText(tumunde);
-        CikisButonu->setText(Dizge(195));
+        CikisButonu->setText(Dizge(Dz::CikisEsc));
 
         resize(TwiptenPiksele(TasarimIstemciGenisligi), TwiptenPiksele(TasarimIstemciYuksekligi));
         setMinimumSize(TwiptenPiksele(EnKucukGenislik) - (frameGeometry().width() - width()),
@@ -429,7 +429,7 @@ void AnaForm::YazarListesiniDoldur(ListeKutusu::Girdiler yazarlar)
     // The count follows the list it counts.
     ToplamYazarSayisiEtiketi->setText(ToplamMetni(YazarListesi->count()));
     // An empty collection says how to begin, until its first article.
-    MakaleMetniKutusu->setPlaceholderText(YazarListesi->count() == 0 ? Dizge(57) : QString());
+    MakaleMetniKutusu->setPlaceholderText(YazarListesi->count() == 0 ? Dizge(Dz::KoleksiyondaHenuzMakaleYok) : QString());
 }
 
 void AnaForm::YazarlariAyriOku(MakaleDeposu::YazarOkuyucu okuyucu)
@@ -528,7 +528,7 @@ void AnaForm::MakaleListesi_Click()
     }
 }
 
-void AnaForm::Bildir(int mesaj, QWidget *odak)
+void AnaForm::Bildir(Dz mesaj, QWidget *odak)
 {
     MesajKutusunuOrtala();
     MesajKutusu::Goster(Dizge(mesaj), MesajBicimi::Bilgi);
@@ -568,7 +568,7 @@ void AnaForm::DizinOnarildiysaBildir()
     if (!depo_ || !depo_->DizinOnarildi())
         return;
     MesajKutusunuOrtala();
-    MesajKutusu::Goster(Dizge(223), MesajBicimi::Bilgi);
+    MesajKutusu::Goster(Dizge(Dz::AramaDiziniBozukBulundu), MesajBicimi::Bilgi);
 }
 
 QString AnaForm::SeciliYazar() const
@@ -679,7 +679,7 @@ void AnaForm::Form_QueryUnload(bool &iptal, int kip)
     if (kip < GorevYoneticisi) {
         if (PencereDurumu() != 1)
             MesajKutusunuOrtala();
-        if (MesajKutusu::Goster(Dizge(200), MesajBicimi::Soru | MesajBicimi::EvetHayir) == MesajYaniti::Hayir) {
+        if (MesajKutusu::Goster(Dizge(Dz::ProgramdanCikmakIstediginizdenEmin), MesajBicimi::Soru | MesajBicimi::EvetHayir) == MesajYaniti::Hayir) {
             iptal = true;
             return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "base/DizgeTablosu.h"
 #include "search/TurkceSozcukler.h"
 #include <QMainWindow>
 #include <QPointer>
@@ -207,7 +208,7 @@ private:
     void SonuclariGoster(const YazarVeBaslik &secilecek);
     // After an add, edit or delete: the lists as stored, that article shown.
     void GorunumuYenile(const YazarVeBaslik &secilecek);
-    void Bildir(int mesaj, QWidget *odak);      // an information box, then the focus
+    void Bildir(Dz mesaj, QWidget *odak);      // an information box, then the focus
 
     // The article view's font, size and background.
     void GorunumuUygula(const GorunumAyarlari &secilen);

@@ -55,12 +55,12 @@ void AnaForm::BulButonu_Click()
     try {
         ZenginMetinKutusu *gorunum = MakaleMetniKutusu;
         if (gorunum->Text().isEmpty()) {
-            Bildir(205, MakaleListesi);
+            Bildir(Dz::LutfenListedenBirMakale, MakaleListesi);
             return;
         }
         const QString sozcuk = BulKutusu->text();
         if (sozcuk.size() < 2) {
-            Bildir(206, BulKutusu);
+            Bildir(Dz::AranacakSozcukEnAz, BulKutusu);
             return;
         }
         const QString metin = gorunum->Text();
@@ -73,7 +73,7 @@ void AnaForm::BulButonu_Click()
         gorunum->SelStartAyarla(bulundu ? int(yerler.back().first) : gorunum->SelStart() + 1);
         if (bulundu)
             return;
-        Bildir(210, BulKutusu);
+        Bildir(Dz::AradiginizSozcukMetinIcinde, BulKutusu);
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }
@@ -84,7 +84,7 @@ void AnaForm::TumundeBulButonu_Click()
     try {
         const QString sozcuk = BulKutusu->text();
         if (sozcuk.size() < 2) {
-            Bildir(206, BulKutusu);
+            Bildir(Dz::AranacakSozcukEnAz, BulKutusu);
             return;
         }
         for (QWidget *w : std::initializer_list<QWidget *>{CikisButonu, BulButonu, TumundeBulButonu, Altlik,
@@ -139,7 +139,7 @@ void AnaForm::SonuclariGoster(const YazarVeBaslik &secilecek)
     if (sayi == 0) {
         MakaleMetniKutusu->TextAyarla(QString());
         ToplamMakaleSayisiEtiketi->setText(ToplamMetni(0));
-        Etiket[5]->setText(Dizge(220));
+        Etiket[5]->setText(Dizge(Dz::MakaleBulunamadi));
         SonucEtiketiniSigdir();
         BulKutusu->setFocus();
         return;
@@ -155,7 +155,7 @@ void AnaForm::SonuclariGoster(const YazarVeBaslik &secilecek)
                 break;
             }
         }
-    Etiket[5]->setText(SayiMetni(MakaleListesi->count()) + QLatin1Char(' ') + Dizge(215));
+    Etiket[5]->setText(SayiMetni(MakaleListesi->count()) + QLatin1Char(' ') + Dizge(Dz::MakaleBulundu));
     SonucEtiketiniSigdir();
     ToplamMakaleSayisiEtiketi->setText(ToplamMetni(MakaleListesi->count()));
     MakaleListesi->setFocus();
@@ -222,7 +222,7 @@ void AnaForm::TemizleButonu_Click()
         d->setEnabled(false);
     AyarlarMenusu->setEnabled(true);
     AyarlarMenusu1->setEnabled(true);
-    Etiket[5]->setText(Dizge(175));
+    Etiket[5]->setText(Dizge(Dz::BulunacakSozcuk));
     SonucEtiketiniSigdir();
     IsabetleriKoy({}, QString(), QString());
     MakaleListesi_Click();

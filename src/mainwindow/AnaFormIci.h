@@ -35,7 +35,7 @@ protected:
 
 inline QString ToplamMetni(int sayi)
 {
-    return Dizge(150) + QLatin1Char(' ') + SayiMetni(sayi);
+    return Dizge(Dz::Toplam) + QLatin1Char(' ') + SayiMetni(sayi);
 }
 
 } // namespace AnaFormIci

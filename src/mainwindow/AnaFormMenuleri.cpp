@@ -134,7 +134,7 @@ void AnaForm::MakaleEkleMenusu_Click()
 void AnaForm::MakeleDegistirMenusu_Click()
 {
     if (SeciliMetin(MakaleListesi).isEmpty()) {
-        Bildir(550, MakaleListesi);
+        Bildir(Dz::LutfenDegisiklikYapmakIstediginiz, MakaleListesi);
         return;
     }
     std::optional<YazarVeBaslik> kaydedilen;
@@ -273,7 +273,7 @@ void AnaForm::YazdirMenusu_Click()
             is = YaziciKoleksiyonu::IsGonder(ad, pdf.fileName(), baslik_);
         } catch (const Hata &h) {
             MesajKutusunuOrtala();
-            MesajKutusu::Goster(Dizge(476).arg(ad, h.Aciklama()), MesajBicimi::Unlem);
+            MesajKutusu::Goster(Dizge(Dz::YazicisiYazdirmaIsiniKabul).arg(ad, h.Aciklama()), MesajBicimi::Unlem);
             return;
         }
         IsiIzle(ad, is);
@@ -296,7 +296,7 @@ void AnaForm::IsiIzle(const QString &yazici, int is)
         saat->stop();
         if (durum == YaziciKoleksiyonu::IsDurumu::Olmadi) {
             MesajKutusunuOrtala();
-            MesajKutusu::Goster(Dizge(477).arg(yazici, neden.isEmpty() ? QStringLiteral("-") : neden), MesajBicimi::Unlem);
+            MesajKutusu::Goster(Dizge(Dz::YazicisinaGonderilenIsYazdirilamadi).arg(yazici, neden.isEmpty() ? QStringLiteral("-") : neden), MesajBicimi::Unlem);
         }
     });
     saat->start(250);

@@ -17,7 +17,7 @@ void KaynakcaModulu::Olustur(QWidget *sahip, MakaleDeposu &depo, const QString &
 {
     if (CslAtif::Pandoc().isEmpty() || CslAtif::OnerilenBicimler().empty()) {
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(566), MesajBicimi::Bilgi);
+        MesajKutusu::Goster(Dizge(Dz::DergilerinIstedigiAtifBicimleri), MesajBicimi::Bilgi);
         return;
     }
     KaynakcaFormu form(sahip, !yazar.isEmpty() && !sonuclar, sonuclar && !sonuclar->empty());
@@ -47,27 +47,27 @@ void KaynakcaModulu::Olustur(QWidget *sahip, MakaleDeposu &depo, const QString &
         }
     } catch (const Hata &h) {
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(583).arg(h.Aciklama()), MesajBicimi::Unlem);
+        MesajKutusu::Goster(Dizge(Dz::KaynakcaYazilamadi).arg(h.Aciklama()), MesajBicimi::Unlem);
         return;
     }
     if (makaleler.empty()) {
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(580), MesajBicimi::Bilgi);
+        MesajKutusu::Goster(Dizge(Dz::KaynakcayaGirecekMakaleYok), MesajBicimi::Bilgi);
         return;
     }
     DosyaIletisimKutusu::Istek istek;
     istek.sahip = sahip;
-    istek.baslik = Dizge(576);
+    istek.baslik = Dizge(Dz::KaynakcaOlusturPencereBasligi);
     istek.baslangic = AyarDeposu::DiyalogBaslangici(AyarAnahtari::SonKaynakca, QStringLiteral("Kaynakça.odt"));
-    istek.suzgecler = QStringList{Dizge(585), Dizge(586), Dizge(587), Dizge(588)};
+    istek.suzgecler = QStringList{Dizge(Dz::OpenDocumentMetniOdt), Dizge(Dz::WordBelgesiDocx), Dizge(Dz::WebSayfasiHtml), Dizge(Dz::DuzMetinTxt)};
     istek.kaydet = true;
     const QString dosya = DosyaIletisimKutusu::KaydedilecekDosya(istek);
     if (dosya.isEmpty())
         return;
     AyarDeposu::Yaz(AyarAnahtari::SonKaynakca, dosya);
     // pandoc gives no progress of its own: a busy bar, and a way out.
-    QProgressDialog ilerleme(Dizge(581).arg(SayiMetni(qint64(makaleler.size()))), Dizge(377), 0, 0, sahip);
-    ilerleme.setWindowTitle(Dizge(576));
+    QProgressDialog ilerleme(Dizge(Dz::KaynakcaOlusturuluyorMakale).arg(SayiMetni(qint64(makaleler.size()))), Dizge(Dz::VazgecDugmesi), 0, 0, sahip);
+    ilerleme.setWindowTitle(Dizge(Dz::KaynakcaOlusturPencereBasligi));
     ilerleme.setWindowModality(Qt::ApplicationModal);
     ilerleme.setMinimumDuration(400);
     bool yazildi = false;
@@ -80,14 +80,14 @@ void KaynakcaModulu::Olustur(QWidget *sahip, MakaleDeposu &depo, const QString &
     } catch (const Hata &h) {
         ilerleme.reset();
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(583).arg(h.Aciklama()), MesajBicimi::Unlem);
+        MesajKutusu::Goster(Dizge(Dz::KaynakcaYazilamadi).arg(h.Aciklama()), MesajBicimi::Unlem);
         return;
     }
     ilerleme.reset();
     if (!yazildi)
         return;
     MesajKutusunuOrtala();
-    if (MesajKutusu::Goster(Dizge(582).arg(dosya, SayiMetni(qint64(makaleler.size()))), MesajBicimi::EvetHayir | MesajBicimi::Soru)
+    if (MesajKutusu::Goster(Dizge(Dz::KaynakcaDosyasinaYazildiMakale).arg(dosya, SayiMetni(qint64(makaleler.size()))), MesajBicimi::EvetHayir | MesajBicimi::Soru)
         == MesajYaniti::Evet)
         KelimeIslemciModulu::DosyayiAc(dosya);
 }

@@ -16,13 +16,13 @@ const QString Digerleri = QStringLiteral("*");
 bool BicimListesi::Doldur(QComboBox *kutu)
 {
     kutu->clear();
-    kutu->addItem(Dizge(561), QString());
+    kutu->addItem(Dizge(Dz::DervanaBicimi), QString());
     const auto onerilen = CslAtif::Pandoc().isEmpty() ? std::vector<CslAtif::Bicim>{} : CslAtif::OnerilenBicimler();
     for (const CslAtif::Bicim &b : onerilen)
         kutu->addItem(b.ad, b.dosya);
     if (onerilen.empty())
         return false;
-    kutu->addItem(Dizge(562), Digerleri);
+    kutu->addItem(Dizge(Dz::DigerBicimler), Digerleri);
     return true;
 }
 

@@ -13,17 +13,17 @@
 BicimSecmeFormu::BicimSecmeFormu(QWidget *sahip) : QDialog(sahip), bicimler_(CslAtif::TumBicimler())
 {
     setObjectName(QStringLiteral("BiçimSeçmeFormu"));
-    setWindowTitle(Dizge(568));
+    setWindowTitle(Dizge(Dz::BicimSecin));
     auto *duzen = new QVBoxLayout(this);
-    auto *etiket = new QLabel(Dizge(569), this);
+    auto *etiket = new QLabel(Dizge(Dz::Ara), this);
     AramaKutusu = new QLineEdit(this);
     AramaKutusu->setObjectName(QStringLiteral("AramaKutusu"));
     etiket->setBuddy(AramaKutusu);
     BicimListesi = new QListWidget(this);
     BicimListesi->setObjectName(QStringLiteral("BiçimListesi"));
     Dugmeler = new QDialogButtonBox(this);
-    Dugmeler->addButton(Dizge(275), QDialogButtonBox::AcceptRole);
-    Dugmeler->addButton(Dizge(280), QDialogButtonBox::RejectRole);
+    Dugmeler->addButton(Dizge(Dz::Tamam), QDialogButtonBox::AcceptRole);
+    Dugmeler->addButton(Dizge(Dz::Iptal), QDialogButtonBox::RejectRole);
     duzen->addWidget(etiket);
     duzen->addWidget(AramaKutusu);
     duzen->addWidget(BicimListesi);

@@ -14,11 +14,11 @@
 KaynakcaFormu::KaynakcaFormu(QWidget *sahip, bool yazarVar, bool sonuclarVar) : QDialog(sahip)
 {
     setObjectName(QStringLiteral("KaynakçaFormu"));
-    setWindowTitle(Dizge(576));
+    setWindowTitle(Dizge(Dz::KaynakcaOlusturPencereBasligi));
     auto *duzen = new QVBoxLayout(this);
-    YazarinDugmesi = new QRadioButton(Dizge(577), this);
-    SonuclarDugmesi = new QRadioButton(Dizge(578), this);
-    HepsiDugmesi = new QRadioButton(Dizge(579), this);
+    YazarinDugmesi = new QRadioButton(Dizge(Dz::SeciliYazarinMakaleleri), this);
+    SonuclarDugmesi = new QRadioButton(Dizge(Dz::AramaSonuclari), this);
+    HepsiDugmesi = new QRadioButton(Dizge(Dz::ButunKoleksiyon), this);
     YazarinDugmesi->setEnabled(yazarVar);
     SonuclarDugmesi->setEnabled(sonuclarVar);
     (sonuclarVar ? SonuclarDugmesi : yazarVar ? YazarinDugmesi : HepsiDugmesi)->setChecked(true);
@@ -38,13 +38,13 @@ KaynakcaFormu::KaynakcaFormu(QWidget *sahip, bool yazarVar, bool sonuclarVar) : 
         }
         oncekiSira_ = sira;
     });
-    auto *etiket = new QLabel(Dizge(560), this);
+    auto *etiket = new QLabel(Dizge(Dz::Bicim), this);
     etiket->setBuddy(BicimKutusu);
     satir->addRow(etiket, BicimKutusu);
     duzen->addLayout(satir);
     auto *dugmeler = new QDialogButtonBox(this);
-    dugmeler->addButton(Dizge(275), QDialogButtonBox::AcceptRole);
-    dugmeler->addButton(Dizge(280), QDialogButtonBox::RejectRole);
+    dugmeler->addButton(Dizge(Dz::Tamam), QDialogButtonBox::AcceptRole);
+    dugmeler->addButton(Dizge(Dz::Iptal), QDialogButtonBox::RejectRole);
     duzen->addWidget(dugmeler);
     connect(dugmeler, &QDialogButtonBox::accepted, this, [this] {
         BicimListesi::Hatirla(BicimKutusu, BicimKutusu->currentIndex());

@@ -81,9 +81,9 @@ void HataBildir(int numara, const QString &aciklama)
 {
     MesajKutusunuOrtala();
     const QString satirSonu = QStringLiteral("\n");
-    MesajKutusu::Goster(Dizge(235).replace(QStringLiteral("Word"), KelimeIslemciModulu::Adi) + satirSonu + satirSonu
-                            + Dizge(15) + QLatin1Char(' ') + QString::number(numara) + satirSonu + satirSonu
-                            + Dizge(20) + QLatin1Char(' ') + aciklama,
+    MesajKutusu::Goster(Dizge(Dz::AsagidakiHataNedeniyleWord).replace(QStringLiteral("Word"), KelimeIslemciModulu::Adi) + satirSonu + satirSonu
+                            + Dizge(Dz::HataKodu) + QLatin1Char(' ') + QString::number(numara) + satirSonu + satirSonu
+                            + Dizge(Dz::HataMesaji) + QLatin1Char(' ') + aciklama,
                         MesajBicimi::Dur);
 }
 
@@ -96,8 +96,8 @@ bool KelimeIslemciModulu::KuruluMu()
     MesajKutusunuOrtala();
     // A word processor of the settings' choosing is named as it was set.
     const QString ayar = AyarDeposu::Oku(AyarAnahtari::KelimeIslemci, QString()).trimmed();
-    MesajKutusu::Goster(ayar.isEmpty() ? Dizge(230).replace(QStringLiteral("Microsoft Word"), KelimeIslemciModulu::Adi)
-                                       : Dizge(231).arg(ayar),
+    MesajKutusu::Goster(ayar.isEmpty() ? Dizge(Dz::BilgisayarinizdaMicrosoftWordKurulu).replace(QStringLiteral("Microsoft Word"), KelimeIslemciModulu::Adi)
+                                       : Dizge(Dz::AyarlardaKelimeIslemciOlarak).arg(ayar),
                         MesajBicimi::Bilgi);
     return false;
 }

@@ -88,12 +88,12 @@ ReferansFormu::ReferansFormu(const Makale &makale, QWidget *sahip)
 
     try {
         TurkceKarakterKumesiUygula(this);
-        setWindowTitle(Dizge(505));
-        BicimEtiketi->setText(Dizge(560));
-        KopyalaButonu->setText(Dizge(90));
-        MetinIciKopyalaButonu->setText(Dizge(570));
-        WordeYapistirButonu->setText(Dizge(100));
-        KapatButonu->setText(Dizge(375));
+        setWindowTitle(Dizge(Dz::ReferansBilgisiOlusturma));
+        BicimEtiketi->setText(Dizge(Dz::Bicim));
+        KopyalaButonu->setText(Dizge(Dz::KopyalaMenusu));
+        MetinIciKopyalaButonu->setText(Dizge(Dz::KopyalaDugmesi));
+        WordeYapistirButonu->setText(Dizge(Dz::WordeYapistir));
+        KapatButonu->setText(Dizge(Dz::Kapat));
         const bool cslVar = BicimListesi::Doldur(BicimKutusu);
         kaydet_ = false;   // the opening's own form is not a choice
         BicimSecildi(0);
@@ -105,7 +105,7 @@ ReferansFormu::ReferansFormu(const Makale &makale, QWidget *sahip)
             if (!std::exchange(soylendi, true))
                 QTimer::singleShot(0, this, [] {
                     MesajKutusunuOrtala();
-                    MesajKutusu::Goster(Dizge(566), MesajBicimi::Bilgi);
+                    MesajKutusu::Goster(Dizge(Dz::DergilerinIstedigiAtifBicimleri), MesajBicimi::Bilgi);
                 });
         } else if (const int sira = BicimListesi::Hatirlanan(BicimKutusu); sira > 0) {
             // The window opens at once in the own form; the remembered
@@ -139,7 +139,7 @@ void ReferansFormu::BicimSecildi(int sira)
         } catch (const Hata &h) {
             QApplication::restoreOverrideCursor();
             MesajKutusunuOrtala();
-            MesajKutusu::Goster(Dizge(567).arg(BicimKutusu->itemText(sira), h.Aciklama()), MesajBicimi::Unlem);
+            MesajKutusu::Goster(Dizge(Dz::BicimindeAtifOlusturulamadi).arg(BicimKutusu->itemText(sira), h.Aciklama()), MesajBicimi::Unlem);
             BicimKutusu->setCurrentIndex(oncekiSira_);
             BicimSecildi(oncekiSira_);
             return;
@@ -147,7 +147,7 @@ void ReferansFormu::BicimSecildi(int sira)
         QApplication::restoreOverrideCursor();
         ReferansBilgisiKutusu->HtmlAyarla(atif_.kaynakca);
         MetinIciKutusu->HtmlAyarla(atif_.metinIci);
-        MetinIciEtiketi->setText(Dizge(atif_.dipnot ? 564 : 563));
+        MetinIciEtiketi->setText(Dizge(atif_.dipnot ? Dz::Dipnot : Dz::MetinIci));
     } else {
         ReferansBilgisiKutusu->TextAyarla(ReferansMetni(makale_, baslik_));
     }

@@ -76,7 +76,7 @@ void SunucuDeposu::Baglan()
         const QString ozgun = QString::fromUtf8(pq().PQerrorMessage(c_)).trimmed();
         pq().PQfinish(c_);
         c_ = nullptr;
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Hatalar::OzgunuyleBirlikte(Dizge(590).arg(yer), ozgun));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Hatalar::OzgunuyleBirlikte(Dizge(Dz::SunucuyaBaglanilamadi).arg(yer), ozgun));
     }
     bagli_ = true;
     // The server's notices (an existing role, say) are not the user's business.
@@ -99,7 +99,7 @@ QString SunucuDeposu::ParolasizBaglanti(const QString &baglanti)
     if (!secenekler) {
         const QString neden = hata ? QString::fromUtf8(hata).trimmed() : QString();
         pq().PQfreemem(hata);
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(590).arg(neden));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuyaBaglanilamadi).arg(neden));
     }
     QStringList ciftler;
     for (PQconninfoOption *s = secenekler; s->keyword; ++s) {
@@ -126,7 +126,7 @@ void SunucuDeposu::SurumuDenetle()
         pq().PQfinish(c_);
         c_ = nullptr;
         bagli_ = false;
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(591).arg(ad(surum), ad(EnEskiSurum)));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuPostgreSQLSurumundeDervana).arg(ad(surum), ad(EnEskiSurum)));
     }
 }
 
@@ -141,21 +141,21 @@ void SunucuDeposu::Denetle(Acilis acilis)
     QStringList adlar(bulunan.begin(), bulunan.end());
     if (acilis == Acilis::Bos) {
         if (!bulunan.empty())
-            throw Hata(HataNumarasi::BozukVeritabani, Dizge(594).arg(adlar.join(QStringLiteral(", "))));
+            throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::KoleksiyonYalnizBosBir).arg(adlar.join(QStringLiteral(", "))));
         return;
     }
     if (bulunan.empty())
-        throw Hata(HataNumarasi::TabloYok, Dizge(592));
+        throw Hata(HataNumarasi::TabloYok, Dizge(Dz::BuVeritabanindaDervanaKoleksiyonu));
     if (bulunan != Tablolar) {
         QStringList yabanci;
         for (const QString &a : adlar)
             if (!Tablolar.count(a))
                 yabanci << a;
-        throw Hata(HataNumarasi::BozukVeritabani, Dizge(593).arg((yabanci.isEmpty() ? adlar : yabanci).join(QStringLiteral(", "))));
+        throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BuVeritabanindaBaskaBir).arg((yabanci.isEmpty() ? adlar : yabanci).join(QStringLiteral(", "))));
     }
     const Sonuc sema = Calistir("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
     if (sema.Satirlar() != 1 || sema.Metin(0, 0) != QLatin1String(SemaSurumu))
-        throw Hata(HataNumarasi::BozukVeritabani, Dizge(606).arg(sema.Satirlar() ? sema.Metin(0, 0) : QStringLiteral("?")));
+        throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BuKoleksiyonunBicimiBu).arg(sema.Satirlar() ? sema.Metin(0, 0) : QStringLiteral("?")));
     const Sonuc y = Calistir("SELECT has_table_privilege('dervana_makaleler', 'INSERT') AND has_table_privilege('dervana_makaleler', 'UPDATE')"
                              " AND has_table_privilege('dervana_makaleler', 'DELETE')");
     yazilabilir_ = y.Metin(0, 0) == QLatin1String("t");
@@ -286,7 +286,7 @@ SunucuDeposu::Sonuc SunucuDeposu::Calistir(const char *sql)
 SunucuDeposu::Sonuc SunucuDeposu::Calistir(const char *sql, const Parametreler &p, bool ikili)
 {
     if (!bagli_)
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
     const auto degerler = p.Isaretciler();
     const auto boylar = p.Boylar();
     Sonuc s;
@@ -298,9 +298,9 @@ SunucuDeposu::Sonuc SunucuDeposu::Calistir(const char *sql, const Parametreler &
     }
     if (pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
     }
-    throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(597).arg(QString::fromUtf8(pq().PQresultErrorMessage(s.r.get())).trimmed()));
+    throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(Dz::SunucuIslemiYapmadi).arg(QString::fromUtf8(pq().PQresultErrorMessage(s.r.get())).trimmed()));
 }
 
 SunucuDeposu::Parametreler SunucuDeposu::SatirParametreleri(const Makale &m)
@@ -508,11 +508,11 @@ MakaleDeposu::KayitSonucu SunucuDeposu::SurumuyleGuncelle(const Surumlu &acilan,
 void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her)
 {
     if (!bagli_)
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
     if (!pq().PQsendQuery(c_, "SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler ORDER BY kimlik")
         || !pq().PQsetSingleRowMode(c_)) {
         Koptu();
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
     }
     QString hata;
     std::exception_ptr cagrininHatasi;
@@ -532,12 +532,12 @@ void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytlari &)> 
     }
     if (pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
     }
     if (cagrininHatasi)
         std::rethrow_exception(cagrininHatasi);
     if (!hata.isEmpty())
-        throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(597).arg(hata));
+        throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(Dz::SunucuIslemiYapmadi).arg(hata));
 }
 
 class SunucuDeposu::Ekleyici : public TopluEkleyici {
@@ -581,5 +581,5 @@ std::unique_ptr<MakaleDeposu::TopluEkleyici> SunucuDeposu::TopluEkleyiciAc()
 void SunucuDeposu::KoleksiyonOlarakAc(const QString &baglanti)
 {
     VeritabaniModulu::SunucudakiniKur(std::make_unique<SunucuDeposu>(
-        baglanti, Acilis::Koleksiyon, [](const QString &sunucu) { return MesajKutusu::ParolaSor(Dizge(605).arg(sunucu)); }));
+        baglanti, Acilis::Koleksiyon, [](const QString &sunucu) { return MesajKutusu::ParolaSor(Dizge(Dz::SunucusuParolaIstiyor).arg(sunucu)); }));
 }

@@ -158,14 +158,14 @@ template <typename Desen>
 std::vector<YazarVeBaslik> SunucuDeposu::Adaylardan(const Desen &eslesme, const QByteArray &kosul, const Parametreler &p, const char *govde)
 {
     if (!bagli_)
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
     const QByteArray sql = QByteArray("SELECT yazar, baslik, ") + govde + " FROM dervana_makaleler WHERE " + kosul + " ORDER BY baslik_sira, kimlik";
     const auto degerler = p.Isaretciler();
     const auto boylar = p.Boylar();
     if (!pq().PQsendQueryParams(c_, sql.constData(), p.Sayisi(), nullptr, degerler.data(), boylar.data(), p.bicimler.data(), 0)
         || !pq().PQsetSingleRowMode(c_)) {
         Koptu();
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
     }
     // Rows come one at a time, so the bodies are never all held at once.
     std::vector<YazarVeBaslik> bulunan;
@@ -184,10 +184,10 @@ std::vector<YazarVeBaslik> SunucuDeposu::Adaylardan(const Desen &eslesme, const 
     }
     if (pq().PQstatus(c_) != CONNECTION_OK) {
         Koptu();
-        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(595));
+        throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
     }
     if (!hata.isEmpty())
-        throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(597).arg(hata));
+        throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(Dz::SunucuIslemiYapmadi).arg(hata));
     BildirimleriTopla(false);
     return bulunan;
 }

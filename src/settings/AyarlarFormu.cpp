@@ -65,21 +65,21 @@ AyarlarFormu::AyarlarFormu(const GorunumAyarlari &gecerli, QWidget *ust)
     connect(ZeminRengiListesi, &QComboBox::currentIndexChanged, this, &AyarlarFormu::ZeminRengiListesi_Click);
 
     TurkceKarakterKumesiUygula(this);
-    setWindowTitle(Dizge(240));
-    constexpr int etiketler[] = {245, 250, 255};
+    setWindowTitle(Dizge(Dz::YaziTipiAyarlariPencereBasligi));
+    constexpr Dz etiketler[] = {Dz::YaziTipleri, Dz::YaziTipiBoyutu, Dz::ZeminRengi};
     constexpr double ustler[] = {150, 570, 990};
     for (int i = 0; i < 3; ++i) {
         Etiket[i]->setText(Dizge(etiketler[i]));
         Olculer::EtiketYerlestir(Etiket[i], 150, ustler[i]);
     }
-    OrnekMetinKutusu->setPlainText(Dizge(260));
-    IlkAyarlarButonu->setText(Dizge(270));
-    TamamButonu->setText(Dizge(275));
-    IptalButonu->setText(Dizge(280));
-    for (int i = 0; i < 5; ++i)
-        YaziTipiBoyutuListesi->addItem(Dizge(285 + 5 * i));
-    for (int i = 0; i < 6; ++i)
-        ZeminRengiListesi->addItem(Dizge(310 + 5 * i));
+    OrnekMetinKutusu->setPlainText(Dizge(Dz::EgerTamamDugmesineBasarsaniz));
+    IlkAyarlarButonu->setText(Dizge(Dz::IlkAyarlar));
+    TamamButonu->setText(Dizge(Dz::Tamam));
+    IptalButonu->setText(Dizge(Dz::Iptal));
+    for (const Dz boyut : {Dz::EnKucuk, Dz::Kucuk, Dz::Orta, Dz::Buyuk, Dz::EnBuyuk})
+        YaziTipiBoyutuListesi->addItem(Dizge(boyut));
+    for (const Dz renk : {Dz::Beyaz, Dz::Turuncu, Dz::Turkuaz, Dz::Yesil, Dz::Sari, Dz::Gri})
+        ZeminRengiListesi->addItem(Dizge(renk));
     YaziTipleriModulu::YaziTipleriniListele(YaziTipiListesi);
     YaziTipiListesi->setCurrentIndex(qMax(0, Listeler::BasiylaBul(YaziTipiListesi, gecerli.YaziTipiAdi)));
     // An index outside its table selects the list's default entry.

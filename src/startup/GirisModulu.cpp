@@ -59,7 +59,7 @@ template <typename F> void Adim(F &&adim)
     SureciBitir(1);
 }
 
-[[noreturn]] void IletiyleBitir(int ileti)
+[[noreturn]] void IletiyleBitir(Dz ileti)
 {
     IletiyleBitir(Dizge(ileti));
 }
@@ -71,18 +71,18 @@ void EksikVeritabaniniGeriYukle(const QString &programKlasoru)
     const QString yol = QDir::cleanPath(QDir(programKlasoru).absoluteFilePath(VeritabaniModulu::VeritabaniDosyasi));
     const std::vector<Yedekler::Yedek> yedekler = Yedekler::Liste(programKlasoru);
     if (yedekler.empty())
-        IletiyleBitir(Dizge(41).arg(yol));
+        IletiyleBitir(Dizge(Dz::VeritabaniDosyasiBulunamadiProgram).arg(yol));
     const Yedekler::Yedek &en = yedekler.front();
     const QString sayi = en.makaleSayisi ? SayiMetni(qint64(*en.makaleSayisi)) : QStringLiteral("?");
     MesajKutusunuOrtala();
-    const int yanit = MesajKutusu::Goster(Dizge(42).arg(yol, QLocale(QLocale::Turkish, QLocale::Turkey).toString(en.tarih, QLocale::LongFormat), sayi, en.yol),
+    const int yanit = MesajKutusu::Goster(Dizge(Dz::VeritabaniDosyasiBulunamadiEn).arg(yol, QLocale(QLocale::Turkish, QLocale::Turkey).toString(en.tarih, QLocale::LongFormat), sayi, en.yol),
                                           MesajBicimi::Soru | MesajBicimi::EvetHayir);
     if (yanit != MesajYaniti::Evet)
-        IletiyleBitir(Dizge(41).arg(yol));
+        IletiyleBitir(Dizge(Dz::VeritabaniDosyasiBulunamadiProgram).arg(yol));
     try {
         Yedekler::GeriYukle(programKlasoru, en.yol, Kimlikler::Yukle(programKlasoru), QDate::currentDate(), nullptr, true);
     } catch (const Hata &h) {
-        IletiyleBitir(Dizge(43).arg(h.Aciklama()));
+        IletiyleBitir(Dizge(Dz::YedekGeriYuklenemediProgram).arg(h.Aciklama()));
     }
 }
 
@@ -92,7 +92,7 @@ void AyarlarYazilabilirMi()
 {
     if (const QString yer = AyarDeposu::GuvenilmeyenYer(); !yer.isEmpty()) {
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(52).arg(yer), MesajBicimi::Unlem | MesajBicimi::Tamam);
+        MesajKutusu::Goster(Dizge(Dz::AyarlarDosyasiYaDa).arg(yer), MesajBicimi::Unlem | MesajBicimi::Tamam);
         return;
     }
     const QString klasor = QFileInfo(AyarDeposu::DosyaYolu()).absolutePath();
@@ -105,7 +105,7 @@ void AyarlarYazilabilirMi()
     if (yapildi && QFileInfo(klasor).isWritable())
         return;
     MesajKutusunuOrtala();
-    MesajKutusu::Goster(Dizge(50).arg(klasor), MesajBicimi::Unlem | MesajBicimi::Tamam);
+    MesajKutusu::Goster(Dizge(Dz::AyarlarinizKaydedilemeyecekKlasoruneYazilamiyor).arg(klasor), MesajBicimi::Unlem | MesajBicimi::Tamam);
 }
 
 // On X11 the window is mapped some events after show(), and only then can
@@ -179,7 +179,7 @@ std::optional<int> Baslangic(const QString &programinKlasoru)
         if (tekKopya_->CalisaniOneGetir(BaskaKopyaBeklemeMs))
             return 0;
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(36).arg(QDir(klasor).absolutePath()), MesajBicimi::Unlem | MesajBicimi::Tamam);
+        MesajKutusu::Goster(Dizge(Dz::BuKoleksiyonBaskaBir).arg(QDir(klasor).absolutePath()), MesajBicimi::Unlem | MesajBicimi::Tamam);
         return 1;
     }
 
@@ -213,7 +213,7 @@ std::optional<int> Baslangic(const QString &programinKlasoru)
     if (!DosyaVarMi(programKlasoru + VeritabaniModulu::VeritabaniDosyasi))
         EksikVeritabaniniGeriYukle(programKlasoru);
     if (!DosyaVarMi(programKlasoru + VeritabaniModulu::HesapDosyasi))
-        IletiyleBitir(45);
+        IletiyleBitir(Dz::ProgramIcinGerekliBir);
     if (const QString sorun = KoleksiyonDenetimi::Sorun(programKlasoru); !sorun.isEmpty())
         IletiyleBitir(sorun);
     AyarlarYazilabilirMi();
@@ -222,7 +222,7 @@ std::optional<int> Baslangic(const QString &programinKlasoru)
     Adim([&] { VeritabaniModulu::VeritabaniniAc(programKlasoru, Kimlikler::Yukle(programKlasoru), Veritabani::DizinKurulusu::Arkada); });
     if (VeritabaniModulu::DiskDoluAcildi()) {
         MesajKutusunuOrtala();
-        MesajKutusu::Goster(Dizge(55).arg(QDir(programKlasoru).absolutePath()), MesajBicimi::Unlem | MesajBicimi::Tamam);
+        MesajKutusu::Goster(Dizge(Dz::KoleksiyonunDiskindeHicYer).arg(QDir(programKlasoru).absolutePath()), MesajBicimi::Unlem | MesajBicimi::Tamam);
     }
 
     return PencereyiAc(karsilama, true);
@@ -249,7 +249,7 @@ std::optional<int> PencereyiAc(QPointer<KarsilamaFormu> karsilama, bool yerel)
             qApp,
             [neden, oturum] {
                 if (oturum == VeritabaniModulu::Oturum())
-                    MesajKutusu::Goster(Dizge(54).arg(neden), MesajBicimi::Unlem | MesajBicimi::Tamam);
+                    MesajKutusu::Goster(Dizge(Dz::BugununYedegiAlinamadiEski).arg(neden), MesajBicimi::Unlem | MesajBicimi::Tamam);
             },
             Qt::QueuedConnection);
     });

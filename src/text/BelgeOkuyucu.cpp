@@ -290,13 +290,13 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol, int sure)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
-        throw Hata(LibreOfficeYok, Dizge(429));
+        throw Hata(LibreOfficeYok, Dizge(Dz::BuTurBirBelgeyi));
     // Its own profile, so that a running LibreOffice of the user is not
     // reached and nothing of the user's settings changes.
     const QString profil = DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-libreoffice"));
     QTemporaryDir cikti;
     if (!cikti.isValid())
-        throw Hata(DonusturulemediNo, Dizge(431).arg(yol));
+        throw Hata(DonusturulemediNo, Dizge(Dz::BelgeLibreOfficeIleMetne).arg(yol));
     const QString gecici = cikti.filePath(QStringLiteral("tmp"));
     QDir().mkpath(gecici);
     AyriSurec::Program program;
@@ -312,9 +312,9 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol, int sure)
     if (sonuc.durum == AyriSurec::ProgramSonucu::Durduruldu)
         throw Hata(HataNumarasi::KullaniciKesti, QStringLiteral("'%1' okunması durduruldu.").arg(yol));
     if (!sonuc.olagan)
-        throw Hata(DonusturulemediNo, Dizge(431).arg(yol));
+        throw Hata(DonusturulemediNo, Dizge(Dz::BelgeLibreOfficeIleMetne).arg(yol));
     QFile metin(QDir(cikti.path()).filePath(QFileInfo(yol).completeBaseName() + QStringLiteral(".txt")));
     if (!metin.open(QIODevice::ReadOnly))
-        throw Hata(DonusturulemediNo, Dizge(431).arg(yol));
+        throw Hata(DonusturulemediNo, Dizge(Dz::BelgeLibreOfficeIleMetne).arg(yol));
     return Toparla(MetinDosyasi::Coz(metin.readAll()));
 }

@@ -97,7 +97,7 @@ int MesajKutusu::Goster(const QString &metin, int bicim, const QStringList &dugm
 
     OrtalananKutu kutu(QApplication::activeWindow());
     kutu.sahip = ortala;
-    kutu.setWindowTitle(Dizge(5));
+    kutu.setWindowTitle(Dizge(Dz::ProgramAdi));
     kutu.setIcon(Simge(bicim));
     kutu.setTextFormat(Qt::PlainText);
     kutu.setText(metin);
@@ -141,7 +141,7 @@ QString MesajKutusu::ParolaSor(const QString &metin)
         if (w->isVisible() && w->windowType() == Qt::SplashScreen)
             w->hide();
     bool tamam = false;
-    const QString parola = QInputDialog::getText(QApplication::activeWindow(), Dizge(5), metin, QLineEdit::Password, QString(), &tamam);
+    const QString parola = QInputDialog::getText(QApplication::activeWindow(), Dizge(Dz::ProgramAdi), metin, QLineEdit::Password, QString(), &tamam);
     return tamam ? parola : QString();
 }
 

@@ -25,8 +25,8 @@ void SureciBitir(int kod)
 void BeklenmeyenHataBildir(const Hata &hata)
 {
     MesajKutusunuOrtala();
-    const QString metin = Dizge(10) + QStringLiteral("\n\n") + Dizge(15) + QLatin1Char(' ')
-        + QString::number(hata.Numara()) + QStringLiteral("\n\n") + Dizge(20) + QLatin1Char(' ') + hata.Aciklama();
+    const QString metin = Dizge(Dz::AsagidakiHataNedeniyleProgram) + QStringLiteral("\n\n") + Dizge(Dz::HataKodu) + QLatin1Char(' ')
+        + QString::number(hata.Numara()) + QStringLiteral("\n\n") + Dizge(Dz::HataMesaji) + QLatin1Char(' ') + hata.Aciklama();
     MesajKutusu::Goster(metin, MesajBicimi::Dur | MesajBicimi::Tamam);
     SureciBitir(1);
 }

@@ -244,7 +244,7 @@ void SinaAlanKurallari::kayitDenetimleri()
         return;
     }
     QCOMPARE(ortam->Mesajlar().size(), size_t(1));
-    QCOMPARE(ortam->Mesajlar()[0].metin, Dizge(mesaj));
+    QCOMPARE(ortam->Mesajlar()[0].metin, Dizge(Dz(mesaj)));
     QCOMPARE(ortam->Mesajlar()[0].bicim, 64);
     QTRY_VERIFY(Alan(f.get(), odak)->hasFocus());
 }
@@ -286,7 +286,7 @@ void SinaAlanKurallari::tarihDenetimi()
     QCOMPARE(ortam->Mesajlar().size(), size_t(soru ? 1 : 0));
     if (soru) {
         // The examples in quotes do not break across lines.
-        QCOMPARE(QString(ortam->Mesajlar()[0].metin).replace(QChar::Nbsp, QLatin1Char(' ')), Dizge(430));
+        QCOMPARE(QString(ortam->Mesajlar()[0].metin).replace(QChar::Nbsp, QLatin1Char(' ')), Dizge(Dz::LutfenTarihiDogruBicimde));
         QVERIFY(ortam->Mesajlar()[0].metin.contains(QStringLiteral("\"01\u00A0Şubat\u00A02003\"")));
     }
     QCOMPARE(f->GirisDurumunda(), kaldi);

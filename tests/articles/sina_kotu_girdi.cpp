@@ -163,7 +163,7 @@ void SinaKotuGirdi::dosyalar()
     if (beklenen.isEmpty()) {
         // Refused with a message; the body typed before stays and is saved.
         QCOMPARE(o->Mesajlar().size(), size_t(1));
-        QCOMPARE(o->Mesajlar()[0].metin, Dizge(427));
+        QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::SecilenDosyaOkunabilenBir));
         QCOMPARE(Vt().BasligaGore(a.baslik)->MakaleMetni, QStringLiteral("önceden yazılmış"));
     } else {
         QVERIFY(o->Mesajlar().empty());
@@ -185,8 +185,8 @@ void SinaKotuGirdi::buyukDosya()
         f.DosyaYukleButonu->click();
     });
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QCOMPARE(o->Mesajlar()[0].metin, Dizge(428));
-    QVERIFY(Dizge(428).contains(QStringLiteral("256 MB")));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::SecilenDosyaMakaleMetni));
+    QVERIFY(Dizge(Dz::SecilenDosyaMakaleMetni).contains(QStringLiteral("256 MB")));
     QCOMPARE(Vt().BasligaGore(a.baslik)->MakaleMetni, QStringLiteral("önceden yazılmış"));
 }
 

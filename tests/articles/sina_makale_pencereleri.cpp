@@ -202,7 +202,7 @@ void SinaMakalePencereleri::ekleDosyadan()
     QCOMPARE(istekler[1].baslik, QStringLiteral("Dosya Aç..."));
     QCOMPARE(istekler[1].baslangic, o->Yol(QStringLiteral("onceki.txt")));
     // Every kind the body can come from; the text and RTF filters as before.
-    QCOMPARE(istekler[1].suzgecler.first(), Dizge(414));
+    QCOMPARE(istekler[1].suzgecler.first(), Dizge(Dz::OkunabilenButunBelgelerTxt));
     QVERIFY(istekler[1].suzgecler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)"))
             < istekler[1].suzgecler.indexOf(QStringLiteral("Zengin Metin Biçimi (*.rtf)")));
     QVERIFY(istekler[1].suzgecler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)")) > 0);
@@ -306,7 +306,7 @@ void SinaMakalePencereleri::metinsizMakale()
         f.EkleKaydetButonu->click();
         Doldur(&f, QStringLiteral("Ali Veli"), QStringLiteral("Bir daha"), QString());
         f.EkleKaydetButonu->click();
-        QCOMPARE(o->Mesajlar().back().metin, Dizge(405));
+        QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::MakaleMetniBosBirakilamaz));
         QVERIFY(!Vt().BasligaGore(QStringLiteral("Bir daha")));
     }
     o->Yanitla({MesajYaniti::Evet});
@@ -398,7 +398,7 @@ void SinaMakalePencereleri::silDenetimleri()
     // No: nothing happens, and No is the default answer.
     o->Yanitla({MesajYaniti::Hayir});
     s.SilButonu->click();
-    QCOMPARE(o->Mesajlar().back().metin, Dizge(470));
+    QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::SilmeIslemiGeriAlinamaz));
     QCOMPARE(o->Mesajlar().back().bicim, 32 + 4 + 256);
     QCOMPARE(Vt().MakaleSayisi(), qint64(7));
     // The Delete key asks the same; Yes deletes.
@@ -417,7 +417,7 @@ void SinaMakalePencereleri::silDenetimleri()
     QVERIFY(ana->YazarListesi->Bul(QStringLiteral("Ali Veli")) < 0);
     // Nothing selected: message 460.
     s.SilButonu->click();
-    QCOMPARE(o->Mesajlar().back().metin, Dizge(460));
+    QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::LutfenSilmekIstediginizMakaleyi));
     QCOMPARE(o->Mesajlar().back().bicim, 64);
     QCOMPARE(Vt().MakaleSayisi(), qint64(6));
 }
@@ -521,11 +521,11 @@ void SinaMakalePencereleri::silTekMakale()
     s.MakaleListesi->setCurrentRow(-1);
     s.MakaleBulKutusu->setText(QStringLiteral("ZZ"));
     s.SilButonu_Click();
-    QCOMPARE(o->Mesajlar().back().metin, Dizge(460));
+    QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::LutfenSilmekIstediginizMakaleyi));
     s.MakaleBulKutusu->clear();
     s.MakaleListesi->setCurrentRow(0);
     s.SilButonu_Click();
-    QCOMPARE(o->Mesajlar().back().metin, Dizge(465));
+    QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::ListedeEnAzMakale));
     QCOMPARE(s.MakaleListesi->currentRow(), 0);
     QCOMPARE(Vt().MakaleSayisi(), qint64(1));
 }

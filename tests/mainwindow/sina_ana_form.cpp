@@ -52,7 +52,7 @@ void SinaAnaForm::hayirHicbirSeyiDegistirmez()
     form->Form_QueryUnload(iptal, AnaForm::KapatmaKutusu);
     QVERIFY(iptal);
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QCOMPARE(o->Mesajlar()[0].metin, Dizge(200));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::ProgramdanCikmakIstediginizdenEmin));
     QCOMPARE(o->Mesajlar()[0].bicim, 36);
     QVERIFY(o->Mesajlar()[0].ortalandi);
     QVERIFY(VeritabaniModulu::AcikDepo());
@@ -121,7 +121,7 @@ void SinaAnaForm::escCikisButonunaBasar()
     form->activateWindow();
     QTest::keyClick(form->YazarListesi, Qt::Key_Escape);
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QCOMPARE(o->Mesajlar()[0].metin, Dizge(200));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::ProgramdanCikmakIstediginizdenEmin));
     QVERIFY(form->isVisible());   // No keeps the window open
 }
 

@@ -63,7 +63,7 @@ void SinaGezinme::bosKoleksiyonIpucu()
     VeritabaniModulu::VeritabaniniAc(o->Klasor(), {});
     Ac();
     QCOMPARE(form->YazarListesi->count(), 0);
-    QCOMPARE(form->MakaleMetniKutusu->placeholderText(), Dizge(57));
+    QCOMPARE(form->MakaleMetniKutusu->placeholderText(), Dizge(Dz::KoleksiyondaHenuzMakaleYok));
     VeritabaniModulu::AcikDepo()->Ekle(Makale{QStringLiteral("İlk Yazar"), QStringLiteral("İLK"), QStringLiteral("gövde"), QStringLiteral("Yer"), {}});
     form->YazarListesiYukle();
     QCOMPARE(form->YazarListesi->count(), 1);

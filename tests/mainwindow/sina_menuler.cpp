@@ -176,7 +176,7 @@ void SinaMenuler::degistirSecimsiz()
     ana->MakaleListesi->setCurrentRow(-1);
     ana->MakeleDegistirMenusu->trigger();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QCOMPARE(o->Mesajlar()[0].metin, Dizge(550));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::LutfenDegisiklikYapmakIstediginiz));
     QCOMPARE(o->Mesajlar()[0].bicim, 64);
     QTRY_VERIFY(ana->MakaleListesi->hasFocus());
     QVERIFY(!QApplication::activeModalWidget());

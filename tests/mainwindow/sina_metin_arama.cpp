@@ -169,7 +169,7 @@ void SinaMetinArama::bulUyarilari()
     form->BulKutusu->setText(sozcuk);
     form->BulButonu->click();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QCOMPARE(o->Mesajlar()[0].metin, Dizge(mesaj));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz(mesaj)));
     QCOMPARE(o->Mesajlar()[0].bicim, 64);
     QVERIFY(o->Mesajlar()[0].ortalandi);
     QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), odak);
@@ -273,7 +273,7 @@ void SinaMetinArama::tumundeKisaSozcuk()
     form->BulKutusu->setText(QStringLiteral("k"));
     form->TumundeBulButonu->click();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
-    QCOMPARE(o->Mesajlar()[0].metin, Dizge(206));
+    QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::AranacakSozcukEnAz));
     QVERIFY(!form->AramaSonucuKipi());
     QCOMPARE(form->MakaleMetniKutusu->Text(), once);
 }

@@ -582,7 +582,7 @@ void SinaSunucuDeposu::okurPenceresi()
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (QAction *komut : {form.MakaleEkleMenusu, form.MakeleDegistirMenusu, form.MakaleSilMenusu, form.IceAktarMenusu}) {
             QVERIFY(!komut->isEnabled());
-            QCOMPARE(komut->toolTip(), Dizge(598));
+            QCOMPARE(komut->toolTip(), Dizge(Dz::BuBaglantiKoleksiyonuYalniz));
         }
         QVERIFY(form.DisaAktarMenusu->isEnabled());
         const int cetin = int(Girdiler(form.YazarListesi).indexOf(QStringLiteral("Çetin Öz")));

@@ -71,7 +71,7 @@ void SinaBaslangic::eksikDosyalar()
     QVERIFY(Baslat(o) > 0);
     QVERIFY(!karsilamaGorunurdu);
     QCOMPARE(o.Mesajlar().size(), size_t(1));
-    QCOMPARE(o.Mesajlar()[0].metin, ileti == 40 ? Dizge(41).arg(QDir::cleanPath(o.Yol(QStringLiteral("Makale.mde")))) : Dizge(ileti));
+    QCOMPARE(o.Mesajlar()[0].metin, ileti == 40 ? Dizge(Dz::VeritabaniDosyasiBulunamadiProgram).arg(QDir::cleanPath(o.Yol(QStringLiteral("Makale.mde")))) : Dizge(Dz(ileti)));
     QCOMPARE(o.Mesajlar()[0].bicim, 16);
     QVERIFY(o.Mesajlar()[0].ortalandi);
     QCOMPARE(QCoreApplication::organizationName() + QLatin1Char('\\') + QCoreApplication::applicationName(), QStringLiteral("Zey Yazilim\\Dervana"));
@@ -105,7 +105,7 @@ void SinaBaslangic::eksikVeritabaniYedektenDoner()
                  qPrintable(soru));
         if (yanit == MesajYaniti::Hayir) {
             QVERIFY(kod > 0);
-            QCOMPARE(o.Mesajlar().back().metin, Dizge(41).arg(QDir::cleanPath(o.Yol(QStringLiteral("Makale.mde")))));
+            QCOMPARE(o.Mesajlar().back().metin, Dizge(Dz::VeritabaniDosyasiBulunamadiProgram).arg(QDir::cleanPath(o.Yol(QStringLiteral("Makale.mde")))));
             QVERIFY(!QFile::exists(o.Yol(QStringLiteral("Makale.mde"))));
         } else {
             QCOMPARE(kod, -1);
@@ -190,7 +190,7 @@ void SinaBaslangic::ayarlarYazilamaz()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dosya + QStringLiteral("/config"));
     QCOMPARE(Baslat(o), -1);
     QCOMPARE(o.Mesajlar().size(), size_t(1));
-    QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(50).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+    QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(Dz::AyarlarinizKaydedilemeyecekKlasoruneYazilamiyor).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
     QVERIFY(o.Mesajlar()[0].metin.contains(dosya));
     BaslangicNesneleriniBirak();
     VeritabaniModulu::VeritabaniniKapat();
@@ -226,7 +226,7 @@ void SinaBaslangic::kullanicininKlasoru()
     if (ileti) {
         QVERIFY(kod > 0);
         QCOMPARE(o.Mesajlar().size(), size_t(1));
-        QCOMPARE(o.Mesajlar()[0].metin, ileti == 40 ? Dizge(41).arg(klasor + QStringLiteral("/Makale.mde")) : Dizge(ileti));
+        QCOMPARE(o.Mesajlar()[0].metin, ileti == 40 ? Dizge(Dz::VeritabaniDosyasiBulunamadiProgram).arg(klasor + QStringLiteral("/Makale.mde")) : Dizge(Dz(ileti)));
         return;
     }
     QCOMPARE(kod, -1);

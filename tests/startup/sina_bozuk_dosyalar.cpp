@@ -68,9 +68,11 @@ QString Baslat(SinaOrtami &o)
     const int no = OlumculRaporNumarasi(m);
     if (no > 0 && m.bicim == 16)
         return QStringLiteral("ölümcül hata %1").arg(no);
-    for (int ileti : {40, 45, 46, 47, 48, 49, 53})
-        if (m.metin == Dizge(ileti) || (Dizge(ileti).contains(QStringLiteral("%1")) && m.metin.startsWith(Dizge(ileti).section(QStringLiteral("%1"), 0, 0))))
+    for (int ileti : {40, 45, 46, 47, 48, 49, 53}) {
+        const QString metin = Dizge(Dz(ileti));
+        if (m.metin == metin || (metin.contains(QStringLiteral("%1")) && m.metin.startsWith(metin.section(QStringLiteral("%1"), 0, 0))))
             return QStringLiteral("ileti %1").arg(ileti);
+    }
     return QStringLiteral("beklenmeyen ileti: ") + m.metin;
 }
 
@@ -338,7 +340,7 @@ void SinaBozukDosyalar::saltOkunurSiradanKullanici()
         }
         QVERIFY(kod > 0);
         QCOMPARE(o.Mesajlar().size(), size_t(1));
-        QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(49).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+        QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(Dz::KoleksiyonaYazilamiyorSaltOkunur).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
         return;
     }
     if (::geteuid() != 0)
@@ -406,7 +408,7 @@ void SinaBozukDosyalar::doluDisk()
         // The start opens the collection and says what cannot be done.
         Doldur(o.Klasor(), 0);
         QCOMPARE(Baslat(o), QStringLiteral("pencere ve ileti"));
-        QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(55).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+        QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(Dz::KoleksiyonunDiskindeHicYer).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
     } else if (an != QLatin1String("kayit")) {
         // No start waits for the copy or the rewrite: the window opens, and
         // the copy after it and the rewrite at the end give up whole.
@@ -433,7 +435,7 @@ void SinaBozukDosyalar::doluDisk()
         f.EkleKaydetButonu_Click();
         // Told, and the article stays in its window, which stays open.
         QCOMPARE(o.Mesajlar().size(), size_t(1));
-        QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(433).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+        QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(Dz::MakaleKaydedilemediYazdiklarinizPencerede).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
 
         QVERIFY(o.Mesajlar()[0].metin.contains(QStringLiteral("yeterli yer yok"), Qt::CaseInsensitive));
         QVERIFY(f.isVisible());
@@ -658,7 +660,7 @@ void SinaBozukDosyalar::yedekAlinamaz()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(o.Mesajlar().size(), size_t(1));
-    QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(54).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
+    QVERIFY2(o.Mesajlar()[0].metin.startsWith(Dizge(Dz::BugununYedegiAlinamadiEski).section(QStringLiteral("%1"), 0, 0)), qPrintable(o.Mesajlar()[0].metin));
     QVERIFY(o.Mesajlar()[0].metin.contains(o.Yol(QStringLiteral("Yedekler"))));
     BaslangicNesneleriniBirak();
 }

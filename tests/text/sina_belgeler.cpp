@@ -466,7 +466,7 @@ void SinaBelgeler::iptalDugmesi()
         if (pencere && pencere->isVisible()) {
             QVERIFY(pencere->labelText().contains(QStringLiteral("iptal.doc")));
             for (QPushButton *d : pencere->findChildren<QPushButton *>())
-                if (d->text() == Dizge(377)) {
+                if (d->text() == Dizge(Dz::VazgecDugmesi)) {
                     QTest::mouseClick(d, Qt::LeftButton);
                     basildi = true;
                 }

@@ -28,7 +28,7 @@ QString ParolaSor(const QString &sunucu)
     // Typed unseen at the terminal, kept only in memory.
     if (!::isatty(0))
         return {};
-    const QByteArray istem = Dizge(605).arg(sunucu).toUtf8() + ' ';
+    const QByteArray istem = Dizge(Dz::SunucusuParolaIstiyor).arg(sunucu).toUtf8() + ' ';
     char *p = ::getpass(istem.constData());
     return p ? QString::fromLocal8Bit(p) : QString();
 }
@@ -189,7 +189,7 @@ int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Akta
     if (komut.ad == u"--ara") {
         // The window's rule on the word, and its order of results.
         if (komut.deger.size() < 2) {
-            hata << QStringLiteral("dervana-kur: %1\n").arg(Dizge(206));
+            hata << QStringLiteral("dervana-kur: %1\n").arg(Dizge(Dz::AranacakSozcukEnAz));
             return 1;
         }
         const auto bulunanlar = vt.MetniIcerenMakaleler(komut.deger, aramaKipi);
