@@ -1,4 +1,5 @@
 #include "accounts/ParolaOzeti.h"
+#include "base/DizgeTablosu.h"
 
 #include "base/Hata.h"
 
@@ -17,7 +18,7 @@ void SodyumuHazirla()
 {
     static const bool hazir = sodium_init() >= 0;
     if (!hazir)
-        throw Hata(HataNumarasi::IcHata, QStringLiteral("Şifreleme kitaplığı başlatılamadı."));
+        throw Hata(HataNumarasi::IcHata, Dizge(Dz::SifrelemeKitapligiBaslatilamadi));
 }
 
 // t=5, m=7 MiB: of the Argon2id settings held to be equally strong
@@ -65,7 +66,7 @@ QByteArray YeniOzet(const QByteArray &p)
     char ozet[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(ozet, p.constData(), size_t(p.size()), IslemSiniri, BellekSiniri,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw Hata(HataNumarasi::BellekYetersiz, QStringLiteral("Parola özeti için bellek yetersiz."));
+        throw Hata(HataNumarasi::BellekYetersiz, Dizge(Dz::ParolaOzetiIcinBellek));
     return QByteArray(ozet);
 }
 

@@ -17,7 +17,7 @@
 namespace {
 Hata MakaleYok(const QString &baslik)
 {
-    return Hata(HataNumarasi::GecersizCagri, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(baslik));
+    return Hata(HataNumarasi::GecersizCagri, Dizge(Dz::BaslikliMakaleBulunamadi).arg(baslik));
 }
 } // namespace
 

@@ -286,7 +286,7 @@ void MakaleAlanlari::DosyadanYukle(bool olaylariIsle)
             MetinDosyasi::SorucuKur([this](const QByteArray &veri) -> std::optional<int> {
                 KodSayfasiFormu soru(veri, this);
                 if (soru.exec() != QDialog::Accepted)
-                    throw Hata(MetinDosyasi::Vazgecildi, QStringLiteral("Kod sayfası seçilmedi."));   // the body stays as it was
+                    throw Hata(MetinDosyasi::Vazgecildi, Dizge(Dz::KodSayfasiSecilmedi));   // the body stays as it was
                 return soru.Secilen();
             });
             MakaleMetniKutusu->LoadFile(dosya);

@@ -1,4 +1,5 @@
 #include "base/AyriSurec.h"
+#include "base/DizgeTablosu.h"
 
 #include "base/Hata.h"
 
@@ -127,7 +128,7 @@ void AyriSurec::Calistir(const QString &ne, const std::function<void(const Gonde
 {
     int boru[2];
     if (::pipe2(boru, O_CLOEXEC) != 0)
-        throw Hata(HataNumarasi::BellekYetersiz, QStringLiteral("'%1' okunamadı: okuyucu süreç başlatılamadı.").arg(ne));
+        throw Hata(HataNumarasi::BellekYetersiz, Dizge(Dz::OkunamadiOkuyucuSurecBaslatilamadi).arg(ne));
     std::fflush(stdout);
     std::fflush(stderr);
     CocukSurec cocuk;
@@ -142,7 +143,7 @@ void AyriSurec::Calistir(const QString &ne, const std::function<void(const Gonde
         ~Kapat() { ::close(fd); }
     } okuma{boru[0]};
     if (cocuk.pid < 0)
-        throw Hata(HataNumarasi::BellekYetersiz, QStringLiteral("'%1' okunamadı: okuyucu süreç başlatılamadı.").arg(ne));
+        throw Hata(HataNumarasi::BellekYetersiz, Dizge(Dz::OkunamadiOkuyucuSurecBaslatilamadi).arg(ne));
 
     auto son = std::chrono::steady_clock::now() + std::chrono::milliseconds(sinirlar.sureMs);
     const std::function<bool()> &sor = iptal ? iptal : genelIptal_;
@@ -152,11 +153,11 @@ void AyriSurec::Calistir(const QString &ne, const std::function<void(const Gonde
     bool kapandi = false;
     while (!kapandi) {
         if (sor && sor())
-            throw Hata(HataNumarasi::KullaniciKesti, QStringLiteral("'%1' okunması durduruldu.").arg(ne));
+            throw Hata(HataNumarasi::KullaniciKesti, Dizge(Dz::OkunmasiDurduruldu).arg(ne));
         const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(son - std::chrono::steady_clock::now()).count();
         if (kalan <= 0)
             throw Hata(HataNumarasi::BicimYanlis,
-                       QStringLiteral("'%1' okunamadı: okuyucu %2 saniye içinde ilerlemedi ve durduruldu. Dosya bozuk ya da okunamayacak kadar karmaşık olabilir.")
+                       Dizge(Dz::OkunamadiOkuyucuSaniyeIcinde)
                            .arg(ne)
                            .arg(sinirlar.sureMs / 1000));
         pollfd p{okuma.fd, POLLIN, 0};
@@ -196,14 +197,14 @@ void AyriSurec::Calistir(const QString &ne, const std::function<void(const Gonde
     if (cocugunHatasi) {
         if (cocugunHatasi->Numara() == HataNumarasi::BellekYetersiz && cocugunHatasi->Aciklama().isEmpty())
             throw Hata(HataNumarasi::BellekYetersiz,
-                       QStringLiteral("'%1' okunamadı: okuma %2 MB bellek sınırını aştı ve durduruldu.").arg(ne).arg(sinirlar.bellek >> 20));
+                       Dizge(Dz::OkunamadiOkumaMBBellek).arg(ne).arg(sinirlar.bellek >> 20));
         if (cocugunHatasi->Aciklama().isEmpty())
-            throw Hata(cocugunHatasi->Numara(), QStringLiteral("'%1' okunamadı: okuyucuda beklenmeyen bir hata oluştu.").arg(ne));
+            throw Hata(cocugunHatasi->Numara(), Dizge(Dz::OkunamadiOkuyucudaBeklenmeyenBir).arg(ne));
         throw *cocugunHatasi;
     }
     if (!WIFEXITED(durum) || WEXITSTATUS(durum) != 0 || gelen.size() != bas) {
         throw Hata(HataNumarasi::BicimYanlis,
-                   QStringLiteral("'%1' okunamadı: okuyucu çöktü (dosya bozuk olabilir ya da okuma %2 MB bellek sınırını aştı).")
+                   Dizge(Dz::OkunamadiOkuyucuCoktuDosya)
                        .arg(ne)
                        .arg(sinirlar.bellek >> 20));
     }

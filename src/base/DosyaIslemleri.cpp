@@ -108,7 +108,7 @@ Hata DosyaIslemleri::SistemHatasi(int hataNo, const QString &dosya)
     if (hataNo == EEXIST)
         return Hatalar::DosyaZatenVar(dosya);
     return Hata(75, Hatalar::OzgunuyleBirlikte(
-                        QStringLiteral("'%1' dosyasına erişilemedi: %2.").arg(dosya, Hatalar::SistemHatasiAciklamasi(hataNo)),
+                        Dizge(Dz::DosyasinaErisilemedi).arg(dosya, Hatalar::SistemHatasiAciklamasi(hataNo)),
                         QString::fromLocal8Bit(std::strerror(hataNo))));
 }
 
@@ -160,10 +160,10 @@ void DosyaIslemleri::HedefiDenetle(const QString &dosya)
     struct stat hedef {};
     if (::lstat(QFile::encodeName(dosya).constData(), &hedef) == 0 && (!S_ISREG(hedef.st_mode) || hedef.st_uid != ::geteuid()))
         throw Hata(HataNumarasi::DosyaKullanimda,
-                   QStringLiteral("'%1' yazılamaz: %2; üzerine yazılmadı.")
-                       .arg(dosya, S_ISLNK(hedef.st_mode)  ? QStringLiteral("bir sembolik bağlantı")
-                                   : !S_ISREG(hedef.st_mode) ? QStringLiteral("sıradan bir dosya değil")
-                                                             : QStringLiteral("başka bir kullanıcıya ait")));
+                   Dizge(Dz::YazilamazUzerineYazilmadi)
+                       .arg(dosya, S_ISLNK(hedef.st_mode)  ? Dizge(Dz::BirSembolikBaglanti)
+                                   : !S_ISREG(hedef.st_mode) ? Dizge(Dz::SiradanBirDosyaDegil)
+                                                             : Dizge(Dz::BaskaBirKullaniciyaAit)));
 }
 
 void DosyaIslemleri::ArtiklariTemizle(const QString &hedef)
@@ -359,7 +359,7 @@ QString DosyaIslemleri::SahibineOzelKlasor(const QString &yol)
     for (const QString &parca : tam.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         simdiki += QLatin1Char('/') + parca;
         if (::mkdir(Yerel(simdiki).constData(), 0700) != 0 && errno != EEXIST)
-            throw Hata(75, Hatalar::OzgunuyleBirlikte(QStringLiteral("'%1' klasörü oluşturulamadı: %2.")
+            throw Hata(75, Hatalar::OzgunuyleBirlikte(Dizge(Dz::KlasoruOlusturulamadi)
                                                           .arg(simdiki, Hatalar::SistemHatasiAciklamasi(errno)),
                                                       QString::fromLocal8Bit(std::strerror(errno))));
     }

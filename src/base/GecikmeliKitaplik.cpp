@@ -1,4 +1,5 @@
 #include "base/GecikmeliKitaplik.h"
+#include "base/DizgeTablosu.h"
 
 #include "base/Hata.h"
 
@@ -16,7 +17,7 @@ void *Yukle(const QString &yol)
 [[noreturn]] void Yuklenemedi(const QString &ad)
 {
     const char *neden = dlerror();
-    throw Hata(HataNumarasi::KitaplikYuklenemedi, QStringLiteral("'%1' kitaplığı yüklenemedi: %2")
+    throw Hata(HataNumarasi::KitaplikYuklenemedi, Dizge(Dz::KitapligiYuklenemedi)
                                                       .arg(ad, neden ? QString::fromLocal8Bit(neden) : QString()));
 }
 
@@ -48,12 +49,12 @@ GecikmeliKitaplik GecikmeliKitaplik::Modul(const char *dosya)
             return {t, ad};
         Yuklenemedi(ad);
     }
-    throw Hata(HataNumarasi::KitaplikYuklenemedi, QStringLiteral("'%1' kitaplığı bulunamadı.").arg(ad));
+    throw Hata(HataNumarasi::KitaplikYuklenemedi, Dizge(Dz::KitapligiBulunamadi).arg(ad));
 }
 
 void *GecikmeliKitaplik::Islev(const char *ad) const
 {
     if (void *i = dlsym(tanitici_, ad))
         return i;
-    throw Hata(HataNumarasi::KitaplikIsleviYok, QStringLiteral("'%1' kitaplığında '%2' işlevi yok.").arg(ad_, QString::fromLatin1(ad)));
+    throw Hata(HataNumarasi::KitaplikIsleviYok, Dizge(Dz::KitapligindaIsleviYok).arg(ad_, QString::fromLatin1(ad)));
 }

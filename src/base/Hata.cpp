@@ -1,4 +1,5 @@
 #include "base/Hata.h"
+#include "base/DizgeTablosu.h"
 
 #include <cerrno>
 
@@ -6,12 +7,12 @@ namespace Hatalar {
 
 Hata DosyaBulunamadi(const QString &dosya)
 {
-    return Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
+    return Hata(HataNumarasi::DosyaBulunamadi, Dizge(Dz::DosyasiBulunamadi).arg(dosya));
 }
 
 Hata DosyaZatenVar(const QString &dosya)
 {
-    return Hata(HataNumarasi::DosyaZatenVar, QStringLiteral("'%1' dosyası zaten var; üzerine yazılmaz.").arg(dosya));
+    return Hata(HataNumarasi::DosyaZatenVar, Dizge(Dz::DosyasiZatenVarUzerine).arg(dosya));
 }
 
 Hata DiskteYerYok()
@@ -22,24 +23,23 @@ Hata DiskteYerYok()
 Hata DosyaKullanimda(const QString &dosya)
 {
     return Hata(HataNumarasi::DosyaKullanimda,
-                QStringLiteral("'%1' kullanılamıyor; dosya başka bir işlem tarafından kullanılıyor.").arg(dosya));
+                Dizge(Dz::KullanilamiyorDosyaBaskaBir).arg(dosya));
 }
 
 Hata BozukVeritabani(const QString &dosya)
 {
     return Hata(HataNumarasi::BozukVeritabani,
-                QStringLiteral("'%1' veritabanı açılamıyor. Tanınan bir veritabanı olmayabilir "
-                               "ya da dosya bozuk olabilir.").arg(dosya));
+                Dizge(Dz::VeritabaniAcilamiyorTaninanBir).arg(dosya));
 }
 
 Hata GecersizHesap()
 {
-    return Hata(HataNumarasi::GecersizHesap, QStringLiteral("Geçerli bir hesap adı veya parola değil."));
+    return Hata(HataNumarasi::GecersizHesap, Dizge(Dz::GecerliBirHesapAdi));
 }
 
 Hata GecersizParola()
 {
-    return Hata(HataNumarasi::GecersizParola, QStringLiteral("Geçerli bir parola değil."));
+    return Hata(HataNumarasi::GecersizParola, Dizge(Dz::GecerliBirParolaDegil));
 }
 
 QString SistemHatasiAciklamasi(int hataNo)
@@ -48,25 +48,25 @@ QString SistemHatasiAciklamasi(int hataNo)
     case EACCES:
     case EPERM: return QStringLiteral("izin verilmedi");
     case EROFS: return QStringLiteral("dosya sistemi salt okunur");
-    case ENOENT: return QStringLiteral("dosya ya da klasör yok");
+    case ENOENT: return Dizge(Dz::DosyaYaDaKlasor);
     case ENOSPC:
     case EDQUOT: return QStringLiteral("diskte yeterli yer yok");
-    case EIO: return QStringLiteral("diskte okuma ya da yazma hatası");
-    case ELOOP: return QStringLiteral("bir sembolik bağlantı; izlenmez");
+    case EIO: return Dizge(Dz::DiskteOkumaYaDa);
+    case ELOOP: return Dizge(Dz::BirSembolikBaglantiIzlenmez);
     case EEXIST: return QStringLiteral("bu adda bir dosya zaten var");
-    case ENOTDIR: return QStringLiteral("yolun bir parçası klasör değil");
-    case EISDIR: return QStringLiteral("bir klasör, dosya değil");
+    case ENOTDIR: return Dizge(Dz::YolunBirParcasiKlasor);
+    case EISDIR: return Dizge(Dz::BirKlasorDosyaDegil);
     case EMFILE:
-    case ENFILE: return QStringLiteral("açık dosya sınırına ulaşıldı");
-    case ENAMETOOLONG: return QStringLiteral("dosya adı çok uzun");
-    case EBUSY: return QStringLiteral("dosya kullanımda");
-    default: return QStringLiteral("sistem hatası %1").arg(hataNo);
+    case ENFILE: return Dizge(Dz::AcikDosyaSinirinaUlasildi);
+    case ENAMETOOLONG: return Dizge(Dz::DosyaAdiCokUzun);
+    case EBUSY: return Dizge(Dz::DosyaKullanimda);
+    default: return Dizge(Dz::SistemHatasi).arg(hataNo);
     }
 }
 
 QString OzgunuyleBirlikte(const QString &turkce, const QString &ozgun)
 {
-    return ozgun.isEmpty() ? turkce : turkce + QStringLiteral("\n(Özgün ileti: ") + ozgun + QLatin1Char(')');
+    return ozgun.isEmpty() ? turkce : turkce + Dizge(Dz::OzgunIleti) + ozgun + QLatin1Char(')');
 }
 
 } // namespace Hatalar

@@ -15,15 +15,15 @@ QString SurumMetni()
 
 QString SurumYazisi()
 {
-    return QStringLiteral("Sürüm ") + SurumMetni();
+    return Dizge(Dz::Surum) + SurumMetni();
 }
 
 QString UrunSatiri()
 {
-    return Dizge(Dz::ProgramAdi) + QStringLiteral(" Programı");
+    return Dizge(Dz::ProgramAdi) + Dizge(Dz::Programi);
 }
 
 QString AnaPencereBasliginiOlustur()
 {
-    return QStringLiteral("Zey Yazılım - ") + Dizge(Dz::ProgramAdi) + QLatin1Char(' ') + SurumMetni();
+    return Dizge(Dz::ZeyYazilim) + Dizge(Dz::ProgramAdi) + QLatin1Char(' ') + SurumMetni();
 }

@@ -1,4 +1,5 @@
 #include "citations/CslAtif.h"
+#include "base/DizgeTablosu.h"
 
 #include "base/DosyaIslemleri.h"
 #include "base/AyriSurec.h"
@@ -113,12 +114,12 @@ QByteArray PandocCalistir(const QStringList &arg, const QByteArray &girdi, int s
 {
     const QString pandoc = CslAtif::Pandoc();
     if (pandoc.isEmpty())
-        throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("pandoc kurulu değil."));
+        throw Hata(HataNumarasi::DosyaBulunamadi, Dizge(Dz::PandocKuruluDegil));
     const AyriSurec::Program program(pandoc, arg, girdi);
     const auto sonuc = AyriSurec::ProgramCalistir(program, sureMs, [&] { return devam && !devam(); });
     switch (sonuc.durum) {
     case AyriSurec::ProgramSonucu::Baslamadi:
-        throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("pandoc başlatılamadı: %1").arg(sonuc.neden));
+        throw Hata(HataNumarasi::DosyaBulunamadi, Dizge(Dz::PandocBaslatilamadi).arg(sonuc.neden));
     case AyriSurec::ProgramSonucu::Durduruldu:
         if (durdu) {
             *durdu = true;
@@ -126,7 +127,7 @@ QByteArray PandocCalistir(const QStringList &arg, const QByteArray &girdi, int s
         }
         [[fallthrough]];
     case AyriSurec::ProgramSonucu::SureDoldu:
-        throw Hata(HataNumarasi::BicimYanlis, QStringLiteral("pandoc %1 saniye içinde bitmedi.").arg(sureMs / 1000));
+        throw Hata(HataNumarasi::BicimYanlis, Dizge(Dz::PandocSaniyeIcindeBitmedi).arg(sureMs / 1000));
     case AyriSurec::ProgramSonucu::Bitti:
         break;
     }
@@ -148,10 +149,10 @@ struct Cagri {
         : klasor(QDir(DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-atif"))).filePath(QStringLiteral("XXXXXX")))
     {
         if (!klasor.isValid())
-            throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("Geçici klasör oluşturulamadı."));
+            throw Hata(HataNumarasi::DosyaBulunamadi, Dizge(Dz::GeciciKlasorOlusturulamadi));
         const StilBilgisi b = StiliOku(stil);
         if (!b.gecerli)
-            throw Hata(HataNumarasi::BicimYanlis, QStringLiteral("'%1' bir CSL biçim dosyası değil.").arg(stil));
+            throw Hata(HataNumarasi::BicimYanlis, Dizge(Dz::BirCSLBicimDosyasi).arg(stil));
         QJsonArray ogeler;
         for (size_t i = 0; i < makaleler.size(); ++i)
             ogeler.append(CslAtif::Oge(makaleler[i], QStringLiteral("m%1").arg(i + 1)));
@@ -308,7 +309,7 @@ CslAtif::Atif CslAtif::Olustur(const Makale &makale, const QString &stilDosyasi)
             a.metinIci = Ici(html, atif, QStringLiteral("span"));
     }
     if (a.kaynakca.isEmpty() && a.metinIci.isEmpty())
-        throw Hata(HataNumarasi::BicimYanlis, QStringLiteral("pandoc bir kaynak satırı vermedi."));
+        throw Hata(HataNumarasi::BicimYanlis, Dizge(Dz::PandocBirKaynakSatiri));
     return a;
 }
 
@@ -324,7 +325,7 @@ bool CslAtif::KaynakcaYaz(const std::vector<Makale> &makaleler, const QString &s
     const QString uzanti = QFileInfo(hedef).suffix().toLower();
     if (!YazilabilirUzanti(hedef))
         throw Hata(HataNumarasi::BicimYanlis,
-                   QStringLiteral("'%1' yazılamaz: kaynakça .odt, .docx, .html ya da .txt dosyasına yazılır.").arg(hedef));
+                   Dizge(Dz::YazilamazKaynakcaOdtDocx).arg(hedef));
     DosyaIslemleri::HedefiDenetle(hedef);
     const QString bicim = uzanti == u"txt" ? QStringLiteral("plain") : uzanti == u"htm" ? QStringLiteral("html") : uzanti;
     DosyaIslemleri::GeciciDosya cikti(hedef);

@@ -1,4 +1,5 @@
 #include "controls/ZenginMetinKutusu.h"
+#include "base/DizgeTablosu.h"
 
 #include "base/Hata.h"
 #include "controls/Renkler.h"
@@ -316,7 +317,7 @@ void ZenginMetinKutusu::YaziTipiAdiAyarla(const QString &ad)
 void ZenginMetinKutusu::YaziBoyutuAyarla(double nokta)
 {
     if (!(nokta > 0))
-        throw Hata(HataNumarasi::GecersizOzellikDegeri, QStringLiteral("Geçersiz özellik değeri"));
+        throw Hata(HataNumarasi::GecersizOzellikDegeri, Dizge(Dz::GecersizOzellikDegeri));
     QTextCharFormat bicim;
     bicim.setFontPointSize(nokta);
     HepsineUygula(bicim);
@@ -402,7 +403,7 @@ void ZenginMetinKutusu::SelPrint(QPrinter &yazici) const
     }
     QPainter boyaci;
     if (!boyaci.begin(&yazici))
-        throw Hata(482, QStringLiteral("Yazıcı hatası"));
+        throw Hata(482, Dizge(Dz::YaziciHatasi));
     // Our own pages: the document's own printing would number them. Each
     // page ends after its last whole line, and the next begins with the
     // line that did not fit, so no line is cut by a page edge and none is

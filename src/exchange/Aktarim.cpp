@@ -1,4 +1,5 @@
 #include "exchange/Aktarim.h"
+#include "base/DizgeTablosu.h"
 
 #include "base/DosyaIslemleri.h"
 #include "exchange/AktarimBicimleri.h"
@@ -28,7 +29,7 @@ namespace {
 
 Hata Kesildi()
 {
-    return Hata(HataNumarasi::KullaniciKesti, QStringLiteral("İşlem durduruldu; hiçbir şey değiştirilmedi."));
+    return Hata(HataNumarasi::KullaniciKesti, Dizge(Dz::IslemDurdurulduHicbirSey));
 }
 
 qsizetype KarakterSayisi(const QString &s)
@@ -122,7 +123,7 @@ private:
         if (!dosya.isOpen() && !dosya.open(QIODevice::ReadOnly))
             throw DosyaIslemleri::SistemHatasi(QFileInfo(yol).isDir() ? EISDIR : errno ? errno : EACCES, yol);
         if (dosya.size() == 0)
-            throw Hata(HataNumarasi::BicimYanlis, QStringLiteral("'%1' okunamadı: dosya boş.").arg(yol));
+            throw Hata(HataNumarasi::BicimYanlis, Dizge(Dz::OkunamadiDosyaBos).arg(yol));
         veri_ = dosya.map(0, dosya.size());
         if (!veri_)
             throw DosyaIslemleri::SistemHatasi(errno ? errno : EIO, yol);
@@ -210,7 +211,7 @@ private:
         dosya_.unmap(veri_);
         dosya_.close();
         if (gecici_.size() == 0)
-            throw Hata(HataNumarasi::BicimYanlis, QStringLiteral("'%1' okunamadı: dosya boş.").arg(yol));
+            throw Hata(HataNumarasi::BicimYanlis, Dizge(Dz::OkunamadiDosyaBos).arg(yol));
         Esle(gecici_, gecici_.fileName());
     }
 
@@ -227,8 +228,8 @@ private:
 
 QString SiraAdi(Aktarim::Bicim b, qint64 sira)
 {
-    return (b == Aktarim::Bicim::Csv || b == Aktarim::Bicim::Jet) ? QStringLiteral("%1. satır").arg(sira)
-                                                                   : QStringLiteral("%1. kayıt").arg(sira);
+    return (b == Aktarim::Bicim::Csv || b == Aktarim::Bicim::Jet) ? Dizge(Dz::Satir).arg(sira)
+                                                                   : Dizge(Dz::Kayit).arg(sira);
 }
 
 } // namespace
@@ -256,7 +257,7 @@ QMap<QString, QString> Aktarim::AlanlariCozumle(const QString &metin)
         const QString sutun = esit < 0 ? QString() : parca.mid(esit + 1).trimmed();
         if (esit < 0 || !AktarimBicimleri::AlanAdlari.contains(alan) || sutun.isEmpty())
             throw Hata(HataNumarasi::GecersizOzellikDegeri,
-                       QStringLiteral("--alanlar anlaşılmadı: '%1'. Biçim: yazar=A,baslik=B,metin=C,yer=D,tarih=E").arg(parca));
+                       Dizge(Dz::AlanlarAnlasilmadiBicimYazar).arg(parca));
         alanlar[alan] = sutun;
     }
     return alanlar;
@@ -273,7 +274,7 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
     const auto bicim = Uzantidan(dosya);
     if (!bicim)
         throw Hata(HataNumarasi::BicimYanlis,
-                   QStringLiteral("'%1' içe aktarılamaz: yalnızca .mdb, .mde, .accdb, .csv, .tsv, .bib ve .ris dosyaları okunur.").arg(dosya));
+                   Dizge(Dz::IceAktarilamazYalnizcaMdb).arg(dosya));
     std::optional<OkunanDosya> metin;
     if (*bicim != Bicim::Jet) {
         metin.emplace(dosya);
@@ -291,14 +292,14 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
         const QString yer = k.ad.isEmpty() ? SiraAdi(*bicim, k.sira) : k.ad;
         auto alinmadi = [&](const QString &neden, const QString &grup) {
             ++sonuc.alinmayan;
-            sonuc.bildirimler.push_back({yer, QStringLiteral("alınmadı"), neden, grup});
+            sonuc.bildirimler.push_back({yer, Dizge(Dz::Alinmadi), neden, grup});
         };
         if (!k.sorun.isEmpty())
             return alinmadi(k.sorun, k.sorunGrubu.isEmpty() ? k.sorun : k.sorunGrubu);
         if (!k.tur.isEmpty() && secenekler.yalnizMakaleler) {
             ++sonuc.alinmayanTurler[k.tur];
-            sonuc.turBildirimleri.push_back({yer, QStringLiteral("alınmadı"), QStringLiteral("makale değil, %1").arg(k.tur),
-                                             QStringLiteral("makale değil")});
+            sonuc.turBildirimleri.push_back({yer, Dizge(Dz::Alinmadi), Dizge(Dz::MakaleDegilTuru).arg(k.tur),
+                                             Dizge(Dz::MakaleDegil)});
             return;
         }
         Makale m = k.makale;
@@ -308,28 +309,28 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
             if ((!s.bosOlabilir || (s.alan == &Makale::MakaleMetni && secenekler.yalnizMetinli)) && d.isEmpty())
                 boslar << QString::fromUtf8(s.ad);
             else if (s.enCok && KarakterSayisi(d) > s.enCok)
-                uzunlar << QStringLiteral("%1 %2 karakter (en çok %3)").arg(QString::fromUtf8(s.ad)).arg(KarakterSayisi(d)).arg(s.enCok);
+                uzunlar << Dizge(Dz::KarakterEnCok).arg(QString::fromUtf8(s.ad)).arg(KarakterSayisi(d)).arg(s.enCok);
         }
         if (!boslar.isEmpty()) {
-            const QString neden = boslar.join(QStringLiteral(", ")) + QStringLiteral(" boş");
+            const QString neden = boslar.join(QStringLiteral(", ")) + Dizge(Dz::BosEki);
             return alinmadi(neden, neden);
         }
         if (!AlanKurallari::YazarAdiUygun(m.YazarAdi)) {
             if (!secenekler.zorla)
-                return alinmadi(QStringLiteral("yazar adı tek sözcük ('%1')").arg(m.YazarAdi),
-                                QStringLiteral("yazar adı tek sözcük (--zorla ile alınır)"));
-            sonuc.bildirimler.push_back({yer, QStringLiteral("alındı"), QStringLiteral("yazar adı tek sözcük ('%1')").arg(m.YazarAdi),
-                                         QStringLiteral("yazar adı tek sözcük")});
+                return alinmadi(Dizge(Dz::YazarAdiTekSozcukAdiyla).arg(m.YazarAdi),
+                                Dizge(Dz::YazarAdiTekSozcukZorla));
+            sonuc.bildirimler.push_back({yer, Dizge(Dz::Alindi), Dizge(Dz::YazarAdiTekSozcukAdiyla).arg(m.YazarAdi),
+                                         Dizge(Dz::YazarAdiTekSozcukGrubu)});
         }
         if (!uzunlar.isEmpty()) {
             if (!secenekler.zorla)
-                return alinmadi(uzunlar.join(QStringLiteral(", ")), QStringLiteral("sınırdan uzun alan (--zorla ile kesilerek alınır)"));
+                return alinmadi(uzunlar.join(QStringLiteral(", ")), Dizge(Dz::SinirdanUzunAlanZorla));
             for (const AlanKurallari::Alan &s : AlanKurallari::Alanlar)
                 if (s.enCok)
                     m.*(s.alan) = IlkKarakterler(m.*(s.alan), s.enCok);
             ++sonuc.kesilen;
             sonuc.bildirimler.push_back({yer, QStringLiteral("kesildi"), uzunlar.join(QStringLiteral(", ")),
-                                         QStringLiteral("sınırdan uzun alan")});
+                                         Dizge(Dz::SinirdanUzunAlan)});
         }
         if (ekleyici->Ekle(m)) {
             ++sonuc.eklenen;
@@ -363,7 +364,7 @@ struct Yeter {};
 Hata BellekYetmedi(const QString &dosya)
 {
     return Hata(HataNumarasi::BellekYetersiz,
-                QStringLiteral("'%1' okunurken bellek yetmedi; hiçbir makale eklenmedi.").arg(dosya));
+                Dizge(Dz::OkunurkenBellekYetmediHicbir).arg(dosya));
 }
 
 } // namespace
@@ -418,7 +419,7 @@ qint64 Aktarim::DisaAktar(MakaleDeposu &depo, const QString &dosya, const Ilerle
     const auto bicim = Uzantidan(dosya);
     if (!bicim || *bicim == Bicim::Jet || (*bicim == Bicim::Csv && QFileInfo(dosya).suffix().toLower() != u"csv"))
         throw Hata(HataNumarasi::BicimYanlis,
-                   QStringLiteral("'%1' yazılamaz: dışa aktarma .csv, .bib ya da .ris dosyasına yapılır.").arg(dosya));
+                   Dizge(Dz::YazilamazDisaAktarmaCsv).arg(dosya));
     DosyaIslemleri::HedefiDenetle(dosya);
     const qint64 toplam = depo.MakaleSayisi();
     DosyaIslemleri::GeciciDosya cikti(dosya);
@@ -466,8 +467,8 @@ QString Aktarim::Bildirim::Olay(bool gelecek) const
 {
     if (!gelecek)
         return olay;
-    return olay == u"alındı" ? QStringLiteral("alınacak") : olay == u"kesildi" ? QStringLiteral("kesilerek alınacak")
-                                                                                : QStringLiteral("alınmayacak");
+    return olay == u"alındı" ? Dizge(Dz::Alinacak) : olay == u"kesildi" ? Dizge(Dz::KesilerekAlinacak)
+                                                                                : Dizge(Dz::Alinmayacak);
 }
 
 QString Aktarim::Bildirim::Satir(bool gelecek) const
@@ -490,11 +491,11 @@ QString Aktarim::Ozet(const Sonuc &s, int ornek)
 {
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     QString metin = QStringLiteral("%1 makale eklendi").arg(tr.toString(s.eklenen));
-    metin += QStringLiteral(", %1 makale koleksiyonda zaten olduğu için atlandı").arg(tr.toString(s.atlanan));
+    metin += Dizge(Dz::MakaleKoleksiyondaZatenOldugu).arg(tr.toString(s.atlanan));
     if (s.alinmayan)
-        metin += QStringLiteral(", %1 kayıt kurallara uymadığı için alınmadı").arg(tr.toString(s.alinmayan));
+        metin += Dizge(Dz::KayitKurallaraUymadigiIcin).arg(tr.toString(s.alinmayan));
     if (s.kesilen)
-        metin += QStringLiteral(", %1 kayıt sığacak biçimde kesildi").arg(tr.toString(s.kesilen));
+        metin += Dizge(Dz::KayitSigacakBicimdeKesildi).arg(tr.toString(s.kesilen));
     metin += QLatin1Char('.');
     if (!s.kodlama.isEmpty())
         metin += QStringLiteral("\nDosya %1 olarak okundu.").arg(s.kodlama);
@@ -502,18 +503,18 @@ QString Aktarim::Ozet(const Sonuc &s, int ornek)
         QStringList satirlar;
         for (const qint64 n : s.bozukBaytSatirlari)
             satirlar << tr.toString(n) + QLatin1Char('.');
-        metin += QStringLiteral("\nDosya UTF-8 olarak okundu; UTF-8 olmayan %1 bayt \uFFFD ile değiştirildi, ilkleri şu satırlarda: %2")
+        metin += Dizge(Dz::DosyaUTFOlarakOkundu)
                      .arg(tr.toString(s.bozukBayt), satirlar.join(QStringLiteral(", ")));
     }
     if (s.metinsiz)
         metin += QStringLiteral("\n%1 makalenin metni yok.").arg(tr.toString(s.metinsiz));
     for (const auto &[turler, olay] : {std::pair{&s.turler, QStringLiteral("da eklendi")},
-                                         std::pair{&s.alinmayanTurler, QStringLiteral("alınmadı")}}) {
+                                         std::pair{&s.alinmayanTurler, Dizge(Dz::Alinmadi)}}) {
         QStringList sayilar;
         for (const auto &[tur, sayi] : *turler)
             sayilar << tr.toString(sayi) + QLatin1Char(' ') + tur;
         if (!sayilar.isEmpty())
-            metin += QStringLiteral("\nMakale olmayan kayıtlar %1: %2.").arg(olay, sayilar.join(QStringLiteral(", ")));
+            metin += Dizge(Dz::MakaleOlmayanKayitlar).arg(olay, sayilar.join(QStringLiteral(", ")));
     }
     // Each cause once, in the order first met, with a few of its records.
     std::vector<std::pair<QString, std::vector<const Bildirim *>>> gruplar;
@@ -532,10 +533,10 @@ QString Aktarim::Ozet(const Sonuc &s, int ornek)
             ornekler << (uyeler.size() == 1 && uyeler[i]->neden != uyeler[i]->grup
                              ? uyeler[i]->yer + QStringLiteral(" (") + uyeler[i]->neden + QLatin1Char(')')
                              : uyeler[i]->yer);
-        QString satir = QStringLiteral("%1 kayıt %2: %3 — %4").arg(tr.toString(qint64(uyeler.size())), uyeler.front()->olay,
+        QString satir = Dizge(Dz::KayitGrubuSatiri).arg(tr.toString(qint64(uyeler.size())), uyeler.front()->olay,
                                                                   uyeler.front()->grup, ornekler.join(QStringLiteral(", ")));
         if (int(uyeler.size()) > ornek)
-            satir += QStringLiteral(" ve %1 kayıt daha").arg(tr.toString(qint64(uyeler.size()) - ornek));
+            satir += Dizge(Dz::VeKayitDahaKisa).arg(tr.toString(qint64(uyeler.size()) - ornek));
         metin += QLatin1Char('\n') + satir + QLatin1Char('.');
     }
     return metin;
@@ -565,5 +566,5 @@ QString Aktarim::RaporuYaz(const Sonuc &sonuc)
 
 QString Aktarim::DisaAktarmaOzeti(qint64 sayi, const QString &dosya)
 {
-    return QStringLiteral("%1 makale '%2' dosyasına yazıldı.").arg(QLocale(QLocale::Turkish, QLocale::Turkey).toString(sayi), dosya);
+    return Dizge(Dz::MakaleDosyasinaYazildi).arg(QLocale(QLocale::Turkish, QLocale::Turkey).toString(sayi), dosya);
 }

@@ -1,4 +1,5 @@
 #include "exchange/AktarimBicimleri.h"
+#include "base/DizgeTablosu.h"
 #include "exchange/BicimOrtaklari.h"
 #include "exchange/Latex.h"
 
@@ -131,23 +132,23 @@ struct Girdi {
 QString TurAdi(const QString &tur)
 {
     static const QMap<QString, QString> adlar = {
-        {QStringLiteral("book"), QStringLiteral("kitap")},          {QStringLiteral("mvbook"), QStringLiteral("kitap")},
-        {QStringLiteral("bookinbook"), QStringLiteral("kitap")},    {QStringLiteral("collection"), QStringLiteral("kitap")},
-        {QStringLiteral("mvcollection"), QStringLiteral("kitap")},  {QStringLiteral("reference"), QStringLiteral("kitap")},
-        {QStringLiteral("inbook"), QStringLiteral("kitap bölümü")}, {QStringLiteral("incollection"), QStringLiteral("kitap bölümü")},
-        {QStringLiteral("suppbook"), QStringLiteral("kitap bölümü")}, {QStringLiteral("inreference"), QStringLiteral("kitap bölümü")},
-        {QStringLiteral("inproceedings"), QStringLiteral("bildiri")}, {QStringLiteral("conference"), QStringLiteral("bildiri")},
-        {QStringLiteral("proceedings"), QStringLiteral("bildiri kitabı")}, {QStringLiteral("mvproceedings"), QStringLiteral("bildiri kitabı")},
-        {QStringLiteral("thesis"), QStringLiteral("tez")},           {QStringLiteral("phdthesis"), QStringLiteral("tez")},
-        {QStringLiteral("mastersthesis"), QStringLiteral("tez")},   {QStringLiteral("report"), QStringLiteral("rapor")},
-        {QStringLiteral("techreport"), QStringLiteral("rapor")},    {QStringLiteral("online"), QStringLiteral("web sayfası")},
-        {QStringLiteral("electronic"), QStringLiteral("web sayfası")}, {QStringLiteral("www"), QStringLiteral("web sayfası")},
-        {QStringLiteral("patent"), QStringLiteral("patent")},       {QStringLiteral("manual"), QStringLiteral("kılavuz")},
-        {QStringLiteral("booklet"), QStringLiteral("kitapçık")},
+        {QStringLiteral("book"), Dizge(Dz::Kitap)},          {QStringLiteral("mvbook"), Dizge(Dz::Kitap)},
+        {QStringLiteral("bookinbook"), Dizge(Dz::Kitap)},    {QStringLiteral("collection"), Dizge(Dz::Kitap)},
+        {QStringLiteral("mvcollection"), Dizge(Dz::Kitap)},  {QStringLiteral("reference"), Dizge(Dz::Kitap)},
+        {QStringLiteral("inbook"), Dizge(Dz::KitapBolumu)}, {QStringLiteral("incollection"), Dizge(Dz::KitapBolumu)},
+        {QStringLiteral("suppbook"), Dizge(Dz::KitapBolumu)}, {QStringLiteral("inreference"), Dizge(Dz::KitapBolumu)},
+        {QStringLiteral("inproceedings"), Dizge(Dz::Bildiri)}, {QStringLiteral("conference"), Dizge(Dz::Bildiri)},
+        {QStringLiteral("proceedings"), Dizge(Dz::BildiriKitabi)}, {QStringLiteral("mvproceedings"), Dizge(Dz::BildiriKitabi)},
+        {QStringLiteral("thesis"), Dizge(Dz::Tez)},           {QStringLiteral("phdthesis"), Dizge(Dz::Tez)},
+        {QStringLiteral("mastersthesis"), Dizge(Dz::Tez)},   {QStringLiteral("report"), Dizge(Dz::Rapor)},
+        {QStringLiteral("techreport"), Dizge(Dz::Rapor)},    {QStringLiteral("online"), Dizge(Dz::WebSayfasi)},
+        {QStringLiteral("electronic"), Dizge(Dz::WebSayfasi)}, {QStringLiteral("www"), Dizge(Dz::WebSayfasi)},
+        {QStringLiteral("patent"), Dizge(Dz::Patent)},       {QStringLiteral("manual"), Dizge(Dz::Kilavuz)},
+        {QStringLiteral("booklet"), Dizge(Dz::Kitapcik)},
     };
     if (tur == u"article" || tur == u"periodical" || tur == u"suppperiodical")
         return QString();
-    return adlar.value(tur, QStringLiteral("başka tür"));
+    return adlar.value(tur, Dizge(Dz::BaskaTur));
 }
 
 // biblatex's inheritance: what a child takes from its crossref parent
@@ -258,7 +259,7 @@ public:
             bas = son;
         }
         if (!girdiVar_)
-            throw BicimHatasi(dosya_, QStringLiteral("içinde hiç BibTeX girdisi (@article{...}) yok."));
+            throw BicimHatasi(dosya_, Dizge(Dz::IcindeHicBibTeXGirdisi));
         sonGecis_ = true;
         for (const Parca &p : bekleyenler_) {
             satirTabani_ = p.satirTabani;
@@ -307,7 +308,7 @@ private:
         return metin_.mid(b, i_ - b);
     }
 
-    Hata Yanlis(const QString &ne) { return BicimHatasi(dosya_, QStringLiteral("%1. satırda %2").arg(Satiri(i_)).arg(ne)); }
+    Hata Yanlis(const QString &ne) { return BicimHatasi(dosya_, Dizge(Dz::Satirda).arg(Satiri(i_)).arg(ne)); }
 
     // A value: {...}, "..." or a number or macro, joined by #; never longer
     // than its field may be, however its macros grow.
@@ -316,21 +317,21 @@ private:
         QString o;
         auto ekle = [&](QStringView parca) {
             if (o.size() + parca.size() > sinir)
-                throw Yanlis(QStringLiteral("'%1' alanı %2 karakterden uzun.").arg(alan, QLocale(QLocale::Turkish).toString(sinir)));
+                throw Yanlis(Dizge(Dz::AlaniKarakterdenUzun).arg(alan, QLocale(QLocale::Turkish).toString(sinir)));
             o += parca;
         };
         for (;;) {
             BoslukAtla();
             if (i_ >= n_)
-                throw Yanlis(QStringLiteral("bir alanın değeri bitmeden dosya bitiyor."));
+                throw Yanlis(Dizge(Dz::BirAlaninDegeriBitmeden));
             if (metin_[i_] == u'{' || metin_[i_] == u'"') {
                 ekle(AyracliDeger());
             } else {
                 const QString a = Ad();
                 if (a.isEmpty())
-                    throw Yanlis(QStringLiteral("bir alanın değeri beklenirken '%1' var.").arg(metin_[i_]));
+                    throw Yanlis(Dizge(Dz::BirAlaninDegeriBeklenirken).arg(metin_[i_]));
                 if (bozukDizgeler_.contains(a.toLower()))
-                    throw Yanlis(QStringLiteral("'%1' makrosunun tanımı alınmamıştı.").arg(a));
+                    throw Yanlis(Dizge(Dz::MakrosununTanimiAlinmamisti).arg(a));
                 ekle(dizgeler_.value(a.toLower(), a));
             }
             BoslukAtla();
@@ -360,7 +361,7 @@ private:
                 while (j < n_ && (metin_[j] == u' ' || metin_[j] == u'\t'))
                     ++j;
                 if (j < n_ && metin_[j] == u'@')
-                    throw Yanlis(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
+                    throw Yanlis(Dizge(Dz::KapanmayanBirSusluAyrac));
             }
             if (c == u'{')
                 ++derinlik;
@@ -370,7 +371,7 @@ private:
                 break;
         }
         if (i_ >= n_ || derinlik < 0)
-            throw Yanlis(QStringLiteral("kapanmayan bir süslü ayraç ya da tırnak var."));
+            throw Yanlis(Dizge(Dz::KapanmayanBirSusluAyrac));
         const QStringView deger = QStringView(metin_).mid(b, i_ - b);
         ++i_;
         return deger;
@@ -378,8 +379,8 @@ private:
 
     static QString GirdiAdi(const Girdi &g)
     {
-        return g.anahtar.isEmpty() ? QStringLiteral("%1. satırdaki girdi").arg(g.satir)
-                                   : QStringLiteral("'%1' girdisi (%2. satır)").arg(g.anahtar).arg(g.satir);
+        return g.anahtar.isEmpty() ? Dizge(Dz::SatirdakiGirdi).arg(g.satir)
+                                   : Dizge(Dz::GirdisiSatir).arg(g.anahtar).arg(g.satir);
     }
 
     void BozukBildir(const Girdi &g, const QString &neden)
@@ -388,7 +389,7 @@ private:
         k.sira = ++sira_;
         k.ad = GirdiAdi(g);
         k.sorun = neden;
-        k.sorunGrubu = QStringLiteral("BibTeX yazımı bozuk");
+        k.sorunGrubu = Dizge(Dz::BibTeXYazimiBozuk);
         k.konum = g.konum;
         k.toplam = qint64(veri_.size());
         al_(k);
@@ -475,10 +476,10 @@ private:
             }
             const QString alan = Ad().toLower();
             if (alan.isEmpty())
-                throw Yanlis(QStringLiteral("bir alan adı beklenirken '%1' var.").arg(i_ < n_ ? QString(metin_[i_]) : QString()));
+                throw Yanlis(Dizge(Dz::BirAlanAdiBeklenirken).arg(i_ < n_ ? QString(metin_[i_]) : QString()));
             BoslukAtla();
             if (i_ >= n_ || metin_[i_] != u'=')
-                throw Yanlis(QStringLiteral("'%1' alanından sonra '=' yok.").arg(alan));
+                throw Yanlis(Dizge(Dz::AlanindanSonraYok).arg(alan));
             ++i_;
             if (g.tur == u"string" && !sonGecis_)
                 bozukDizgeler_.insert(alan);   // until its value is read whole
@@ -487,7 +488,7 @@ private:
             if (i_ < n_ && metin_[i_] == u',')
                 ++i_;
             else if (!(i_ < n_ && metin_[i_] == kapanis))
-                throw Yanlis(QStringLiteral("alanlar arasında virgül yok."));
+                throw Yanlis(Dizge(Dz::AlanlarArasindaVirgulYok));
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Hata.h"
+#include "base/DizgeTablosu.h"
 #include "text/KodSayfasi.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@ namespace AktarimBicimleri::Ortak {
 
 inline Hata BicimHatasi(const QString &dosya, const QString &ne)
 {
-    return Hata(HataNumarasi::BicimYanlis, QStringLiteral("'%1' okunamadı: %2").arg(dosya, ne));
+    return Hata(HataNumarasi::BicimYanlis, Dizge(Dz::Okunamadi).arg(dosya, ne));
 }
 
 inline std::string_view BOMsuz(std::string_view v)

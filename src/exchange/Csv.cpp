@@ -1,4 +1,5 @@
 #include "exchange/AktarimBicimleri.h"
+#include "base/DizgeTablosu.h"
 #include "exchange/BicimOrtaklari.h"
 
 #include "base/Hata.h"
@@ -67,7 +68,7 @@ void CsvKayitlari(std::string_view v, char ayrac, const QString &dosya, F &&her)
                 for (;;) {
                     const size_t q = v.find('"', i);
                     if (q == std::string_view::npos)
-                        throw BicimHatasi(dosya, QStringLiteral("%1. satırda kapanmayan bir tırnak var.")
+                        throw BicimHatasi(dosya, Dizge(Dz::SatirdaKapanmayanBirTirnak)
                                                      .arg(std::count(v.begin(), v.begin() + ptrdiff_t(acilis), '\n') + 1));
                     alan.append(v.data() + i, q - i);
                     i = q + 1;
@@ -176,7 +177,7 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
                             sutunu[size_t(i)] = int(s);
                 if (sutunu[size_t(i)] < 0 && (alan != u"tarih" || alanlar.contains(alan)))
                     throw Hata(HataNumarasi::AlanYok,
-                               QStringLiteral("'%1' dosyasının başlık satırında %2 sütunu (%3) yok.")
+                               Dizge(Dz::DosyasininBaslikSatirindaSutunu)
                                    .arg(dosya, AlaninGorunenAdi()[alan], adaylar.join(QStringLiteral(", "))));
             }
             return;
@@ -186,7 +187,7 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
         k.konum = basi + konum;
         k.toplam = qint64(veri.size());
         if (qsizetype(kayit.size()) != sutunSayisi)
-            k.sorun = QStringLiteral("%1 alan var, başlıkta %2 sütun var").arg(kayit.size()).arg(sutunSayisi);
+            k.sorun = Dizge(Dz::AlanVarBasliktaSutun).arg(kayit.size()).arg(sutunSayisi);
         for (qsizetype i = 0; i < AlanAdlari.size(); ++i) {
             const int s = sutunu[size_t(i)];
             if (s >= 0 && size_t(s) < kayit.size())
@@ -195,5 +196,5 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
         al(k);
     });
     if (sira == 0)
-        throw BicimHatasi(dosya, QStringLiteral("dosya boş."));
+        throw BicimHatasi(dosya, Dizge(Dz::DosyaBos));
 }

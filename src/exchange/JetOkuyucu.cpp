@@ -1,4 +1,5 @@
 #include "exchange/JetOkuyucu.h"
+#include "base/DizgeTablosu.h"
 
 #include "base/AyriSurec.h"
 #include "base/Hata.h"
@@ -134,7 +135,7 @@ private:
 Hata Bozuk(const QString &dosya, const QString &soylenen)
 {
     return Hata(HataNumarasi::BicimYanlis,
-                QStringLiteral("'%1' bozuk ya da eksik: libmdb dosyanın bir bölümünü okuyamadı (%2). Hiçbir makale eklenmedi.")
+                Dizge(Dz::BozukYaDaEksik)
                     .arg(dosya, soylenen.section(QLatin1Char('\n'), 0, 0)));
 }
 
@@ -188,15 +189,15 @@ void Ac(Tanitici &h, const QString &dosya, int kodSayfasi)
 {
     const iconv_t dene = ::iconv_open("UTF-8", ("CP" + std::to_string(kodSayfasi)).c_str());
     if (dene == iconv_t(-1))
-        throw Hata(HataNumarasi::GecersizOzellikDegeri, QStringLiteral("%1 numaralı kod sayfası bilinmiyor.").arg(kodSayfasi));
+        throw Hata(HataNumarasi::GecersizOzellikDegeri, Dizge(Dz::NumaraliKodSayfasiBilinmiyor).arg(kodSayfasi));
     ::iconv_close(dene);
     if (!QFile::exists(dosya))
-        throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("'%1' dosyası bulunamadı.").arg(dosya));
+        throw Hata(HataNumarasi::DosyaBulunamadi, Dizge(Dz::DosyasiBulunamadi).arg(dosya));
     KitaplikSesi ses;
     h.mdb = KodSayfasiylaAc(QFile::encodeName(dosya), kodSayfasi);
     const auto okunamadi = [&] {
         return Hata(HataNumarasi::BicimYanlis,
-                    QStringLiteral("'%1' bir Jet veritabanı olarak okunamadı: libmdb dosyayı tanımadı ya da içindekileri okuyamadı.")
+                    Dizge(Dz::BirJetVeritabaniOlarak)
                         .arg(dosya));
     };
     if (!h.mdb)
@@ -204,7 +205,7 @@ void Ac(Tanitici &h, const QString &dosya, int kodSayfasi)
     // A file cut short ends inside a page: told before libmdb reads the
     // catalogue, which it may then walk past the end without end.
     if (h.mdb->fmt->pg_size <= 0 || QFileInfo(dosya).size() % h.mdb->fmt->pg_size != 0)
-        throw Bozuk(dosya, QStringLiteral("dosyanın boyu sayfa boyunun katı değil"));
+        throw Bozuk(dosya, Dizge(Dz::DosyaninBoyuSayfaBoyunun));
     if (!mdb_read_catalog(h.mdb, MDB_TABLE))
         throw okunamadi();
     if (const QString soylenen = ses.Bitir(); !soylenen.isEmpty())
@@ -251,10 +252,10 @@ void IcerideOku(const QString &dosya, const QString &tablo, const QMap<QString, 
     if (!tabloAdi.isEmpty())
         t.t = mdb_read_table_by_name(h.mdb, tabloAdi.data(), MDB_TABLE);
     if (!t.t)
-        throw Hata(HataNumarasi::TabloYok, QStringLiteral("'%1' dosyasında '%2' adlı bir tablo yok. Tablolar: %3.")
+        throw Hata(HataNumarasi::TabloYok, Dizge(Dz::DosyasindaAdliBirTablo)
                                                .arg(dosya, tablo, tablolar.join(QStringLiteral(", "))));
     if (!mdb_read_columns(t.t))
-        throw Hata(HataNumarasi::BicimYanlis, QStringLiteral("'%1' dosyasındaki '%2' tablosunun sütunları okunamadı.").arg(dosya, tablo));
+        throw Hata(HataNumarasi::BicimYanlis, Dizge(Dz::DosyasindakiTablosununSutunlariOkunamadi).arg(dosya, tablo));
     if (const QString soylenen = tabloSesi.Bitir(); !soylenen.isEmpty())
         throw Bozuk(dosya, soylenen);
 
@@ -284,7 +285,7 @@ void IcerideOku(const QString &dosya, const QString &tablo, const QMap<QString, 
             // A date column is not needed when the layout has none.
             if (alan == u"tarih" && !alanlar.contains(alan))
                 continue;
-            throw Hata(HataNumarasi::AlanYok, QStringLiteral("'%1' dosyasındaki '%2' tablosunda '%3' adlı bir sütun yok. Sütunlar: %4.")
+            throw Hata(HataNumarasi::AlanYok, Dizge(Dz::DosyasindakiTablosundaAdliBir)
                                                   .arg(dosya, tablo, ad, sutunlar.join(QStringLiteral(", "))));
         }
         auto *sutun = static_cast<MdbColumn *>(g_ptr_array_index(t.t->columns, unsigned(bulunan)));
@@ -323,7 +324,7 @@ void IcerideOku(const QString &dosya, const QString &tablo, const QMap<QString, 
                             deger = JetOkuyucu::TarihMetni(mdb_get_double(h.mdb->pg_buf, b->sutun->cur_value_start));
                     } else if (b->uzunluk > 0) {
                         if (size_t(b->uzunluk) >= BaglamaBoyu - 1)
-                            k.sorun = QStringLiteral("'%1' sütunundaki metin 16 MB'den uzun").arg(QString::fromUtf8(b->sutun->name));
+                            k.sorun = Dizge(Dz::SutunundakiMetinMBdenUzun).arg(QString::fromUtf8(b->sutun->name));
                         deger = QString::fromUtf8(b->tampon.data(), b->uzunluk);
                     }
                     for (const QString &alan : b->alanlar)

@@ -1,4 +1,5 @@
 #include "exchange/AktarimBicimleri.h"
+#include "base/DizgeTablosu.h"
 #include "exchange/BicimOrtaklari.h"
 
 #include "base/Hata.h"
@@ -93,18 +94,18 @@ namespace {
 QString RisTuru(const QString &ty)
 {
     static const QHash<QString, QString> adlar = {
-        {QStringLiteral("BOOK"), QStringLiteral("kitap")},      {QStringLiteral("EBOOK"), QStringLiteral("kitap")},
-        {QStringLiteral("EDBOOK"), QStringLiteral("kitap")},    {QStringLiteral("CHAP"), QStringLiteral("kitap bölümü")},
-        {QStringLiteral("ECHAP"), QStringLiteral("kitap bölümü")}, {QStringLiteral("CONF"), QStringLiteral("bildiri kitabı")},
-        {QStringLiteral("CPAPER"), QStringLiteral("bildiri")},  {QStringLiteral("THES"), QStringLiteral("tez")},
-        {QStringLiteral("RPRT"), QStringLiteral("rapor")},      {QStringLiteral("ELEC"), QStringLiteral("web sayfası")},
-        {QStringLiteral("WEB"), QStringLiteral("web sayfası")}, {QStringLiteral("BLOG"), QStringLiteral("web sayfası")},
-        {QStringLiteral("PAT"), QStringLiteral("patent")},
+        {QStringLiteral("BOOK"), Dizge(Dz::Kitap)},      {QStringLiteral("EBOOK"), Dizge(Dz::Kitap)},
+        {QStringLiteral("EDBOOK"), Dizge(Dz::Kitap)},    {QStringLiteral("CHAP"), Dizge(Dz::KitapBolumu)},
+        {QStringLiteral("ECHAP"), Dizge(Dz::KitapBolumu)}, {QStringLiteral("CONF"), Dizge(Dz::BildiriKitabi)},
+        {QStringLiteral("CPAPER"), Dizge(Dz::Bildiri)},  {QStringLiteral("THES"), Dizge(Dz::Tez)},
+        {QStringLiteral("RPRT"), Dizge(Dz::Rapor)},      {QStringLiteral("ELEC"), Dizge(Dz::WebSayfasi)},
+        {QStringLiteral("WEB"), Dizge(Dz::WebSayfasi)}, {QStringLiteral("BLOG"), Dizge(Dz::WebSayfasi)},
+        {QStringLiteral("PAT"), Dizge(Dz::Patent)},
     };
     const QString t = ty.trimmed().toUpper();
     if (t == u"JOUR" || t == u"JFULL" || t == u"EJOUR" || t == u"MGZN" || t == u"NEWS" || t == u"ABST" || t == u"INPR")
         return QString();
-    return adlar.value(t, QStringLiteral("başka tür"));
+    return adlar.value(t, Dizge(Dz::BaskaTur));
 }
 
 // A RIS date, "2003/02/01/", "2003/02//", "2003", and how many of year,
@@ -139,7 +140,7 @@ void AktarimBicimleri::RisOku(const Baytlar &baytlar, const QString &dosya, cons
     auto bitir = [&](qint64 konum) {
         Kayit k;
         k.sira = ++sira;
-        k.ad = QStringLiteral("%1. kayıt (%2. satır)").arg(k.sira).arg(kayitSatiri);
+        k.ad = Dizge(Dz::KayitSatir).arg(k.sira).arg(kayitSatiri);
         k.tur = RisTuru(tur);
         k.konum = basi + konum;
         k.toplam = qint64(veri.size());
@@ -225,5 +226,5 @@ void AktarimBicimleri::RisOku(const Baytlar &baytlar, const QString &dosya, cons
     if (kayitta)
         bitir(qint64(v.size()));
     if (sira == 0)
-        throw BicimHatasi(dosya, QStringLiteral("içinde hiç RIS kaydı (TY  - ... ER  - ) yok."));
+        throw BicimHatasi(dosya, Dizge(Dz::IcindeHicRISKaydi));
 }

@@ -54,7 +54,7 @@ HataBildirmeFormu::HataBildirmeFormu(QWidget *sahip) : BilgiPenceresi(sahip, 501
     });
     HatayiGec([&] { KapatButonu->setText(Dizge(Dz::Tamam)); });
     HatayiGec([&] {
-        Baglantilar[0]->OzellikleriOku(BaglantiTanimi(QStringLiteral("Mesaj Gönder"), AdresAcici::MesajSayfasi().toString()));
-        Baglantilar[1]->OzellikleriOku(BaglantiTanimi(QStringLiteral("E-Posta Gönder"), AdresAcici::EPosta().toString()));
+        Baglantilar[0]->OzellikleriOku(BaglantiTanimi(Dizge(Dz::MesajGonder), AdresAcici::MesajSayfasi().toString()));
+        Baglantilar[1]->OzellikleriOku(BaglantiTanimi(Dizge(Dz::EPostaGonder), AdresAcici::EPosta().toString()));
     });
 }

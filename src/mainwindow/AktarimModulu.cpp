@@ -83,7 +83,7 @@ void AktarimModulu::IceAktar(QWidget *sahip, MakaleDeposu &depo, const std::func
         sonra();
         QString ozet = Aktarim::Ozet(sonuc);
         if (const QString rapor = Aktarim::RaporuYaz(sonuc); !rapor.isEmpty())
-            ozet += QStringLiteral("\nBütün liste: %1").arg(rapor);
+            ozet += Dizge(Dz::ButunListe).arg(rapor);
         return QString(Dizge(Dz::IceAktarmaBitti)).arg(ozet);
     });
 }

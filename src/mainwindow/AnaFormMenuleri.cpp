@@ -1,5 +1,6 @@
 // The main window's menus, pop-up menus and text commands.
 #include "mainwindow/AnaForm.h"
+#include "base/DizgeTablosu.h"
 
 #include "articles/DegistirFormu.h"
 #include "articles/EkleFormu.h"
@@ -189,7 +190,7 @@ std::unique_ptr<ReferansFormu> AnaForm::ReferansPenceresi()
         BeklenmeyenHataBildir(e);
     }
     if (!makale)
-        BeklenmeyenHataBildir(Hata(HataNumarasi::GecersizCagri, QStringLiteral("'%1' başlıklı makale bulunamadı.").arg(baslik)));
+        BeklenmeyenHataBildir(Hata(HataNumarasi::GecersizCagri, Dizge(Dz::BaslikliMakaleBulunamadi).arg(baslik)));
     return std::make_unique<ReferansFormu>(*makale, this);
 }
 
@@ -235,8 +236,7 @@ void AnaForm::YazdirMenusu_Click()
 {
     try {
         if (YaziciKoleksiyonu::Yazicilar().empty()) {
-            MesajKutusu::Goster(QStringLiteral("Bilgisayarınızda yüklü bir YAZICI yok!\n\n"
-                                               "Lütfen, bir yazıcı yükleyip tekrar deneyiniz."),
+            MesajKutusu::Goster(Dizge(Dz::BilgisayarinizdaYukluBirYAZICI),
                                 MesajBicimi::Unlem);
             return;
         }

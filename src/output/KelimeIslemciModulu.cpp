@@ -162,9 +162,9 @@ void Baslat(const QString &program, const QStringList &argumanlar)
         if (r < 0 || sure.elapsed() > KelimeIslemciModulu::BaslamaSuresiMs)
             return;
         if (WIFEXITED(durum) && WEXITSTATUS(durum) != 0)
-            HataBildir(WEXITSTATUS(durum), QStringLiteral("%1 %2 çıkış koduyla sonlandı.").arg(program).arg(WEXITSTATUS(durum)));
+            HataBildir(WEXITSTATUS(durum), Dizge(Dz::CikisKoduylaSonlandi).arg(program).arg(WEXITSTATUS(durum)));
         else if (WIFSIGNALED(durum))
-            HataBildir(WTERMSIG(durum), QStringLiteral("%1 %2 numaralı sinyalle sonlandı.").arg(program).arg(WTERMSIG(durum)));
+            HataBildir(WTERMSIG(durum), Dizge(Dz::NumaraliSinyalleSonlandi).arg(program).arg(WTERMSIG(durum)));
     });
     bekci->start();
 }

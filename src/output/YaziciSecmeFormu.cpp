@@ -1,4 +1,5 @@
 #include "output/YaziciSecmeFormu.h"
+#include "base/DizgeTablosu.h"
 
 #include "ui/Surec.h"
 #include "controls/Olculer.h"
@@ -18,25 +19,25 @@ YaziciSecmeFormu::YaziciSecmeFormu(QWidget *sahip)
     using Olculer::Yerlestir;
     setObjectName(QStringLiteral("YazıcıSeçmeFormu"));
     // The captions of this window are its design's, not the string table's.
-    setWindowTitle(QStringLiteral("Yazıcı Seç"));
+    setWindowTitle(Dizge(Dz::YaziciSec));
     setFixedSize(Olculer::TwiptenPiksele(this, 5880), Olculer::TwiptenPiksele(this, 2805));
-    Cerceve = new QGroupBox(QStringLiteral("Yazıcı "), this);
+    Cerceve = new QGroupBox(Dizge(Dz::Yazici), this);
     Yerlestir(Cerceve, 300, 330, 5265, 1515);
     Altlik = new QFrame(Cerceve);
     Yerlestir(Altlik, 120, 240, 5025, 1155);
-    Etiket[0] = new QLabel(QStringLiteral("Yazıcı &Adı :"), Altlik);
+    Etiket[0] = new QLabel(Dizge(Dz::YaziciAdi), Altlik);
     EtiketYerlestir(Etiket[0], 330, 240);
     YaziciAdlariKutusu = new QComboBox(Altlik);
     YaziciAdlariKutusu->setObjectName(QStringLiteral("YazıcıAdlarıKutusu"));
     Yerlestir(YaziciAdlariKutusu, 1290, 180, 3585, 315);
-    Etiket[1] = new QLabel(QStringLiteral("&Bağlantı Yeri :"), Altlik);
+    Etiket[1] = new QLabel(Dizge(Dz::BaglantiYeri), Altlik);
     EtiketYerlestir(Etiket[1], 135, 705);
     BaglantiNoktasiKutusu = new QLineEdit(Altlik);
     BaglantiNoktasiKutusu->setReadOnly(true);
     Yerlestir(BaglantiNoktasiKutusu, 1290, 645, 3585, 315);
     TamamDugmesi = new QPushButton(QStringLiteral("Tamam"), this);
     Yerlestir(TamamDugmesi, 3000, 2100, 1245, 345);
-    IptalDugmesi = new QPushButton(QStringLiteral("İptal (Esc)"), this);
+    IptalDugmesi = new QPushButton(Dizge(Dz::IptalEsc), this);
     Yerlestir(IptalDugmesi, 4320, 2100, 1245, 345);
     Etiket[0]->setBuddy(YaziciAdlariKutusu);
     Etiket[1]->setBuddy(BaglantiNoktasiKutusu);

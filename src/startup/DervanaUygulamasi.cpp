@@ -27,6 +27,6 @@ bool DervanaUygulamasi::notify(QObject *alici, QEvent *olay)
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     } catch (...) {
-        BeklenmeyenHataBildir(Hata(HataNumarasi::IcHata, QStringLiteral("Bilinmeyen bir hata oluştu.")));
+        BeklenmeyenHataBildir(Hata(HataNumarasi::IcHata, Dizge(Dz::BilinmeyenBirHataOlustu)));
     }
 }

@@ -1,4 +1,5 @@
 #include "store/CalismaAlani.h"
+#include "base/DizgeTablosu.h"
 #include "base/Hata.h"
 
 #include "accounts/ParolaOzeti.h"
@@ -47,7 +48,7 @@ CalismaAlani::~CalismaAlani() = default;
 SqliteBaglantisi &CalismaAlani::Hesaplar()
 {
     if (!hesaplar_)
-        throw Hata(3420, QStringLiteral("Nesne geçersiz ya da artık tanımlı değil."));
+        throw Hata(3420, Dizge(Dz::NesneGecersizYaDa));
     return *hesaplar_;
 }
 
@@ -71,7 +72,7 @@ void CalismaAlani::KullaniciSil(const QString &ad)
     k.Bagla(1, ad);
     k.Adim();
     if (hesaplar_->DegisenSatirSayisi() == 0)
-        throw Hata(3265, QStringLiteral("'%1' hesabı bulunamadı.").arg(ad));
+        throw Hata(3265, Dizge(Dz::HesabiBulunamadi).arg(ad));
 }
 
 Veritabani &CalismaAlani::VeritabaniAc(const QString &dosya, const QString &parola, Veritabani::DizinKurulusu kurulus)

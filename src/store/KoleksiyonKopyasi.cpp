@@ -1,4 +1,5 @@
 #include "store/KoleksiyonKopyasi.h"
+#include "base/DizgeTablosu.h"
 
 #include "base/Hata.h"
 #include "base/DosyaIslemleri.h"
@@ -232,8 +233,7 @@ void KoleksiyonKopyasi::Ac(const QString &kopya, int cikis, const QString &hedef
         const quint64 enCok = std::max<quint64>(quint64(16) << 20, quint64(bilgi.st_size) * 1000);
         const auto bizimDegil = [&] {
             return Hata(HataNumarasi::BozukVeritabani,
-                        QStringLiteral("'%1' bu programın bir yedeği ya da kopyası değil: açıldığında boyunun bin katından "
-                                       "büyük oluyor. Açılmadı; koleksiyon değişmedi.").arg(kopya));
+                        Dizge(Dz::BuPrograminBirYedegi).arg(kopya));
         };
         quint64 yazilan = 0;
         struct statvfs disk {};
@@ -280,7 +280,7 @@ void KoleksiyonKopyasi::Ac(const QString &kopya, int cikis, const QString &hedef
                     throw bizimDegil();
                 if (diskBilinir && yazilan + (quint64(16) << 20) > bosYer)
                     throw Hata(HataNumarasi::DiskteYerYok,
-                               QStringLiteral("'%1' açılınca diskte yer kalmayacak; açılmadı, koleksiyon değişmedi.").arg(kopya));
+                               Dizge(Dz::AcilincaDiskteYerKalmayacak).arg(kopya));
                 DosyaIslemleri::TumunuYaz(cikis, cikan.data(), qint64(cb.pos), hedef);
             }
         }

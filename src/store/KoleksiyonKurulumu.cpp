@@ -1,4 +1,5 @@
 #include "store/KoleksiyonKurulumu.h"
+#include "base/DizgeTablosu.h"
 #include "base/Hata.h"
 
 #include "base/DosyaIslemleri.h"
@@ -152,7 +153,7 @@ void KoleksiyonKurulumu::BosKoleksiyonOlustur(const QString &klasor, const Kimli
 {
     const QDir k(klasor);
     if (!k.exists())
-        throw Hata(76, QStringLiteral("'%1' klasörü bulunamadı.").arg(klasor));
+        throw Hata(76, Dizge(Dz::KlasoruBulunamadi).arg(klasor));
     const QString vt = k.filePath(VeritabaniModulu::VeritabaniDosyasi);
     const QString hesap = k.filePath(VeritabaniModulu::HesapDosyasi);
     for (const QString &yol : {vt, hesap})
@@ -190,7 +191,7 @@ std::vector<Makale> KoleksiyonKurulumu::OrnekMakaleler()
 {
     QFile dosya(QStringLiteral(":/ornek_makaleler.txt"));
     if (!dosya.open(QIODevice::ReadOnly))
-        throw Hata(HataNumarasi::IcHata, QStringLiteral("Örnek makaleler bulunamadı."));
+        throw Hata(HataNumarasi::IcHata, Dizge(Dz::OrnekMakalelerBulunamadi));
     const QString metin = QString::fromUtf8(dosya.readAll());
     std::vector<Makale> sonuc;
     const QStringList kayitlar = metin.split(QStringLiteral("\n@@\n"), Qt::SkipEmptyParts);

@@ -1,4 +1,5 @@
 #include "store/SqliteBaglantisi.h"
+#include "base/DizgeTablosu.h"
 #include "base/Hata.h"
 
 #include "text/TurkceMetin.h"
@@ -50,23 +51,23 @@ Hata SqliteHatasi(sqlite3 *baglanti, int kod, const QString &dosya)
     QString turkce;
     switch (birincil) {
     case SQLITE_READONLY:
-        turkce = QStringLiteral("'%1' veritabanına yazılamıyor: dosya ya da bulunduğu klasör salt okunur.");
+        turkce = Dizge(Dz::VeritabaninaYazilamiyorDosyaYa);
         break;
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        turkce = QStringLiteral("'%1' veritabanına erişim izni yok.");
+        turkce = Dizge(Dz::VeritabaninaErisimIzniYok);
         break;
     case SQLITE_CANTOPEN:
-        turkce = QStringLiteral("'%1' veritabanı dosyası açılamadı; dosyanın ya da klasörün izinleri buna engel olabilir.");
+        turkce = Dizge(Dz::VeritabaniDosyasiAcilamadiDosyanin);
         break;
     case SQLITE_IOERR:
-        turkce = QStringLiteral("'%1' veritabanı okunurken ya da yazılırken bir disk hatası oluştu.");
+        turkce = Dizge(Dz::VeritabaniOkunurkenYaDa);
         break;
     case SQLITE_NOMEM:
-        turkce = QStringLiteral("'%1' veritabanı için bellek yetersiz.");
+        turkce = Dizge(Dz::VeritabaniIcinBellekYetersiz);
         break;
     default:
-        turkce = QStringLiteral("'%1' veritabanında beklenmeyen bir hata oluştu.");
+        turkce = Dizge(Dz::VeritabanindaBeklenmeyenBirHata);
         break;
     }
     if (sistemHatasi != 0)
@@ -153,13 +154,12 @@ void SqliteBaglantisi::YalnizBunlarVar(const std::vector<std::pair<QString, QStr
             for (const auto &[izinliAd, tanim] : *liste)
                 bizim = bizim || (tabloYaDaDizin && ad == izinliAd && sql == tanim.simplified());
         if (!bizim) {
-            const QString turAdi = tur == QLatin1String("trigger") ? QStringLiteral("tetikleyici")
-                                 : tur == QLatin1String("view")    ? QStringLiteral("görünüm")
-                                 : tur == QLatin1String("index")   ? QStringLiteral("dizin")
-                                                                   : QStringLiteral("tablo");
+            const QString turAdi = tur == QLatin1String("trigger") ? Dizge(Dz::Tetikleyici)
+                                 : tur == QLatin1String("view")    ? Dizge(Dz::Gorunum)
+                                 : tur == QLatin1String("index")   ? Dizge(Dz::DizinOgesi)
+                                                                   : Dizge(Dz::TabloOgesi);
             throw Hata(HataNumarasi::BozukVeritabani,
-                       QStringLiteral("'%1' veritabanında programın kendisinin oluşturmadığı bir öğe var (%2 '%3'). "
-                                      "Güvenlik için dosya kullanılmadı.").arg(dosya_, turAdi, ad));
+                       Dizge(Dz::VeritabanindaPrograminKendisininOlusturmadigi).arg(dosya_, turAdi, ad));
         }
     }
 }

@@ -320,7 +320,7 @@ void VeritabaniModulu::VeritabaniniAc(const QString &klasor, const Kimlikler &ki
     } catch (const Hata &h) {
         const QString kimlikDosyasi = k.filePath(Kimlikler::DosyaAdi());
         if ((h.Numara() == HataNumarasi::GecersizHesap || h.Numara() == HataNumarasi::GecersizParola) && QFileInfo::exists(kimlikDosyasi))
-            throw Hata(h.Numara(), h.Aciklama() + QStringLiteral(" Parolalar '%1' dosyasından okundu.").arg(kimlikDosyasi));
+            throw Hata(h.Numara(), h.Aciklama() + Dizge(Dz::ParolalarDosyasindanOkundu).arg(kimlikDosyasi));
         throw;
     }
     calismaAlani_ = std::move(okur);

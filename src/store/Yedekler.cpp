@@ -1,4 +1,5 @@
 #include "store/Yedekler.h"
+#include "base/DizgeTablosu.h"
 
 #include "base/Hata.h"
 #include "base/DosyaIslemleri.h"
@@ -141,7 +142,7 @@ QString Yedekler::YedegiBul(const QString &klasor, const QString &ad)
     for (const QString &aday : {ad, QStringLiteral("Makale-%1.mde.zst").arg(ad)})
         if (!aday.contains(QLatin1Char('/')) && QFileInfo(k.filePath(aday)).isFile())
             return k.filePath(aday);
-    throw Hata(HataNumarasi::DosyaBulunamadi, QStringLiteral("'%1' adlı bir yedek bulunamadı.").arg(ad));
+    throw Hata(HataNumarasi::DosyaBulunamadi, Dizge(Dz::AdliBirYedekBulunamadi).arg(ad));
 }
 
 qint64 Yedekler::GeriYukle(const QString &klasor, const QString &yedek, const Kimlikler &kimlikler, QDate bugun,
@@ -153,7 +154,7 @@ qint64 Yedekler::GeriYukle(const QString &klasor, const QString &yedek, const Ki
     KoleksiyonKilidi kilit(klasor);
     if (!kilitBizde && !kilit.Kilitle())
         throw Hata(HataNumarasi::DosyaKullanimda,
-                   QStringLiteral("Dervana bu koleksiyonla çalışıyor; yedek geri yüklenmedi. Önce programı kapatın."));
+                   Dizge(Dz::DervanaBuKoleksiyonlaCalisiyor));
     // What restores cut short left, now that no one else works here.
     DosyaIslemleri::ArtiklariTemizle(vt);
     // The backup is read whole and checked before anything changes.

@@ -33,56 +33,7 @@ QString ParolaSor(const QString &sunucu)
     return p ? QString::fromLocal8Bit(p) : QString();
 }
 
-const QString Yardim = QStringLiteral(
-    "Kullanım: dervana-kur [SEÇENEKLER] [KLASÖR]\n"
-    "\n"
-    "KLASÖR içinde boş bir Dervana makale koleksiyonu (Makale.mde ve Makale.zey) oluşturur.\n"
-    "KLASÖR verilmezse programın da kullandığı kullanıcı klasörü kullanılır\n"
-    "($XDG_DATA_HOME/Dervana, çoğunlukla ~/.local/share/Dervana). KLASÖR yoksa eksik üst\n"
-    "klasörleriyle birlikte yalnızca sahibinin erişebileceği biçimde oluşturulur.\n"
-    "Var olan hiçbir dosyanın üzerine yazmaz. Koleksiyon zaten varsa ve --ornek ya da\n"
-    "--yapay verilmişse makaleler var olan koleksiyona eklenir.\n"
-    "\n"
-    "Seçenekler:\n"
-    "  --ornek                 örnek makaleleri ekler\n"
-    "  --yapay N               N yapay makale ekler (her seferinde aynı makaleler)\n"
-    "  --tohum S               yapay makalelerin tohumu (varsayılan 1)\n"
-    "  --rastgele-parolalar    yeni koleksiyona rastgele parolalar verir ve bunları\n"
-    "                          yalnızca sahibinin okuyabileceği Makale.kimlik dosyasına yazar\n"
-    "\n"
-    "Var olan bir koleksiyonla:\n"
-    "  --ice-aktar DOSYA       makaleleri bir Jet veritabanından (.mdb, .mde) ya da bir .csv,\n"
-    "                          .bib veya .ris dosyasından ekler; hepsi tek işlemde eklenir\n"
-    "  --tablo AD              Jet veritabanında okunacak tablo (varsayılan Makaleler)\n"
-    "  --alanlar yazar=A,baslik=B,metin=C,yer=D,tarih=E\n"
-    "                          alanların okunacağı sütunlar (Jet ve CSV)\n"
-    "  --kod-sayfasi N         Jet 3 dosyalarındaki metnin kod sayfası (varsayılan 1254)\n"
-    "  --zorla                 sınırı aşan başlık, yer ve tarihleri keserek, tek sözcüklü\n"
-    "                          yazar adlarını da alır\n"
-    "  --yalniz-metinli        metni (özeti) olmayan kayıtları almaz\n"
-    "  --yalniz-makaleler      kitap, bildiri gibi makale olmayan kayıtları almaz\n"
-    "  --disa-aktar DOSYA      bütün makaleleri .csv, .bib ya da .ris dosyasına yazar\n"
-    "  --ara SÖZCÜK            \"Tüm Makalelerde Bul\" gibi arar; bulunanları sırasıyla, her satırda\n"
-    "                          \"yazar<SEKME>başlık\" olarak yazar; bulunursa 0, bulunamazsa 3 ile biter\n"
-    "  --turkce-harfsiz        --ara ile: Türkçe harfleri ayırmaz (ç=c, ğ=g, ı=i, ö=o, ş=s, ü=u, â=a...)\n"
-    "  --ekleriyle             --ara ile: düz bir sözcüğün ekli biçimlerini de bulur (kitap: kitabı, kitaplar)\n"
-    "  --kaynakca DOSYA        makalelerin kaynakçasını .odt, .docx, .html ya da .txt dosyasına\n"
-    "                          yazar (pandoc ve CSL biçimleriyle)\n"
-    "  --bicim STİL            --kaynakca ile: biçim dosyasının adı (isnad-dipnotlu, apa...) ya da bir\n"
-    "                          .csl dosyasının yolu (varsayılan isnad-dipnotlu)\n"
-    "  --yazar AD              --kaynakca ile: yalnızca bu yazarın makaleleri\n"
-    "  --yedekler              Yedekler klasöründeki yedekleri listeler\n"
-    "  --sunucuya-tasi BAĞLANTI\n"
-    "                          koleksiyonu boş bir PostgreSQL veritabanına taşır (tek işlemde);\n"
-    "                          BAĞLANTI bir libpq bağlantı dizgesi ya da service=AD; klasöre\n"
-    "                          parolasız Makale.sunucu yazılır, program bundan sonra sunucuyu açar\n"
-    "  --sunucudan-al BAĞLANTI sunucudaki koleksiyonu KLASÖR içinde yeni bir yerel koleksiyona kopyalar\n"
-    "  --geri-yukle YEDEK      koleksiyonu bir yedekten (dosya, ad, YYYY-AA-GG ya da\n"
-    "                          YYYY-AA-GG-2) geri yükler; önce koleksiyonun o anki hâlini yedekler\n"
-    "  --help                  bu yardımı gösterir\n"
-    "\n"
-    "Çıkış kodu: 0 başarı, 1 hata, 2 yanlış kullanım, 3 içe aktarmada kurallara uymayan\n"
-    "kayıtlar alınmadı.\n");
+const QString Yardim = Dizge(Dz::KullanimDervanaKurSECENEKLER);
 
 // Work on an existing collection: the command and its argument.
 struct Komut {
@@ -109,7 +60,7 @@ int SunucudanAl(const QString &baglanti, const QString &klasor, QTextStream &cik
     const QDir k(klasor);
     for (const QString &ad : {VeritabaniModulu::VeritabaniDosyasi, VeritabaniModulu::HesapDosyasi, VeritabaniModulu::SunucuDosyasi})
         if (QFileInfo::exists(k.filePath(ad))) {
-            hata << QStringLiteral("dervana-kur: '%1' zaten var; hiçbir dosyanın üzerine yazılmadı.\n").arg(k.filePath(ad));
+            hata << Dizge(Dz::DervanaKurZatenVar).arg(k.filePath(ad));
             return 1;
         }
     SunucuDeposu sunucu(baglanti, SunucuDeposu::Acilis::Koleksiyon, ParolaSor);
@@ -135,7 +86,7 @@ int SunucudanAl(const QString &baglanti, const QString &klasor, QTextStream &cik
         yaz();
         if (::isatty(2))
             hata << '\r';
-        cikti << QStringLiteral("%1 makale sunucudan '%2' içindeki yeni koleksiyona alındı.\n").arg(sayi).arg(klasor);
+        cikti << Dizge(Dz::MakaleSunucudanIcindekiYeni).arg(sayi).arg(klasor);
     } catch (...) {
         QFile::remove(k.filePath(VeritabaniModulu::VeritabaniDosyasi));
         QFile::remove(k.filePath(VeritabaniModulu::HesapDosyasi));
@@ -162,7 +113,7 @@ int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Akta
     };
     if (komut.ad == u"--sunucuya-tasi") {
         if (QFileInfo::exists(k.filePath(VeritabaniModulu::SunucuDosyasi))) {
-            hata << QStringLiteral("dervana-kur: '%1' zaten var: bu koleksiyon bir sunucuya bağlı.\n").arg(k.filePath(VeritabaniModulu::SunucuDosyasi));
+            hata << Dizge(Dz::DervanaKurZatenVarBu).arg(k.filePath(VeritabaniModulu::SunucuDosyasi));
             return 1;
         }
         const qint64 toplam = vt.MakaleSayisi();
@@ -181,8 +132,7 @@ int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Akta
         // stays with its owner and never reaches the disk.
         DosyaIslemleri::YeniDosyaYaz(k.filePath(VeritabaniModulu::SunucuDosyasi),
                                          (SunucuDeposu::ParolasizBaglanti(komut.deger) + QLatin1Char('\n')).toUtf8());
-        cikti << QStringLiteral("%1 makale sunucuya taşındı. '%2' programı bundan sonra sunucudaki koleksiyona bağlar;"
-                                " Makale.mde olduğu gibi duruyor.\n")
+        cikti << Dizge(Dz::MakaleSunucuyaTasindiProgrami)
                      .arg(tr.toString(toplam), k.filePath(VeritabaniModulu::SunucuDosyasi));
         return 0;
     }
@@ -200,7 +150,7 @@ int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Akta
     if (komut.ad == u"--kaynakca") {
         const QString stil = CslAtif::BicimYolu(kaynakca.bicim);
         if (stil.isEmpty()) {
-            hata << QStringLiteral("dervana-kur: '%1' biçimi bulunamadı (%2 içinde ya da bir .csl dosyası olarak).\n")
+            hata << Dizge(Dz::DervanaKurBicimiBulunamadi)
                         .arg(kaynakca.bicim, CslAtif::StilKlasoru());
             return 1;
         }
@@ -211,11 +161,11 @@ int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Akta
                 makaleler.push_back(std::move(m));
         });
         if (makaleler.empty()) {
-            hata << QStringLiteral("dervana-kur: kaynakçaya girecek makale yok.\n");
+            hata << Dizge(Dz::DervanaKurKaynakcayaGirecek);
             return 3;
         }
         CslAtif::KaynakcaYaz(makaleler, stil, komut.deger);
-        cikti << QStringLiteral("Kaynakça '%1' dosyasına yazıldı: %2 makale.\n").arg(komut.deger, tr.toString(qulonglong(makaleler.size())));
+        cikti << Dizge(Dz::KaynakcaDosyasinaYazildiSatiri).arg(komut.deger, tr.toString(qulonglong(makaleler.size())));
         return 0;
     }
     if (komut.ad == u"--disa-aktar") {
@@ -230,7 +180,7 @@ int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Akta
         hata << '\r';
     cikti << Aktarim::Ozet(sonuc) << '\n';
     if (const QString rapor = Aktarim::RaporuYaz(sonuc); !rapor.isEmpty())
-        cikti << QStringLiteral("Bütün liste: %1\n").arg(rapor);
+        cikti << Dizge(Dz::ButunListeSatiri).arg(rapor);
     return sonuc.alinmayan ? 3 : 0;
 }
 
@@ -254,7 +204,7 @@ int KoleksiyonlaCalis(const Komut &komut, const QString &klasor, const Aktarim::
     // Backups are listed and restored also when the collection file is gone.
     const bool yedekle = komut.ad == u"--yedekler" || komut.ad == u"--geri-yukle";
     if (!QFileInfo::exists(vtDosyasi) && !(yedekle && QFileInfo::exists(k.filePath(Yedekler::KlasorAdi)))) {
-        hata << QStringLiteral("dervana-kur: '%1' içinde bir koleksiyon yok.\n").arg(klasor);
+        hata << Dizge(Dz::DervanaKurIcindeBir).arg(klasor);
         return 1;
     }
     // The checks of the program's start (owner, links, second names, who
@@ -268,7 +218,7 @@ int KoleksiyonlaCalis(const Komut &komut, const QString &klasor, const Aktarim::
     if (komut.ad != u"--geri-yukle") {
         kilit.emplace(klasor);
         if (!kilit->Kilitle()) {
-            hata << QStringLiteral("dervana-kur: Dervana bu koleksiyonla çalışıyor; önce programı kapatın.\n");
+            hata << Dizge(Dz::DervanaKurDervanaBu);
             return 1;
         }
         // What a rewrite or a copy cut short by a crash left behind.
@@ -280,7 +230,7 @@ int KoleksiyonlaCalis(const Komut &komut, const QString &klasor, const Aktarim::
     if (komut.ad == u"--yedekler") {
         const auto yedekler = Yedekler::Liste(klasor);
         if (yedekler.empty()) {
-            cikti << QStringLiteral("'%1' için yedek yok.\n").arg(klasor);
+            cikti << Dizge(Dz::IcinYedekYok).arg(klasor);
             return 0;
         }
         cikti << QStringLiteral("Tarih       Makale        Boyut  Dosya\n");
@@ -296,8 +246,8 @@ int KoleksiyonlaCalis(const Komut &komut, const QString &klasor, const Aktarim::
         QString bozuk;
         const qint64 sayi = Yedekler::GeriYukle(klasor, yedek, kimlikler, QDate::currentDate(), &bozuk);
         if (!bozuk.isEmpty())
-            cikti << QStringLiteral("Koleksiyon okunamayacak kadar bozuktu; olduğu gibi '%1' adıyla saklandı.\n").arg(bozuk);
-        cikti << QStringLiteral("Koleksiyon '%1' yedeğinden geri yüklendi: %2 makale.\n").arg(yedek, tr.toString(sayi));
+            cikti << Dizge(Dz::KoleksiyonOkunamayacakKadarBozuktu).arg(bozuk);
+        cikti << Dizge(Dz::KoleksiyonYedegindenGeriYuklendi).arg(yedek, tr.toString(sayi));
         return 0;
     }
     Veritabani vt(vtDosyasi, kimlikler.VeritabaniParolasi);
@@ -338,7 +288,7 @@ std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTex
 {
     auto deger = [&](int &i) -> std::optional<QString> {
         if (i + 1 >= argumanlar.size() || argumanlar[i + 1].isEmpty()) {
-            hata << QStringLiteral("dervana-kur: %1 bir değer ister.\n").arg(argumanlar[i]);
+            hata << Dizge(Dz::DervanaKurBirDeger).arg(argumanlar[i]);
             return std::nullopt;
         }
         return argumanlar[++i];
@@ -387,7 +337,7 @@ std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTex
                 bool tamam = false;
                 s.secenekler.kodSayfasi = d->toInt(&tamam);
                 if (!tamam || s.secenekler.kodSayfasi <= 0) {
-                    hata << QStringLiteral("dervana-kur: --kod-sayfasi için bir kod sayfası numarası verilmeli (örneğin 1254).\n");
+                    hata << Dizge(Dz::DervanaKurKodSayfasi);
                     return 2;
                 }
             }
@@ -402,7 +352,7 @@ std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTex
             bool tamam = false;
             const qint64 n = (i + 1 < argumanlar.size()) ? argumanlar[i + 1].toLongLong(&tamam) : 0;
             if (!tamam || n < 0 || (a == QStringLiteral("--yapay") && n > 10'000'000)) {
-                hata << QStringLiteral("dervana-kur: %1 için geçerli bir sayı verilmeli.\n").arg(a);
+                hata << Dizge(Dz::DervanaKurIcinGecerli).arg(a);
                 return 2;
             }
             if (a == QStringLiteral("--yapay"))
@@ -411,12 +361,12 @@ std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTex
                 s.tohum = quint64(n);
             ++i;
         } else if (a.startsWith(QLatin1Char('-'))) {
-            hata << QStringLiteral("dervana-kur: bilinmeyen seçenek: %1\n'dervana-kur --help' yardımı gösterir.\n").arg(a);
+            hata << Dizge(Dz::DervanaKurBilinmeyenSecenek).arg(a);
             return 2;
         } else if (s.klasor.isEmpty()) {
             s.klasor = a;
         } else {
-            hata << QStringLiteral("dervana-kur: yalnızca bir klasör verilebilir.\n");
+            hata << Dizge(Dz::DervanaKurYalnizcaBir);
             return 2;
         }
     }
@@ -427,20 +377,19 @@ std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTex
 std::optional<int> BirlikteDenetle(const Secimler &s, QTextStream &hata)
 {
     if (!s.aramaKipi.Duz() && s.komut.ad != u"--ara") {
-        hata << QStringLiteral("dervana-kur: --turkce-harfsiz ve --ekleriyle yalnızca --ara ile kullanılır.\n");
+        hata << Dizge(Dz::DervanaKurTurkceHarfsiz);
         return 2;
     }
     if (s.kaynakcaSecenegi && s.komut.ad != u"--kaynakca") {
-        hata << QStringLiteral("dervana-kur: --bicim ve --yazar yalnızca --kaynakca ile kullanılır.\n");
+        hata << Dizge(Dz::DervanaKurBicimVe);
         return 2;
     }
     if (s.aktarimSecenegi && s.komut.ad != u"--ice-aktar") {
-        hata << QStringLiteral("dervana-kur: --tablo, --alanlar, --kod-sayfasi, --zorla, --yalniz-metinli ve --yalniz-makaleler"
-                               " yalnızca --ice-aktar ile kullanılır.\n");
+        hata << Dizge(Dz::DervanaKurTabloAlanlar);
         return 2;
     }
     if (!s.komut.ad.isEmpty() && (s.ornek || s.yapay > 0 || s.rastgele)) {
-        hata << QStringLiteral("dervana-kur: %1 koleksiyon oluşturan seçeneklerle birlikte verilemez.\n").arg(s.komut.ad);
+        hata << Dizge(Dz::DervanaKurKoleksiyonOlusturan).arg(s.komut.ad);
         return 2;
     }
     return std::nullopt;
@@ -454,7 +403,7 @@ int KoleksiyonOlustur(const Secimler &s, QTextStream &cikti, QTextStream &hata)
             return 1;
         KoleksiyonKilidi kilit(s.klasor);
         if (!kilit.Kilitle()) {
-            hata << QStringLiteral("dervana-kur: Dervana bu koleksiyonla çalışıyor; önce programı kapatın.\n");
+            hata << Dizge(Dz::DervanaKurDervanaBu);
             return 1;
         }
         const QDir k(s.klasor);
@@ -463,19 +412,18 @@ int KoleksiyonOlustur(const Secimler &s, QTextStream &cikti, QTextStream &hata)
         Kimlikler kimlikler;
         if (vtVar || hesapVar) {
             if (!(vtVar && hesapVar) || (!s.ornek && s.yapay == 0)) {
-                hata << QStringLiteral("dervana-kur: '%1' içinde koleksiyon dosyaları zaten var; "
-                                       "hiçbir dosyanın üzerine yazılmadı.\n").arg(s.klasor);
+                hata << Dizge(Dz::DervanaKurIcindeKoleksiyon).arg(s.klasor);
                 return 1;
             }
             if (s.rastgele) {
-                hata << QStringLiteral("dervana-kur: --rastgele-parolalar yalnızca yeni bir koleksiyon için geçerlidir.\n");
+                hata << Dizge(Dz::DervanaKurRastgeleParolalar);
                 return 1;
             }
             kimlikler = Kimlikler::Yukle(s.klasor);
         } else {
             if (s.rastgele) {
                 if (QFileInfo::exists(k.filePath(Kimlikler::DosyaAdi()))) {
-                    hata << QStringLiteral("dervana-kur: '%1' zaten var; üzerine yazılmadı.\n")
+                    hata << Dizge(Dz::DervanaKurZatenVarUzerine)
                                 .arg(k.filePath(Kimlikler::DosyaAdi()));
                     return 1;
                 }
@@ -488,14 +436,14 @@ int KoleksiyonOlustur(const Secimler &s, QTextStream &cikti, QTextStream &hata)
                 kimlikler = Kimlikler::Yukle(s.klasor);
             }
             KoleksiyonKurulumu::BosKoleksiyonOlustur(s.klasor, kimlikler);
-            cikti << QStringLiteral("'%1' içinde boş bir koleksiyon oluşturuldu.\n").arg(s.klasor);
+            cikti << Dizge(Dz::IcindeBosBirKoleksiyon).arg(s.klasor);
         }
         if (s.ornek || s.yapay > 0) {
             Veritabani vt(k.filePath(VeritabaniModulu::VeritabaniDosyasi), kimlikler.VeritabaniParolasi);
             if (s.ornek) {
                 const auto makaleler = KoleksiyonKurulumu::OrnekMakaleler();
                 vt.TopluEkle(makaleler);
-                cikti << QStringLiteral("%1 örnek makale eklendi.\n").arg(makaleler.size());
+                cikti << Dizge(Dz::OrnekMakaleEklendi).arg(makaleler.size());
             }
             if (s.yapay > 0) {
                 KoleksiyonKurulumu::YapayMakaleleriEkle(vt, int(s.yapay), s.tohum);
@@ -528,7 +476,7 @@ int KurulumAraciniCalistir(const QStringList &argumanlar, QTextStream &cikti, QT
         }
     }
     if (s.komut.ad == u"--sunucudan-al" && s.klasor.isEmpty()) {
-        hata << QStringLiteral("dervana-kur: --sunucudan-al yeni koleksiyonun klasörünü ister.\n");
+        hata << Dizge(Dz::DervanaKurSunucudanAl);
         return 2;
     }
     if (!s.komut.ad.isEmpty()) {
