@@ -79,7 +79,7 @@ SilFormu::SilFormu(MakaleDeposu &depo, QWidget *ust)
     TusKurallari::Kur(MakaleBulKutusu, TusKurallari::BuyukHarfOlur, true);
     MakaleListesi->installEventFilter(this);
 
-    MakaleListesi->SecimDegisti = [this] { MakaleListesi_Click(); };
+    connect(MakaleListesi, &ListeKutusu::SecimDegisti, this, &SilFormu::MakaleListesi_Click);
     MakaleListesi->BasiylaBulucu = [this](const QString &bas) { return Listeler::SiralidaBasiylaBul(MakaleListesi, bas); };
     connect(MakaleBulKutusu, &QLineEdit::textChanged, this, &SilFormu::MakaleBulKutusu_Change);
     connect(SilButonu, &QPushButton::clicked, this, &SilFormu::SilButonu_Click);

@@ -186,10 +186,7 @@ ListeKutusu::ListeKutusu(QWidget *ust) : QAbstractItemView(ust), model_(new Mode
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &ListeKutusu::Yenile);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!signalsBlocked() && SecimDegisti)
-            SecimDegisti();
-    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListeKutusu::SecimDegisti);
 }
 
 int ListeKutusu::count() const

@@ -66,12 +66,12 @@ public:
     int currentRow() const;
     void setCurrentRow(int sira);          // -1: none current, none selected
 
-    // Runs when the selection changes, unless the box's signals are blocked.
-    std::function<void()> SecimDegisti;
-
     QRect visualRect(const QModelIndex &yer) const override;
     void scrollTo(const QModelIndex &yer, ScrollHint ipucu = EnsureVisible) override;
     QModelIndex indexAt(const QPoint &nokta) const override;
+
+signals:
+    void SecimDegisti();
 
 protected:
     void keyboardSearch(const QString &arama) override;

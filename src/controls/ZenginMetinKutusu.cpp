@@ -447,15 +447,13 @@ void ZenginMetinKutusu::SelPrint(QPrinter &yazici) const
 void ZenginMetinKutusu::focusInEvent(QFocusEvent *olay)
 {
     QPlainTextEdit::focusInEvent(olay);
-    if (OdakAlindi)
-        OdakAlindi();
+    emit OdakAlindi();
 }
 
 void ZenginMetinKutusu::focusOutEvent(QFocusEvent *olay)
 {
     QPlainTextEdit::focusOutEvent(olay);
-    if (OdakKaybedildi)
-        OdakKaybedildi();
+    emit OdakKaybedildi();
 }
 
 void ZenginMetinKutusu::mouseReleaseEvent(QMouseEvent *olay)
@@ -463,8 +461,8 @@ void ZenginMetinKutusu::mouseReleaseEvent(QMouseEvent *olay)
     QPlainTextEdit::mouseReleaseEvent(olay);
     const int dugme = olay->button() == Qt::LeftButton ? 1 : olay->button() == Qt::RightButton ? 2
                     : olay->button() == Qt::MiddleButton ? 4 : 0;
-    if (dugme && FareBirakildi)
-        FareBirakildi(dugme);
+    if (dugme)
+        emit FareBirakildi(dugme);
 }
 
 QMimeData *ZenginMetinKutusu::createMimeDataFromSelection() const

@@ -67,10 +67,12 @@ public:
     // nothing else: no page numbers, header or footer.
     void SelPrint(QPrinter &yazici) const;
 
-    std::function<void()> OdakAlindi;
-    std::function<void()> OdakKaybedildi;
+
+signals:
+    void OdakAlindi();
+    void OdakKaybedildi();
     // 1 left, 2 right, 4 middle.
-    std::function<void(int dugme)> FareBirakildi;
+    void FareBirakildi(int dugme);
 
 protected:
     void focusInEvent(QFocusEvent *olay) override;

@@ -29,7 +29,7 @@ WebEtiketi *BilgiPenceresi::BaglantiEkle(double sol, double ust)
     auto *b = new WebEtiketi(Altlik);
     b->move(Olculer::TwiptenPiksele(this, sol), Olculer::TwiptenPiksele(this, ust));
     const size_t sira = Baglantilar.size();
-    b->MouseMove = [this, sira](int, int, double, double) { Baglanti_MouseMove(sira); };
+    connect(b, &WebEtiketi::MouseMove, this, [this, sira] { Baglanti_MouseMove(sira); });
     Baglantilar.push_back(b);
     return b;
 }

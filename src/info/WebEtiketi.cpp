@@ -108,13 +108,13 @@ void WebEtiketi::resizeEvent(QResizeEvent *olay)
 bool WebEtiketi::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (nesne == Etiket) {
-        if (olay->type() == QEvent::MouseMove && MouseMove) {
+        if (olay->type() == QEvent::MouseMove) {
             const auto *m = static_cast<QMouseEvent *>(olay);
             const int dugme = (m->buttons() & Qt::LeftButton ? 1 : 0) | (m->buttons() & Qt::RightButton ? 2 : 0)
                               | (m->buttons() & Qt::MiddleButton ? 4 : 0);
             const int shift = (m->modifiers() & Qt::ShiftModifier ? 1 : 0) | (m->modifiers() & Qt::ControlModifier ? 2 : 0)
                               | (m->modifiers() & Qt::AltModifier ? 4 : 0);
-            MouseMove(dugme, shift, m->position().x(), m->position().y());
+            emit MouseMove(dugme, shift, m->position().x(), m->position().y());
         } else if (olay->type() == QEvent::MouseButtonRelease
                    && static_cast<QMouseEvent *>(olay)->button() == Qt::LeftButton
                    && Etiket->rect().contains(static_cast<QMouseEvent *>(olay)->position().toPoint())) {

@@ -49,10 +49,11 @@ public:
     void OzellikleriOku(const OzellikCantasi &canta);
     void OzellikleriYaz(OzellikCantasi &canta) const;
 
-    // Button and shift state, and the position in the caption's coordinates.
-    std::function<void(int dugme, int shift, double x, double y)> MouseMove;
-
     QLabel *Etiket = nullptr;
+
+signals:
+    // Button and shift state, and the position in the caption's coordinates.
+    void MouseMove(int dugme, int shift, double x, double y);
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;

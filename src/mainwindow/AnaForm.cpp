@@ -113,8 +113,27 @@ AnaForm::AnaForm(MakaleDeposu *depo, QWidget *ust) : QMainWindow(ust), depo_(dep
             [](bool acik) { AyarDeposu::Yaz(AyarAnahtari::Ekleriyle, acik ? QStringLiteral("1") : QStringLiteral("0")); });
     YazdirKutusu = yeni(new ZenginMetinKutusu(alan), "YazdırKutusu");
     YazdirKutusu->hide();
-    // Search results show how often each article has the word, counted
-    // for the rows drawn, as the article view counts its hits.
+    SayilariKur();
+    ToplamYazarSayisiEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ToplamMakaleSayisiEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Altlik->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit *kutu : {YazarBulKutusu, MakaleBulKutusu, BulKutusu})
+        kutu->setMaxLength(KutuUzunlugu);
+    for (QPushButton *d : {BulButonu, TemizleButonu, TumundeBulButonu}) {
+        d->setEnabled(false);
+        d->setAutoDefault(false);
+    }
+    CikisButonu->setAutoDefault(false);
+
+    OdakVeTuslariKur();
+    OlaylariBagla();
+    KomutlariBagla();
+}
+
+// Search results show how often each article has the word, counted
+// for the rows drawn, as the article view counts its hits.
+void AnaForm::SayilariKur()
+{
     sayilar_ = new SayiliSatirTemsilcisi(
         [this](int satir) {
             const auto oge = AramaSonucuKipi() ? Satiri(satir) : std::nullopt;
@@ -139,17 +158,10 @@ AnaForm::AnaForm(MakaleDeposu *depo, QWidget *ust) : QMainWindow(ust), depo_(dep
             MakaleListesi->viewport()->update();
         });
 
-    ToplamYazarSayisiEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ToplamMakaleSayisiEtiketi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Altlik->setFocusPolicy(Qt::NoFocus);
-    for (QLineEdit *kutu : {YazarBulKutusu, MakaleBulKutusu, BulKutusu})
-        kutu->setMaxLength(KutuUzunlugu);
-    for (QPushButton *d : {BulButonu, TemizleButonu, TumundeBulButonu}) {
-        d->setEnabled(false);
-        d->setAutoDefault(false);
-    }
-    CikisButonu->setAutoDefault(false);
+}
 
+void AnaForm::OdakVeTuslariKur()
+{
     // Labels move the focus on to their fields; each field colours its label.
     const std::array<QWidget *, 6> alanlar = {YazarListesi, YazarBulKutusu, MakaleListesi,
                                               MakaleBulKutusu, MakaleMetniKutusu, BulKutusu};
@@ -183,8 +195,12 @@ AnaForm::AnaForm(MakaleDeposu *depo, QWidget *ust) : QMainWindow(ust), depo_(dep
         return c;
     });
 
-    YazarListesi->SecimDegisti = [this] { YazarListesi_Click(); };
-    MakaleListesi->SecimDegisti = [this] { MakaleListesi_Click(); };
+}
+
+void AnaForm::OlaylariBagla()
+{
+    connect(YazarListesi, &ListeKutusu::SecimDegisti, this, &AnaForm::YazarListesi_Click);
+    connect(MakaleListesi, &ListeKutusu::SecimDegisti, this, &AnaForm::MakaleListesi_Click);
     connect(YazarBulKutusu, &QLineEdit::textChanged, this, &AnaForm::YazarBulKutusu_Change);
     connect(MakaleBulKutusu, &QLineEdit::textChanged, this, &AnaForm::MakaleBulKutusu_Change);
     connect(BulKutusu, &QLineEdit::textChanged, this, &AnaForm::BulKutusu_Change);
@@ -201,6 +217,10 @@ AnaForm::AnaForm(MakaleDeposu *depo, QWidget *ust) : QMainWindow(ust), depo_(dep
     Sinirla->setInterval(1000);
     connect(Sinirla, &QTimer::timeout, this, &AnaForm::Sinirla_Timer);
 
+}
+
+void AnaForm::KomutlariBagla()
+{
     MenuleriKur();
     const std::pair<QAction *, void (AnaForm::*)()> komutlar[] = {
         {MakaleEkleMenusu, &AnaForm::MakaleEkleMenusu_Click},
@@ -222,7 +242,7 @@ AnaForm::AnaForm(MakaleDeposu *depo, QWidget *ust) : QMainWindow(ust), depo_(dep
         connect(menu, &QAction::triggered, this, komut);
     // The view's own Ctrl+A and Ctrl+C act while the pop-up is hidden;
     // copying from the view carries plain text only.
-    MakaleMetniKutusu->FareBirakildi = [this](int dugme) { MakaleMetniKutusu_MouseUp(dugme); };
+    connect(MakaleMetniKutusu, &ZenginMetinKutusu::FareBirakildi, this, &AnaForm::MakaleMetniKutusu_MouseUp);
     // Nothing typed in the view is stored, so it takes none; and the
     // toolkit's own edit menu would stand where the article's pop-up goes.
     MakaleMetniKutusu->SaltOkunurAyarla(true);

@@ -169,6 +169,11 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    // The steps of the construction.
+    void SayilariKur();
+    void OdakVeTuslariKur();
+    void OlaylariBagla();
+    void KomutlariBagla();
     void MenuleriKur();
     void Form_Load(bool yazarlarCizilince);
     // The author list as stored, the last author chosen, and the counts.

@@ -85,7 +85,7 @@ void SinaListeKutusu::tiklamaVeTekerlek()
 {
     UzunKutu k;
     int degisti = 0;
-    k.l.SecimDegisti = [&] { ++degisti; };
+    QObject::connect(&k.l, &ListeKutusu::SecimDegisti, [&] { ++degisti; });
     k.l.setCurrentRow(700'000);
     const int ilk = k.l.indexAt(QPoint(1, 1)).row();
     QVERIFY(ilk <= 700'000 && ilk > 700'000 - k.Sayfa());
@@ -111,7 +111,7 @@ void SinaListeKutusu::doldurmaVeSecim()
 {
     ListeKutusu l;
     int degisti = 0;
-    l.SecimDegisti = [&] { ++degisti; };
+    QObject::connect(&l, &ListeKutusu::SecimDegisti, [&] { ++degisti; });
     const QStringList yazarlar{QStringLiteral("Ahmet Işık"), QStringLiteral("İsmail Şen"), QString(),
                                QStringLiteral("Zeynep Ünal \U0001F600")};
     QVERIFY(Doldur(l, yazarlar));

@@ -410,9 +410,9 @@ void SinaZenginMetinKutusu::olaylar()
     KuralPenceresi p(QStringLiteral("zengin"), false);
     ZenginMetinKutusu *kutu = p.zengin;
     p.sonraki->setFocus();
-    kutu->OdakAlindi = [&] { olaylar << QStringLiteral("aldı"); };
-    kutu->OdakKaybedildi = [&] { olaylar << QStringLiteral("kaybetti"); };
-    kutu->FareBirakildi = [&](int d) { olaylar << QString::number(d); };
+    QObject::connect(kutu, &ZenginMetinKutusu::OdakAlindi, [&] { olaylar << QStringLiteral("aldı"); });
+    QObject::connect(kutu, &ZenginMetinKutusu::OdakKaybedildi, [&] { olaylar << QStringLiteral("kaybetti"); });
+    QObject::connect(kutu, &ZenginMetinKutusu::FareBirakildi, [&](int d) { olaylar << QString::number(d); });
     kutu->setFocus();
     QTRY_COMPARE(olaylar, QStringList{QStringLiteral("aldı")});
     p.sonraki->setFocus();

@@ -138,7 +138,7 @@ void SinaBilgiPencereleri::fareKenardaSessiz()
     auto *b = new WebEtiketi(&pencere);
     b->CaptionAyarla(QStringLiteral("Bağlantı"));
     int hareket = 0;
-    b->MouseMove = [&](int, int, double, double) { ++hareket; };
+    QObject::connect(b, &WebEtiketi::MouseMove, [&] { ++hareket; });
     pencere.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pencere));
     QTest::mouseMove(b, QPoint(1, 1));   // the margin
