@@ -63,6 +63,7 @@ DegistirFormu::DegistirFormu(MakaleDeposu *depo, const YazarVeBaslik &secili, QW
             YayimTarihiKutusu->setText(makale->YayimTarihi);
         MakaleMetniKutusu->TextAyarla(makale->MakaleMetni);
         metinsizOlabilir_ = makale->MakaleMetni.isEmpty();
+        kaydedilenYazar_ = makale->YazarAdi;
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);
     }

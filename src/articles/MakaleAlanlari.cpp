@@ -197,10 +197,10 @@ bool MakaleAlanlari::KayitDenetimleri()
 {
     using namespace AlanKurallari;
     const Makale m = Girilen();
-    auto bos = [&](QString Makale::*alan) { return (m.*alan).isEmpty() && !Kurali(alan).bosOlabilir; };
+    auto bos = [&](QString Makale::*alan) { return (m.*alan).isEmpty() && Kurali(alan).pencereIster; };
     const std::pair<bool, std::pair<Dz, QWidget *>> denetimler[] = {
         {bos(&Makale::YazarAdi), {Dz::YazarAdiBosBirakilamaz, YazarAdiListesi}},
-        {!m.YazarAdi.isEmpty() && !YazarAdiUygun(m.YazarAdi), {Dz::YazarAdiTekSozcuk, YazarAdiListesi}},
+        {!m.YazarAdi.isEmpty() && !YazarAdiUygun(m.YazarAdi) && m.YazarAdi != kaydedilenYazar_, {Dz::YazarAdiTekSozcuk, YazarAdiListesi}},
         {bos(&Makale::MakaleBasligi), {Dz::MakaleBasligiBosBirakilamaz, MakaleBasligiKutusu}},
         {bos(&Makale::YayimYeri), {Dz::YayimYeriBosBirakilamaz, YayimYeriKutusu}},
         {m.MakaleMetni.isEmpty() && !metinsizOlabilir_, {Dz::MakaleMetniBosBirakilamaz, MakaleMetniKutusu}},

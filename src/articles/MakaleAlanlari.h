@@ -66,6 +66,9 @@ protected:
     MakaleDeposu *depo_;
     // An article that came without a body (from a bibliography) may stay so.
     bool metinsizOlabilir_ = false;
+    // The stored author of the article edited: a one-word or corporate name
+    // that came with an import stays as it is.
+    QString kaydedilenYazar_;
 
 private:
     void Ayrildi(QWidget *alan);

@@ -268,7 +268,6 @@ enum class Dz : int {
     KarakterEnCok = 1056,
     BosEki = 1057,
     YazarAdiTekSozcukAdiyla = 1058,
-    YazarAdiTekSozcukZorla = 1059,
     Alindi = 1060,
     YazarAdiTekSozcukGrubu = 1061,
     SinirdanUzunAlanZorla = 1062,

@@ -315,13 +315,18 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
             const QString neden = boslar.join(QStringLiteral(", ")) + Dizge(Dz::BosEki);
             return alinmadi(neden, neden);
         }
-        if (!AlanKurallari::YazarAdiUygun(m.YazarAdi)) {
-            if (!secenekler.zorla)
-                return alinmadi(Dizge(Dz::YazarAdiTekSozcukAdiyla).arg(m.YazarAdi),
-                                Dizge(Dz::YazarAdiTekSozcukZorla));
+        // What a record may lack is taken, and counted in the report.
+        QStringList eksikler;
+        for (const AlanKurallari::Alan &s : AlanKurallari::Alanlar)
+            if (s.pencereIster && s.bosOlabilir && s.alan != &Makale::MakaleMetni && (m.*(s.alan)).isEmpty())
+                eksikler << QString::fromUtf8(s.ad);
+        if (!eksikler.isEmpty()) {
+            const QString neden = eksikler.join(QStringLiteral(", ")) + Dizge(Dz::BosEki);
+            sonuc.bildirimler.push_back({yer, Dizge(Dz::Alindi), neden, neden});
+        }
+        if (!m.YazarAdi.isEmpty() && !AlanKurallari::YazarAdiUygun(m.YazarAdi))
             sonuc.bildirimler.push_back({yer, Dizge(Dz::Alindi), Dizge(Dz::YazarAdiTekSozcukAdiyla).arg(m.YazarAdi),
                                          Dizge(Dz::YazarAdiTekSozcukGrubu)});
-        }
         if (!uzunlar.isEmpty()) {
             if (!secenekler.zorla)
                 return alinmadi(uzunlar.join(QStringLiteral(", ")), Dizge(Dz::SinirdanUzunAlanZorla));

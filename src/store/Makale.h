@@ -31,29 +31,33 @@ struct MakaleBaytlari {
     }
 };
 
-// The most characters that the title, place and date fields take.
+// The most characters that the title, place and date fields take: room
+// for what real records carry (a proceedings title runs to 300).
 namespace MakaleSinirlari {
-inline constexpr int Baslik = 255;
-inline constexpr int Yer = 50;
+inline constexpr int Baslik = 1000;
+inline constexpr int Yer = 300;
 inline constexpr int Tarih = 20;
 inline constexpr qint64 Metin = qint64(256) << 20;   // characters of a body
 }
 
 // What a stored article must be: the add and edit windows and every import
-// hold it to these rules.
+// hold it to these rules. A record may lack all but its title (a report, a
+// column without a place, an anonymous editorial); the windows ask more of
+// what a person types.
 namespace AlanKurallari {
 struct Alan {
     QString Makale::*alan;
-    qsizetype enCok;   // characters; 0: no limit of its own
-    bool bosOlabilir;
-    const char *ad;    // as a message names it
+    qsizetype enCok;     // characters; 0: no limit of its own
+    bool bosOlabilir;    // in a stored record
+    bool pencereIster;   // the add and edit windows want it filled
+    const char *ad;      // as a message names it
 };
 inline const Alan Alanlar[] = {
-    {&Makale::YazarAdi, 0, false, "yazar adı"},
-    {&Makale::MakaleBasligi, MakaleSinirlari::Baslik, false, "makale başlığı"},
-    {&Makale::MakaleMetni, 0, true, "makale metni"},
-    {&Makale::YayimYeri, MakaleSinirlari::Yer, false, "yayım yeri"},
-    {&Makale::YayimTarihi, MakaleSinirlari::Tarih, true, "yayım tarihi"},
+    {&Makale::YazarAdi, 0, true, true, "yazar adı"},
+    {&Makale::MakaleBasligi, MakaleSinirlari::Baslik, false, true, "makale başlığı"},
+    {&Makale::MakaleMetni, 0, true, true, "makale metni"},
+    {&Makale::YayimYeri, MakaleSinirlari::Yer, true, true, "yayım yeri"},
+    {&Makale::YayimTarihi, MakaleSinirlari::Tarih, true, false, "yayım tarihi"},
 };
 inline const Alan &Kurali(QString Makale::*alan)
 {
@@ -62,7 +66,8 @@ inline const Alan &Kurali(QString Makale::*alan)
             return a;
     return Alanlar[0];
 }
-// An author's name has at least two words.
+// An author's name typed in a window has at least two words; a record
+// brought from elsewhere keeps its one-word or corporate author.
 inline bool YazarAdiUygun(const QString &ad)
 {
     return ad.trimmed().contains(QLatin1Char(' '));

@@ -308,8 +308,8 @@ void SinaAlanKurallari::tarihDenetimi()
 void SinaAlanKurallari::sinirlar()
 {
     auto f = GiristeEkleFormu();
-    const QString uzun(300, QLatin1Char('a'));
-    const std::pair<QLineEdit *, int> kutular[] = {{f->MakaleBasligiKutusu, 255}, {f->YayimYeriKutusu, 50},
+    const QString uzun(1200, QLatin1Char('a'));
+    const std::pair<QLineEdit *, int> kutular[] = {{f->MakaleBasligiKutusu, 1000}, {f->YayimYeriKutusu, 300},
                                                    {f->YayimTarihiKutusu, 20}};
     for (const auto &[kutu, sinir] : kutular) {
         QApplication::clipboard()->setText(uzun);

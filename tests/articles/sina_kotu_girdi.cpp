@@ -197,10 +197,10 @@ void SinaKotuGirdi::uzunAlanlar()
     const QString uzun = QStringLiteral("ŞİİRLER ").repeated(1250);
     Kaydet({uzun, uzun, uzun, QStringLiteral("2001"), QStringLiteral("uzun alanlı makale")});
     QVERIFY(o->Mesajlar().empty());
-    const auto m = Vt().BasligaGore(uzun.left(255));
+    const auto m = Vt().BasligaGore(uzun.left(1000));
     QVERIFY(m);
     QCOMPARE(m->YazarAdi, uzun);   // the author field has no limit
-    QCOMPARE(m->YayimYeri, uzun.left(50).trimmed());
+    QCOMPARE(m->YayimYeri, uzun.left(300).trimmed());
     QCOMPARE(m->MakaleMetni, QStringLiteral("uzun alanlı makale"));
     BulunurMu(m->YazarAdi, m->MakaleBasligi, QStringLiteral("alanlı"));
 }

@@ -226,29 +226,18 @@ void SinaAktarim::gidisDonus()
     const QByteArray yazilan = Oku(dosya);
     QVERIFY(AktarimBicimleri::GecerliUtf8(std::string_view(yazilan.constData(), size_t(yazilan.size()))));
 
-    // The add window's rule holds: the one-word author is told of and left
-    // out, and taken only when forced.
-    {
-        SinaOrtami denetimli;
-        denetimli.KoleksiyonKur();
-        auto h = Ac(denetimli);
-        const auto s = Aktarim::IceAktar(*h, dosya, {});
-        QCOMPARE(s.eklenen, qint64(once.size()) - 1);
-        QCOMPARE(s.alinmayan, 1);
-        QVERIFY2(s.Satirlar().join(QLatin1Char('\n')).contains(QStringLiteral("yazar adı tek sözcük ('TEKSÖZCÜK')")),
-                 qPrintable(s.Satirlar().join(QLatin1Char('\n'))));
-    }
+    // The one-word author comes back as it went out, and is told of.
     SinaOrtami bos;
     bos.KoleksiyonKur();
     auto hedef = Ac(bos);
-    Aktarim::Secenekler zorla;
-    zorla.zorla = true;
-    const auto sonuc = Aktarim::IceAktar(*hedef, dosya, zorla);
+    const auto sonuc = Aktarim::IceAktar(*hedef, dosya, {});
     QCOMPARE(sonuc.eklenen, qint64(once.size()));
     QCOMPARE(sonuc.alinmayan, 0);
+    QVERIFY2(sonuc.Satirlar().join(QLatin1Char('\n')).contains(QStringLiteral("alındı: yazar adı tek sözcük ('TEKSÖZCÜK')")),
+             qPrintable(sonuc.Satirlar().join(QLatin1Char('\n'))));
     AyniMakaleler(Hepsi(*hedef), once, tarihDegerce);
     // Once more: every one of them is there already.
-    const auto ikinci = Aktarim::IceAktar(*hedef, dosya, zorla);
+    const auto ikinci = Aktarim::IceAktar(*hedef, dosya, {});
     QCOMPARE(ikinci.eklenen, 0);
     QCOMPARE(ikinci.atlanan, qint64(once.size()));
     // And the search index took them in.
@@ -461,24 +450,28 @@ void SinaAktarim::alanKurallari_data()
     QTest::addColumn<QStringList>("basliklar");   // stored titles, in order
 
     const QByteArray bas = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n";
-    const QByteArray uzun = QByteArray(255, 'a') + "ş";   // 256 characters
-    QTest::newRow("bos alanlar") << bas + ",B1,m,y,\r\nA Y,B2,m,,\r\nA Y,,,y,\r\nA Y,B4,m,y,\r\n" << false
-                                 << QList<qint64>{1, 0, 3, 0}
-                                 << QStringList{QStringLiteral("2. satır alınmadı: yazar adı boş."),
-                                                QStringLiteral("3. satır alınmadı: yayım yeri boş."),
-                                                QStringLiteral("4. satır alınmadı: makale başlığı boş.")}
-                                 << QStringList{QStringLiteral("B4")};
-    QTest::newRow("uzun baslik") << bas + "A Y," + uzun + ",m,y,\r\n" << false << QList<qint64>{0, 0, 1, 0}
-                                 << QStringList{QStringLiteral("2. satır alınmadı: makale başlığı 256 karakter (en çok 255).")}
+    const QByteArray uzun = QByteArray(999, 'a') + "ş";   // 1,000 characters
+    // A record lacking its author or place is taken and told of; one
+    // without a title is not; a one-word (corporate) author is taken.
+    QTest::newRow("bos alanlar") << bas + ",B1,m,y,\r\nA Y,B2,m,,\r\nA Y,,,y,\r\nA Y,B4,m,y,\r\nASCE,B5,,,\r\n" << false
+                                 << QList<qint64>{4, 0, 1, 0}
+                                 << QStringList{QStringLiteral("2. satır alındı: yazar adı boş."),
+                                                QStringLiteral("3. satır alındı: yayım yeri boş."),
+                                                QStringLiteral("4. satır alınmadı: makale başlığı boş."),
+                                                QStringLiteral("6. satır alındı: yayım yeri boş."),
+                                                QStringLiteral("6. satır alındı: yazar adı tek sözcük ('ASCE').")}
+                                 << QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B4"), QStringLiteral("B5")};
+    QTest::newRow("uzun baslik") << bas + "A Y," + uzun + "b,m,y,\r\n" << false << QList<qint64>{0, 0, 1, 0}
+                                 << QStringList{QStringLiteral("2. satır alınmadı: makale başlığı 1001 karakter (en çok 1000).")}
                                  << QStringList{};
-    QTest::newRow("uzun zorla") << bas + "A Y," + uzun + ",m," + QByteArray(51, 'y') + "," + QByteArray(21, '1') + "\r\n" << true
+    QTest::newRow("uzun zorla") << bas + "A Y," + uzun + "b,m," + QByteArray(301, 'y') + "," + QByteArray(21, '1') + "\r\n" << true
                                 << QList<qint64>{1, 0, 0, 1}
-                                << QStringList{QStringLiteral("2. satır kesildi: makale başlığı 256 karakter (en çok 255), "
-                                                              "yayım yeri 51 karakter (en çok 50), yayım tarihi 21 karakter (en çok 20).")}
-                                << QStringList{QString(255, QLatin1Char('a'))};
+                                << QStringList{QStringLiteral("2. satır kesildi: makale başlığı 1001 karakter (en çok 1000), "
+                                                              "yayım yeri 301 karakter (en çok 300), yayım tarihi 21 karakter (en çok 20).")}
+                                << QStringList{QString::fromUtf8(uzun)};
     // Characters, not bytes or UTF-16 units, count.
-    const QByteArray sinirda = QString(254, QChar(0x015F)).toUtf8() + "\xF0\x9F\x93\x9A";
-    QTest::newRow("sinirda") << bas + "A Y," + sinirda + ",m," + QString(50, QChar(0x011F)).toUtf8() + ",\r\n" << false
+    const QByteArray sinirda = QString(998, QChar(0x015F)).toUtf8() + "\xF0\x9F\x93\x9A";
+    QTest::newRow("sinirda") << bas + "A Y," + sinirda + ",m," + QString(300, QChar(0x011F)).toUtf8() + ",\r\n" << false
                              << QList<qint64>{1, 0, 0, 0} << QStringList{} << QStringList{QString::fromUtf8(sinirda)};
     QTest::newRow("esler") << bas + "A Y,ZATEN,m,y,t\r\nA Y,YENI,m,y,\r\nA Y,YENI,m,y,\r\nA Y,zaten,m,y,t\r\n" << false
                            << QList<qint64>{2, 2, 0, 0} << QStringList{}
@@ -945,8 +938,8 @@ void SinaAktarim::jetDosyalari()
         } else if (!m.YayimTarihi.isEmpty()) {
             m.YayimTarihi = QStringLiteral("?");   // checked below, by what the row says
         }
-        if (m.YazarAdi.isEmpty() || m.MakaleBasligi.isEmpty() || m.MakaleMetni.isEmpty() || m.YayimYeri.isEmpty()
-            || !m.YazarAdi.trimmed().contains(QLatin1Char(' '))) {
+        // A row lacking its author or place, or with a one-word author, is taken.
+        if (m.MakaleBasligi.isEmpty() || m.MakaleMetni.isEmpty()) {
             ++alinmayan;
             continue;
         }
@@ -1052,7 +1045,7 @@ void SinaAktarim::komutSatiri()
     SinaOrtami o;
     o.OrnekKoleksiyonKur();
     const QString csv = o.Yol(QStringLiteral("g.csv"));
-    Yaz(csv, "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\nA Y,B,m,y,\r\nA Y,C,m," + QByteArray(60, 'y') + ",\r\n");
+    Yaz(csv, "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\nA Y,B,m,y,\r\nA Y,C,m," + QByteArray(301, 'y') + ",\r\n");
     struct Durum {
         QStringList arg;
         int kod;

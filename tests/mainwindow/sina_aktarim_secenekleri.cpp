@@ -44,9 +44,7 @@ void SinaAktarimSecenekleri::jetTablosuVeSutunlari()
     const char *sutunlar[] = {"LastName", "Title", "Notes", "City", "BirthDate"};
     for (size_t i = 0; i < 5; ++i)
         f.SutunListeleri[i]->setCurrentText(QString::fromLatin1(sutunlar[i]));
-    // A surname alone is a one-word author: left out unless forced.
-    QCOMPARE(f.Onizleme->rowCount(), 0);
-    f.ZorlaKutusu->setChecked(true);
+    // A surname alone is a one-word author: taken as it is.
     QCOMPARE(f.Onizleme->rowCount(), 9);
     const QStringList ilk = Satir(f.Onizleme, 0);
     QCOMPARE(ilk.mid(0, 4), (QStringList{QStringLiteral("Davolio"), QStringLiteral("Sales Representative"), QStringLiteral("Seattle"),
@@ -72,7 +70,7 @@ void SinaAktarimSecenekleri::kurallarOnizlemede()
     QVERIFY(b.open(QIODevice::WriteOnly));
     b.write("@book{k1, author = {A B}, title = {Kitap}, publisher = {Yay}, year = 2000, abstract = {x}}\n"
             "@article{m1, author = {C D}, title = {Özetsiz}, journal = {J}, year = 2001}\n"
-            "@article{m2, author = {E F}, title = {" + QByteArray(300, 'u') + "}, journal = {J}, abstract = {y}}\n");
+            "@article{m2, author = {E F}, title = {" + QByteArray(1001, 'u') + "}, journal = {J}, abstract = {y}}\n");
     b.close();
     AktarimSecenekleriFormu f(yol);
     QVERIFY(!f.TabloListesi);
@@ -82,7 +80,7 @@ void SinaAktarimSecenekleri::kurallarOnizlemede()
     QVERIFY2(f.OnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) alınmayacak")), qPrintable(f.OnizlemeNotu->text()));
     f.ZorlaKutusu->setChecked(true);
     QCOMPARE(f.Onizleme->rowCount(), 3);
-    QCOMPARE(Satir(f.Onizleme, 2)[1].size(), 255);
+    QCOMPARE(Satir(f.Onizleme, 2)[1].size(), 1000);
     QVERIFY2(f.OnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) kesilerek alınacak")), qPrintable(f.OnizlemeNotu->text()));
     f.MetinsizlerKutusu->setChecked(false);
     f.TurlerKutusu->setChecked(false);
@@ -109,7 +107,6 @@ void SinaAktarimSecenekleri::kalanlarSayilir()
     b.write("Ali Veli,,govde,Yer\n");
     b.close();
     AktarimSecenekleriFormu f(yol);
-    f.ZorlaKutusu->setChecked(true);
     QCOMPARE(f.Onizleme->rowCount(), 7);
     const QString not_ = f.OnizlemeNotu->text();
     QVERIFY2(not_.contains(QStringLiteral("2. satır alınacak: yazar adı tek sözcük ('Tarkan').")), qPrintable(not_));

@@ -244,7 +244,7 @@ void SinaMenuler::iceVeDisaAktarma()
     QFile f(yanit);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("TY  - JOUR\nAU  - Yeni, Ay\xC5\x9F""e\nTI  - YEN\xC4\xB0 MAKALE\nJO  - Van\nAB  - g\xC3\xB6vde\nER  - \n\n"
-            "TY  - JOUR\nAU  - Eksik, Biri\nTI  - YER\xC4\xB0 YOK\nAB  - x\nER  - \n");
+            "TY  - JOUR\nAU  - Eksik, Biri\nJO  - Van\nAB  - ba\xC5\x9Fl\xC4\xB1ks\xC4\xB1z\nER  - \n");
     f.close();
     // The options ask nothing of a RIS file but the rules; the preview
     // shows the one record to be stored and the one left out.
@@ -252,7 +252,7 @@ void SinaMenuler::iceVeDisaAktarma()
         QVERIFY(!f->TabloListesi);
         QCOMPARE(f->Onizleme->rowCount(), 1);
         QCOMPARE(f->Onizleme->item(0, 1)->text(), QStringLiteral("YENİ MAKALE"));
-        QVERIFY2(f->OnizlemeNotu->text().contains(QStringLiteral("2. kayıt (8. satır) alınmayacak: yayım yeri boş.")),
+        QVERIFY2(f->OnizlemeNotu->text().contains(QStringLiteral("2. kayıt (8. satır) alınmayacak: makale başlığı boş.")),
                  qPrintable(f->OnizlemeNotu->text()));
         f->IceAktarDugmesi->click();
     });
@@ -261,12 +261,12 @@ void SinaMenuler::iceVeDisaAktarma()
     // The causes in groups, the whole list in a file that the box names.
     const QString ileti = o->Mesajlar()[0].metin;
     QVERIFY2(ileti.startsWith(QStringLiteral("İçe aktarma bitti.\n\n1 makale eklendi, 0 makale koleksiyonda zaten olduğu için "
-                                              "atlandı, 1 kayıt kurallara uymadığı için alınmadı.\n1 kayıt alınmadı: yayım yeri "
-                                              "boş — 2. kayıt (8. satır).\nBütün liste: ")),
+                                              "atlandı, 1 kayıt kurallara uymadığı için alınmadı.\n1 kayıt alınmadı: makale "
+                                              "başlığı boş — 2. kayıt (8. satır).\nBütün liste: ")),
              qPrintable(ileti));
     QFile liste(ileti.section(QStringLiteral("Bütün liste: "), 1).trimmed());
     QVERIFY2(liste.open(QIODevice::ReadOnly), qPrintable(liste.fileName()));
-    QCOMPARE(liste.readAll(), QByteArray("2. kayıt (8. satır) alınmadı: yayım yeri boş.\n"));
+    QCOMPARE(liste.readAll(), QByteArray("2. kayıt (8. satır) alınmadı: makale başlığı boş.\n"));
     QCOMPARE(VeritabaniModulu::AcikDepo()->MakaleSayisi(), once + 1);
     QVERIFY(Girdiler(ana->YazarListesi).contains(QStringLiteral("Ayşe Yeni")));
     QCOMPARE(ana->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
