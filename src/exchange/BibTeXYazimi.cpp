@@ -1,6 +1,7 @@
 // BibTeX as written: each article an @article entry whose fields come
 // back as they were when biber or this program reads them.
 #include "exchange/AktarimBicimleri.h"
+#include "text/TurkceMetin.h"
 #include "exchange/BicimOrtaklari.h"
 
 #include "text/TarihTanima.h"
@@ -147,6 +148,9 @@ void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
         LatexKacir(m.YayimTarihi, o);
         o += "},\n";
     }
+    // Readers change an English title's case; a Turkish one is left as written.
+    if (TurkceMetin::TurkceMi(m.MakaleBasligi) || TurkceMetin::TurkceMi(m.MakaleMetni.substr(0, 4096)))
+        o += "  langid = {turkish},\n";
     o += "  abstract = {";
     LatexKacir(m.MakaleMetni, o);
     o += "},\n}\n\n";

@@ -1,4 +1,6 @@
 #include "text/TurkceMetin.h"
+#include <string>
+#include <cctype>
 
 #include "base/Hata.h"
 
@@ -129,4 +131,30 @@ bool TurkceMetin::KatlayarakBaslar(QStringView metin, QStringView bas)
         if (Katla(metin[i]) != Katla(bas[i]))
             return false;
     return true;
+}
+
+bool TurkceMetin::TurkceMi(std::string_view utf8)
+{
+    for (size_t i = 0; i + 1 < utf8.size(); ++i) {
+        const auto a = static_cast<unsigned char>(utf8[i]), b = static_cast<unsigned char>(utf8[i + 1]);
+        if ((a == 0xC4 && (b == 0x9E || b == 0x9F || b == 0xB0 || b == 0xB1)) || (a == 0xC5 && (b == 0x9E || b == 0x9F)))
+            return true;
+    }
+    static constexpr std::string_view sozcukler[] = {"ve", "bir", "ile", "bu", "icin", "veya", "ya", "olarak", "uzerine"};
+    size_t i = 0;
+    while (i < utf8.size()) {
+        while (i < utf8.size() && !std::isalpha(static_cast<unsigned char>(utf8[i])))
+            ++i;
+        size_t j = i;
+        while (j < utf8.size() && (std::isalpha(static_cast<unsigned char>(utf8[j])) || static_cast<unsigned char>(utf8[j]) >= 0x80))
+            ++j;
+        std::string sozcuk(utf8.substr(i, j - i));
+        for (char &c : sozcuk)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (std::string_view s : sozcukler)
+            if (sozcuk == s)
+                return true;
+        i = j;
+    }
+    return false;
 }

@@ -4,6 +4,8 @@
 #include <QChar>
 #include <QStringView>
 
+#include <string_view>
+
 // Turkish text rules from ICU: collation that ignores case, and case mapping.
 namespace TurkceMetin {
 // <0, 0, >0 as in strcmp, under Turkish order, case ignored.
@@ -36,4 +38,8 @@ inline QChar AramaIcinKatla(QChar c)
 qsizetype KatlayarakBul(QStringView metin, QStringView aranan, qsizetype baslangic = 0);
 bool KatlayarakBaslar(QStringView metin, QStringView bas);
 QString Kucult(const QString &metin);
+// Whether a text (UTF-8) reads as Turkish: a letter only Turkish writes
+// (ğ, ı, İ, ş), or one of its commonest short words among ASCII letters.
+// For a record's language where the record names none.
+bool TurkceMi(std::string_view utf8);
 }

@@ -21,6 +21,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -322,6 +325,13 @@ void SinaAktarim::bibPandocVeBiberIleOkunur()
                                     {QStringLiteral("Can Aba"), QStringLiteral("A4"), QStringLiteral("b"), QStringLiteral("x"), QString()}};
     for (int i = 0; i < 30; ++i)
         esAnahtarli.push_back({QStringLiteral("Ece Ak"), QStringLiteral("B%1").arg(i), QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2010")});
+    // A reader sentence-cases an English title; a Turkish one, with its
+    // letters or without them, is marked so and kept as written.
+    const std::pair<QString, QString> basliklar[] = {{QStringLiteral("Köprüler Ve Yollar Üzerine"), QStringLiteral("Köprüler Ve Yollar Üzerine")},
+                                                     {QStringLiteral("Kopruler Ve Yollar"), QStringLiteral("Kopruler Ve Yollar")},
+                                                     {QStringLiteral("Bridges And Roads"), QStringLiteral("Bridges and roads")}};
+    for (const auto &[baslik, okunan] : basliklar)
+        esAnahtarli.push_back({QStringLiteral("Dil Sinama"), baslik, QStringLiteral("b"), QStringLiteral("x"), QStringLiteral("2020")});
     Ekle(*vt, esAnahtarli);
     const qint64 sayi = vt->MakaleSayisi();
     Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("m.bib")));
@@ -343,6 +353,17 @@ void SinaAktarim::bibPandocVeBiberIleOkunur()
     const QStringList girdiler = kaynakca.trimmed().split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
     QCOMPARE(girdiler.size(), sayi);
     QVERIFY(kaynakca.contains(QStringLiteral("Öztürk")));
+    const QJsonArray csl = QJsonDocument::fromJson(
+                               Calistir(pandoc, {QStringLiteral("-f"), QStringLiteral("biblatex"), QStringLiteral("-t"), QStringLiteral("csljson"),
+                                                 QStringLiteral("m.bib")},
+                                        o.Klasor(), &hata)
+                                   .toUtf8())
+                               .array();
+    QStringList okunanlar;
+    for (const QJsonValue &g : csl)
+        okunanlar << g.toObject().value(QStringLiteral("title")).toString();
+    for (const auto &[baslik, okunan] : basliklar)
+        QVERIFY2(okunanlar.contains(okunan), qPrintable(baslik + QStringLiteral(" → ") + okunanlar.join(u'|')));
     // Every author apart, the literal name whole.
     for (const char *ad : {"Hochreiter, Sepp", "Jürgen Schmidhuber", "Türk Tarih Kurumu", "Halil İnalcık", "de la Fontaine"})
         QVERIFY2(kaynakca.contains(QString::fromUtf8(ad)), qPrintable(kaynakca));
