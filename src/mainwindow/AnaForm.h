@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "controls/ListeKutusu.h"
+#include "mainwindow/AnaFormDenetimleri.h"
 #include "store/MakaleDeposu.h"
 #include "store/BaslikBloklari.h"
 #include "config/GorunumAyarlari.h"
@@ -34,7 +35,7 @@ class SilFormu;
 
 // The main window. It lives from the end of start-up until the closing
 // sequence ends the program.
-class AnaForm : public QMainWindow {
+class AnaForm : public QMainWindow, private AnaFormDenetimleri {
     Q_OBJECT
 public:
     // Why the window is closing; the closing sequence asks only below 3.
@@ -116,52 +117,12 @@ public:
     // After a delete: no article listed or shown.
     void MakaleleriBosalt();
 
-    // Menus; what their entries do is wired where those windows are opened.
-    QMenu *MakaleMenusu = nullptr;
-    QMenu *MakaleMetniMenusu = nullptr;   // the article view's pop-up only
-    QMenu *YardimMenusu = nullptr;
-    QAction *MakaleEkleMenusu = nullptr;
-    QAction *MakeleDegistirMenusu = nullptr;
-    QAction *MakaleSilMenusu = nullptr;
-    QAction *AyarlarMenusu = nullptr;
-    QAction *IceAktarMenusu = nullptr;
-    QAction *DisaAktarMenusu = nullptr;
-    QAction *KaynakcaMenusu = nullptr;
-    QAction *TumunuSecMenusu = nullptr;
-    QAction *KopyalaMenusu = nullptr;
-    QAction *YazdirMenusu = nullptr;
-    QAction *WordeYapistirMenusu = nullptr;
-    QAction *ReferansOlusturMenusu = nullptr;
-    QAction *AyarlarMenusu1 = nullptr;
-    QAction *IcindekilerMenusu = nullptr;
-    QAction *DizinMenusu = nullptr;
-    QAction *HatalariBildirinMenusu = nullptr;
-    QAction *HakkindaMenusu = nullptr;
+    // The controls, for tests and the benchmark.
+    const AnaFormDenetimleri &Denetimleri() const { return *this; }
 
-    std::array<QLabel *, 6> Etiket{};
-    QLabel *ToplamYazarSayisiEtiketi = nullptr;
-    QLabel *ToplamMakaleSayisiEtiketi = nullptr;
-    QFrame *Altlik = nullptr;
-    ListeKutusu *YazarListesi = nullptr;
-    QLineEdit *YazarBulKutusu = nullptr;
-    ListeKutusu *MakaleListesi = nullptr;
-    QLineEdit *MakaleBulKutusu = nullptr;
-    ZenginMetinKutusu *MakaleMetniKutusu = nullptr;
-    QLineEdit *BulKutusu = nullptr;
-    QPushButton *BulButonu = nullptr;
-    QPushButton *TemizleButonu = nullptr;
-    QPushButton *TumundeBulButonu = nullptr;
-    QPushButton *CikisButonu = nullptr;
-    // What both searches may ignore, kept in the settings.
-    QCheckBox *HarfsizKutusu = nullptr;
-    QCheckBox *EkleriyleKutusu = nullptr;
-    QLabel *IsabetEtiketi = nullptr;   // "3 / 17": the hit shown of the article's hits
     // The next and the previous hit of the last search in the article
     // shown, wrapping at the ends (F3, Shift+F3).
     void SonrakiIsabeteGit(int yon);
-    ZenginMetinKutusu *YazdirKutusu = nullptr;   // never shown; the print buffer
-    QTimer *Sinirla = nullptr;
-    class QProgressBar *DizinCubugu = nullptr;   // the index built behind the window
 
 protected:
     void closeEvent(QCloseEvent *olay) override;

@@ -70,10 +70,10 @@ QString DosyaYaz(const QString &ad, const QByteArray &icerik)
 void BulunurMu(const QString &yazar, const QString &baslik, const QString &sozcuk)
 {
     ana->YazarListesiYukle();
-    const int sira = ana->YazarListesi->Bul(yazar);
+    const int sira = ana->Denetimleri().YazarListesi->Bul(yazar);
     QVERIFY(sira >= 0);
-    ana->YazarListesi->setCurrentRow(sira);
-    QVERIFY(ana->MakaleListesi->Bul(baslik) >= 0);
+    ana->Denetimleri().YazarListesi->setCurrentRow(sira);
+    QVERIFY(ana->Denetimleri().MakaleListesi->Bul(baslik) >= 0);
     if (!sozcuk.isEmpty())
         QVERIFY(Vt().MetniIcerenBasliklar(sozcuk).contains(baslik));
 }
@@ -233,12 +233,12 @@ void SinaKotuGirdi::tuhafMetinler()
 
     // Every search box takes the text as text.
     ana->YazarListesiYukle();
-    ana->YazarBulKutusu->setText(metin);
-    ana->MakaleBulKutusu->setText(metin);
-    ana->BulKutusu->setText(metin);
-    ana->BulButonu->click();
-    ana->TumundeBulButonu->click();
-    ana->TemizleButonu->click();
+    ana->Denetimleri().YazarBulKutusu->setText(metin);
+    ana->Denetimleri().MakaleBulKutusu->setText(metin);
+    ana->Denetimleri().BulKutusu->setText(metin);
+    ana->Denetimleri().BulButonu->click();
+    ana->Denetimleri().TumundeBulButonu->click();
+    ana->Denetimleri().TemizleButonu->click();
     QVERIFY(Vt().MetniIcerenBasliklar(QStringLiteral("gövde: ")).contains(m->MakaleBasligi));
     // A wildcard-free text finds its article through the search in all.
     if (!metin.contains(QRegularExpression(QStringLiteral("[*?#\\[]"))))

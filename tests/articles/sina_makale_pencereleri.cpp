@@ -43,8 +43,8 @@ Veritabani &Vt()
 
 void AnaFormdaSec(const QString &yazar, const QString &baslik)
 {
-    ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(yazar));
-    ana->MakaleListesi->setCurrentRow(ana->MakaleListesi->Bul(baslik));
+    ana->Denetimleri().YazarListesi->setCurrentRow(ana->Denetimleri().YazarListesi->Bul(yazar));
+    ana->Denetimleri().MakaleListesi->setCurrentRow(ana->Denetimleri().MakaleListesi->Bul(baslik));
 }
 
 void Doldur(MakaleAlanlari *f, const QString &yazar, const QString &baslik, const QString &metin)
@@ -135,7 +135,7 @@ void SinaMakalePencereleri::ekleKapatmaReddi()
 
 void SinaMakalePencereleri::ekleKaydeder()
 {
-    const int yazarSayisi = ana->YazarListesi->count();
+    const int yazarSayisi = ana->Denetimleri().YazarListesi->count();
     auto fPenceresi = ana->EklePenceresi();
     EkleFormu &f = *fPenceresi;
     f.show();
@@ -155,8 +155,8 @@ void SinaMakalePencereleri::ekleKaydeder()
     QCOMPARE(satirlar[0].MakaleMetni, QStringLiteral("gövde 0\nikinci"));
     QCOMPARE(satirlar[1].YayimYeri, QStringLiteral("İzmir"));
     QCOMPARE(satirlar[1].YayimTarihi, QStringLiteral("Mart 2001"));
-    QVERIFY(ana->YazarListesi->Bul(QStringLiteral("AYŞE KARA")) >= 0);
-    QCOMPARE(ana->YazarListesi->count(), yazarSayisi + 1);
+    QVERIFY(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("AYŞE KARA")) >= 0);
+    QCOMPARE(ana->Denetimleri().YazarListesi->count(), yazarSayisi + 1);
     QVERIFY(f.YazarAdiListesi->findText(QStringLiteral("AYŞE KARA")) < 0);   // filled at load only
 }
 
@@ -251,7 +251,7 @@ void SinaMakalePencereleri::degistirKaydeder()
     QCOMPARE(Vt().MakaleSayisi(), qint64(7));
     QVERIFY(!Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
     QCOMPARE(Vt().BasligaGore(QStringLiteral("YENİ YOL"))->YazarAdi, QStringLiteral("VELİ ALİ"));
-    QVERIFY(ana->YazarListesi->Bul(QStringLiteral("VELİ ALİ")) >= 0);
+    QVERIFY(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("VELİ ALİ")) >= 0);
 }
 
 void SinaMakalePencereleri::degistirVazgec()
@@ -286,8 +286,8 @@ void SinaMakalePencereleri::metinsizMakale()
                      QStringLiteral("2019")});
     ana->YazarListesiYukle();
     AnaFormdaSec(QStringLiteral("Ayşe Yılmaz, Can Uz"), QStringLiteral("Özetsiz"));
-    QCOMPARE(Secili(ana->MakaleListesi), QStringLiteral("Özetsiz"));
-    QVERIFY(ana->MakaleMetniKutusu->Text().isEmpty());
+    QCOMPARE(Secili(ana->Denetimleri().MakaleListesi), QStringLiteral("Özetsiz"));
+    QVERIFY(ana->Denetimleri().MakaleMetniKutusu->Text().isEmpty());
     QCOMPARE(ReferansFormu::ReferansMetni(*Vt().BasligaGore(QStringLiteral("Özetsiz")), QStringLiteral("Özetsiz")),
              QStringLiteral("Ayşe Yılmaz, Can Uz, \"Özetsiz\", Dergi, 2019"));
     {
@@ -326,7 +326,7 @@ void SinaMakalePencereleri::ayniBaslik()
     Vt().Ekle(Makale{QStringLiteral("İkinci Yazar"), QStringLiteral("ORTAK"), QStringLiteral("ikinci"), QStringLiteral("B"), {}});
     ana->YazarListesiYukle();
     AnaFormdaSec(QStringLiteral("İkinci Yazar"), QStringLiteral("ORTAK"));
-    QCOMPARE(ana->MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
+    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
     {
         auto fPenceresi = ana->DegistirPenceresi();
         DegistirFormu &f = *fPenceresi;
@@ -366,19 +366,19 @@ void SinaMakalePencereleri::ayniBaslik()
 void SinaMakalePencereleri::silSonrasiSayilar()
 {
     AnaFormdaSec(QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
-    QCOMPARE(ana->MakaleListesi->count(), 2);
+    QCOMPARE(ana->Denetimleri().MakaleListesi->count(), 2);
     o->Yanitla({MesajYaniti::Evet});
     ModaldaYap<SilFormu>([](SilFormu *s) {
         QCOMPARE(Secili(s->MakaleListesi), QStringLiteral("Işık Üzerine"));
         s->SilButonu_Click();
         s->KapatButonu->click();
     });
-    ana->MakaleSilMenusu->trigger();
+    ana->Denetimleri().MakaleSilMenusu->trigger();
     QVERIFY(!Vt().BasligaGore(QStringLiteral("Işık Üzerine")));
-    QCOMPARE(Girdiler(ana->MakaleListesi), QStringList{QStringLiteral("Kış Notları")});
-    QCOMPARE(ana->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 1"));
-    QCOMPARE(ana->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
-    QCOMPARE(Secili(ana->YazarListesi), QStringLiteral("Ahmet Işık"));
+    QCOMPARE(Girdiler(ana->Denetimleri().MakaleListesi), QStringList{QStringLiteral("Kış Notları")});
+    QCOMPARE(ana->Denetimleri().ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 1"));
+    QCOMPARE(ana->Denetimleri().ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->Denetimleri().YazarListesi->count()));
+    QCOMPARE(Secili(ana->Denetimleri().YazarListesi), QStringLiteral("Ahmet Işık"));
 }
 
 void SinaMakalePencereleri::silDenetimleri()
@@ -412,9 +412,9 @@ void SinaMakalePencereleri::silDenetimleri()
     QCOMPARE(Secili(s.MakaleListesi), QString());
     QCOMPARE(s.ToplamMakaleSayisi->text(), QStringLiteral("Toplam: 6"));
     QVERIFY(s.YazarAdiKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
-    QCOMPARE(ana->MakaleListesi->count(), 0);
-    QVERIFY(ana->MakaleMetniKutusu->Text().isEmpty());
-    QVERIFY(ana->YazarListesi->Bul(QStringLiteral("Ali Veli")) < 0);
+    QCOMPARE(ana->Denetimleri().MakaleListesi->count(), 0);
+    QVERIFY(ana->Denetimleri().MakaleMetniKutusu->Text().isEmpty());
+    QVERIFY(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("Ali Veli")) < 0);
     // Nothing selected: message 460.
     s.SilButonu->click();
     QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::LutfenSilmekIstediginizMakaleyi));

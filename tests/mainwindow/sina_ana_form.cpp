@@ -44,8 +44,8 @@ void SinaAnaForm::cleanup()
 void SinaAnaForm::hayirHicbirSeyiDegistirmez()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("Zey Yazılım - Dervana 1.21"));
-    QCOMPARE(form->YazarListesi->currentRow(), 3);   // restored from "Son Yazar"
-    form->YazarListesi->setCurrentRow(5);
+    QCOMPARE(form->Denetimleri().YazarListesi->currentRow(), 3);   // restored from "Son Yazar"
+    form->Denetimleri().YazarListesi->setCurrentRow(5);
     form->move(form->pos() + QPoint(40, 40));
     o->Yanitla({MesajYaniti::Hayir});
     bool iptal = false;
@@ -82,7 +82,7 @@ void SinaAnaForm::evetKapatirVeKaydeder()
     else if (durum == 2)
         form->showMaximized();
     QTRY_COMPARE(form->PencereDurumu(), durum);
-    form->YazarListesi->setCurrentRow(yazar);
+    form->Denetimleri().YazarListesi->setCurrentRow(yazar);
 
     bool iptal = false;
     form->Form_QueryUnload(iptal, AnaForm::Program);
@@ -116,10 +116,10 @@ void SinaAnaForm::gorevYoneticisiSormaz()
 
 void SinaAnaForm::escCikisButonunaBasar()
 {
-    QCOMPARE(form->CikisButonu->text(), QStringLiteral("Çıkış (Esc)"));
+    QCOMPARE(form->Denetimleri().CikisButonu->text(), QStringLiteral("Çıkış (Esc)"));
     o->Yanitla({MesajYaniti::Hayir});
     form->activateWindow();
-    QTest::keyClick(form->YazarListesi, Qt::Key_Escape);
+    QTest::keyClick(form->Denetimleri().YazarListesi, Qt::Key_Escape);
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::ProgramdanCikmakIstediginizdenEmin));
     QVERIFY(form->isVisible());   // No keeps the window open
@@ -177,31 +177,31 @@ void SinaAnaForm::dizinArkadaKurulur()
     form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster();
     form->DiziniKur();
-    QVERIFY(form->DizinCubugu);
+    QVERIFY(form->Denetimleri().DizinCubugu);
     QVERIFY(form->statusBar()->isVisible());
-    QCOMPARE(form->DizinCubugu->maximum(), 1000);
-    form->BulKutusu->setText(QStringLiteral("fenerleri 3999"));
-    form->TumundeBulButonu->click();
-    QCOMPARE(form->MakaleListesi->count(), 1);
+    QCOMPARE(form->Denetimleri().DizinCubugu->maximum(), 1000);
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("fenerleri 3999"));
+    form->Denetimleri().TumundeBulButonu->click();
+    QCOMPARE(form->Denetimleri().MakaleListesi->count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!form->statusBar()->isVisible(), 60000);
     QCOMPARE(VeritabaniModulu::AcikDepo()->DizinDurumu().suruyor, false);
-    form->TumundeBulButonu->click();
-    QCOMPARE(form->MakaleListesi->count(), 1);
+    form->Denetimleri().TumundeBulButonu->click();
+    QCOMPARE(form->Denetimleri().MakaleListesi->count(), 1);
 }
 
 // A start leaves the authors until the window is first drawn: then the
 // list is whole, the last author chosen, and a name typed meanwhile found.
 void SinaAnaForm::yazarlarCizilinceOkunur()
 {
-    const QString beklenen = form->YazarListesi->Metin(3);
-    const int toplam = form->YazarListesi->count();
+    const QString beklenen = form->Denetimleri().YazarListesi->Metin(3);
+    const int toplam = form->Denetimleri().YazarListesi->count();
     delete form;
     form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster(true);
-    QCOMPARE(form->YazarListesi->count(), 0);
-    form->YazarBulKutusu->setText(beklenen.left(4));
-    QTRY_COMPARE(form->YazarListesi->count(), toplam);
-    QCOMPARE(form->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(toplam));
-    QVERIFY(form->YazarListesi->Metin(form->YazarListesi->currentRow()).startsWith(beklenen.left(4)));
-    QVERIFY(form->MakaleListesi->count() > 0);
+    QCOMPARE(form->Denetimleri().YazarListesi->count(), 0);
+    form->Denetimleri().YazarBulKutusu->setText(beklenen.left(4));
+    QTRY_COMPARE(form->Denetimleri().YazarListesi->count(), toplam);
+    QCOMPARE(form->Denetimleri().ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(toplam));
+    QVERIFY(form->Denetimleri().YazarListesi->Metin(form->Denetimleri().YazarListesi->currentRow()).startsWith(beklenen.left(4)));
+    QVERIFY(form->Denetimleri().MakaleListesi->count() > 0);
 }

@@ -151,21 +151,21 @@ void SinaEtiketSigmasi::pencereler()
         AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
         ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
         ana->Goster();
-        ana->YazarListesi->setCurrentRow(0);
+        ana->Denetimleri().YazarListesi->setCurrentRow(0);
         QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
         // The search label is shrunk only for a long answer, never at the start.
-        QCOMPARE(ana->Etiket[5]->font().pointSizeF(), ana->font().pointSizeF());
+        QCOMPARE(ana->Denetimleri().Etiket[5]->font().pointSizeF(), ana->font().pointSizeF());
     }
     if (ad.startsWith(QLatin1String("AnaForm:"))) {
-        ana->BulKutusu->setText(ad.section(QLatin1Char(':'), 1));
-        QTest::mouseClick(ana->TumundeBulButonu, Qt::LeftButton);
+        ana->Denetimleri().BulKutusu->setText(ad.section(QLatin1Char(':'), 1));
+        QTest::mouseClick(ana->Denetimleri().TumundeBulButonu, Qt::LeftButton);
         const QStringList sorunlar = Sorunlar(ana.get());
-        QVERIFY(ana->Etiket[5]->text().contains(QStringLiteral("makale bulun")));
+        QVERIFY(ana->Denetimleri().Etiket[5]->text().contains(QStringLiteral("makale bulun")));
         ana->TemizleButonu_Click();
         QVERIFY2(sorunlar.isEmpty(), qPrintable(sorunlar.join(QLatin1Char('\n'))));
         return;
     }
-    const QString baslik = Secili(ana->MakaleListesi);
+    const QString baslik = Secili(ana->Denetimleri().MakaleListesi);
     const std::map<QString, std::function<QWidget *()>> yapicilar = {
         {QStringLiteral("AnaForm"), [] { return nullptr; }},
         {QStringLiteral("EkleFormu"), [] { return ana->EklePenceresi().release(); }},
@@ -219,7 +219,7 @@ void SinaEtiketSigmasi::anaPencereBoyutlari()
 {
     QFETCH(bool, buyuk);
     QVERIFY(ana);
-    ana->IsabetEtiketi->setText(QStringLiteral("13 / 170"));
+    ana->Denetimleri().IsabetEtiketi->setText(QStringLiteral("13 / 170"));
     if (buyuk) {
         const QSize ekran = ana->screen()->availableSize();
         if (ekran.width() < ana->minimumWidth() || ekran.height() < ana->minimumHeight())
@@ -233,16 +233,16 @@ void SinaEtiketSigmasi::anaPencereBoyutlari()
     QTest::qWait(300);   // the window manager's answer and the layout after it
     QStringList sorunlar = Sorunlar(ana.get());
     const QRect istemci = ana->centralWidget()->rect();
-    for (QWidget *w : std::initializer_list<QWidget *>{ana->HarfsizKutusu, ana->EkleriyleKutusu, ana->IsabetEtiketi}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{ana->Denetimleri().HarfsizKutusu, ana->Denetimleri().EkleriyleKutusu, ana->Denetimleri().IsabetEtiketi}) {
         if (!istemci.contains(w->geometry()))
             sorunlar << QStringLiteral("%1 (%2) istemci alanının (%3) dışına taşıyor")
                             .arg(w->objectName(), QDebug::toString(w->geometry()), QDebug::toString(istemci));
         if (w->height() < w->fontMetrics().height())
             sorunlar << QStringLiteral("%1 yazısından alçak").arg(w->objectName());
     }
-    if (ana->IsabetEtiketi->width() < ana->IsabetEtiketi->fontMetrics().horizontalAdvance(ana->IsabetEtiketi->text()))
+    if (ana->Denetimleri().IsabetEtiketi->width() < ana->Denetimleri().IsabetEtiketi->fontMetrics().horizontalAdvance(ana->Denetimleri().IsabetEtiketi->text()))
         sorunlar << QStringLiteral("isabet etiketi kesik");
-    ana->IsabetEtiketi->clear();
+    ana->Denetimleri().IsabetEtiketi->clear();
     QVERIFY2(sorunlar.isEmpty(), qPrintable(sorunlar.join(QLatin1Char('\n'))));
 }
 

@@ -62,40 +62,40 @@ void SinaGezinme::bosKoleksiyonIpucu()
     o->KoleksiyonKur();
     VeritabaniModulu::VeritabaniniAc(o->Klasor(), {});
     Ac();
-    QCOMPARE(form->YazarListesi->count(), 0);
-    QCOMPARE(form->MakaleMetniKutusu->placeholderText(), Dizge(Dz::KoleksiyondaHenuzMakaleYok));
+    QCOMPARE(form->Denetimleri().YazarListesi->count(), 0);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->placeholderText(), Dizge(Dz::KoleksiyondaHenuzMakaleYok));
     VeritabaniModulu::AcikDepo()->Ekle(Makale{QStringLiteral("İlk Yazar"), QStringLiteral("İLK"), QStringLiteral("gövde"), QStringLiteral("Yer"), {}});
     form->YazarListesiYukle();
-    QCOMPARE(form->YazarListesi->count(), 1);
-    QVERIFY(form->MakaleMetniKutusu->placeholderText().isEmpty());
+    QCOMPARE(form->Denetimleri().YazarListesi->count(), 1);
+    QVERIFY(form->Denetimleri().MakaleMetniKutusu->placeholderText().isEmpty());
 }
 
 void SinaGezinme::yukleme()
 {
     Ac(QStringLiteral("1"));
-    QCOMPARE(Girdiler(form->YazarListesi),
+    QCOMPARE(Girdiler(form->Denetimleri().YazarListesi),
              (QStringList{QStringLiteral("Ahmet Işık"), QStringLiteral("Ali Veli"), QStringLiteral("ali Yılmaz"),
                           QStringLiteral("Çetin Öz"), QStringLiteral("İsmail Şen"), QStringLiteral("Zeynep Ünal")}));
-    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ali Veli"));
-    QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Dağ Yolu")});
-    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
-    QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
-    QCOMPARE(form->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: 6"));
-    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 1"));
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), QStringLiteral("Ali Veli"));
+    QCOMPARE(Girdiler(form->Denetimleri().MakaleListesi), QStringList{QStringLiteral("Dağ Yolu")});
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+    QCOMPARE(form->Denetimleri().ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: 6"));
+    QCOMPARE(form->Denetimleri().ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 1"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Zey Yazılım - Dervana 1.21"));
     const QStringList etiketler = {QStringLiteral("&Yazarlar"), QStringLiteral("Yazar B&ul"),
                                    QStringLiteral("Ma&kaleler"), QStringLiteral("Makale Bu&l"),
                                    QStringLiteral("Makale Met&ni"), QStringLiteral("Bulunacak Söz&cük")};
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(form->Etiket[i]->text(), etiketler[i]);
-    QCOMPARE(form->BulButonu->text(), QStringLiteral("&Bul"));
-    QCOMPARE(form->TumundeBulButonu->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QStringLiteral("&Tüm Makalelerde Bul"));
-    QCOMPARE(form->CikisButonu->text(), QStringLiteral("Çıkış (Esc)"));
-    QCOMPARE(form->MakaleMenusu->title(), QStringLiteral("&Makale"));
-    QCOMPARE(form->AyarlarMenusu1->text(), QStringLiteral("&Yazı Tipi Ayarları..."));
-    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TumundeBulButonu->isEnabled());
-    QVERIFY(!form->IcindekilerMenusu->isVisible() && form->HakkindaMenusu->isVisible());
-    QVERIFY(!form->YazdirKutusu->isVisible());
+        QCOMPARE(form->Denetimleri().Etiket[i]->text(), etiketler[i]);
+    QCOMPARE(form->Denetimleri().BulButonu->text(), QStringLiteral("&Bul"));
+    QCOMPARE(form->Denetimleri().TumundeBulButonu->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QStringLiteral("&Tüm Makalelerde Bul"));
+    QCOMPARE(form->Denetimleri().CikisButonu->text(), QStringLiteral("Çıkış (Esc)"));
+    QCOMPARE(form->Denetimleri().MakaleMenusu->title(), QStringLiteral("&Makale"));
+    QCOMPARE(form->Denetimleri().AyarlarMenusu1->text(), QStringLiteral("&Yazı Tipi Ayarları..."));
+    QVERIFY(!form->Denetimleri().BulButonu->isEnabled() && !form->Denetimleri().TemizleButonu->isEnabled() && !form->Denetimleri().TumundeBulButonu->isEnabled());
+    QVERIFY(!form->Denetimleri().IcindekilerMenusu->isVisible() && form->Denetimleri().HakkindaMenusu->isVisible());
+    QVERIFY(!form->Denetimleri().YazdirKutusu->isVisible());
 }
 
 void SinaGezinme::sonYazar_data()
@@ -116,11 +116,11 @@ void SinaGezinme::sonYazar()
     QFETCH(QString, deger);
     QFETCH(QString, yazar);
     Ac(deger);
-    QCOMPARE(Secili(form->YazarListesi), yazar);
-    QCOMPARE(form->MakaleListesi->count() > 0, !yazar.isEmpty());
-    QCOMPARE(form->MakaleMetniKutusu->Text().isEmpty(), yazar.isEmpty());
-    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(),
-             QStringLiteral("Toplam: ") + QString::number(form->MakaleListesi->count()));
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), yazar);
+    QCOMPARE(form->Denetimleri().MakaleListesi->count() > 0, !yazar.isEmpty());
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->Text().isEmpty(), yazar.isEmpty());
+    QCOMPARE(form->Denetimleri().ToplamMakaleSayisiEtiketi->text(),
+             QStringLiteral("Toplam: ") + QString::number(form->Denetimleri().MakaleListesi->count()));
 }
 
 void SinaGezinme::yazarBul_data()
@@ -143,32 +143,32 @@ void SinaGezinme::yazarBul()
     QFETCH(QString, gorunen);
     QFETCH(QString, yazar);
     Ac(QStringLiteral("3"));
-    form->YazarBulKutusu->setFocus();
-    Yaz(form->YazarBulKutusu, yazilan);
-    QCOMPARE(form->YazarBulKutusu->text(), gorunen);
-    QCOMPARE(Secili(form->YazarListesi), yazar);
+    form->Denetimleri().YazarBulKutusu->setFocus();
+    Yaz(form->Denetimleri().YazarBulKutusu, yazilan);
+    QCOMPARE(form->Denetimleri().YazarBulKutusu->text(), gorunen);
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), yazar);
     if (yazar.isEmpty()) {
-        QCOMPARE(form->MakaleListesi->count(), 0);
-        QVERIFY(form->MakaleMetniKutusu->Text().isEmpty());
-        QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 0"));
+        QCOMPARE(form->Denetimleri().MakaleListesi->count(), 0);
+        QVERIFY(form->Denetimleri().MakaleMetniKutusu->Text().isEmpty());
+        QCOMPARE(form->Denetimleri().ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 0"));
     } else {
-        QVERIFY(form->MakaleListesi->count() > 0);
-        QCOMPARE(Secili(form->MakaleListesi), form->MakaleListesi->Metin(0));
-        QVERIFY(!form->MakaleMetniKutusu->Text().isEmpty());
+        QVERIFY(form->Denetimleri().MakaleListesi->count() > 0);
+        QCOMPARE(Secili(form->Denetimleri().MakaleListesi), form->Denetimleri().MakaleListesi->Metin(0));
+        QVERIFY(!form->Denetimleri().MakaleMetniKutusu->Text().isEmpty());
     }
 }
 
 void SinaGezinme::silinceSecimKalir()
 {
     Ac();
-    form->YazarBulKutusu->setFocus();
-    Yaz(form->YazarBulKutusu, QStringLiteral("ze"));
-    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Zeynep Ünal"));
-    QTest::keyClick(form->YazarBulKutusu, Qt::Key_Backspace);
-    QTest::keyClick(form->YazarBulKutusu, Qt::Key_Backspace);
-    QVERIFY(form->YazarBulKutusu->text().isEmpty());
-    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Zeynep Ünal"));
-    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Ünal'ın Günlüğü"));
+    form->Denetimleri().YazarBulKutusu->setFocus();
+    Yaz(form->Denetimleri().YazarBulKutusu, QStringLiteral("ze"));
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), QStringLiteral("Zeynep Ünal"));
+    QTest::keyClick(form->Denetimleri().YazarBulKutusu, Qt::Key_Backspace);
+    QTest::keyClick(form->Denetimleri().YazarBulKutusu, Qt::Key_Backspace);
+    QVERIFY(form->Denetimleri().YazarBulKutusu->text().isEmpty());
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), QStringLiteral("Zeynep Ünal"));
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Ünal'ın Günlüğü"));
 }
 
 void SinaGezinme::makaleBul_data()
@@ -185,13 +185,13 @@ void SinaGezinme::makaleBul()
     QFETCH(QString, yazilan);
     QFETCH(QString, baslik);
     Ac(QStringLiteral("0"));
-    QCOMPARE(Girdiler(form->MakaleListesi), (QStringList{QStringLiteral("Kış Notları"), QStringLiteral("Işık Üzerine")}));
-    form->MakaleBulKutusu->setFocus();
-    Yaz(form->MakaleBulKutusu, yazilan);
-    QCOMPARE(Secili(form->MakaleListesi), baslik);
-    QCOMPARE(form->MakaleMetniKutusu->Text().isEmpty(), baslik.isEmpty());
-    QCOMPARE(form->MakaleListesi->count(), 2);
-    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ahmet Işık"));
+    QCOMPARE(Girdiler(form->Denetimleri().MakaleListesi), (QStringList{QStringLiteral("Kış Notları"), QStringLiteral("Işık Üzerine")}));
+    form->Denetimleri().MakaleBulKutusu->setFocus();
+    Yaz(form->Denetimleri().MakaleBulKutusu, yazilan);
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), baslik);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->Text().isEmpty(), baslik.isEmpty());
+    QCOMPARE(form->Denetimleri().MakaleListesi->count(), 2);
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), QStringLiteral("Ahmet Işık"));
 }
 
 // Enter moves on as Tab would, and nothing is typed.
@@ -211,15 +211,15 @@ void SinaGezinme::enterSekmeOlur()
     QFETCH(int, alan);
     QFETCH(int, sonraki);
     Ac();
-    const QList<QWidget *> alanlar = {form->YazarListesi, form->YazarBulKutusu, form->MakaleListesi,
-                                      form->MakaleBulKutusu, form->MakaleMetniKutusu, form->BulKutusu};
-    const QString metin = form->MakaleMetniKutusu->Text();
+    const QList<QWidget *> alanlar = {form->Denetimleri().YazarListesi, form->Denetimleri().YazarBulKutusu, form->Denetimleri().MakaleListesi,
+                                      form->Denetimleri().MakaleBulKutusu, form->Denetimleri().MakaleMetniKutusu, form->Denetimleri().BulKutusu};
+    const QString metin = form->Denetimleri().MakaleMetniKutusu->Text();
     alanlar[alan]->setFocus();
     QTRY_VERIFY(alanlar[alan]->hasFocus());
     QTest::keyClick(alanlar[alan], Qt::Key_Return);
     QTRY_VERIFY(alanlar[sonraki]->hasFocus());
-    QCOMPARE(form->MakaleMetniKutusu->Text(), metin);
-    QVERIFY(form->YazarBulKutusu->text().isEmpty() && form->MakaleBulKutusu->text().isEmpty());
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->Text(), metin);
+    QVERIFY(form->Denetimleri().YazarBulKutusu->text().isEmpty() && form->Denetimleri().MakaleBulKutusu->text().isEmpty());
 }
 
 void SinaGezinme::odakRengi()
@@ -227,19 +227,19 @@ void SinaGezinme::odakRengi()
     Ac();
     const QColor mavi(0, 0, 255);
     const QColor olagan = form->palette().color(QPalette::WindowText);
-    form->YazarBulKutusu->setText(QStringLiteral("ZE"));
-    form->MakaleListesi->setFocus();
-    QTRY_COMPARE(form->Etiket[2]->palette().color(QPalette::WindowText), mavi);
-    form->YazarBulKutusu->setFocus();
-    QTRY_COMPARE(form->Etiket[1]->palette().color(QPalette::WindowText), mavi);
-    QCOMPARE(form->Etiket[2]->palette().color(QPalette::WindowText), olagan);
-    QCOMPARE(form->YazarBulKutusu->selectedText(), QStringLiteral("ZE"));
-    form->MakaleMetniKutusu->setFocus();
-    QTRY_COMPARE(form->Etiket[4]->palette().color(QPalette::WindowText), mavi);
-    QCOMPARE(form->Etiket[1]->palette().color(QPalette::WindowText), olagan);
+    form->Denetimleri().YazarBulKutusu->setText(QStringLiteral("ZE"));
+    form->Denetimleri().MakaleListesi->setFocus();
+    QTRY_COMPARE(form->Denetimleri().Etiket[2]->palette().color(QPalette::WindowText), mavi);
+    form->Denetimleri().YazarBulKutusu->setFocus();
+    QTRY_COMPARE(form->Denetimleri().Etiket[1]->palette().color(QPalette::WindowText), mavi);
+    QCOMPARE(form->Denetimleri().Etiket[2]->palette().color(QPalette::WindowText), olagan);
+    QCOMPARE(form->Denetimleri().YazarBulKutusu->selectedText(), QStringLiteral("ZE"));
+    form->Denetimleri().MakaleMetniKutusu->setFocus();
+    QTRY_COMPARE(form->Denetimleri().Etiket[4]->palette().color(QPalette::WindowText), mavi);
+    QCOMPARE(form->Denetimleri().Etiket[1]->palette().color(QPalette::WindowText), olagan);
     // Alt and the access key of a label move the focus to its field.
     QTest::keyClick(form, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(form->BulKutusu->hasFocus());
+    QTRY_VERIFY(form->Denetimleri().BulKutusu->hasFocus());
 }
 
 void SinaGezinme::gorunumAyarlari_data()
@@ -268,7 +268,7 @@ void SinaGezinme::gorunumAyarlari()
         AyarDeposu::Yaz(AyarAnahtari::ZeminRengi, renk);
     }
     Ac();
-    ZenginMetinKutusu *v = form->MakaleMetniKutusu;
+    ZenginMetinKutusu *v = form->Denetimleri().MakaleMetniKutusu;
     QVERIFY(!v->Text().isEmpty());
     QCOMPARE(v->font().family(), QApplication::font().family());
     QCOMPARE(v->font().pointSizeF(), nokta > 0 ? nokta : ZenginMetinKutusu().font().pointSizeF());
@@ -281,11 +281,11 @@ void SinaGezinme::yeniYazarSonrasi()
     VeritabaniModulu::AcikDepo()->Ekle(Makale{QStringLiteral("Ayşe Kara"), QStringLiteral("Yeni"),
                                                      QStringLiteral("metin"), QString(), QString()});
     form->YazarListesiYukle();
-    QVERIFY(Girdiler(form->YazarListesi).contains(QStringLiteral("Ayşe Kara")));
-    QCOMPARE(Secili(form->YazarListesi), QString());
+    QVERIFY(Girdiler(form->Denetimleri().YazarListesi).contains(QStringLiteral("Ayşe Kara")));
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), QString());
     // The count follows the reloaded list.
-    QCOMPARE(form->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: 7"));
-    QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Ev")});
+    QCOMPARE(form->Denetimleri().ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: 7"));
+    QCOMPARE(Girdiler(form->Denetimleri().MakaleListesi), QStringList{QStringLiteral("Ev")});
 }
 
 // An author of thousands of articles: the list holds them all at once, in
@@ -302,15 +302,15 @@ void SinaGezinme::uzunListeBirden()
     o = new SinaOrtami;
     o->KucukKoleksiyonuAc(cok);
     Ac(QStringLiteral("3"));
-    form->YazarListesi->setCurrentRow(0);
-    QCOMPARE(Girdiler(form->MakaleListesi), basliklar);
-    QCOMPARE(Secili(form->MakaleListesi), basliklar.first());
-    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 3.000"));
-    form->YazarListesi->setCurrentRow(2);   // Ali Veli
-    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ali Veli"));
-    QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Dağ Yolu")});
-    QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
-    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 1"));
+    form->Denetimleri().YazarListesi->setCurrentRow(0);
+    QCOMPARE(Girdiler(form->Denetimleri().MakaleListesi), basliklar);
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), basliklar.first());
+    QCOMPARE(form->Denetimleri().ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 3.000"));
+    form->Denetimleri().YazarListesi->setCurrentRow(2);   // Ali Veli
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), QStringLiteral("Ali Veli"));
+    QCOMPARE(Girdiler(form->Denetimleri().MakaleListesi), QStringList{QStringLiteral("Dağ Yolu")});
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+    QCOMPARE(form->Denetimleri().ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 1"));
 }
 
 QTEST_MAIN(SinaGezinme)

@@ -42,8 +42,8 @@ std::unique_ptr<AnaForm> ana;
 
 void Sec(const QString &yazar, const QString &baslik)
 {
-    ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(yazar));
-    ana->MakaleListesi->setCurrentRow(ana->MakaleListesi->Bul(baslik));
+    ana->Denetimleri().YazarListesi->setCurrentRow(ana->Denetimleri().YazarListesi->Bul(yazar));
+    ana->Denetimleri().MakaleListesi->setCurrentRow(ana->Denetimleri().MakaleListesi->Bul(baslik));
 }
 
 } // namespace
@@ -73,17 +73,17 @@ void SinaMenuler::menuAgaci()
     QCOMPARE(ust[0]->text(), QStringLiteral("&Makale"));
     QCOMPARE(ust[1]->text(), QStringLiteral("Yardım"));
     const std::pair<QAction *, QKeySequence> kisayollar[] = {
-        {ana->MakaleEkleMenusu, QKeySequence(QStringLiteral("Ctrl+E"))},
-        {ana->MakeleDegistirMenusu, QKeySequence(QStringLiteral("Ctrl+D"))},
-        {ana->MakaleSilMenusu, QKeySequence(QStringLiteral("Ctrl+S"))},
-        {ana->AyarlarMenusu, QKeySequence(QStringLiteral("Ctrl+Y"))},
-        {ana->TumunuSecMenusu, QKeySequence(QStringLiteral("Ctrl+A"))},
-        {ana->KopyalaMenusu, QKeySequence(QStringLiteral("Ctrl+C"))},
+        {ana->Denetimleri().MakaleEkleMenusu, QKeySequence(QStringLiteral("Ctrl+E"))},
+        {ana->Denetimleri().MakeleDegistirMenusu, QKeySequence(QStringLiteral("Ctrl+D"))},
+        {ana->Denetimleri().MakaleSilMenusu, QKeySequence(QStringLiteral("Ctrl+S"))},
+        {ana->Denetimleri().AyarlarMenusu, QKeySequence(QStringLiteral("Ctrl+Y"))},
+        {ana->Denetimleri().TumunuSecMenusu, QKeySequence(QStringLiteral("Ctrl+A"))},
+        {ana->Denetimleri().KopyalaMenusu, QKeySequence(QStringLiteral("Ctrl+C"))},
     };
     for (const auto &[menu, kisayol] : kisayollar)
         QCOMPARE(menu->shortcut(), kisayol);
     QStringList makale;
-    for (QAction *a : ana->MakaleMenusu->actions())
+    for (QAction *a : ana->Denetimleri().MakaleMenusu->actions())
         makale << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(makale, (QStringList{QStringLiteral("Listeye Makale &Ekle..."), QStringLiteral("Seçili Makaleyi &Değiştir"),
                                   QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("-"),
@@ -91,7 +91,7 @@ void SinaMenuler::menuAgaci()
                                   QStringLiteral("İçe &Aktar..."), QStringLiteral("Dışa Ak&tar..."),
                                   QStringLiteral("&Kaynakça Oluştur...")}));
     QStringList gorunen;
-    for (QAction *a : ana->YardimMenusu->actions())
+    for (QAction *a : ana->Denetimleri().YardimMenusu->actions())
         if (a->isVisible())
             gorunen << a->text();
     QCOMPARE(gorunen, (QStringList{QStringLiteral("Hataları &Bildirin..."), QStringLiteral("&Hakkında")}));
@@ -100,54 +100,54 @@ void SinaMenuler::menuAgaci()
 void SinaMenuler::metinAcilirMenusu()
 {
     Sec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
-    ZenginMetinKutusu *v = ana->MakaleMetniKutusu;
+    ZenginMetinKutusu *v = ana->Denetimleri().MakaleMetniKutusu;
     const QPoint yer(20, 10);
     // Nothing selected: the copy entries are off.
     QTest::mousePress(v->viewport(), Qt::RightButton, Qt::NoModifier, yer);
     QTest::mouseRelease(v->viewport(), Qt::RightButton, Qt::NoModifier, yer);
-    QTRY_VERIFY(ana->MakaleMetniMenusu->isVisible());
-    QVERIFY(!ana->KopyalaMenusu->isEnabled() && !ana->WordeYapistirMenusu->isEnabled());
-    ana->MakaleMetniMenusu->hide();
+    QTRY_VERIFY(ana->Denetimleri().MakaleMetniMenusu->isVisible());
+    QVERIFY(!ana->Denetimleri().KopyalaMenusu->isEnabled() && !ana->Denetimleri().WordeYapistirMenusu->isEnabled());
+    ana->Denetimleri().MakaleMetniMenusu->hide();
     v->SelStartAyarla(4);
     v->SelLengthAyarla(4);
     ana->MakaleMetniKutusu_MouseUp(2);
-    QTRY_VERIFY(ana->MakaleMetniMenusu->isVisible());
-    QVERIFY(ana->KopyalaMenusu->isEnabled() && ana->WordeYapistirMenusu->isEnabled());
-    ana->MakaleMetniMenusu->hide();
+    QTRY_VERIFY(ana->Denetimleri().MakaleMetniMenusu->isVisible());
+    QVERIFY(ana->Denetimleri().KopyalaMenusu->isEnabled() && ana->Denetimleri().WordeYapistirMenusu->isEnabled());
+    ana->Denetimleri().MakaleMetniMenusu->hide();
     // Other buttons do nothing; an empty view has no pop-up.
     ana->MakaleMetniKutusu_MouseUp(1);
-    QVERIFY(!ana->MakaleMetniMenusu->isVisible());
-    ana->MakaleListesi->setCurrentRow(-1);
+    QVERIFY(!ana->Denetimleri().MakaleMetniMenusu->isVisible());
+    ana->Denetimleri().MakaleListesi->setCurrentRow(-1);
     QVERIFY(v->Text().isEmpty());
     ana->MakaleMetniKutusu_MouseUp(2);
     QTest::qWait(20);
-    QVERIFY(!ana->MakaleMetniMenusu->isVisible());
+    QVERIFY(!ana->Denetimleri().MakaleMetniMenusu->isVisible());
 }
 
 void SinaMenuler::listeAcilirMenusu()
 {
     Sec(QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
-    ListeKutusu *l = ana->MakaleListesi;
+    ListeKutusu *l = ana->Denetimleri().MakaleListesi;
     const QPoint ilk = l->visualRect(l->model()->index(0, 0)).center();
     QTest::mousePress(l->viewport(), Qt::RightButton, Qt::NoModifier, ilk);
-    QTRY_VERIFY(ana->MakaleMenusu->isVisible());
+    QTRY_VERIFY(ana->Denetimleri().MakaleMenusu->isVisible());
     QCOMPARE(Secili(l), QStringLiteral("Işık Üzerine"));   // the press changed nothing
-    ana->MakaleMenusu->hide();
+    ana->Denetimleri().MakaleMenusu->hide();
     l->setCurrentRow(-1);
     QTest::mousePress(l->viewport(), Qt::RightButton, Qt::NoModifier, ilk);
     QTest::qWait(20);
-    QVERIFY(!ana->MakaleMenusu->isVisible());
+    QVERIFY(!ana->Denetimleri().MakaleMenusu->isVisible());
 }
 
 void SinaMenuler::tumunuSecVeKopyala()
 {
     Sec(QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
-    ana->BulKutusu->setText(QStringLiteral("kitap"));
-    ana->BulButonu->click();   // red and bold highlights in the view
-    ana->TumunuSecMenusu->trigger();
-    QCOMPARE(ana->MakaleMetniKutusu->SelText(), ana->MakaleMetniKutusu->Text());
-    ana->KopyalaMenusu->setEnabled(true);
-    ana->KopyalaMenusu->trigger();
+    ana->Denetimleri().BulKutusu->setText(QStringLiteral("kitap"));
+    ana->Denetimleri().BulButonu->click();   // red and bold highlights in the view
+    ana->Denetimleri().TumunuSecMenusu->trigger();
+    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->SelText(), ana->Denetimleri().MakaleMetniKutusu->Text());
+    ana->Denetimleri().KopyalaMenusu->setEnabled(true);
+    ana->Denetimleri().KopyalaMenusu->trigger();
     const QMimeData *veri = QApplication::clipboard()->mimeData();
     QCOMPARE(veri->text(), QStringLiteral("Bu kitap güzel. Kitap ve kitaplar\nikinci satır kitap sonu"));
     QVERIFY(!veri->hasHtml());
@@ -159,13 +159,13 @@ void SinaMenuler::tumunuSecVeKopyala()
 void SinaMenuler::kisayollarGorunumde()
 {
     Sec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
-    ana->BulKutusu->setText(QStringLiteral("kitap"));
-    ana->BulButonu->click();
+    ana->Denetimleri().BulKutusu->setText(QStringLiteral("kitap"));
+    ana->Denetimleri().BulButonu->click();
     QApplication::clipboard()->clear();
-    ana->MakaleMetniKutusu->setFocus();
-    QTRY_VERIFY(ana->MakaleMetniKutusu->hasFocus());
-    QTest::keyClick(ana->MakaleMetniKutusu, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(ana->MakaleMetniKutusu, Qt::Key_C, Qt::ControlModifier);
+    ana->Denetimleri().MakaleMetniKutusu->setFocus();
+    QTRY_VERIFY(ana->Denetimleri().MakaleMetniKutusu->hasFocus());
+    QTest::keyClick(ana->Denetimleri().MakaleMetniKutusu, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ana->Denetimleri().MakaleMetniKutusu, Qt::Key_C, Qt::ControlModifier);
     const QMimeData *veri = QApplication::clipboard()->mimeData();
     QCOMPARE(veri->text(), QStringLiteral("Yol uzun, kitap ağır."));
     QVERIFY(!veri->hasHtml());
@@ -173,12 +173,12 @@ void SinaMenuler::kisayollarGorunumde()
 
 void SinaMenuler::degistirSecimsiz()
 {
-    ana->MakaleListesi->setCurrentRow(-1);
-    ana->MakeleDegistirMenusu->trigger();
+    ana->Denetimleri().MakaleListesi->setCurrentRow(-1);
+    ana->Denetimleri().MakeleDegistirMenusu->trigger();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::LutfenDegisiklikYapmakIstediginiz));
     QCOMPARE(o->Mesajlar()[0].bicim, 64);
-    QTRY_VERIFY(ana->MakaleListesi->hasFocus());
+    QTRY_VERIFY(ana->Denetimleri().MakaleListesi->hasFocus());
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -187,18 +187,18 @@ void SinaMenuler::degistirKaydedince()
     Sec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
     // Cancelled: the selection stays.
     ModaldaYap<DegistirFormu>([](DegistirFormu *f) { f->VazgecDugmesi->click(); });
-    ana->MakeleDegistirMenusu->trigger();
-    QCOMPARE(Secili(ana->YazarListesi), QStringLiteral("Ali Veli"));
+    ana->Denetimleri().MakeleDegistirMenusu->trigger();
+    QCOMPARE(Secili(ana->Denetimleri().YazarListesi), QStringLiteral("Ali Veli"));
     // Saved with another author: that author and the article are selected.
     ModaldaYap<DegistirFormu>([](DegistirFormu *f) {
         f->YazarAdiListesi->setEditText(QStringLiteral("Zeynep Ünal"));
         f->KaydetDugmesi->click();
     });
-    ana->MakeleDegistirMenusu->trigger();
-    QCOMPARE(Secili(ana->YazarListesi), QStringLiteral("Zeynep Ünal"));
-    QCOMPARE(ana->MakaleListesi->count(), 2);
-    QCOMPARE(Secili(ana->MakaleListesi), QStringLiteral("Dağ Yolu"));
-    QCOMPARE(ana->MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+    ana->Denetimleri().MakeleDegistirMenusu->trigger();
+    QCOMPARE(Secili(ana->Denetimleri().YazarListesi), QStringLiteral("Zeynep Ünal"));
+    QCOMPARE(ana->Denetimleri().MakaleListesi->count(), 2);
+    QCOMPARE(Secili(ana->Denetimleri().MakaleListesi), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
 }
 
 void SinaMenuler::silSeciliyle()
@@ -207,13 +207,13 @@ void SinaMenuler::silSeciliyle()
         if (secili)
             Sec(QStringLiteral("Çetin Öz"), QStringLiteral("Zaman"));
         else
-            ana->MakaleListesi->setCurrentRow(-1);
+            ana->Denetimleri().MakaleListesi->setCurrentRow(-1);
         QString gorulen = QStringLiteral("?");
         ModaldaYap<SilFormu>([&gorulen](SilFormu *s) {
             gorulen = Secili(s->MakaleListesi);
             s->KapatButonu->click();
         });
-        ana->MakaleSilMenusu->trigger();
+        ana->Denetimleri().MakaleSilMenusu->trigger();
         QCOMPARE(gorulen, secili ? QStringLiteral("Zaman") : QStringLiteral("Dağ Yolu"));
     }
 }
@@ -232,7 +232,7 @@ void SinaMenuler::iceVeDisaAktarma()
     const auto bitir = qScopeGuard([] { DosyaIletisimKutusu::YanitlayiciKur({}); });
 
     // Cancelled at the dialog: nothing happens.
-    ana->IceAktarMenusu->trigger();
+    ana->Denetimleri().IceAktarMenusu->trigger();
     QCOMPARE(istekler.size(), size_t(1));
     QVERIFY(!istekler[0].kaydet);
     QCOMPARE(istekler[0].baslik, QStringLiteral("İçe Aktar"));
@@ -256,7 +256,7 @@ void SinaMenuler::iceVeDisaAktarma()
                  qPrintable(f->OnizlemeNotu->text()));
         f->IceAktarDugmesi->click();
     });
-    ana->IceAktarMenusu->trigger();
+    ana->Denetimleri().IceAktarMenusu->trigger();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     // The causes in groups, the whole list in a file that the box names.
     const QString ileti = o->Mesajlar()[0].metin;
@@ -268,8 +268,8 @@ void SinaMenuler::iceVeDisaAktarma()
     QVERIFY2(liste.open(QIODevice::ReadOnly), qPrintable(liste.fileName()));
     QCOMPARE(liste.readAll(), QByteArray("2. kayıt (8. satır) alınmadı: makale başlığı boş.\n"));
     QCOMPARE(VeritabaniModulu::AcikDepo()->MakaleSayisi(), once + 1);
-    QVERIFY(Girdiler(ana->YazarListesi).contains(QStringLiteral("Ayşe Yeni")));
-    QCOMPARE(ana->ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->YazarListesi->count()));
+    QVERIFY(Girdiler(ana->Denetimleri().YazarListesi).contains(QStringLiteral("Ayşe Yeni")));
+    QCOMPARE(ana->Denetimleri().ToplamYazarSayisiEtiketi->text(), QStringLiteral("Toplam: %1").arg(ana->Denetimleri().YazarListesi->count()));
 
     // A file that is not what it says: the collection stays as it was.
     o->MesajlariTemizle();
@@ -283,7 +283,7 @@ void SinaMenuler::iceVeDisaAktarma()
         QVERIFY2(f->OnizlemeNotu->text().contains(QStringLiteral("sütunu")), qPrintable(f->OnizlemeNotu->text()));
         f->IceAktarDugmesi->click();
     });
-    ana->IceAktarMenusu->trigger();
+    ana->Denetimleri().IceAktarMenusu->trigger();
     // Each kind of dialog starts where its last file was.
     QCOMPARE(istekler.back().baslangic, QFileInfo(yanit).absolutePath());
     QCOMPARE(o->Mesajlar().size(), size_t(1));
@@ -312,18 +312,18 @@ void SinaMenuler::iceVeDisaAktarma()
             }
         });
     });
-    ana->IceAktarMenusu->trigger();
+    ana->Denetimleri().IceAktarMenusu->trigger();
     QVERIFY(durduruldu);
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("İşlem durduruldu; hiçbir şey değiştirilmedi."));
     QCOMPARE(VeritabaniModulu::AcikDepo()->MakaleSayisi(), once + 1);
-    QVERIFY(!Girdiler(ana->YazarListesi).contains(QStringLiteral("UZUN LISTE")));
+    QVERIFY(!Girdiler(ana->Denetimleri().YazarListesi).contains(QStringLiteral("UZUN LISTE")));
 
     // Export: a file to write, with the formats to choose from.
     o->MesajlariTemizle();
     istekler.clear();
     yanit = o->Yol(QStringLiteral("giden.bib"));
-    ana->DisaAktarMenusu->trigger();
+    ana->Denetimleri().DisaAktarMenusu->trigger();
     QCOMPARE(istekler.size(), size_t(1));
     QVERIFY(istekler[0].kaydet);
     QCOMPARE(istekler[0].suzgecler, (QStringList{QStringLiteral("CSV Dosyaları (*.csv)"), QStringLiteral("BibTeX Dosyaları (*.bib)"),
@@ -337,9 +337,9 @@ void SinaMenuler::iceVeDisaAktarma()
     const QString alt = o->Yol(QStringLiteral("alt"));
     QVERIFY(QDir().mkdir(alt));
     yanit = alt + QStringLiteral("/ikinci.ris");
-    ana->DisaAktarMenusu->trigger();
+    ana->Denetimleri().DisaAktarMenusu->trigger();
     yanit.clear();
-    ana->DisaAktarMenusu->trigger();
+    ana->Denetimleri().DisaAktarMenusu->trigger();
     QCOMPARE(istekler.back().baslangic, alt + QStringLiteral("/Makaleler.csv"));
 }
 

@@ -53,9 +53,9 @@ QStringList Boyananlar(ZenginMetinKutusu *v)
 
 void Sec(AnaForm *f, const QString &yazar, const QString &baslik)
 {
-    f->YazarListesi->setCurrentRow(f->YazarListesi->Bul(yazar));
-    f->MakaleListesi->setCurrentRow(f->MakaleListesi->Bul(baslik));
-    QCOMPARE(Secili(f->MakaleListesi), baslik);
+    f->Denetimleri().YazarListesi->setCurrentRow(f->Denetimleri().YazarListesi->Bul(yazar));
+    f->Denetimleri().MakaleListesi->setCurrentRow(f->Denetimleri().MakaleListesi->Bul(baslik));
+    QCOMPARE(Secili(f->Denetimleri().MakaleListesi), baslik);
 }
 
 } // namespace
@@ -82,17 +82,17 @@ void SinaMetinArama::cleanup()
 
 void SinaMetinArama::bulKutusuDurumlari()
 {
-    QVERIFY(form->AyarlarMenusu->isEnabled() && form->AyarlarMenusu1->isEnabled());
-    form->BulKutusu->setFocus();
-    QTest::keyClicks(form->BulKutusu, QStringLiteral("a'b"));
-    QCOMPARE(form->BulKutusu->text(), QStringLiteral("a´b"));
-    QVERIFY(form->BulButonu->isEnabled() && form->TemizleButonu->isEnabled() && form->TumundeBulButonu->isEnabled());
-    QVERIFY(!form->AyarlarMenusu->isEnabled() && !form->AyarlarMenusu1->isEnabled());
+    QVERIFY(form->Denetimleri().AyarlarMenusu->isEnabled() && form->Denetimleri().AyarlarMenusu1->isEnabled());
+    form->Denetimleri().BulKutusu->setFocus();
+    QTest::keyClicks(form->Denetimleri().BulKutusu, QStringLiteral("a'b"));
+    QCOMPARE(form->Denetimleri().BulKutusu->text(), QStringLiteral("a´b"));
+    QVERIFY(form->Denetimleri().BulButonu->isEnabled() && form->Denetimleri().TemizleButonu->isEnabled() && form->Denetimleri().TumundeBulButonu->isEnabled());
+    QVERIFY(!form->Denetimleri().AyarlarMenusu->isEnabled() && !form->Denetimleri().AyarlarMenusu1->isEnabled());
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(form->BulKutusu, Qt::Key_Backspace);
-    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TumundeBulButonu->isEnabled());
-    QVERIFY(form->AyarlarMenusu->isEnabled() && form->AyarlarMenusu1->isEnabled());
-    QCOMPARE(form->BulKutusu->maxLength(), 25);
+        QTest::keyClick(form->Denetimleri().BulKutusu, Qt::Key_Backspace);
+    QVERIFY(!form->Denetimleri().BulButonu->isEnabled() && !form->Denetimleri().TemizleButonu->isEnabled() && !form->Denetimleri().TumundeBulButonu->isEnabled());
+    QVERIFY(form->Denetimleri().AyarlarMenusu->isEnabled() && form->Denetimleri().AyarlarMenusu1->isEnabled());
+    QCOMPARE(form->Denetimleri().BulKutusu->maxLength(), 25);
 }
 
 void SinaMetinArama::bul_data()
@@ -128,18 +128,18 @@ void SinaMetinArama::bul()
     QFETCH(QStringList, boyanan);
     QFETCH(int, imlec);
     Sec(form, QStringLiteral("Ahmet Işık"), baslik);
-    form->BulKutusu->setText(sozcuk);
-    form->BulButonu->click();
+    form->Denetimleri().BulKutusu->setText(sozcuk);
+    form->Denetimleri().BulButonu->click();
     QVERIFY(o->Mesajlar().empty());
-    QCOMPARE(form->MakaleMetniKutusu->SelLength(), 0);
-    QCOMPARE(form->MakaleMetniKutusu->SelStart(), imlec);
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), boyanan);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->SelLength(), 0);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->SelStart(), imlec);
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu), boyanan);
     // Again: the same places, painted again.
-    form->BulButonu->click();
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), boyanan);
+    form->Denetimleri().BulButonu->click();
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu), boyanan);
     // Another article comes without the highlight.
-    form->MakaleListesi->setCurrentRow(form->MakaleListesi->currentRow() == 0 ? 1 : 0);
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{});
+    form->Denetimleri().MakaleListesi->setCurrentRow(form->Denetimleri().MakaleListesi->currentRow() == 0 ? 1 : 0);
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu), QStringList{});
 }
 
 void SinaMetinArama::bulUyarilari_data()
@@ -164,75 +164,75 @@ void SinaMetinArama::bulUyarilari()
     if (makaleVar)
         Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
     else
-        form->MakaleListesi->setCurrentRow(-1);
-    QCOMPARE(form->MakaleMetniKutusu->Text().isEmpty(), !makaleVar);
-    form->BulKutusu->setText(sozcuk);
-    form->BulButonu->click();
+        form->Denetimleri().MakaleListesi->setCurrentRow(-1);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->Text().isEmpty(), !makaleVar);
+    form->Denetimleri().BulKutusu->setText(sozcuk);
+    form->Denetimleri().BulButonu->click();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz(mesaj)));
     QCOMPARE(o->Mesajlar()[0].bicim, 64);
     QVERIFY(o->Mesajlar()[0].ortalandi);
     QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), odak);
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{});
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu), QStringList{});
 }
 
 void SinaMetinArama::enterBulur()
 {
     Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
-    form->BulKutusu->setFocus();
-    QTest::keyClick(form->BulKutusu, Qt::Key_Return);   // empty: nothing
+    form->Denetimleri().BulKutusu->setFocus();
+    QTest::keyClick(form->Denetimleri().BulKutusu, Qt::Key_Return);   // empty: nothing
     QVERIFY(o->Mesajlar().empty());
-    QTest::keyClicks(form->BulKutusu, QStringLiteral("ve"));
-    QTest::keyClick(form->BulKutusu, Qt::Key_Return);
+    QTest::keyClicks(form->Denetimleri().BulKutusu, QStringLiteral("ve"));
+    QTest::keyClick(form->Denetimleri().BulKutusu, Qt::Key_Return);
     QVERIFY(o->Mesajlar().empty());
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{QStringLiteral(" ve")});
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu), QStringList{QStringLiteral(" ve")});
 }
 
 void SinaMetinArama::tumundeBul()
 {
-    form->BulKutusu->setText(QStringLiteral("kitap"));
-    form->TumundeBulButonu->click();
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("kitap"));
+    form->Denetimleri().TumundeBulButonu->click();
     QVERIFY(form->AramaSonucuKipi());
-    QCOMPARE(form->MakaleListesi->count(), 4);
-    QCOMPARE(form->Etiket[5]->text(), QStringLiteral("4 makale bulundu!"));
-    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 4"));
-    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
-    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ali Veli"));
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{QStringLiteral("kitap")});
-    for (QWidget *w : std::initializer_list<QWidget *>{form->Altlik, form->YazarBulKutusu, form->Etiket[0],
-                                                       form->Etiket[1], form->BulButonu, form->TumundeBulButonu})
+    QCOMPARE(form->Denetimleri().MakaleListesi->count(), 4);
+    QCOMPARE(form->Denetimleri().Etiket[5]->text(), QStringLiteral("4 makale bulundu!"));
+    QCOMPARE(form->Denetimleri().ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 4"));
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), QStringLiteral("Ali Veli"));
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu), QStringList{QStringLiteral("kitap")});
+    for (QWidget *w : std::initializer_list<QWidget *>{form->Denetimleri().Altlik, form->Denetimleri().YazarBulKutusu, form->Denetimleri().Etiket[0],
+                                                       form->Denetimleri().Etiket[1], form->Denetimleri().BulButonu, form->Denetimleri().TumundeBulButonu})
         QVERIFY(!w->isEnabled());
-    QVERIFY(form->CikisButonu->isEnabled() && form->TemizleButonu->isEnabled());
+    QVERIFY(form->Denetimleri().CikisButonu->isEnabled() && form->Denetimleri().TemizleButonu->isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     // Another found article: its author follows, every occurrence painted,
     // inside longer words too.
-    form->MakaleListesi->setCurrentRow(1);
-    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Işık Üzerine"));
-    QCOMPARE(Secili(form->YazarListesi), QStringLiteral("Ahmet Işık"));
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu),
+    form->Denetimleri().MakaleListesi->setCurrentRow(1);
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Işık Üzerine"));
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), QStringLiteral("Ahmet Işık"));
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu),
              (QStringList{QStringLiteral("kitap"), QStringLiteral("Kitap"), QStringLiteral("kitap"), QStringLiteral("kitap")}));
     // Choosing an author does nothing in this mode.
-    form->YazarListesi->setCurrentRow(4);
-    QCOMPARE(form->MakaleListesi->count(), 4);
+    form->Denetimleri().YazarListesi->setCurrentRow(4);
+    QCOMPARE(form->Denetimleri().MakaleListesi->count(), 4);
     // A changed word enables the buttons again.
-    form->BulKutusu->setText(QStringLiteral("KİTAPLAR"));
-    QVERIFY(form->TumundeBulButonu->isEnabled());
-    form->TumundeBulButonu->click();
-    QCOMPARE(form->MakaleListesi->count(), 2);
-    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Işık Üzerine"));
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("KİTAPLAR"));
+    QVERIFY(form->Denetimleri().TumundeBulButonu->isEnabled());
+    form->Denetimleri().TumundeBulButonu->click();
+    QCOMPARE(form->Denetimleri().MakaleListesi->count(), 2);
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Işık Üzerine"));
 }
 
 void SinaMetinArama::tumundeBulunamadi()
 {
-    form->BulKutusu->setText(QStringLiteral("[bulunmaz"));
-    form->TumundeBulButonu->click();
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("[bulunmaz"));
+    form->Denetimleri().TumundeBulButonu->click();
     QVERIFY(o->Mesajlar().empty());
     QVERIFY(form->AramaSonucuKipi());
-    QCOMPARE(form->MakaleListesi->count(), 0);
-    QVERIFY(form->MakaleMetniKutusu->Text().isEmpty());
-    QCOMPARE(form->Etiket[5]->text(), QStringLiteral("makale bulunamadı!"));
-    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 0"));
-    QTRY_VERIFY(form->BulKutusu->hasFocus());
+    QCOMPARE(form->Denetimleri().MakaleListesi->count(), 0);
+    QVERIFY(form->Denetimleri().MakaleMetniKutusu->Text().isEmpty());
+    QCOMPARE(form->Denetimleri().Etiket[5]->text(), QStringLiteral("makale bulunamadı!"));
+    QCOMPARE(form->Denetimleri().ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 0"));
+    QTRY_VERIFY(form->Denetimleri().BulKutusu->hasFocus());
 }
 
 // Many results: the list holds their numbers and reads each title as it
@@ -249,33 +249,33 @@ void SinaMetinArama::cokSonucTembelOkunur()
     m.push_back(Makale{QStringLiteral("Öbür Yazar"), QStringLiteral("Aynı Başlık"), QStringLiteral("öbürünün zümrüdü"), QStringLiteral("Yer"), {}});
     vt->TopluEkle(m);
     form->YazarListesiYukle();
-    form->BulKutusu->setText(QStringLiteral("zümr"));
-    form->TumundeBulButonu->click();
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("zümr"));
+    form->Denetimleri().TumundeBulButonu->click();
     const auto beklenen = vt->MetniIcerenMakaleler(QStringLiteral("zümr"));
-    QCOMPARE(form->MakaleListesi->count(), int(beklenen.size()));
+    QCOMPARE(form->Denetimleri().MakaleListesi->count(), int(beklenen.size()));
     QCOMPARE(beklenen.size(), size_t(602));
     for (int i : {0, 1, 2, 300, 601})
-        QCOMPARE(form->MakaleListesi->Metin(i), beklenen[size_t(i)].baslik);
+        QCOMPARE(form->Denetimleri().MakaleListesi->Metin(i), beklenen[size_t(i)].baslik);
     for (int i : {0, 1}) {
-        form->MakaleListesi->setCurrentRow(i);
+        form->Denetimleri().MakaleListesi->setCurrentRow(i);
         QCOMPARE(form->SeciliYazar(), beklenen[size_t(i)].yazar);
-        QCOMPARE(form->MakaleMetniKutusu->Text(), vt->BasligaGore(QStringLiteral("Aynı Başlık"), beklenen[size_t(i)].yazar)->MakaleMetni);
-        QCOMPARE(Secili(form->YazarListesi), beklenen[size_t(i)].yazar);
+        QCOMPARE(form->Denetimleri().MakaleMetniKutusu->Text(), vt->BasligaGore(QStringLiteral("Aynı Başlık"), beklenen[size_t(i)].yazar)->MakaleMetni);
+        QCOMPARE(Secili(form->Denetimleri().YazarListesi), beklenen[size_t(i)].yazar);
     }
-    form->MakaleBulKutusu->setText(QStringLiteral("zümrüt 42"));
-    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Zümrüt 420"));
+    form->Denetimleri().MakaleBulKutusu->setText(QStringLiteral("zümrüt 42"));
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Zümrüt 420"));
     QVERIFY(form->AramaSonucuKipi());
 }
 
 void SinaMetinArama::tumundeKisaSozcuk()
 {
-    const QString once = form->MakaleMetniKutusu->Text();
-    form->BulKutusu->setText(QStringLiteral("k"));
-    form->TumundeBulButonu->click();
+    const QString once = form->Denetimleri().MakaleMetniKutusu->Text();
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("k"));
+    form->Denetimleri().TumundeBulButonu->click();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::AranacakSozcukEnAz));
     QVERIFY(!form->AramaSonucuKipi());
-    QCOMPARE(form->MakaleMetniKutusu->Text(), once);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->Text(), once);
 }
 
 // The button and emptying the box end the mode alike.
@@ -289,27 +289,27 @@ void SinaMetinArama::temizle_data()
 void SinaMetinArama::temizle()
 {
     QFETCH(bool, dugme);
-    form->BulKutusu->setText(QStringLiteral("kitap"));
-    form->TumundeBulButonu->click();
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("kitap"));
+    form->Denetimleri().TumundeBulButonu->click();
     QVERIFY(form->AramaSonucuKipi());
     if (dugme)
-        form->TemizleButonu->click();
+        form->Denetimleri().TemizleButonu->click();
     else
-        form->BulKutusu->clear();
+        form->Denetimleri().BulKutusu->clear();
     QVERIFY(!form->AramaSonucuKipi());
-    QVERIFY(form->YazarBulKutusu->isEnabled() && form->Etiket[0]->isEnabled() && form->Etiket[1]->isEnabled());
-    QCOMPARE(Secili(form->YazarListesi), QString());
-    QCOMPARE(form->MakaleListesi->count(), 0);
-    QVERIFY(form->MakaleMetniKutusu->Text().isEmpty());
-    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 0"));
-    QCOMPARE(form->Etiket[5]->text(), QStringLiteral("Bulunacak Söz&cük"));
-    QVERIFY(form->BulKutusu->text().isEmpty());
-    QVERIFY(!form->BulButonu->isEnabled() && !form->TemizleButonu->isEnabled() && !form->TumundeBulButonu->isEnabled());
-    QVERIFY(form->AyarlarMenusu->isEnabled() && form->AyarlarMenusu1->isEnabled());
-    QTRY_VERIFY(form->BulKutusu->hasFocus());
+    QVERIFY(form->Denetimleri().YazarBulKutusu->isEnabled() && form->Denetimleri().Etiket[0]->isEnabled() && form->Denetimleri().Etiket[1]->isEnabled());
+    QCOMPARE(Secili(form->Denetimleri().YazarListesi), QString());
+    QCOMPARE(form->Denetimleri().MakaleListesi->count(), 0);
+    QVERIFY(form->Denetimleri().MakaleMetniKutusu->Text().isEmpty());
+    QCOMPARE(form->Denetimleri().ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 0"));
+    QCOMPARE(form->Denetimleri().Etiket[5]->text(), QStringLiteral("Bulunacak Söz&cük"));
+    QVERIFY(form->Denetimleri().BulKutusu->text().isEmpty());
+    QVERIFY(!form->Denetimleri().BulButonu->isEnabled() && !form->Denetimleri().TemizleButonu->isEnabled() && !form->Denetimleri().TumundeBulButonu->isEnabled());
+    QVERIFY(form->Denetimleri().AyarlarMenusu->isEnabled() && form->Denetimleri().AyarlarMenusu1->isEnabled());
+    QTRY_VERIFY(form->Denetimleri().BulKutusu->hasFocus());
     // Browsing works again.
-    form->YazarListesi->setCurrentRow(1);
-    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
+    form->Denetimleri().YazarListesi->setCurrentRow(1);
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Dağ Yolu"));
 }
 
 // Boundaries and apostrophes as a reader sees them: Bul paints the word
@@ -347,36 +347,36 @@ void SinaMetinArama::sinirlarVeKesme()
                                                      QStringLiteral("Ankara"), QString()});
     form->YazarListesiYukle();
     Sec(form, QStringLiteral("Nur Sınır"), QStringLiteral("Sınırlar"));
-    form->BulKutusu->setText(sozcuk);
-    form->BulButonu->click();
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), bulBoyar);
+    form->Denetimleri().BulKutusu->setText(sozcuk);
+    form->Denetimleri().BulButonu->click();
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu), bulBoyar);
     QCOMPARE(o->Mesajlar().size(), size_t(bulBoyar.isEmpty() ? 1 : 0));
-    form->TumundeBulButonu->click();
+    form->Denetimleri().TumundeBulButonu->click();
     QVERIFY(form->AramaSonucuKipi());
-    QCOMPARE(Girdiler(form->MakaleListesi), QStringList{QStringLiteral("Sınırlar")});
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), tumundeBoyar);
+    QCOMPARE(Girdiler(form->Denetimleri().MakaleListesi), QStringList{QStringLiteral("Sınırlar")});
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu), tumundeBoyar);
 }
 
 // Editing a found article: the list and the view show what was stored,
 // found again by the same search.
 void SinaMetinArama::aramadaDuzeltme()
 {
-    form->BulKutusu->setText(QStringLiteral("kitap"));
-    form->TumundeBulButonu->click();
-    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Dağ Yolu"));
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("kitap"));
+    form->Denetimleri().TumundeBulButonu->click();
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Dağ Yolu"));
     ModaldaYap<DegistirFormu>([](DegistirFormu *f) {
         f->MakaleBasligiKutusu->setText(QStringLiteral("Yeni Yol"));
         f->MakaleMetniKutusu->TextAyarla(QStringLiteral("Değişti: kitap yine burada."));
         f->KaydetDugmesi->click();
     });
-    form->MakeleDegistirMenusu->trigger();
+    form->Denetimleri().MakeleDegistirMenusu->trigger();
     QVERIFY(form->AramaSonucuKipi());
-    QVERIFY(!Girdiler(form->MakaleListesi).contains(QStringLiteral("Dağ Yolu")));
-    QVERIFY(Girdiler(form->MakaleListesi).contains(QStringLiteral("Yeni Yol")));
-    QCOMPARE(Secili(form->MakaleListesi), QStringLiteral("Yeni Yol"));
-    QCOMPARE(form->MakaleMetniKutusu->Text(), QStringLiteral("Değişti: kitap yine burada."));
-    QCOMPARE(Boyananlar(form->MakaleMetniKutusu), QStringList{QStringLiteral("kitap")});
-    QCOMPARE(form->ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 4"));
+    QVERIFY(!Girdiler(form->Denetimleri().MakaleListesi).contains(QStringLiteral("Dağ Yolu")));
+    QVERIFY(Girdiler(form->Denetimleri().MakaleListesi).contains(QStringLiteral("Yeni Yol")));
+    QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Yeni Yol"));
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Değişti: kitap yine burada."));
+    QCOMPARE(Boyananlar(form->Denetimleri().MakaleMetniKutusu), QStringList{QStringLiteral("kitap")});
+    QCOMPARE(form->Denetimleri().ToplamMakaleSayisiEtiketi->text(), QStringLiteral("Toplam: 4"));
 }
 
 // Where the hits stand under each mode, as the view paints them: whole
@@ -421,26 +421,26 @@ void SinaMetinArama::kipliYerler()
 // follow them, and a restart finds them as they were left.
 void SinaMetinArama::turkceKipler()
 {
-    QVERIFY(!form->HarfsizKutusu->isChecked() && !form->EkleriyleKutusu->isChecked());   // off at the first start
-    form->BulKutusu->setText(QStringLiteral("kitabı"));
-    QTest::mouseClick(form->TumundeBulButonu, Qt::LeftButton);
-    const int duz = form->MakaleListesi->count();
+    QVERIFY(!form->Denetimleri().HarfsizKutusu->isChecked() && !form->Denetimleri().EkleriyleKutusu->isChecked());   // off at the first start
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("kitabı"));
+    QTest::mouseClick(form->Denetimleri().TumundeBulButonu, Qt::LeftButton);
+    const int duz = form->Denetimleri().MakaleListesi->count();
     form->TemizleButonu_Click();
-    QTest::mouseClick(form->EkleriyleKutusu, Qt::LeftButton, {}, QPoint(4, form->EkleriyleKutusu->height() / 2));
-    QVERIFY(form->EkleriyleKutusu->isChecked());
-    form->BulKutusu->setText(QStringLiteral("kitabı"));
-    QTest::mouseClick(form->TumundeBulButonu, Qt::LeftButton);
-    QVERIFY2(form->MakaleListesi->count() > duz, qPrintable(QString::number(duz)));
+    QTest::mouseClick(form->Denetimleri().EkleriyleKutusu, Qt::LeftButton, {}, QPoint(4, form->Denetimleri().EkleriyleKutusu->height() / 2));
+    QVERIFY(form->Denetimleri().EkleriyleKutusu->isChecked());
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("kitabı"));
+    QTest::mouseClick(form->Denetimleri().TumundeBulButonu, Qt::LeftButton);
+    QVERIFY2(form->Denetimleri().MakaleListesi->count() > duz, qPrintable(QString::number(duz)));
     // The article shown paints the inflected forms too.
-    QVERIFY(form->MakaleMetniKutusu->Text().contains(QStringLiteral("itap"), Qt::CaseInsensitive));
+    QVERIFY(form->Denetimleri().MakaleMetniKutusu->Text().contains(QStringLiteral("itap"), Qt::CaseInsensitive));
     form->TemizleButonu_Click();
-    QTest::mouseClick(form->HarfsizKutusu, Qt::LeftButton, {}, QPoint(4, form->HarfsizKutusu->height() / 2));
+    QTest::mouseClick(form->Denetimleri().HarfsizKutusu, Qt::LeftButton, {}, QPoint(4, form->Denetimleri().HarfsizKutusu->height() / 2));
     delete form;
     form = new AnaForm(VeritabaniModulu::AcikDepo());
     form->Goster();
-    QVERIFY(form->HarfsizKutusu->isChecked() && form->EkleriyleKutusu->isChecked());
-    form->HarfsizKutusu->setChecked(false);
-    form->EkleriyleKutusu->setChecked(false);
+    QVERIFY(form->Denetimleri().HarfsizKutusu->isChecked() && form->Denetimleri().EkleriyleKutusu->isChecked());
+    form->Denetimleri().HarfsizKutusu->setChecked(false);
+    form->Denetimleri().EkleriyleKutusu->setChecked(false);
 }
 
 // F3 and Shift+F3, and a second Enter with the word unchanged, move from
@@ -449,69 +449,69 @@ void SinaMetinArama::turkceKipler()
 void SinaMetinArama::isabettenIsabete()
 {
     Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
-    form->BulKutusu->setText(QStringLiteral("kitap"));
-    form->BulKutusu->setFocus();
-    QTest::keyClick(form->BulKutusu, Qt::Key_Return);   // the first Enter runs Bul
-    const QString metin = form->MakaleMetniKutusu->Text();
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("kitap"));
+    form->Denetimleri().BulKutusu->setFocus();
+    QTest::keyClick(form->Denetimleri().BulKutusu, Qt::Key_Return);   // the first Enter runs Bul
+    const QString metin = form->Denetimleri().MakaleMetniKutusu->Text();
     const auto yerler = AramaModulu::SozcukYerleri(metin, QStringLiteral("kitap"));
     QVERIFY(yerler.size() >= 2);
     const QString n = QString::number(yerler.size());
-    QCOMPARE(form->IsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
-    QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler.back().first));
+    QCOMPARE(form->Denetimleri().IsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->SelStart(), int(yerler.back().first));
     QTest::keyClick(form, Qt::Key_F3);   // past the last: the first, selected
-    QCOMPARE(form->IsabetEtiketi->text(), QStringLiteral("1 / ") + n);
-    QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler.front().first));
-    QCOMPARE(form->MakaleMetniKutusu->SelText().toLower(), QStringLiteral("kitap"));
-    QTest::keyClick(form->BulKutusu, Qt::Key_Return);   // the word unchanged: the next
-    QCOMPARE(form->IsabetEtiketi->text(), QStringLiteral("2 / ") + n);
-    QCOMPARE(form->MakaleMetniKutusu->SelStart(), int(yerler[1].first));
+    QCOMPARE(form->Denetimleri().IsabetEtiketi->text(), QStringLiteral("1 / ") + n);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->SelStart(), int(yerler.front().first));
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->SelText().toLower(), QStringLiteral("kitap"));
+    QTest::keyClick(form->Denetimleri().BulKutusu, Qt::Key_Return);   // the word unchanged: the next
+    QCOMPARE(form->Denetimleri().IsabetEtiketi->text(), QStringLiteral("2 / ") + n);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->SelStart(), int(yerler[1].first));
     QTest::keyClick(form, Qt::Key_F3, Qt::ShiftModifier);
     QTest::keyClick(form, Qt::Key_F3, Qt::ShiftModifier);   // before the first: the last
-    QCOMPARE(form->IsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
+    QCOMPARE(form->Denetimleri().IsabetEtiketi->text(), n + QStringLiteral(" / ") + n);
     form->TemizleButonu_Click();
-    QVERIFY(form->IsabetEtiketi->text().isEmpty());
+    QVERIFY(form->Denetimleri().IsabetEtiketi->text().isEmpty());
 }
 
 // Search results show each title with the number of hits the article view
 // counts for it, where the whole fits; the titles themselves stay as they were.
 void SinaMetinArama::isabetSayilari()
 {
-    form->EkleriyleKutusu->setChecked(true);
-    form->BulKutusu->setText(QStringLiteral("kitap"));
-    form->TumundeBulButonu->click();
-    QVERIFY(form->MakaleListesi->count() >= 2);
-    auto *temsilci = dynamic_cast<SayiliSatirTemsilcisi *>(form->MakaleListesi->itemDelegate());
+    form->Denetimleri().EkleriyleKutusu->setChecked(true);
+    form->Denetimleri().BulKutusu->setText(QStringLiteral("kitap"));
+    form->Denetimleri().TumundeBulButonu->click();
+    QVERIFY(form->Denetimleri().MakaleListesi->count() >= 2);
+    auto *temsilci = dynamic_cast<SayiliSatirTemsilcisi *>(form->Denetimleri().MakaleListesi->itemDelegate());
     QVERIFY(temsilci);
     auto gorunen = [&](int satir) {
         QStyleOptionViewItem s;
-        s.initFrom(form->MakaleListesi);
-        s.widget = form->MakaleListesi;
-        s.rect = form->MakaleListesi->visualRect(form->MakaleListesi->model()->index(satir, 0));
-        return temsilci->Gorunen(s, form->MakaleListesi->model()->index(satir, 0));
+        s.initFrom(form->Denetimleri().MakaleListesi);
+        s.widget = form->Denetimleri().MakaleListesi;
+        s.rect = form->Denetimleri().MakaleListesi->visualRect(form->Denetimleri().MakaleListesi->model()->index(satir, 0));
+        return temsilci->Gorunen(s, form->Denetimleri().MakaleListesi->model()->index(satir, 0));
     };
     QStringList basliklar;
-    for (int i = 0; i < form->MakaleListesi->count(); ++i) {
-        form->MakaleListesi->setCurrentRow(i);
-        const QString etiket = form->IsabetEtiketi->text();
+    for (int i = 0; i < form->Denetimleri().MakaleListesi->count(); ++i) {
+        form->Denetimleri().MakaleListesi->setCurrentRow(i);
+        const QString etiket = form->Denetimleri().IsabetEtiketi->text();
         const QString toplam = etiket.section(QStringLiteral(" / "), 1);
         QVERIFY2(!toplam.isEmpty(), qPrintable(etiket));
-        const QString listedekiBaslik = form->MakaleListesi->Metin(i);
+        const QString listedekiBaslik = form->Denetimleri().MakaleListesi->Metin(i);
         QCOMPARE(gorunen(i), listedekiBaslik + QStringLiteral(" (") + toplam + QLatin1Char(')'));
         basliklar << listedekiBaslik;
     }
     // No room: the title alone.
-    form->MakaleListesi->resize(form->MakaleListesi->fontMetrics().horizontalAdvance(basliklar[0]) + 12
-                                    + 2 * form->MakaleListesi->frameWidth(),
-                                form->MakaleListesi->height());
+    form->Denetimleri().MakaleListesi->resize(form->Denetimleri().MakaleListesi->fontMetrics().horizontalAdvance(basliklar[0]) + 12
+                                    + 2 * form->Denetimleri().MakaleListesi->frameWidth(),
+                                form->Denetimleri().MakaleListesi->height());
     QApplication::processEvents();
     QCOMPARE(gorunen(0), basliklar[0]);
     // Back to an author's titles: no numbers.
     form->TemizleButonu_Click();
     QVERIFY(!form->AramaSonucuKipi());
     Sec(form, QStringLiteral("Ahmet Işık"), QStringLiteral("Işık Üzerine"));
-    const int satir = form->MakaleListesi->currentRow();
-    QCOMPARE(gorunen(satir), form->MakaleListesi->Metin(satir));
-    form->EkleriyleKutusu->setChecked(false);
+    const int satir = form->Denetimleri().MakaleListesi->currentRow();
+    QCOMPARE(gorunen(satir), form->Denetimleri().MakaleListesi->Metin(satir));
+    form->Denetimleri().EkleriyleKutusu->setChecked(false);
 }
 
 QTEST_MAIN(SinaMetinArama)

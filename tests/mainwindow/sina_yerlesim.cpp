@@ -80,37 +80,37 @@ void SinaYerlesim::boyutKurali()
     QTRY_COMPARE(form->frameGeometry().size(), QSize(Px(W, form), Px(H, form)));
     const AnaForm *f = form;
     // The left column takes a third of the outer width.
-    for (QWidget *w : std::initializer_list<QWidget *>{f->YazarListesi, f->Altlik, f->YazarBulKutusu,
-                                                       f->MakaleListesi, f->MakaleBulKutusu})
+    for (QWidget *w : std::initializer_list<QWidget *>{f->Denetimleri().YazarListesi, f->Denetimleri().Altlik, f->Denetimleri().YazarBulKutusu,
+                                                       f->Denetimleri().MakaleListesi, f->Denetimleri().MakaleBulKutusu})
         YAKIN(w->width(), Px(W / 3, f));
-    YAKIN(f->YazarListesi->height(), Px(1035, f));
-    YAKIN(f->MakaleListesi->height(), Px(H - 4605, f));
+    YAKIN(f->Denetimleri().YazarListesi->height(), Px(1035, f));
+    YAKIN(f->Denetimleri().MakaleListesi->height(), Px(H - 4605, f));
     // The view from W/3 + 495 to W - 445, H - 2355 high.
-    YAKIN(f->MakaleMetniKutusu->x(), Px(W / 3 + 495, f));
-    YAKIN(f->MakaleMetniKutusu->geometry().right() + 1, Px(W - 445, f));
-    YAKIN(f->MakaleMetniKutusu->height(), Px(H - 2355, f));
-    YAKIN(f->MakaleMetniKutusu->y(), Px(480, f));
+    YAKIN(f->Denetimleri().MakaleMetniKutusu->x(), Px(W / 3 + 495, f));
+    YAKIN(f->Denetimleri().MakaleMetniKutusu->geometry().right() + 1, Px(W - 445, f));
+    YAKIN(f->Denetimleri().MakaleMetniKutusu->height(), Px(H - 2355, f));
+    YAKIN(f->Denetimleri().MakaleMetniKutusu->y(), Px(480, f));
     // The lower rows follow the bottom edge.
-    YAKIN(f->Etiket[3]->y(), Px(H - 1790, f));
-    YAKIN(f->Etiket[5]->y(), Px(H - 1790, f));
-    YAKIN(f->MakaleBulKutusu->y(), Px(H - 1490, f));
-    YAKIN(f->BulKutusu->y(), Px(H - 1490, f));
-    for (QWidget *w : std::initializer_list<QWidget *>{f->BulButonu, f->TumundeBulButonu, f->CikisButonu})
+    YAKIN(f->Denetimleri().Etiket[3]->y(), Px(H - 1790, f));
+    YAKIN(f->Denetimleri().Etiket[5]->y(), Px(H - 1790, f));
+    YAKIN(f->Denetimleri().MakaleBulKutusu->y(), Px(H - 1490, f));
+    YAKIN(f->Denetimleri().BulKutusu->y(), Px(H - 1490, f));
+    for (QWidget *w : std::initializer_list<QWidget *>{f->Denetimleri().BulButonu, f->Denetimleri().TumundeBulButonu, f->Denetimleri().CikisButonu})
         YAKIN(w->y(), Px(H - 1750, f));
-    YAKIN(f->TemizleButonu->y(), Px(H - 1350, f));
-    YAKIN(f->BulButonu->x(), Px(W / 3 + 495 + 1780, f));
-    YAKIN(f->TumundeBulButonu->x(), Px(W / 3 + 495 + 3000, f));
-    YAKIN(f->CikisButonu->x(), Px(W - 1560, f));
-    YAKIN(f->ToplamYazarSayisiEtiketi->x(), Px(W / 3 - 1155, f));
-    YAKIN(f->ToplamMakaleSayisiEtiketi->x(), Px(W / 3 - 1155, f));
-    YAKIN(f->ToplamMakaleSayisiEtiketi->y(), Px(2460, f));
+    YAKIN(f->Denetimleri().TemizleButonu->y(), Px(H - 1350, f));
+    YAKIN(f->Denetimleri().BulButonu->x(), Px(W / 3 + 495 + 1780, f));
+    YAKIN(f->Denetimleri().TumundeBulButonu->x(), Px(W / 3 + 495 + 3000, f));
+    YAKIN(f->Denetimleri().CikisButonu->x(), Px(W - 1560, f));
+    YAKIN(f->Denetimleri().ToplamYazarSayisiEtiketi->x(), Px(W / 3 - 1155, f));
+    YAKIN(f->Denetimleri().ToplamMakaleSayisiEtiketi->x(), Px(W / 3 - 1155, f));
+    YAKIN(f->Denetimleri().ToplamMakaleSayisiEtiketi->y(), Px(2460, f));
     if (W == 9720) {
         // The design figures at the minimum size.
-        YAKIN(f->YazarListesi->width(), Px(3240, f));
-        YAKIN(f->MakaleMetniKutusu->x(), Px(3735, f));
-        YAKIN(f->MakaleMetniKutusu->width(), Px(5540, f));
-        YAKIN(f->MakaleListesi->height(), Px(2595, f));
-        YAKIN(f->MakaleMetniKutusu->height(), Px(4845, f));
+        YAKIN(f->Denetimleri().YazarListesi->width(), Px(3240, f));
+        YAKIN(f->Denetimleri().MakaleMetniKutusu->x(), Px(3735, f));
+        YAKIN(f->Denetimleri().MakaleMetniKutusu->width(), Px(5540, f));
+        YAKIN(f->Denetimleri().MakaleListesi->height(), Px(2595, f));
+        YAKIN(f->Denetimleri().MakaleMetniKutusu->height(), Px(4845, f));
     }
 }
 
@@ -121,7 +121,7 @@ void SinaYerlesim::enKucukBoyut()
     QTest::qWait(50);
     QCOMPARE(form->frameGeometry().width(), Px(9720, form));
     QCOMPARE(form->frameGeometry().height(), Px(7200, form));
-    YAKIN(form->YazarListesi->width(), Px(3240, form));
+    YAKIN(form->Denetimleri().YazarListesi->width(), Px(3240, form));
 }
 
 void SinaYerlesim::ekrandaTutar_data()
@@ -197,13 +197,13 @@ void SinaYerlesim::simgeleyipGeriAlinca()
     Ac(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"));
     DisBoyut(form, QSize(Px(11700, form), Px(8700, form)));
     QTRY_COMPARE(form->frameGeometry().width(), Px(11700, form));
-    const QRect gorunum = form->MakaleMetniKutusu->geometry();
+    const QRect gorunum = form->Denetimleri().MakaleMetniKutusu->geometry();
     form->showMinimized();
     QTest::qWait(50);
-    QCOMPARE(form->MakaleMetniKutusu->geometry(), gorunum);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->geometry(), gorunum);
     form->showNormal();
     QTRY_VERIFY(!form->isMinimized());
-    QCOMPARE(form->MakaleMetniKutusu->geometry(), gorunum);
+    QCOMPARE(form->Denetimleri().MakaleMetniKutusu->geometry(), gorunum);
 }
 
 QTEST_MAIN(SinaYerlesim)

@@ -68,8 +68,8 @@ void SinaKelimeIslemci::init()
     AyarDeposu::Yaz(AyarAnahtari::TamEkran, QStringLiteral("0"));
     ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
     ana->Goster();
-    ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
-    ana->MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
+    ana->Denetimleri().YazarListesi->setCurrentRow(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
+    ana->Denetimleri().MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
 }
 
 void SinaKelimeIslemci::cleanup()
@@ -208,15 +208,15 @@ void SinaKelimeIslemci::gonderim()
     else
         SahteKur(kayit.path(), tur == QLatin1String("basarisiz") || tur == QLatin1String("gec") ? 3 : 0,
                  tur == QLatin1String("bozuk"), tur == QLatin1String("gec") ? int(KelimeIslemciModulu::BaslamaSuresiMs / 1000 + 1) : 0);
-    ana->BulKutusu->setText(QStringLiteral("kitap"));
-    ana->BulButonu->click();
-    ZenginMetinKutusu *v = ana->MakaleMetniKutusu;
+    ana->Denetimleri().BulKutusu->setText(QStringLiteral("kitap"));
+    ana->Denetimleri().BulButonu->click();
+    ZenginMetinKutusu *v = ana->Denetimleri().MakaleMetniKutusu;
     const QString secim = QStringLiteral("Kitap ve kitaplar\nikinci satır");
     v->SelStartAyarla(int(v->Text().indexOf(secim)));
     v->SelLengthAyarla(int(secim.size()));
     QApplication::clipboard()->setText(QStringLiteral("önceki pano"));
-    ana->WordeYapistirMenusu->setEnabled(true);
-    ana->WordeYapistirMenusu->trigger();
+    ana->Denetimleri().WordeYapistirMenusu->setEnabled(true);
+    ana->Denetimleri().WordeYapistirMenusu->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("önceki pano"));   // not used
     if (mesaj == 0) {
         QTRY_VERIFY(QFile::exists(kayit.filePath(QStringLiteral("belge"))));

@@ -77,8 +77,8 @@ void SinaYazdirma::init()
     AyarDeposu::Yaz(AyarAnahtari::YaziTipi, QStringLiteral("DejaVu Serif"));
     ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
     ana->Goster();
-    ana->YazarListesi->setCurrentRow(ana->YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
-    ana->MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
+    ana->Denetimleri().YazarListesi->setCurrentRow(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("Ahmet Işık")));
+    ana->Denetimleri().MakaleListesi->setCurrentRow(1);   // "Işık Üzerine"
 }
 
 void SinaYazdirma::cleanup()
@@ -127,9 +127,9 @@ void SinaYazdirma::yazdir_data()
 void SinaYazdirma::yazdir()
 {
     QFETCH(bool, secim);
-    ana->BulKutusu->setText(QStringLiteral("kitap"));
-    ana->BulButonu->click();
-    ZenginMetinKutusu *v = ana->MakaleMetniKutusu;
+    ana->Denetimleri().BulKutusu->setText(QStringLiteral("kitap"));
+    ana->Denetimleri().BulButonu->click();
+    ZenginMetinKutusu *v = ana->Denetimleri().MakaleMetniKutusu;
     QString beklenen = QStringLiteral("Bu kitap güzel. Kitap ve kitaplar\nikinci satır kitap sonu");
     if (secim) {
         beklenen = QStringLiteral("Kitap ve kitaplar");
@@ -137,7 +137,7 @@ void SinaYazdirma::yazdir()
         v->SelLengthAyarla(int(beklenen.size()));
     }
     ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
-    ana->YazdirMenusu->trigger();
+    ana->Denetimleri().YazdirMenusu->trigger();
     const QString pdf = Kok(QStringLiteral("cikti/") + YaziciKoleksiyonu::GecerliYazici() + QStringLiteral(".pdf"));
     QCOMPARE(BasilanMetin(pdf).remove(QLatin1Char('\f')).trimmed(), beklenen);
     const QString yazitipleri = Calistir(QStringLiteral("pdffonts"), {pdf});
@@ -148,12 +148,12 @@ void SinaYazdirma::yazdir()
 void SinaYazdirma::iptalYazdirmaz()
 {
     ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { QTest::keyClick(f, Qt::Key_Escape); });
-    ana->YazdirMenusu->trigger();
+    ana->Denetimleri().YazdirMenusu->trigger();
     QTest::qWait(1500);
     QVERIFY(QDir(Kok(QStringLiteral("cikti"))).entryList(QDir::Files).isEmpty());
     // The cancel does not stick: the next print works.
     ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
-    ana->YazdirMenusu->trigger();
+    ana->Denetimleri().YazdirMenusu->trigger();
     QVERIFY(!BasilanMetin(Kok(QStringLiteral("cikti/Birinci.pdf"))).isEmpty());
 }
 
@@ -163,7 +163,7 @@ void SinaYazdirma::baskaYaziciSecilince()
         f->YaziciAdlariKutusu->setCurrentIndex(f->YaziciAdlariKutusu->findText(QStringLiteral("Ikinci")));
         f->TamamDugmesi->click();
     });
-    ana->YazdirMenusu->trigger();
+    ana->Denetimleri().YazdirMenusu->trigger();
     QVERIFY(BasilanMetin(Kok(QStringLiteral("cikti/Ikinci.pdf"))).contains(QStringLiteral("kitaplar")));
     QVERIFY(!QFile::exists(Kok(QStringLiteral("cikti/Birinci.pdf"))));
     QString onSecili;
@@ -171,7 +171,7 @@ void SinaYazdirma::baskaYaziciSecilince()
         onSecili = f->YaziciAdlariKutusu->currentText();
         f->IptalDugmesi->click();
     });
-    ana->YazdirMenusu->trigger();
+    ana->Denetimleri().YazdirMenusu->trigger();
     QCOMPARE(onSecili, QStringLiteral("Ikinci"));
     // The system default is unchanged.
     QVERIFY(Calistir(QStringLiteral("lpstat"), {QStringLiteral("-d")}).contains(QStringLiteral("Birinci")));
@@ -183,7 +183,7 @@ void SinaYazdirma::reddedilenIs()
 {
     Calistir(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("bakımda"), QStringLiteral("Birinci")});
     ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
-    ana->YazdirMenusu->trigger();
+    ana->Denetimleri().YazdirMenusu->trigger();
     Calistir(QStringLiteral("cupsaccept"), {QStringLiteral("Birinci")});
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QVERIFY2(o->Mesajlar()[0].metin.startsWith(QStringLiteral("'Birinci' yazıcısı yazdırma işini kabul etmedi")), qPrintable(o->Mesajlar()[0].metin));
@@ -195,7 +195,7 @@ void SinaYazdirma::yaziciYok()
     for (const char *ad : {"Birinci", "Ikinci", "Uzak"})
         Lpadmin({QStringLiteral("-x"), QString::fromLatin1(ad)});
     QTRY_VERIFY(YaziciKoleksiyonu::Yazicilar().empty());
-    ana->YazdirMenusu->trigger();   // a chooser would block here
+    ana->Denetimleri().YazdirMenusu->trigger();   // a chooser would block here
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("Bilgisayarınızda yüklü bir YAZICI yok!\n\nLütfen, bir yazıcı yükleyip tekrar deneyiniz."));
     QCOMPARE(o->Mesajlar()[0].bicim, 48);

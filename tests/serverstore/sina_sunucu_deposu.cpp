@@ -580,33 +580,33 @@ void SinaSunucuDeposu::okurPenceresi()
         AnaForm form(VeritabaniModulu::AcikDepo());
         form.Goster();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (QAction *komut : {form.MakaleEkleMenusu, form.MakeleDegistirMenusu, form.MakaleSilMenusu, form.IceAktarMenusu}) {
+        for (QAction *komut : {form.Denetimleri().MakaleEkleMenusu, form.Denetimleri().MakeleDegistirMenusu, form.Denetimleri().MakaleSilMenusu, form.Denetimleri().IceAktarMenusu}) {
             QVERIFY(!komut->isEnabled());
             QCOMPARE(komut->toolTip(), Dizge(Dz::BuBaglantiKoleksiyonuYalniz));
         }
-        QVERIFY(form.DisaAktarMenusu->isEnabled());
-        const int cetin = int(Girdiler(form.YazarListesi).indexOf(QStringLiteral("Çetin Öz")));
+        QVERIFY(form.Denetimleri().DisaAktarMenusu->isEnabled());
+        const int cetin = int(Girdiler(form.Denetimleri().YazarListesi).indexOf(QStringLiteral("Çetin Öz")));
         QVERIFY(cetin >= 0);
-        form.YazarListesi->setCurrentRow(cetin);
-        QTRY_COMPARE(Secili(form.MakaleListesi), QStringLiteral("Zaman"));
+        form.Denetimleri().YazarListesi->setCurrentRow(cetin);
+        QTRY_COMPARE(Secili(form.Denetimleri().MakaleListesi), QStringLiteral("Zaman"));
         sahip->Ekle({QStringLiteral("Aaa Yeni"), QStringLiteral("Yeni"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
-        QTRY_VERIFY_WITH_TIMEOUT(Girdiler(form.YazarListesi).contains(QStringLiteral("Aaa Yeni")), 1000);
-        QCOMPARE(Secili(form.YazarListesi), QStringLiteral("Çetin Öz"));
-        QCOMPARE(Secili(form.MakaleListesi), QStringLiteral("Zaman"));
+        QTRY_VERIFY_WITH_TIMEOUT(Girdiler(form.Denetimleri().YazarListesi).contains(QStringLiteral("Aaa Yeni")), 1000);
+        QCOMPARE(Secili(form.Denetimleri().YazarListesi), QStringLiteral("Çetin Öz"));
+        QCOMPARE(Secili(form.Denetimleri().MakaleListesi), QStringLiteral("Zaman"));
 
         // A search's results, shown and chosen as any; another copy's
         // change shows in them, the rows after it moved.
-        form.BulKutusu->setText(QStringLiteral("paylaşımlar"));
-        form.TumundeBulButonu->click();
-        QCOMPARE(Girdiler(form.MakaleListesi), sonuclar);
-        form.MakaleListesi->setCurrentRow(130);
-        QTRY_COMPARE(form.MakaleMetniKutusu->Text(), QStringLiteral("Bir paylaşımlar metni 130."));
+        form.Denetimleri().BulKutusu->setText(QStringLiteral("paylaşımlar"));
+        form.Denetimleri().TumundeBulButonu->click();
+        QCOMPARE(Girdiler(form.Denetimleri().MakaleListesi), sonuclar);
+        form.Denetimleri().MakaleListesi->setCurrentRow(130);
+        QTRY_COMPARE(form.Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Bir paylaşımlar metni 130."));
         QVERIFY(sahip->BasligaGoreSil(QStringLiteral("Paylaşım 010")));
         sahip->Ekle({QStringLiteral("Ortak 9"), QStringLiteral("Paylaşım 135a"), QStringLiteral("paylaşımlar"), QStringLiteral("Yer"), {}});
         sonuclar.removeAt(10);
         sonuclar.insert(135, QStringLiteral("Paylaşım 135a"));
-        QTRY_COMPARE_WITH_TIMEOUT(Girdiler(form.MakaleListesi), sonuclar, 2000);
-        QCOMPARE(Secili(form.MakaleListesi), QStringLiteral("Paylaşım 130"));
+        QTRY_COMPARE_WITH_TIMEOUT(Girdiler(form.Denetimleri().MakaleListesi), sonuclar, 2000);
+        QCOMPARE(Secili(form.Denetimleri().MakaleListesi), QStringLiteral("Paylaşım 130"));
     }
     VeritabaniModulu::VeritabaniniKapat();
     QVERIFY(!VeritabaniModulu::AcikDepo());

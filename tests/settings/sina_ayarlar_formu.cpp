@@ -43,7 +43,7 @@ void SinaAyarlarFormu::init()
     AyarDeposu::Yaz(AyarAnahtari::ZeminRengi, QStringLiteral("4"));
     ana = std::make_unique<AnaForm>(VeritabaniModulu::AcikDepo());
     ana->Goster();
-    ana->YazarListesi->setCurrentRow(1);
+    ana->Denetimleri().YazarListesi->setCurrentRow(1);
 }
 
 void SinaAyarlarFormu::cleanup()
@@ -114,7 +114,7 @@ void SinaAyarlarFormu::ilkAyarlarVeIptal()
     f.IptalButonu->click();
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziBoyutu, {}), QStringLiteral("3"));
     QCOMPARE(ana->AyarlarPenceresi()->YaziTipiBoyutuListesi->currentIndex(), 3);
-    QCOMPARE(ana->MakaleMetniKutusu->font().pointSizeF(), 12.0);
+    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->font().pointSizeF(), 12.0);
 }
 
 void SinaAyarlarFormu::tamamUygularVeSaklar()
@@ -128,11 +128,11 @@ void SinaAyarlarFormu::tamamUygularVeSaklar()
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziBoyutu, {}), QStringLiteral("3"));
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::ZeminRengi, {}), QStringLiteral("2"));
     QCOMPARE(ana->AyarlarPenceresi()->ZeminRengiListesi->currentIndex(), 2);
-    QCOMPARE(ana->MakaleMetniKutusu->palette().color(QPalette::Base), QColor(0, 255, 255));
-    QCOMPARE(ana->MakaleMetniKutusu->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->palette().color(QPalette::Base), QColor(0, 255, 255));
+    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->font().family(), QStringLiteral("DejaVu Serif"));
     // The next article keeps the choice.
-    ana->YazarListesi->setCurrentRow(3);
-    QCOMPARE(ana->MakaleMetniKutusu->palette().color(QPalette::Base), QColor(0, 255, 255));
+    ana->Denetimleri().YazarListesi->setCurrentRow(3);
+    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->palette().color(QPalette::Base), QColor(0, 255, 255));
 }
 
 void SinaAyarlarFormu::tabloDisiSira()
@@ -169,7 +169,7 @@ void SinaAyarlarFormu::menudenAcilir()
         acildi = true;
         QTest::keyClick(f, Qt::Key_Escape);
     });
-    ana->AyarlarMenusu1->trigger();
+    ana->Denetimleri().AyarlarMenusu1->trigger();
     QVERIFY(acildi);
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::ZeminRengi, {}), QStringLiteral("4"));
 }

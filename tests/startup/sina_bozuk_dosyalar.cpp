@@ -582,7 +582,7 @@ void SinaBozukDosyalar::bozukAyarlar()
     const QRect ekran = QGuiApplication::primaryScreen()->availableVirtualGeometry();
     QVERIFY(ekran.intersects(ana->frameGeometry()));
     const auto *form = static_cast<AnaForm *>(ana);
-    QVERIFY(form->MakaleMetniKutusu->font().pointSizeF() > 0 && form->MakaleMetniKutusu->font().pointSizeF() < 1000);
+    QVERIFY(form->Denetimleri().MakaleMetniKutusu->font().pointSizeF() > 0 && form->Denetimleri().MakaleMetniKutusu->font().pointSizeF() < 1000);
     BaslangicNesneleriniBirak();
 }
 
