@@ -12,22 +12,27 @@ class QLineEdit;
 class QPushButton;
 class ZenginMetinKutusu;
 
-// What the add and the edit windows share: the five fields of an article
-// with their labels, their key, leave and date rules, the save checks,
-// loading the body from a file and pasting it.
-class MakaleAlanlari : public QDialog {
-    Q_OBJECT
-public:
-    // Without a store (null) the window edits, and saves nothing.
-    MakaleAlanlari(MakaleDeposu *depo, QWidget *ust, double istemciGenisligi, double istemciYuksekligi);
-    ~MakaleAlanlari() override;
-
+// The controls of MakaleAlanlari, by the design's names; tests reach them through AlanDenetimleri().
+struct MakaleAlanlariDenetimleri {
     std::array<QLabel *, 5> Etiket{};
     QComboBox *YazarAdiListesi = nullptr;
     QLineEdit *MakaleBasligiKutusu = nullptr;
     QLineEdit *YayimYeriKutusu = nullptr;
     QLineEdit *YayimTarihiKutusu = nullptr;
     ZenginMetinKutusu *MakaleMetniKutusu = nullptr;
+};
+
+// What the add and the edit windows share: the five fields of an article
+// with their labels, their key, leave and date rules, the save checks,
+// loading the body from a file and pasting it.
+class MakaleAlanlari : public QDialog, protected MakaleAlanlariDenetimleri {
+    Q_OBJECT
+public:
+    // Without a store (null) the window edits, and saves nothing.
+    MakaleAlanlari(MakaleDeposu *depo, QWidget *ust, double istemciGenisligi, double istemciYuksekligi);
+    // The controls, for tests.
+    const MakaleAlanlariDenetimleri &AlanDenetimleri() const { return *this; }
+    ~MakaleAlanlari() override;
 
     // Runs the save checks in order; the first that fails is told and
     // gets the focus.

@@ -15,18 +15,8 @@ class ListeKutusu;
 class QPushButton;
 class ZenginMetinKutusu;
 
-// Lists every title, shows the chosen article and deletes it after a
-// confirmation; the last article is never deleted.
-class SilFormu : public QDialog {
-    Q_OBJECT
-public:
-    SilFormu(MakaleDeposu &depo, QWidget *ust);
-
-    // Selects the entry with this title, as the main window's delete
-    // command does; with an author, the first entry of that author.
-    void BasligiSec(const QString &baslik, const QString &yazar = QString());
-    QString SeciliYazar() const;
-
+// The controls of SilFormu, by the design's names; tests reach them through Denetimleri().
+struct SilFormuDenetimleri {
     std::array<QLabel *, 6> Etiket{};
     QLabel *ToplamMakaleSayisi = nullptr;
     ListeKutusu *MakaleListesi = nullptr;
@@ -38,6 +28,21 @@ public:
     ZenginMetinKutusu *MakaleMetniKutusu = nullptr;
     QPushButton *SilButonu = nullptr;
     QPushButton *KapatButonu = nullptr;
+};
+
+// Lists every title, shows the chosen article and deletes it after a
+// confirmation; the last article is never deleted.
+class SilFormu : public QDialog, private SilFormuDenetimleri {
+    Q_OBJECT
+public:
+    SilFormu(MakaleDeposu &depo, QWidget *ust);
+    // The controls, for tests.
+    const SilFormuDenetimleri &Denetimleri() const { return *this; }
+
+    // Selects the entry with this title, as the main window's delete
+    // command does; with an author, the first entry of that author.
+    void BasligiSec(const QString &baslik, const QString &yazar = QString());
+    QString SeciliYazar() const;
 
     void MakaleBulKutusu_Change();
     void MakaleListesi_Click();

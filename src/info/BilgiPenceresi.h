@@ -9,18 +9,23 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-// What the about and the report-errors windows share: a frame with a
-// panel, a picture, links with their hover rule, and one button that
-// closes, pressed also by Esc.
-class BilgiPenceresi : public QDialog {
-    Q_OBJECT
-public:
-    BilgiPenceresi(QWidget *sahip, double istemciGenisligi, double istemciYuksekligi);
-
+// The controls of BilgiPenceresi, by the design's names; tests reach them through PencereDenetimleri().
+struct BilgiPenceresiDenetimleri {
     QGroupBox *Cerceve = nullptr;
     QFrame *Altlik = nullptr;
     QLabel *SimgeKutusu = nullptr;
     std::vector<WebEtiketi *> Baglantilar;
+};
+
+// What the about and the report-errors windows share: a frame with a
+// panel, a picture, links with their hover rule, and one button that
+// closes, pressed also by Esc.
+class BilgiPenceresi : public QDialog, protected BilgiPenceresiDenetimleri {
+    Q_OBJECT
+public:
+    BilgiPenceresi(QWidget *sahip, double istemciGenisligi, double istemciYuksekligi);
+    // The controls, for tests.
+    const BilgiPenceresiDenetimleri &PencereDenetimleri() const { return *this; }
 
     // Over a link: PasifRenk when it changes colour, else underlined.
     void Baglanti_MouseMove(size_t sira);

@@ -11,14 +11,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Chooses the printer of one print. "Tamam" makes the chosen printer the
-// current one for the rest of the run; "İptal (Esc)" cancels the print
-// (IptalEdildi); the close box changes nothing.
-class YaziciSecmeFormu : public QDialog {
-    Q_OBJECT
-public:
-    explicit YaziciSecmeFormu(QWidget *sahip);
-
+// The controls of YaziciSecmeFormu, by the design's names; tests reach them through Denetimleri().
+struct YaziciSecmeFormuDenetimleri {
     QGroupBox *Cerceve = nullptr;
     QFrame *Altlik = nullptr;
     std::array<QLabel *, 2> Etiket{};
@@ -26,6 +20,17 @@ public:
     QLineEdit *BaglantiNoktasiKutusu = nullptr;
     QPushButton *TamamDugmesi = nullptr;
     QPushButton *IptalDugmesi = nullptr;
+};
+
+// Chooses the printer of one print. "Tamam" makes the chosen printer the
+// current one for the rest of the run; "İptal (Esc)" cancels the print
+// (IptalEdildi); the close box changes nothing.
+class YaziciSecmeFormu : public QDialog, private YaziciSecmeFormuDenetimleri {
+    Q_OBJECT
+public:
+    explicit YaziciSecmeFormu(QWidget *sahip);
+    // The controls, for tests.
+    const YaziciSecmeFormuDenetimleri &Denetimleri() const { return *this; }
 
     void YaziciAdlariKutusu_Click();
     void TamamDugmesi_Click();

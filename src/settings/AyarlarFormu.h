@@ -11,13 +11,8 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The font, size and background of the article view. OK, enabled once a
-// list has been touched, stores the choice and hands it on (Secildi).
-class AyarlarFormu : public QDialog {
-    Q_OBJECT
-public:
-    AyarlarFormu(const GorunumAyarlari &gecerli, QWidget *ust);
-
+// The controls of AyarlarFormu, by the design's names; tests reach them through Denetimleri().
+struct AyarlarFormuDenetimleri {
     QGroupBox *Cerceve = nullptr;
     QFrame *Altlik = nullptr;
     std::array<QLabel *, 3> Etiket{};
@@ -28,6 +23,16 @@ public:
     QPushButton *TamamButonu = nullptr;
     QPushButton *IptalButonu = nullptr;
     QPushButton *IlkAyarlarButonu = nullptr;
+};
+
+// The font, size and background of the article view. OK, enabled once a
+// list has been touched, stores the choice and hands it on (Secildi).
+class AyarlarFormu : public QDialog, private AyarlarFormuDenetimleri {
+    Q_OBJECT
+public:
+    AyarlarFormu(const GorunumAyarlari &gecerli, QWidget *ust);
+    // The controls, for tests.
+    const AyarlarFormuDenetimleri &Denetimleri() const { return *this; }
 
     void YaziTipiListesi_Click();
     void YaziTipiBoyutuListesi_Click();

@@ -39,19 +39,19 @@ std::unique_ptr<EkleFormu> GiristeEkleFormu()
 
 QWidget *Alan(EkleFormu *f, int i)
 {
-    const QList<QWidget *> alanlar = {f->YazarAdiListesi, f->MakaleBasligiKutusu, f->YayimYeriKutusu,
-                                      f->YayimTarihiKutusu, f->MakaleMetniKutusu};
+    const QList<QWidget *> alanlar = {f->AlanDenetimleri().YazarAdiListesi, f->AlanDenetimleri().MakaleBasligiKutusu, f->AlanDenetimleri().YayimYeriKutusu,
+                                      f->AlanDenetimleri().YayimTarihiKutusu, f->AlanDenetimleri().MakaleMetniKutusu};
     return alanlar[i];
 }
 
 QString Metin(EkleFormu *f, int i)
 {
     switch (i) {
-    case 0: return f->YazarAdiListesi->currentText();
-    case 1: return f->MakaleBasligiKutusu->text();
-    case 2: return f->YayimYeriKutusu->text();
-    case 3: return f->YayimTarihiKutusu->text();
-    default: return f->MakaleMetniKutusu->Text();
+    case 0: return f->AlanDenetimleri().YazarAdiListesi->currentText();
+    case 1: return f->AlanDenetimleri().MakaleBasligiKutusu->text();
+    case 2: return f->AlanDenetimleri().YayimYeriKutusu->text();
+    case 3: return f->AlanDenetimleri().YayimTarihiKutusu->text();
+    default: return f->AlanDenetimleri().MakaleMetniKutusu->Text();
     }
 }
 
@@ -141,7 +141,7 @@ void SinaAlanKurallari::tusKurallari()
     // Pasted text takes the same rule as typed text, in the author and the
     // title; a stored title keeps its own letters where nothing was pasted.
     if (alan < 4) {
-        auto *satirKutusu = alan == 0 ? f->YazarAdiListesi->lineEdit() : qobject_cast<QLineEdit *>(Alan(f.get(), alan));
+        auto *satirKutusu = alan == 0 ? f->AlanDenetimleri().YazarAdiListesi->lineEdit() : qobject_cast<QLineEdit *>(Alan(f.get(), alan));
         QVERIFY(satirKutusu);
         QApplication::clipboard()->setText(QStringLiteral(" ali'nin"));
         satirKutusu->paste();
@@ -163,10 +163,10 @@ void SinaAlanKurallari::enterSonrakiAlana()
         QTRY_VERIFY(Alan(f.get(), i + 1)->hasFocus());
     }
     // The body takes Enter as a new line.
-    Yaz(f->MakaleMetniKutusu, QStringLiteral("a"));
-    QTest::keyClick(f->MakaleMetniKutusu, Qt::Key_Return);
-    Yaz(f->MakaleMetniKutusu, QStringLiteral("b"));
-    QCOMPARE(f->MakaleMetniKutusu->Text(), QStringLiteral("a\nb"));
+    Yaz(f->AlanDenetimleri().MakaleMetniKutusu, QStringLiteral("a"));
+    QTest::keyClick(f->AlanDenetimleri().MakaleMetniKutusu, Qt::Key_Return);
+    Yaz(f->AlanDenetimleri().MakaleMetniKutusu, QStringLiteral("b"));
+    QCOMPARE(f->AlanDenetimleri().MakaleMetniKutusu->Text(), QStringLiteral("a\nb"));
     for (int i = 0; i < 4; ++i)
         QVERIFY(Metin(f.get(), i).isEmpty());
 }
@@ -197,20 +197,20 @@ void SinaAlanKurallari::ayrilmaKurallari()
     else if (auto *l = qobject_cast<QComboBox *>(w))
         l->setEditText(girdi);
     else
-        f->MakaleMetniKutusu->TextAyarla(girdi);
+        f->AlanDenetimleri().MakaleMetniKutusu->TextAyarla(girdi);
     if (alan == 4)
-        f->MakaleMetniKutusu->SelBoldAyarla(true);   // formats go when the body is left
+        f->AlanDenetimleri().MakaleMetniKutusu->SelBoldAyarla(true);   // formats go when the body is left
     w->setFocus();
     QTRY_VERIFY(w->hasFocus());
-    f->EkleKaydetButonu->setFocus();
-    QTRY_VERIFY(f->EkleKaydetButonu->hasFocus());
+    f->Denetimleri().EkleKaydetButonu->setFocus();
+    QTRY_VERIFY(f->Denetimleri().EkleKaydetButonu->hasFocus());
     QCOMPARE(Metin(f.get(), alan), sonuc);
     QCOMPARE(ortam->Mesajlar().size(), size_t(0));
-    QCOMPARE(f->Etiket[alan]->palette().color(QPalette::WindowText), f->palette().color(QPalette::WindowText));
+    QCOMPARE(f->AlanDenetimleri().Etiket[alan]->palette().color(QPalette::WindowText), f->palette().color(QPalette::WindowText));
     if (alan == 4 && !sonuc.isEmpty()) {
-        f->MakaleMetniKutusu->SelStartAyarla(0);
-        f->MakaleMetniKutusu->SelLengthAyarla(1);
-        QVERIFY(!f->MakaleMetniKutusu->SelBold());
+        f->AlanDenetimleri().MakaleMetniKutusu->SelStartAyarla(0);
+        f->AlanDenetimleri().MakaleMetniKutusu->SelLengthAyarla(1);
+        QVERIFY(!f->AlanDenetimleri().MakaleMetniKutusu->SelBold());
     }
 }
 
@@ -234,10 +234,10 @@ void SinaAlanKurallari::kayitDenetimleri()
     QFETCH(int, mesaj);
     QFETCH(int, odak);
     auto f = GiristeEkleFormu();
-    f->YazarAdiListesi->setEditText(alanlar[0]);
-    f->MakaleBasligiKutusu->setText(alanlar[1]);
-    f->YayimYeriKutusu->setText(alanlar[2]);
-    f->MakaleMetniKutusu->TextAyarla(alanlar[3]);
+    f->AlanDenetimleri().YazarAdiListesi->setEditText(alanlar[0]);
+    f->AlanDenetimleri().MakaleBasligiKutusu->setText(alanlar[1]);
+    f->AlanDenetimleri().YayimYeriKutusu->setText(alanlar[2]);
+    f->AlanDenetimleri().MakaleMetniKutusu->TextAyarla(alanlar[3]);
     QCOMPARE(f->KayitDenetimleri(), mesaj == 0);
     if (mesaj == 0) {
         QVERIFY(ortam->Mesajlar().empty());
@@ -272,17 +272,17 @@ void SinaAlanKurallari::tarihDenetimi()
     QFETCH(bool, kaldi);
     QFETCH(QString, sonuc);
     auto f = GiristeEkleFormu();
-    f->YazarAdiListesi->setEditText(QStringLiteral("ALİ VELİ"));
-    f->MakaleBasligiKutusu->setText(QStringLiteral("BAŞLIK"));
-    f->YayimYeriKutusu->setText(QStringLiteral("Ankara"));
-    f->MakaleMetniKutusu->TextAyarla(QStringLiteral("metin"));
-    f->YayimTarihiKutusu->setText(tarih);
-    f->YayimTarihiKutusu->setFocus();
-    QTRY_VERIFY(f->YayimTarihiKutusu->hasFocus());
+    f->AlanDenetimleri().YazarAdiListesi->setEditText(QStringLiteral("ALİ VELİ"));
+    f->AlanDenetimleri().MakaleBasligiKutusu->setText(QStringLiteral("BAŞLIK"));
+    f->AlanDenetimleri().YayimYeriKutusu->setText(QStringLiteral("Ankara"));
+    f->AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QStringLiteral("metin"));
+    f->AlanDenetimleri().YayimTarihiKutusu->setText(tarih);
+    f->AlanDenetimleri().YayimTarihiKutusu->setFocus();
+    QTRY_VERIFY(f->AlanDenetimleri().YayimTarihiKutusu->hasFocus());
     if (yanit)
         ortam->Yanitla({yanit});
     // A click on the save button moves the focus and saves, unless refused.
-    QTest::mouseClick(f->EkleKaydetButonu, Qt::LeftButton);
+    QTest::mouseClick(f->Denetimleri().EkleKaydetButonu, Qt::LeftButton);
     QCOMPARE(ortam->Mesajlar().size(), size_t(soru ? 1 : 0));
     if (soru) {
         // The examples in quotes do not break across lines.
@@ -291,11 +291,11 @@ void SinaAlanKurallari::tarihDenetimi()
     }
     QCOMPARE(f->GirisDurumunda(), kaldi);
     if (kaldi) {
-        QTRY_VERIFY(f->YayimTarihiKutusu->hasFocus());
-        QCOMPARE(f->YayimTarihiKutusu->text(), sonuc);
+        QTRY_VERIFY(f->AlanDenetimleri().YayimTarihiKutusu->hasFocus());
+        QCOMPARE(f->AlanDenetimleri().YayimTarihiKutusu->text(), sonuc);
         // The cancel button leaves without the check.
         ortam->MesajlariTemizle();
-        QTest::mouseClick(f->IptalKapatButonu, Qt::LeftButton);
+        QTest::mouseClick(f->Denetimleri().IptalKapatButonu, Qt::LeftButton);
         QVERIFY(ortam->Mesajlar().empty());
         QVERIFY(!f->GirisDurumunda());
     } else {
@@ -309,8 +309,8 @@ void SinaAlanKurallari::sinirlar()
 {
     auto f = GiristeEkleFormu();
     const QString uzun(1200, QLatin1Char('a'));
-    const std::pair<QLineEdit *, int> kutular[] = {{f->MakaleBasligiKutusu, 1000}, {f->YayimYeriKutusu, 300},
-                                                   {f->YayimTarihiKutusu, 20}};
+    const std::pair<QLineEdit *, int> kutular[] = {{f->AlanDenetimleri().MakaleBasligiKutusu, 1000}, {f->AlanDenetimleri().YayimYeriKutusu, 300},
+                                                   {f->AlanDenetimleri().YayimTarihiKutusu, 20}};
     for (const auto &[kutu, sinir] : kutular) {
         QApplication::clipboard()->setText(uzun);
         kutu->setFocus();
@@ -328,15 +328,15 @@ void SinaAlanKurallari::geriAlma()
 {
     QApplication::clipboard()->setText(QStringLiteral("panodan gelen"));
     auto f = GiristeEkleFormu();
-    ZenginMetinKutusu *govde = f->MakaleMetniKutusu;
+    ZenginMetinKutusu *govde = f->AlanDenetimleri().MakaleMetniKutusu;
     govde->setFocus();
     QTRY_VERIFY(govde->hasFocus());
     Yaz(govde, QStringLiteral("elle yazılan "));
-    f->MakaleBasligiKutusu->setFocus();   // leaving trims the body
-    QTRY_VERIFY(f->MakaleBasligiKutusu->hasFocus());
+    f->AlanDenetimleri().MakaleBasligiKutusu->setFocus();   // leaving trims the body
+    QTRY_VERIFY(f->AlanDenetimleri().MakaleBasligiKutusu->hasFocus());
     QCOMPARE(govde->Text(), QStringLiteral("elle yazılan"));
-    QVERIFY(f->YapistirButonu->isEnabled());
-    f->YapistirButonu->click();
+    QVERIFY(f->Denetimleri().YapistirButonu->isEnabled());
+    f->Denetimleri().YapistirButonu->click();
     QCOMPARE(govde->Text(), QStringLiteral("panodan gelen"));
     govde->setFocus();
     QTRY_VERIFY(govde->hasFocus());

@@ -44,16 +44,16 @@ void Kaydet(const Alanlar &a, const std::function<void(EkleFormu &)> &govde = {}
     auto fPenceresi = ana->EklePenceresi();
     EkleFormu &f = *fPenceresi;
     f.show();
-    f.EkleKaydetButonu->click();
-    f.YazarAdiListesi->setEditText(a.yazar);
-    f.MakaleBasligiKutusu->setText(a.baslik);
-    f.YayimYeriKutusu->setText(a.yer);
-    f.YayimTarihiKutusu->setText(a.tarih);
+    f.Denetimleri().EkleKaydetButonu->click();
+    f.AlanDenetimleri().YazarAdiListesi->setEditText(a.yazar);
+    f.AlanDenetimleri().MakaleBasligiKutusu->setText(a.baslik);
+    f.AlanDenetimleri().YayimYeriKutusu->setText(a.yer);
+    f.AlanDenetimleri().YayimTarihiKutusu->setText(a.tarih);
     if (govde)
         govde(f);
     else
-        f.MakaleMetniKutusu->TextAyarla(a.metin);
-    f.EkleKaydetButonu->click();
+        f.AlanDenetimleri().MakaleMetniKutusu->TextAyarla(a.metin);
+    f.Denetimleri().EkleKaydetButonu->click();
 }
 
 QString DosyaYaz(const QString &ad, const QByteArray &icerik)
@@ -120,11 +120,11 @@ void SinaKotuGirdi::buyukMetin()
                     QStringLiteral("2001"), {}};
     if (yapistir) {
         QApplication::clipboard()->setText(metin);
-        Kaydet(a, [](EkleFormu &f) { f.YapistirButonu->click(); });
+        Kaydet(a, [](EkleFormu &f) { f.Denetimleri().YapistirButonu->click(); });
     } else {
         const QString yol = DosyaYaz(QStringLiteral("buyuk.txt"), veri);
         DosyaIletisimKutusu::YanitlayiciKur([yol](const DosyaIletisimKutusu::Istek &) { return yol; });
-        Kaydet(a, [](EkleFormu &f) { f.DosyaYukleButonu->click(); });
+        Kaydet(a, [](EkleFormu &f) { f.Denetimleri().DosyaYukleButonu->click(); });
     }
     QCOMPARE(Vt().BasligaGore(a.baslik)->MakaleMetni, metin);
     BulunurMu(a.yazar, a.baslik, QStringLiteral("SONUNDAKİSÖZCÜK"));
@@ -157,8 +157,8 @@ void SinaKotuGirdi::dosyalar()
                     QStringLiteral("2001"), {}};
     o->MesajlariTemizle();
     Kaydet(a, [](EkleFormu &f) {
-        f.MakaleMetniKutusu->TextAyarla(QStringLiteral("önceden yazılmış"));
-        f.DosyaYukleButonu->click();
+        f.AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QStringLiteral("önceden yazılmış"));
+        f.Denetimleri().DosyaYukleButonu->click();
     });
     if (beklenen.isEmpty()) {
         // Refused with a message; the body typed before stays and is saved.
@@ -181,8 +181,8 @@ void SinaKotuGirdi::buyukDosya()
     const Alanlar a{QStringLiteral("DOSYA YAZARI"), QStringLiteral("ÇOK BÜYÜK"), QStringLiteral("Ankara"), QStringLiteral("2001"), {}};
     o->MesajlariTemizle();
     Kaydet(a, [](EkleFormu &f) {
-        f.MakaleMetniKutusu->TextAyarla(QStringLiteral("önceden yazılmış"));
-        f.DosyaYukleButonu->click();
+        f.AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QStringLiteral("önceden yazılmış"));
+        f.Denetimleri().DosyaYukleButonu->click();
     });
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, Dizge(Dz::SecilenDosyaMakaleMetni));

@@ -49,18 +49,18 @@ void AnaFormdaSec(const QString &yazar, const QString &baslik)
 
 void Doldur(MakaleAlanlari *f, const QString &yazar, const QString &baslik, const QString &metin)
 {
-    f->YazarAdiListesi->setEditText(yazar);
-    f->MakaleBasligiKutusu->setText(baslik);
-    f->YayimYeriKutusu->setText(QStringLiteral("İzmir"));
-    f->YayimTarihiKutusu->setText(QStringLiteral("Mart 2001"));
-    f->MakaleMetniKutusu->TextAyarla(metin);
+    f->AlanDenetimleri().YazarAdiListesi->setEditText(yazar);
+    f->AlanDenetimleri().MakaleBasligiKutusu->setText(baslik);
+    f->AlanDenetimleri().YayimYeriKutusu->setText(QStringLiteral("İzmir"));
+    f->AlanDenetimleri().YayimTarihiKutusu->setText(QStringLiteral("Mart 2001"));
+    f->AlanDenetimleri().MakaleMetniKutusu->TextAyarla(metin);
 }
 
 bool Kilitli(EkleFormu *f)
 {
     const QColor zemin = f->palette().color(QPalette::Window);
-    for (QWidget *w : std::initializer_list<QWidget *>{f->YazarAdiListesi, f->MakaleBasligiKutusu, f->YayimYeriKutusu,
-                                                       f->YayimTarihiKutusu, f->MakaleMetniKutusu})
+    for (QWidget *w : std::initializer_list<QWidget *>{f->AlanDenetimleri().YazarAdiListesi, f->AlanDenetimleri().MakaleBasligiKutusu, f->AlanDenetimleri().YayimYeriKutusu,
+                                                       f->AlanDenetimleri().YayimTarihiKutusu, f->AlanDenetimleri().MakaleMetniKutusu})
         if (w->isEnabled() || w->palette().color(QPalette::Base) != zemin)
             return false;
     return true;
@@ -95,25 +95,25 @@ void SinaMakalePencereleri::ekleDurumlari()
         QApplication::setActiveWindow(&f);
         QCOMPARE(f.windowTitle(), QStringLiteral("Listeye Makale Ekle..."));
         QVERIFY(Kilitli(&f));
-        QCOMPARE(f.EkleKaydetButonu->text(), QStringLiteral("Makale &Ekle"));
-        QCOMPARE(f.IptalKapatButonu->text(), QStringLiteral("Kapat"));
-        QVERIFY(!f.DosyaYukleButonu->isEnabled() && !f.YapistirButonu->isEnabled());
-        QCOMPARE(f.YazarAdiListesi->count(), 6);
-        QCOMPARE(f.Etiket[1]->text(), QStringLiteral("Makale &Başlığı"));
-        f.EkleKaydetButonu->click();
+        QCOMPARE(f.Denetimleri().EkleKaydetButonu->text(), QStringLiteral("Makale &Ekle"));
+        QCOMPARE(f.Denetimleri().IptalKapatButonu->text(), QStringLiteral("Kapat"));
+        QVERIFY(!f.Denetimleri().DosyaYukleButonu->isEnabled() && !f.Denetimleri().YapistirButonu->isEnabled());
+        QCOMPARE(f.AlanDenetimleri().YazarAdiListesi->count(), 6);
+        QCOMPARE(f.AlanDenetimleri().Etiket[1]->text(), QStringLiteral("Makale &Başlığı"));
+        f.Denetimleri().EkleKaydetButonu->click();
         QVERIFY(f.GirisDurumunda());
-        QCOMPARE(f.EkleKaydetButonu->text(), QStringLiteral("Kayd&et"));
-        QCOMPARE(f.IptalKapatButonu->text(), QStringLiteral("İptal"));
-        QVERIFY(f.DosyaYukleButonu->isEnabled());
-        QCOMPARE(f.YapistirButonu->isEnabled(), panoDolu);
-        QCOMPARE(f.MakaleBasligiKutusu->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
-        QTRY_VERIFY(f.YazarAdiListesi->hasFocus());
+        QCOMPARE(f.Denetimleri().EkleKaydetButonu->text(), QStringLiteral("Kayd&et"));
+        QCOMPARE(f.Denetimleri().IptalKapatButonu->text(), QStringLiteral("İptal"));
+        QVERIFY(f.Denetimleri().DosyaYukleButonu->isEnabled());
+        QCOMPARE(f.Denetimleri().YapistirButonu->isEnabled(), panoDolu);
+        QCOMPARE(f.AlanDenetimleri().MakaleBasligiKutusu->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        QTRY_VERIFY(f.AlanDenetimleri().YazarAdiListesi->hasFocus());
         // Esc in the entry state returns to idle, in the idle state closes.
-        f.YazarAdiListesi->setEditText(QStringLiteral("YARIM YAZAR"));
+        f.AlanDenetimleri().YazarAdiListesi->setEditText(QStringLiteral("YARIM YAZAR"));
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(!f.GirisDurumunda());
         QVERIFY(Kilitli(&f));
-        QVERIFY(f.YazarAdiListesi->currentText().isEmpty());
+        QVERIFY(f.AlanDenetimleri().YazarAdiListesi->currentText().isEmpty());
         QVERIFY(f.isVisible());
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(!f.isVisible());
@@ -126,10 +126,10 @@ void SinaMakalePencereleri::ekleKapatmaReddi()
     auto fPenceresi = ana->EklePenceresi();
     EkleFormu &f = *fPenceresi;
     f.show();
-    f.EkleKaydetButonu->click();
+    f.Denetimleri().EkleKaydetButonu->click();
     QVERIFY(!f.close());
     QVERIFY(f.isVisible() && f.GirisDurumunda());
-    f.IptalKapatButonu->click();
+    f.Denetimleri().IptalKapatButonu->click();
     QVERIFY(f.close());
 }
 
@@ -140,14 +140,14 @@ void SinaMakalePencereleri::ekleKaydeder()
     EkleFormu &f = *fPenceresi;
     f.show();
     for (int i = 0; i < 2; ++i) {
-        f.EkleKaydetButonu->click();
+        f.Denetimleri().EkleKaydetButonu->click();
         Doldur(&f, QStringLiteral("AYŞE KARA"), QStringLiteral("ORTAK BAŞLIK"), QStringLiteral("gövde %1\nikinci").arg(i));
-        f.EkleKaydetButonu->click();
+        f.Denetimleri().EkleKaydetButonu->click();
         QVERIFY(o->Mesajlar().empty());
         QVERIFY(!f.GirisDurumunda());
         QVERIFY(Kilitli(&f));
-        QVERIFY(f.MakaleBasligiKutusu->text().isEmpty() && f.MakaleMetniKutusu->Text().isEmpty());
-        QCOMPARE(f.EkleKaydetButonu->text(), QStringLiteral("Makale &Ekle"));
+        QVERIFY(f.AlanDenetimleri().MakaleBasligiKutusu->text().isEmpty() && f.AlanDenetimleri().MakaleMetniKutusu->Text().isEmpty());
+        QCOMPARE(f.Denetimleri().EkleKaydetButonu->text(), QStringLiteral("Makale &Ekle"));
     }
     QCOMPARE(Vt().MakaleSayisi(), qint64(9));
     const auto satirlar = Vt().YazarinMakaleleri(QStringLiteral("AYŞE KARA"));
@@ -157,7 +157,7 @@ void SinaMakalePencereleri::ekleKaydeder()
     QCOMPARE(satirlar[1].YayimTarihi, QStringLiteral("Mart 2001"));
     QVERIFY(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("AYŞE KARA")) >= 0);
     QCOMPARE(ana->Denetimleri().YazarListesi->count(), yazarSayisi + 1);
-    QVERIFY(f.YazarAdiListesi->findText(QStringLiteral("AYŞE KARA")) < 0);   // filled at load only
+    QVERIFY(f.AlanDenetimleri().YazarAdiListesi->findText(QStringLiteral("AYŞE KARA")) < 0);   // filled at load only
 }
 
 void SinaMakalePencereleri::ekleDosyadan_data()
@@ -191,13 +191,13 @@ void SinaMakalePencereleri::ekleDosyadan()
     auto fPenceresi = ana->EklePenceresi();
     EkleFormu &f = *fPenceresi;
     f.show();
-    f.EkleKaydetButonu->click();
-    f.MakaleMetniKutusu->TextAyarla(QStringLiteral("yazılmış"));
-    f.DosyaYukleButonu->click();   // cancelled
-    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("yazılmış"));
+    f.Denetimleri().EkleKaydetButonu->click();
+    f.AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QStringLiteral("yazılmış"));
+    f.Denetimleri().DosyaYukleButonu->click();   // cancelled
+    QCOMPARE(f.AlanDenetimleri().MakaleMetniKutusu->Text(), QStringLiteral("yazılmış"));
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::SonAcilan, {}), o->Yol(QStringLiteral("onceki.txt")));
     yanit = yol;
-    f.DosyaYukleButonu->click();
+    f.Denetimleri().DosyaYukleButonu->click();
     QCOMPARE(istekler.size(), size_t(2));
     QCOMPARE(istekler[1].baslik, QStringLiteral("Dosya Aç..."));
     QCOMPARE(istekler[1].baslangic, o->Yol(QStringLiteral("onceki.txt")));
@@ -206,12 +206,12 @@ void SinaMakalePencereleri::ekleDosyadan()
     QVERIFY(istekler[1].suzgecler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)"))
             < istekler[1].suzgecler.indexOf(QStringLiteral("Zengin Metin Biçimi (*.rtf)")));
     QVERIFY(istekler[1].suzgecler.indexOf(QStringLiteral("Metin Dosyaları (*.txt)")) > 0);
-    QCOMPARE(f.MakaleMetniKutusu->Text(), metin);
+    QCOMPARE(f.AlanDenetimleri().MakaleMetniKutusu->Text(), metin);
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::SonAcilan, {}), yol);
-    f.YazarAdiListesi->setEditText(QStringLiteral("DOSYA YAZARI"));
-    f.MakaleBasligiKutusu->setText(QStringLiteral("DOSYADAN"));
-    f.YayimYeriKutusu->setText(QStringLiteral("Bursa"));
-    f.EkleKaydetButonu->click();
+    f.AlanDenetimleri().YazarAdiListesi->setEditText(QStringLiteral("DOSYA YAZARI"));
+    f.AlanDenetimleri().MakaleBasligiKutusu->setText(QStringLiteral("DOSYADAN"));
+    f.AlanDenetimleri().YayimYeriKutusu->setText(QStringLiteral("Bursa"));
+    f.Denetimleri().EkleKaydetButonu->click();
     QCOMPARE(Vt().BasligaGore(QStringLiteral("DOSYADAN"))->MakaleMetni, metin);
 }
 
@@ -221,13 +221,13 @@ void SinaMakalePencereleri::yapistir()
     auto fPenceresi = ana->EklePenceresi();
     EkleFormu &f = *fPenceresi;
     f.show();
-    f.EkleKaydetButonu->click();
-    f.MakaleMetniKutusu->TextAyarla(QStringLiteral("eski"));
-    f.YapistirButonu->click();
-    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("pano\nmetni"));
+    f.Denetimleri().EkleKaydetButonu->click();
+    f.AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QStringLiteral("eski"));
+    f.Denetimleri().YapistirButonu->click();
+    QCOMPARE(f.AlanDenetimleri().MakaleMetniKutusu->Text(), QStringLiteral("pano\nmetni"));
     QApplication::clipboard()->clear();
-    f.YapistirButonu->click();
-    QVERIFY(f.MakaleMetniKutusu->Text().isEmpty());
+    f.Denetimleri().YapistirButonu->click();
+    QVERIFY(f.AlanDenetimleri().MakaleMetniKutusu->Text().isEmpty());
 }
 
 void SinaMakalePencereleri::degistirKaydeder()
@@ -236,15 +236,15 @@ void SinaMakalePencereleri::degistirKaydeder()
     auto fPenceresi = ana->DegistirPenceresi();
     DegistirFormu &f = *fPenceresi;
     QCOMPARE(f.windowTitle(), QStringLiteral("Makaleyi Değiştir..."));
-    QCOMPARE(f.YazarAdiListesi->currentText(), QStringLiteral("Ali Veli"));
-    QCOMPARE(f.MakaleBasligiKutusu->text(), QStringLiteral("Dağ Yolu"));
-    QCOMPARE(f.YayimTarihiKutusu->text(), QStringLiteral("2003"));
-    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
-    QVERIFY(f.YapistirDugmesi->isEnabled() && f.DosyaYukleDugmesi->isEnabled());
-    f.YazarAdiListesi->setEditText(QStringLiteral("VELİ ALİ"));
-    f.MakaleBasligiKutusu->setText(QStringLiteral("YENİ YOL"));
+    QCOMPARE(f.AlanDenetimleri().YazarAdiListesi->currentText(), QStringLiteral("Ali Veli"));
+    QCOMPARE(f.AlanDenetimleri().MakaleBasligiKutusu->text(), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(f.AlanDenetimleri().YayimTarihiKutusu->text(), QStringLiteral("2003"));
+    QCOMPARE(f.AlanDenetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+    QVERIFY(f.Denetimleri().YapistirDugmesi->isEnabled() && f.Denetimleri().DosyaYukleDugmesi->isEnabled());
+    f.AlanDenetimleri().YazarAdiListesi->setEditText(QStringLiteral("VELİ ALİ"));
+    f.AlanDenetimleri().MakaleBasligiKutusu->setText(QStringLiteral("YENİ YOL"));
     QSignalSpy kaydedilen(&f, &DegistirFormu::Kaydedildi);
-    f.KaydetDugmesi->click();
+    f.Denetimleri().KaydetDugmesi->click();
     QCOMPARE(f.result(), int(QDialog::Accepted));
     QCOMPARE(kaydedilen.size(), 1);
     QCOMPARE(kaydedilen[0], (QVariantList{QStringLiteral("VELİ ALİ"), QStringLiteral("YENİ YOL")}));
@@ -263,11 +263,11 @@ void SinaMakalePencereleri::degistirVazgec()
         QSignalSpy kaydedilen(&f, &DegistirFormu::Kaydedildi);
         f.show();
         QApplication::setActiveWindow(&f);
-        f.MakaleBasligiKutusu->setText(QStringLiteral("DEĞİŞMEYECEK"));
+        f.AlanDenetimleri().MakaleBasligiKutusu->setText(QStringLiteral("DEĞİŞMEYECEK"));
         if (esc)
             QTest::keyClick(&f, Qt::Key_Escape);
         else
-            f.VazgecDugmesi->click();
+            f.Denetimleri().VazgecDugmesi->click();
         QVERIFY(!f.isVisible());
         QCOMPARE(f.result(), int(QDialog::Rejected));
         QVERIFY(kaydedilen.isEmpty());
@@ -293,9 +293,9 @@ void SinaMakalePencereleri::metinsizMakale()
     {
         auto fPenceresi = ana->DegistirPenceresi();
         DegistirFormu &f = *fPenceresi;
-        QVERIFY(f.MakaleMetniKutusu->Text().isEmpty());
-        f.MakaleBasligiKutusu->setText(QStringLiteral("ÖZETSİZ"));
-        f.KaydetDugmesi->click();
+        QVERIFY(f.AlanDenetimleri().MakaleMetniKutusu->Text().isEmpty());
+        f.AlanDenetimleri().MakaleBasligiKutusu->setText(QStringLiteral("ÖZETSİZ"));
+        f.Denetimleri().KaydetDugmesi->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QVERIFY(o->Mesajlar().empty());
         QCOMPARE(Vt().BasligaGore(QStringLiteral("ÖZETSİZ"))->MakaleMetni, QString());
@@ -303,9 +303,9 @@ void SinaMakalePencereleri::metinsizMakale()
     {
         auto fPenceresi = ana->EklePenceresi();
         EkleFormu &f = *fPenceresi;
-        f.EkleKaydetButonu->click();
+        f.Denetimleri().EkleKaydetButonu->click();
         Doldur(&f, QStringLiteral("Ali Veli"), QStringLiteral("Bir daha"), QString());
-        f.EkleKaydetButonu->click();
+        f.Denetimleri().EkleKaydetButonu->click();
         QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::MakaleMetniBosBirakilamaz));
         QVERIFY(!Vt().BasligaGore(QStringLiteral("Bir daha")));
     }
@@ -313,8 +313,8 @@ void SinaMakalePencereleri::metinsizMakale()
     auto sPenceresi = ana->SilPenceresi();
     SilFormu &s = *sPenceresi;
     s.BasligiSec(QStringLiteral("ÖZETSİZ"));
-    QVERIFY(s.MakaleMetniKutusu->Text().isEmpty());
-    s.SilButonu->click();
+    QVERIFY(s.Denetimleri().MakaleMetniKutusu->Text().isEmpty());
+    s.Denetimleri().SilButonu->click();
     QVERIFY(!Vt().BasligaGore(QStringLiteral("ÖZETSİZ")));
 }
 
@@ -330,10 +330,10 @@ void SinaMakalePencereleri::ayniBaslik()
     {
         auto fPenceresi = ana->DegistirPenceresi();
         DegistirFormu &f = *fPenceresi;
-        QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
-        QCOMPARE(f.YazarAdiListesi->currentText(), QStringLiteral("İkinci Yazar"));
-        f.MakaleMetniKutusu->TextAyarla(QStringLiteral("ikinci, değişti"));
-        f.KaydetDugmesi->click();
+        QCOMPARE(f.AlanDenetimleri().MakaleMetniKutusu->Text(), QStringLiteral("ikinci"));
+        QCOMPARE(f.AlanDenetimleri().YazarAdiListesi->currentText(), QStringLiteral("İkinci Yazar"));
+        f.AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QStringLiteral("ikinci, değişti"));
+        f.Denetimleri().KaydetDugmesi->click();
     }
     QCOMPARE(Vt().YazarinMakaleleri(QStringLiteral("İkinci Yazar"))[0].MakaleMetni, QStringLiteral("ikinci, değişti"));
     QCOMPARE(Vt().YazarinMakaleleri(QStringLiteral("Birinci Yazar"))[0].MakaleMetni, QStringLiteral("birinci"));
@@ -341,22 +341,22 @@ void SinaMakalePencereleri::ayniBaslik()
 
     auto sPenceresi = ana->SilPenceresi();
     SilFormu &s = *sPenceresi;
-    const int ortak = s.MakaleListesi->Bul(QStringLiteral("ORTAK"));
+    const int ortak = s.Denetimleri().MakaleListesi->Bul(QStringLiteral("ORTAK"));
     QVERIFY(ortak >= 0);
-    QCOMPARE(s.MakaleListesi->Metin(ortak + 1), QStringLiteral("ORTAK"));
-    QVERIFY(s.MakaleListesi->Metin(ortak + 2) != QStringLiteral("ORTAK"));
-    s.MakaleListesi->setCurrentRow(ortak);
-    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Birinci Yazar"));
+    QCOMPARE(s.Denetimleri().MakaleListesi->Metin(ortak + 1), QStringLiteral("ORTAK"));
+    QVERIFY(s.Denetimleri().MakaleListesi->Metin(ortak + 2) != QStringLiteral("ORTAK"));
+    s.Denetimleri().MakaleListesi->setCurrentRow(ortak);
+    QCOMPARE(s.Denetimleri().YazarAdiKutusu->text(), QStringLiteral("Birinci Yazar"));
     // As the main window's delete command preselects it.
     s.BasligiSec(QStringLiteral("ORTAK"), QStringLiteral("İkinci Yazar"));
-    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("İkinci Yazar"));
-    QCOMPARE(s.MakaleMetniKutusu->Text(), QStringLiteral("ikinci, değişti"));
+    QCOMPARE(s.Denetimleri().YazarAdiKutusu->text(), QStringLiteral("İkinci Yazar"));
+    QCOMPARE(s.Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("ikinci, değişti"));
     o->Yanitla({MesajYaniti::Evet, MesajYaniti::Evet});
     s.SilButonu_Click();
     QVERIFY(Vt().YazarinMakaleleri(QStringLiteral("İkinci Yazar")).empty());
     QCOMPARE(Vt().YazarinMakaleleri(QStringLiteral("Birinci Yazar")).size(), size_t(1));
     s.BasligiSec(QStringLiteral("ORTAK"));
-    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Birinci Yazar"));
+    QCOMPARE(s.Denetimleri().YazarAdiKutusu->text(), QStringLiteral("Birinci Yazar"));
     s.SilButonu_Click();
     QVERIFY(!Vt().BasligaGore(QStringLiteral("ORTAK")));
 }
@@ -369,9 +369,9 @@ void SinaMakalePencereleri::silSonrasiSayilar()
     QCOMPARE(ana->Denetimleri().MakaleListesi->count(), 2);
     o->Yanitla({MesajYaniti::Evet});
     ModaldaYap<SilFormu>([](SilFormu *s) {
-        QCOMPARE(Secili(s->MakaleListesi), QStringLiteral("Işık Üzerine"));
+        QCOMPARE(Secili(s->Denetimleri().MakaleListesi), QStringLiteral("Işık Üzerine"));
         s->SilButonu_Click();
-        s->KapatButonu->click();
+        s->Denetimleri().KapatButonu->click();
     });
     ana->Denetimleri().MakaleSilMenusu->trigger();
     QVERIFY(!Vt().BasligaGore(QStringLiteral("Işık Üzerine")));
@@ -388,35 +388,35 @@ void SinaMakalePencereleri::silDenetimleri()
     SilFormu &s = *sPenceresi;
     s.show();
     QCOMPARE(s.windowTitle(), QStringLiteral("Listeden Makale Sil..."));
-    QCOMPARE(s.MakaleListesi->count(), 7);
-    QCOMPARE(s.ToplamMakaleSayisi->text(), QStringLiteral("Toplam: 7"));
-    QCOMPARE(s.MakaleListesi->Metin(0), QStringLiteral("Dağ Yolu"));   // title order
-    QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Dağ Yolu"));
-    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Ali Veli"));
-    QCOMPARE(s.MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
-    QVERIFY(s.MakaleMetniKutusu->isReadOnly());
+    QCOMPARE(s.Denetimleri().MakaleListesi->count(), 7);
+    QCOMPARE(s.Denetimleri().ToplamMakaleSayisi->text(), QStringLiteral("Toplam: 7"));
+    QCOMPARE(s.Denetimleri().MakaleListesi->Metin(0), QStringLiteral("Dağ Yolu"));   // title order
+    QCOMPARE(Secili(s.Denetimleri().MakaleListesi), QStringLiteral("Dağ Yolu"));
+    QCOMPARE(s.Denetimleri().YazarAdiKutusu->text(), QStringLiteral("Ali Veli"));
+    QCOMPARE(s.Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Yol uzun, kitap ağır."));
+    QVERIFY(s.Denetimleri().MakaleMetniKutusu->isReadOnly());
     // No: nothing happens, and No is the default answer.
     o->Yanitla({MesajYaniti::Hayir});
-    s.SilButonu->click();
+    s.Denetimleri().SilButonu->click();
     QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::SilmeIslemiGeriAlinamaz));
     QCOMPARE(o->Mesajlar().back().bicim, 32 + 4 + 256);
     QCOMPARE(Vt().MakaleSayisi(), qint64(7));
     // The Delete key asks the same; Yes deletes.
     o->Yanitla({MesajYaniti::Evet});
-    s.MakaleListesi->setFocus();
-    QTest::keyClick(s.MakaleListesi, Qt::Key_Delete);
+    s.Denetimleri().MakaleListesi->setFocus();
+    QTest::keyClick(s.Denetimleri().MakaleListesi, Qt::Key_Delete);
     QCOMPARE(o->Mesajlar().size(), size_t(2));
     QCOMPARE(Vt().MakaleSayisi(), qint64(6));
     QVERIFY(!Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
-    QCOMPARE(s.MakaleListesi->count(), 6);
-    QCOMPARE(Secili(s.MakaleListesi), QString());
-    QCOMPARE(s.ToplamMakaleSayisi->text(), QStringLiteral("Toplam: 6"));
-    QVERIFY(s.YazarAdiKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
+    QCOMPARE(s.Denetimleri().MakaleListesi->count(), 6);
+    QCOMPARE(Secili(s.Denetimleri().MakaleListesi), QString());
+    QCOMPARE(s.Denetimleri().ToplamMakaleSayisi->text(), QStringLiteral("Toplam: 6"));
+    QVERIFY(s.Denetimleri().YazarAdiKutusu->text().isEmpty() && s.Denetimleri().MakaleMetniKutusu->Text().isEmpty());
     QCOMPARE(ana->Denetimleri().MakaleListesi->count(), 0);
     QVERIFY(ana->Denetimleri().MakaleMetniKutusu->Text().isEmpty());
     QVERIFY(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("Ali Veli")) < 0);
     // Nothing selected: message 460.
-    s.SilButonu->click();
+    s.Denetimleri().SilButonu->click();
     QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::LutfenSilmekIstediginizMakaleyi));
     QCOMPARE(o->Mesajlar().back().bicim, 64);
     QCOMPARE(Vt().MakaleSayisi(), qint64(6));
@@ -428,19 +428,19 @@ void SinaMakalePencereleri::silBulKutusu()
     SilFormu &s = *sPenceresi;
     s.show();
     QApplication::setActiveWindow(&s);
-    s.MakaleBulKutusu->setFocus();
+    s.Denetimleri().MakaleBulKutusu->setFocus();
     for (const QChar c : QStringLiteral("ünal'"))
-        QTest::sendKeyEvent(QTest::Click, s.MakaleBulKutusu, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QCOMPARE(s.MakaleBulKutusu->text(), QStringLiteral("ÜNAL'"));
-    QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Ünal'ın Günlüğü"));
-    QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Zeynep Ünal"));
-    s.MakaleBulKutusu->setText(QStringLiteral("İ"));
-    QCOMPARE(Secili(s.MakaleListesi), QString());   // "Işık Üzerine" is I, not İ
-    QVERIFY(s.YazarAdiKutusu->text().isEmpty() && s.MakaleMetniKutusu->Text().isEmpty());
-    s.MakaleBulKutusu->setText(QStringLiteral("I"));
-    QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Işık Üzerine"));
-    s.MakaleBulKutusu->clear();
-    QCOMPARE(Secili(s.MakaleListesi), QStringLiteral("Işık Üzerine"));
+        QTest::sendKeyEvent(QTest::Click, s.Denetimleri().MakaleBulKutusu, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(s.Denetimleri().MakaleBulKutusu->text(), QStringLiteral("ÜNAL'"));
+    QCOMPARE(Secili(s.Denetimleri().MakaleListesi), QStringLiteral("Ünal'ın Günlüğü"));
+    QCOMPARE(s.Denetimleri().YazarAdiKutusu->text(), QStringLiteral("Zeynep Ünal"));
+    s.Denetimleri().MakaleBulKutusu->setText(QStringLiteral("İ"));
+    QCOMPARE(Secili(s.Denetimleri().MakaleListesi), QString());   // "Işık Üzerine" is I, not İ
+    QVERIFY(s.Denetimleri().YazarAdiKutusu->text().isEmpty() && s.Denetimleri().MakaleMetniKutusu->Text().isEmpty());
+    s.Denetimleri().MakaleBulKutusu->setText(QStringLiteral("I"));
+    QCOMPARE(Secili(s.Denetimleri().MakaleListesi), QStringLiteral("Işık Üzerine"));
+    s.Denetimleri().MakaleBulKutusu->clear();
+    QCOMPARE(Secili(s.Denetimleri().MakaleListesi), QStringLiteral("Işık Üzerine"));
 }
 
 // The delete window reads its entries only when shown and finds them by
@@ -458,11 +458,11 @@ void SinaMakalePencereleri::silUzunListe()
     Vt().TopluEkle(m);
     auto sPenceresi = ana->SilPenceresi();
     SilFormu &s = *sPenceresi;
-    const int n = s.MakaleListesi->count();
+    const int n = s.Denetimleri().MakaleListesi->count();
     QCOMPARE(n, int(Vt().MakaleSayisi()));
     QStringList hepsi;
     for (int i = 0; i < n; ++i)
-        hepsi << s.MakaleListesi->Metin(i);
+        hepsi << s.Denetimleri().MakaleListesi->Metin(i);
     QCOMPARE(hepsi, Vt().Basliklar());
     auto yuruyerek = [&](const QString &bas) {
         for (int i = 0; i < n; ++i)
@@ -474,10 +474,10 @@ void SinaMakalePencereleri::silUzunListe()
     for (int i = 0; i < n; i += 37)
         baslar << hepsi[i].left(1 + i % 5) << hepsi[i].left(2).toUpper();
     for (const QString &b : baslar)
-        QVERIFY2(Listeler::BasiylaBul(s.MakaleListesi, b) == yuruyerek(b), qPrintable(b));
+        QVERIFY2(Listeler::BasiylaBul(s.Denetimleri().MakaleListesi, b) == yuruyerek(b), qPrintable(b));
     for (int i = 0; i < 40; i += 4) {
         s.BasligiSec(m[size_t(i)].MakaleBasligi, QStringLiteral("Başka Yazar %1").arg(i));
-        QCOMPARE(s.YazarAdiKutusu->text(), QStringLiteral("Başka Yazar %1").arg(i));
+        QCOMPARE(s.Denetimleri().YazarAdiKutusu->text(), QStringLiteral("Başka Yazar %1").arg(i));
         QCOMPARE(s.SeciliYazar(), QStringLiteral("Başka Yazar %1").arg(i));
     }
     // Deleting takes the first row of that author and title out of the list too.
@@ -485,10 +485,10 @@ void SinaMakalePencereleri::silUzunListe()
     const QString baslik = m[0].MakaleBasligi;
     s.BasligiSec(baslik, m[0].YazarAdi);
     s.SilButonu_Click();
-    QCOMPARE(s.MakaleListesi->count(), n - 1);
+    QCOMPARE(s.Denetimleri().MakaleListesi->count(), n - 1);
     QStringList sonra;
     for (int i = 0; i < n - 1; ++i)
-        sonra << s.MakaleListesi->Metin(i);
+        sonra << s.Denetimleri().MakaleListesi->Metin(i);
     QCOMPARE(sonra, Vt().Basliklar());
     s.BasligiSec(baslik, m[0].YazarAdi);
     QCOMPARE(s.SeciliYazar(), m[0].YazarAdi);   // the second of the two is still there
@@ -498,11 +498,11 @@ void SinaMakalePencereleri::silUzunListe()
     auto erkenPenceresi = ana->SilPenceresi();
     SilFormu &erken = *erkenPenceresi;
     o->Yanitla({MesajYaniti::Evet});
-    erken.MakaleListesi->setCurrentRow(0);
+    erken.Denetimleri().MakaleListesi->setCurrentRow(0);
     erken.SilButonu_Click();
     QStringList kalan;
-    for (int i = 0; i < erken.MakaleListesi->count(); ++i)
-        kalan << erken.MakaleListesi->Metin(i);
+    for (int i = 0; i < erken.Denetimleri().MakaleListesi->count(); ++i)
+        kalan << erken.Denetimleri().MakaleListesi->Metin(i);
     QCOMPARE(kalan, Vt().Basliklar());
 }
 
@@ -512,21 +512,21 @@ void SinaMakalePencereleri::silTekMakale()
                 MesajYaniti::Evet});
     auto sPenceresi = ana->SilPenceresi();
     SilFormu &s = *sPenceresi;
-    while (s.MakaleListesi->count() > 1) {
-        s.MakaleListesi->setCurrentRow(0);
+    while (s.Denetimleri().MakaleListesi->count() > 1) {
+        s.Denetimleri().MakaleListesi->setCurrentRow(0);
         s.SilButonu_Click();
     }
     QCOMPARE(Vt().MakaleSayisi(), qint64(1));
     o->MesajlariTemizle();
-    s.MakaleListesi->setCurrentRow(-1);
-    s.MakaleBulKutusu->setText(QStringLiteral("ZZ"));
+    s.Denetimleri().MakaleListesi->setCurrentRow(-1);
+    s.Denetimleri().MakaleBulKutusu->setText(QStringLiteral("ZZ"));
     s.SilButonu_Click();
     QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::LutfenSilmekIstediginizMakaleyi));
-    s.MakaleBulKutusu->clear();
-    s.MakaleListesi->setCurrentRow(0);
+    s.Denetimleri().MakaleBulKutusu->clear();
+    s.Denetimleri().MakaleListesi->setCurrentRow(0);
     s.SilButonu_Click();
     QCOMPARE(o->Mesajlar().back().metin, Dizge(Dz::ListedeEnAzMakale));
-    QCOMPARE(s.MakaleListesi->currentRow(), 0);
+    QCOMPARE(s.Denetimleri().MakaleListesi->currentRow(), 0);
     QCOMPARE(Vt().MakaleSayisi(), qint64(1));
 }
 

@@ -223,20 +223,20 @@ void SinaCslAtif::kaynakca()
 void SinaCslAtif::digerBicimler()
 {
     BicimSecmeFormu f(nullptr);
-    QVERIFY(f.BicimListesi->count() > 1000);
-    f.AramaKutusu->setText(QStringLiteral("isnad METİNİÇİ"));
-    QCOMPARE(f.BicimListesi->count(), 1);
-    QCOMPARE(f.BicimListesi->item(0)->text(), QStringLiteral("İSNAD Atıf Sistemi 2. Edisyon (metiniçi)"));
-    QTimer::singleShot(0, &f, [&] { QTest::keyClick(f.BicimListesi, Qt::Key_Return); });
+    QVERIFY(f.Denetimleri().BicimListesi->count() > 1000);
+    f.Denetimleri().AramaKutusu->setText(QStringLiteral("isnad METİNİÇİ"));
+    QCOMPARE(f.Denetimleri().BicimListesi->count(), 1);
+    QCOMPARE(f.Denetimleri().BicimListesi->item(0)->text(), QStringLiteral("İSNAD Atıf Sistemi 2. Edisyon (metiniçi)"));
+    QTimer::singleShot(0, &f, [&] { QTest::keyClick(f.Denetimleri().BicimListesi, Qt::Key_Return); });
     QCOMPARE(f.exec(), int(QDialog::Accepted));
     QCOMPARE(f.SecilenDosya(), CslAtif::BicimYolu(QStringLiteral("isnad-metinici")));
-    f.AramaKutusu->setText(QStringLiteral("böyle bir biçim yok"));
-    QCOMPARE(f.BicimListesi->count(), 0);
+    f.Denetimleri().AramaKutusu->setText(QStringLiteral("böyle bir biçim yok"));
+    QCOMPARE(f.Denetimleri().BicimListesi->count(), 0);
     // Typed without the Turkish marks, in either case.
     for (const QString &yazilan : {QStringLiteral("TUBITAK"), QStringLiteral("tübitak"), QStringLiteral("turkce tubitak")}) {
-        f.AramaKutusu->setText(yazilan);
-        QVERIFY2(f.BicimListesi->count() >= 1, qPrintable(yazilan));
-        QVERIFY(f.BicimListesi->item(0)->text().startsWith(QStringLiteral("TÜBİTAK")));
+        f.Denetimleri().AramaKutusu->setText(yazilan);
+        QVERIFY2(f.Denetimleri().BicimListesi->count() >= 1, qPrintable(yazilan));
+        QVERIFY(f.Denetimleri().BicimListesi->item(0)->text().startsWith(QStringLiteral("TÜBİTAK")));
     }
 }
 
@@ -251,7 +251,7 @@ void SinaCslAtif::kaynakcaPenceresi()
     AyarDeposu::Yaz(AyarAnahtari::AtifBicimi, vancouver);
     {
         KaynakcaFormu f(nullptr, true, false);
-        QComboBox *k = f.BicimKutusu;
+        QComboBox *k = f.Denetimleri().BicimKutusu;
         QCOMPARE(k->itemText(0), QStringLiteral("Dervana biçimi"));
         QCOMPARE(k->itemText(k->count() - 1), QStringLiteral("Diğer biçimler..."));
         QCOMPARE(k->currentText(), CslAtif::Basligi(vancouver));
@@ -264,7 +264,7 @@ void SinaCslAtif::kaynakcaPenceresi()
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::AtifBicimi, QString()), CslAtif::BicimYolu(QStringLiteral("apa")));
     {
         KaynakcaFormu f(nullptr, true, false);
-        f.BicimKutusu->setCurrentIndex(0);
+        f.Denetimleri().BicimKutusu->setCurrentIndex(0);
         f.findChild<QDialogButtonBox *>()->buttons().constFirst()->click();
         QVERIFY(f.StilDosyasi().isEmpty());
     }

@@ -162,28 +162,28 @@ void SinaBilgiPencereleri::hataBildirme()
 {
     HataBildirmeFormu f(nullptr);
     QCOMPARE(f.windowTitle(), QStringLiteral("Hataları Bildirin!"));
-    QCOMPARE(f.Etiket[0]->text(), QStringLiteral("Hataları Bildirin!"));
-    QVERIFY(f.Etiket[0]->font().underline());
-    QCOMPARE(f.Etiket[0]->palette().color(QPalette::WindowText), QColor(0xC0, 0x40, 0x00));
-    QVERIFY(f.Etiket[1]->text().startsWith(QStringLiteral("Lütfen, programda gördüğünüz hataları")));
-    QCOMPARE(f.KapatButonu->text(), QStringLiteral("Tamam"));
-    QCOMPARE(f.Baglantilar.size(), size_t(2));
-    QCOMPARE(f.Baglantilar[0]->Caption(), QStringLiteral("Mesaj Gönder"));
-    QCOMPARE(f.Baglantilar[1]->Caption(), QStringLiteral("E-Posta Gönder"));
-    QCOMPARE(f.Baglantilar[0]->Font().pointSizeF(), 8.25);
+    QCOMPARE(f.Denetimleri().Etiket[0]->text(), QStringLiteral("Hataları Bildirin!"));
+    QVERIFY(f.Denetimleri().Etiket[0]->font().underline());
+    QCOMPARE(f.Denetimleri().Etiket[0]->palette().color(QPalette::WindowText), QColor(0xC0, 0x40, 0x00));
+    QVERIFY(f.Denetimleri().Etiket[1]->text().startsWith(QStringLiteral("Lütfen, programda gördüğünüz hataları")));
+    QCOMPARE(f.Denetimleri().KapatButonu->text(), QStringLiteral("Tamam"));
+    QCOMPARE(f.PencereDenetimleri().Baglantilar.size(), size_t(2));
+    QCOMPARE(f.PencereDenetimleri().Baglantilar[0]->Caption(), QStringLiteral("Mesaj Gönder"));
+    QCOMPARE(f.PencereDenetimleri().Baglantilar[1]->Caption(), QStringLiteral("E-Posta Gönder"));
+    QCOMPARE(f.PencereDenetimleri().Baglantilar[0]->Font().pointSizeF(), 8.25);
     // The message page: the maker's host, its path, ProgramAdi=Dervana.
-    const QUrl mesaj(f.Baglantilar[0]->Url());
+    const QUrl mesaj(f.PencereDenetimleri().Baglantilar[0]->Url());
     QCOMPARE(mesaj.host(), AdresAcici::WebSitesi().host());
     QCOMPARE(mesaj.path(), QStringLiteral("/asp/mesaj/mesaj.asp"));
     QCOMPARE(QUrlQuery(mesaj).queryItemValue(QStringLiteral("ProgramAdi")), QStringLiteral("Dervana"));
-    QCOMPARE(f.Baglantilar[1]->Url(), QStringLiteral("mailto:") + AyarDeposu::VarsayilanEPostaAdresi);
+    QCOMPARE(f.PencereDenetimleri().Baglantilar[1]->Url(), QStringLiteral("mailto:") + AyarDeposu::VarsayilanEPostaAdresi);
     // Addresses are settings.
     AyarDeposu::Yaz(AyarAnahtari::WebAdresi, QStringLiteral("https://baska.example:8443"));
     HataBildirmeFormu g(nullptr);
-    QCOMPARE(g.Baglantilar[0]->Url(), QStringLiteral("https://baska.example:8443/asp/mesaj/mesaj.asp?ProgramAdi=Dervana"));
+    QCOMPARE(g.PencereDenetimleri().Baglantilar[0]->Url(), QStringLiteral("https://baska.example:8443/asp/mesaj/mesaj.asp?ProgramAdi=Dervana"));
     f.show();
-    QTest::mouseClick(f.Baglantilar[0]->Etiket, Qt::LeftButton);
-    QTest::mouseClick(f.Baglantilar[1]->Etiket, Qt::LeftButton);
+    QTest::mouseClick(f.PencereDenetimleri().Baglantilar[0]->Etiket, Qt::LeftButton);
+    QTest::mouseClick(f.PencereDenetimleri().Baglantilar[1]->Etiket, Qt::LeftButton);
     QCOMPARE(acilanlar.size(), size_t(2));
     QCOMPARE(acilanlar[1].scheme(), QStringLiteral("mailto"));
 }
@@ -195,17 +195,17 @@ void SinaBilgiPencereleri::uzerindeKurali()
     HataBildirmeFormu f(nullptr);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    WebEtiketi *b = f.Baglantilar[0];
+    WebEtiketi *b = f.PencereDenetimleri().Baglantilar[0];
     const QColor kirmizi(255, 0, 0), mavi(0, 0, 255);
     QCOMPARE(Renk(b), kirmizi);
     QTest::mouseMove(b->Etiket, b->Etiket->rect().center());
     QTRY_VERIFY(b->FontUnderline());
     QCOMPARE(Renk(b), kirmizi);
-    QVERIFY(!f.Baglantilar[1]->FontUnderline());
-    QTest::mouseMove(f.Altlik, QPoint(5, 5));
+    QVERIFY(!f.PencereDenetimleri().Baglantilar[1]->FontUnderline());
+    QTest::mouseMove(f.PencereDenetimleri().Altlik, QPoint(5, 5));
     QTRY_VERIFY(!b->FontUnderline());
     QCOMPARE(Renk(b), mavi);
-    QCOMPARE(Renk(f.Baglantilar[1]), mavi);
+    QCOMPARE(Renk(f.PencereDenetimleri().Baglantilar[1]), mavi);
     b->RenkDegistirAyarla(true);
     QTest::mouseMove(b->Etiket, b->Etiket->rect().center() + QPoint(1, 0));
     QTRY_COMPARE(Renk(b), Renkler::Renk(b->PasifRenk()));
@@ -216,13 +216,13 @@ void SinaBilgiPencereleri::hakkinda()
 {
     HakkindaFormu f(nullptr);
     QCOMPARE(f.windowTitle(), QStringLiteral("Hakkında"));
-    QCOMPARE(f.Etiket[0]->text(), QStringLiteral("Dervana Programı"));
-    QCOMPARE(f.Etiket[0]->palette().color(QPalette::WindowText), QColor(0x80, 0x40, 0x00));
-    QCOMPARE(f.Etiket[1]->text(), QStringLiteral("Sürüm ") + SurumMetni());
-    QVERIFY(f.Etiket[2]->text().contains(QStringLiteral("Zey Yazılım")));
-    QCOMPARE(f.Baglantilar[0]->Caption(), AdresAcici::WebSitesi().toString());
-    QCOMPARE(f.Baglantilar[0]->Url(), AdresAcici::WebSitesi().toString());
-    QCOMPARE(f.TamamButonu->text(), QStringLiteral("Tamam"));
+    QCOMPARE(f.Denetimleri().Etiket[0]->text(), QStringLiteral("Dervana Programı"));
+    QCOMPARE(f.Denetimleri().Etiket[0]->palette().color(QPalette::WindowText), QColor(0x80, 0x40, 0x00));
+    QCOMPARE(f.Denetimleri().Etiket[1]->text(), QStringLiteral("Sürüm ") + SurumMetni());
+    QVERIFY(f.Denetimleri().Etiket[2]->text().contains(QStringLiteral("Zey Yazılım")));
+    QCOMPARE(f.PencereDenetimleri().Baglantilar[0]->Caption(), AdresAcici::WebSitesi().toString());
+    QCOMPARE(f.PencereDenetimleri().Baglantilar[0]->Url(), AdresAcici::WebSitesi().toString());
+    QCOMPARE(f.Denetimleri().TamamButonu->text(), QStringLiteral("Tamam"));
     KarsilamaFormu k;
     QCOMPARE(k.Etiket[0]->text(), QStringLiteral("ZEY YAZILIM"));
     QCOMPARE(k.Etiket[1]->text(), QStringLiteral("Dervana Programı"));

@@ -31,22 +31,22 @@ void SinaAktarimSecenekleri::jetTablosuVeSutunlari()
         QSKIP("Jet örnekleri yok (DERVANA_JET_ORNEKLERI)");
     SinaOrtami o;
     AktarimSecenekleriFormu f(nwind);
-    QVERIFY(f.TabloListesi);
-    QVERIFY(f.TabloListesi->findText(QStringLiteral("Employees")) >= 0);
-    QVERIFY(f.TabloListesi->findText(QStringLiteral("Umsätze")) >= 0);
+    QVERIFY(f.Denetimleri().TabloListesi);
+    QVERIFY(f.Denetimleri().TabloListesi->findText(QStringLiteral("Employees")) >= 0);
+    QVERIFY(f.Denetimleri().TabloListesi->findText(QStringLiteral("Umsätze")) >= 0);
     // No table of the collection's layout: the preview says what is missing.
-    QCOMPARE(f.OnizlemeNotu->text(), QStringLiteral("Bu tabloda şunlar için sütun seçin: yazar sütunu, başlık sütunu, "
+    QCOMPARE(f.Denetimleri().OnizlemeNotu->text(), QStringLiteral("Bu tabloda şunlar için sütun seçin: yazar sütunu, başlık sütunu, "
                                                      "metin sütunu, yayım yeri sütunu."));
-    QCOMPARE(f.Onizleme->rowCount(), 0);
-    f.TabloListesi->setCurrentText(QStringLiteral("Employees"));
-    QCOMPARE(f.SutunListeleri[4]->currentText(), QStringLiteral("(yok)"));
-    QVERIFY(f.SutunListeleri[0]->findText(QStringLiteral("LastName")) >= 0);
+    QCOMPARE(f.Denetimleri().Onizleme->rowCount(), 0);
+    f.Denetimleri().TabloListesi->setCurrentText(QStringLiteral("Employees"));
+    QCOMPARE(f.Denetimleri().SutunListeleri[4]->currentText(), QStringLiteral("(yok)"));
+    QVERIFY(f.Denetimleri().SutunListeleri[0]->findText(QStringLiteral("LastName")) >= 0);
     const char *sutunlar[] = {"LastName", "Title", "Notes", "City", "BirthDate"};
     for (size_t i = 0; i < 5; ++i)
-        f.SutunListeleri[i]->setCurrentText(QString::fromLatin1(sutunlar[i]));
+        f.Denetimleri().SutunListeleri[i]->setCurrentText(QString::fromLatin1(sutunlar[i]));
     // A surname alone is a one-word author: taken as it is.
-    QCOMPARE(f.Onizleme->rowCount(), 9);
-    const QStringList ilk = Satir(f.Onizleme, 0);
+    QCOMPARE(f.Denetimleri().Onizleme->rowCount(), 9);
+    const QStringList ilk = Satir(f.Denetimleri().Onizleme, 0);
     QCOMPARE(ilk.mid(0, 4), (QStringList{QStringLiteral("Davolio"), QStringLiteral("Sales Representative"), QStringLiteral("Seattle"),
                                          QStringLiteral("8.12.1948")}));
     QVERIFY(ilk[4].startsWith(QStringLiteral("Education includes")));
@@ -55,9 +55,9 @@ void SinaAktarimSecenekleri::jetTablosuVeSutunlari()
     QCOMPARE(s.alanlar.value(QStringLiteral("yazar")), QStringLiteral("LastName"));
     QCOMPARE(s.alanlar.value(QStringLiteral("tarih")), QStringLiteral("BirthDate"));
     // No date column: the dates stay empty.
-    f.SutunListeleri[4]->setCurrentText(QStringLiteral("(yok)"));
+    f.Denetimleri().SutunListeleri[4]->setCurrentText(QStringLiteral("(yok)"));
     QCOMPARE(f.Secenekler().alanlar.value(QStringLiteral("tarih"), QStringLiteral("?")), QString());
-    QCOMPARE(Satir(f.Onizleme, 0)[3], QString());
+    QCOMPARE(Satir(f.Denetimleri().Onizleme, 0)[3], QString());
 }
 
 // Each rule of the window changes what the preview shows, and what it
@@ -73,22 +73,22 @@ void SinaAktarimSecenekleri::kurallarOnizlemede()
             "@article{m2, author = {E F}, title = {" + QByteArray(1001, 'u') + "}, journal = {J}, abstract = {y}}\n");
     b.close();
     AktarimSecenekleriFormu f(yol);
-    QVERIFY(!f.TabloListesi);
-    QVERIFY(f.MetinsizlerKutusu->isChecked() && f.TurlerKutusu->isChecked() && !f.ZorlaKutusu->isChecked());
-    QCOMPARE(f.Onizleme->rowCount(), 2);
+    QVERIFY(!f.Denetimleri().TabloListesi);
+    QVERIFY(f.Denetimleri().MetinsizlerKutusu->isChecked() && f.Denetimleri().TurlerKutusu->isChecked() && !f.Denetimleri().ZorlaKutusu->isChecked());
+    QCOMPARE(f.Denetimleri().Onizleme->rowCount(), 2);
     // Told before the import: in the future tense.
-    QVERIFY2(f.OnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) alınmayacak")), qPrintable(f.OnizlemeNotu->text()));
-    f.ZorlaKutusu->setChecked(true);
-    QCOMPARE(f.Onizleme->rowCount(), 3);
-    QCOMPARE(Satir(f.Onizleme, 2)[1].size(), 1000);
-    QVERIFY2(f.OnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) kesilerek alınacak")), qPrintable(f.OnizlemeNotu->text()));
-    f.MetinsizlerKutusu->setChecked(false);
-    f.TurlerKutusu->setChecked(false);
-    QCOMPARE(f.Onizleme->rowCount(), 1);
-    QCOMPARE(Satir(f.Onizleme, 0)[0], QStringLiteral("E F"));
+    QVERIFY2(f.Denetimleri().OnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) alınmayacak")), qPrintable(f.Denetimleri().OnizlemeNotu->text()));
+    f.Denetimleri().ZorlaKutusu->setChecked(true);
+    QCOMPARE(f.Denetimleri().Onizleme->rowCount(), 3);
+    QCOMPARE(Satir(f.Denetimleri().Onizleme, 2)[1].size(), 1000);
+    QVERIFY2(f.Denetimleri().OnizlemeNotu->text().contains(QStringLiteral("'m2' girdisi (3. satır) kesilerek alınacak")), qPrintable(f.Denetimleri().OnizlemeNotu->text()));
+    f.Denetimleri().MetinsizlerKutusu->setChecked(false);
+    f.Denetimleri().TurlerKutusu->setChecked(false);
+    QCOMPARE(f.Denetimleri().Onizleme->rowCount(), 1);
+    QCOMPARE(Satir(f.Denetimleri().Onizleme, 0)[0], QStringLiteral("E F"));
     // Each record an option leaves out is named.
     for (const char16_t *adi : {u"'m1' girdisi (2. satır) alınmayacak: makale metni boş.", u"'k1' girdisi (1. satır) alınmayacak: makale değil, kitap."})
-        QVERIFY2(f.OnizlemeNotu->text().contains(QString::fromUtf16(adi)), qPrintable(f.OnizlemeNotu->text()));
+        QVERIFY2(f.Denetimleri().OnizlemeNotu->text().contains(QString::fromUtf16(adi)), qPrintable(f.Denetimleri().OnizlemeNotu->text()));
     const Aktarim::Secenekler s = f.Secenekler();
     QVERIFY(s.zorla && s.yalnizMetinli && s.yalnizMakaleler);
 }
@@ -107,8 +107,8 @@ void SinaAktarimSecenekleri::kalanlarSayilir()
     b.write("Ali Veli,,govde,Yer\n");
     b.close();
     AktarimSecenekleriFormu f(yol);
-    QCOMPARE(f.Onizleme->rowCount(), 7);
-    const QString not_ = f.OnizlemeNotu->text();
+    QCOMPARE(f.Denetimleri().Onizleme->rowCount(), 7);
+    const QString not_ = f.Denetimleri().OnizlemeNotu->text();
     QVERIFY2(not_.contains(QStringLiteral("2. satır alınacak: yazar adı tek sözcük ('Tarkan').")), qPrintable(not_));
     QVERIFY2(not_.endsWith(QStringLiteral("… ve 5 kayıt daha: 4 alınacak, 1 alınmayacak.")), qPrintable(not_));
 }

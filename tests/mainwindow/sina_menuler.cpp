@@ -186,13 +186,13 @@ void SinaMenuler::degistirKaydedince()
 {
     Sec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
     // Cancelled: the selection stays.
-    ModaldaYap<DegistirFormu>([](DegistirFormu *f) { f->VazgecDugmesi->click(); });
+    ModaldaYap<DegistirFormu>([](DegistirFormu *f) { f->Denetimleri().VazgecDugmesi->click(); });
     ana->Denetimleri().MakeleDegistirMenusu->trigger();
     QCOMPARE(Secili(ana->Denetimleri().YazarListesi), QStringLiteral("Ali Veli"));
     // Saved with another author: that author and the article are selected.
     ModaldaYap<DegistirFormu>([](DegistirFormu *f) {
-        f->YazarAdiListesi->setEditText(QStringLiteral("Zeynep Ünal"));
-        f->KaydetDugmesi->click();
+        f->AlanDenetimleri().YazarAdiListesi->setEditText(QStringLiteral("Zeynep Ünal"));
+        f->Denetimleri().KaydetDugmesi->click();
     });
     ana->Denetimleri().MakeleDegistirMenusu->trigger();
     QCOMPARE(Secili(ana->Denetimleri().YazarListesi), QStringLiteral("Zeynep Ünal"));
@@ -210,8 +210,8 @@ void SinaMenuler::silSeciliyle()
             ana->Denetimleri().MakaleListesi->setCurrentRow(-1);
         QString gorulen = QStringLiteral("?");
         ModaldaYap<SilFormu>([&gorulen](SilFormu *s) {
-            gorulen = Secili(s->MakaleListesi);
-            s->KapatButonu->click();
+            gorulen = Secili(s->Denetimleri().MakaleListesi);
+            s->Denetimleri().KapatButonu->click();
         });
         ana->Denetimleri().MakaleSilMenusu->trigger();
         QCOMPARE(gorulen, secili ? QStringLiteral("Zaman") : QStringLiteral("Dağ Yolu"));
@@ -249,12 +249,12 @@ void SinaMenuler::iceVeDisaAktarma()
     // The options ask nothing of a RIS file but the rules; the preview
     // shows the one record to be stored and the one left out.
     ModaldaYap<AktarimSecenekleriFormu>([](AktarimSecenekleriFormu *f) {
-        QVERIFY(!f->TabloListesi);
-        QCOMPARE(f->Onizleme->rowCount(), 1);
-        QCOMPARE(f->Onizleme->item(0, 1)->text(), QStringLiteral("YENİ MAKALE"));
-        QVERIFY2(f->OnizlemeNotu->text().contains(QStringLiteral("2. kayıt (8. satır) alınmayacak: makale başlığı boş.")),
-                 qPrintable(f->OnizlemeNotu->text()));
-        f->IceAktarDugmesi->click();
+        QVERIFY(!f->Denetimleri().TabloListesi);
+        QCOMPARE(f->Denetimleri().Onizleme->rowCount(), 1);
+        QCOMPARE(f->Denetimleri().Onizleme->item(0, 1)->text(), QStringLiteral("YENİ MAKALE"));
+        QVERIFY2(f->Denetimleri().OnizlemeNotu->text().contains(QStringLiteral("2. kayıt (8. satır) alınmayacak: makale başlığı boş.")),
+                 qPrintable(f->Denetimleri().OnizlemeNotu->text()));
+        f->Denetimleri().IceAktarDugmesi->click();
     });
     ana->Denetimleri().IceAktarMenusu->trigger();
     QCOMPARE(o->Mesajlar().size(), size_t(1));
@@ -280,8 +280,8 @@ void SinaMenuler::iceVeDisaAktarma()
         b.write("YazarAdi,MakaleBasligi\nA B,C\n");
     }
     ModaldaYap<AktarimSecenekleriFormu>([](AktarimSecenekleriFormu *f) {
-        QVERIFY2(f->OnizlemeNotu->text().contains(QStringLiteral("sütunu")), qPrintable(f->OnizlemeNotu->text()));
-        f->IceAktarDugmesi->click();
+        QVERIFY2(f->Denetimleri().OnizlemeNotu->text().contains(QStringLiteral("sütunu")), qPrintable(f->Denetimleri().OnizlemeNotu->text()));
+        f->Denetimleri().IceAktarDugmesi->click();
     });
     ana->Denetimleri().IceAktarMenusu->trigger();
     // Each kind of dialog starts where its last file was.
@@ -304,7 +304,7 @@ void SinaMenuler::iceVeDisaAktarma()
     }
     bool durduruldu = false;
     ModaldaYap<AktarimSecenekleriFormu>([&](AktarimSecenekleriFormu *f) {
-        f->IceAktarDugmesi->click();
+        f->Denetimleri().IceAktarDugmesi->click();
         QTimer::singleShot(0, [&] {
             if (auto *p = ana->findChild<QProgressDialog *>()) {
                 p->cancel();

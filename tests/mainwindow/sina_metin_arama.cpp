@@ -365,9 +365,9 @@ void SinaMetinArama::aramadaDuzeltme()
     form->Denetimleri().TumundeBulButonu->click();
     QCOMPARE(Secili(form->Denetimleri().MakaleListesi), QStringLiteral("Dağ Yolu"));
     ModaldaYap<DegistirFormu>([](DegistirFormu *f) {
-        f->MakaleBasligiKutusu->setText(QStringLiteral("Yeni Yol"));
-        f->MakaleMetniKutusu->TextAyarla(QStringLiteral("Değişti: kitap yine burada."));
-        f->KaydetDugmesi->click();
+        f->AlanDenetimleri().MakaleBasligiKutusu->setText(QStringLiteral("Yeni Yol"));
+        f->AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QStringLiteral("Değişti: kitap yine burada."));
+        f->Denetimleri().KaydetDugmesi->click();
     });
     form->Denetimleri().MakeleDegistirMenusu->trigger();
     QVERIFY(form->AramaSonucuKipi());

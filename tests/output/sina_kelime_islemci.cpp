@@ -113,12 +113,12 @@ void SinaKelimeIslemci::referansFormu()
     QApplication::setActiveWindow(&f);
     QCOMPARE(f.windowTitle(), QStringLiteral("Referans Bilgisi Oluşturma..."));
     QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(f.KopyalaButonu->text(), QStringLiteral("Kopyala"));
-    QCOMPARE(f.WordeYapistirButonu->text(), QStringLiteral("&Word'e Yapıştır"));
-    QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Ahmet Işık, \"Işık Üzerine\", Ankara, 2003"));
-    f.KopyalaButonu->click();
+    QCOMPARE(f.Denetimleri().KopyalaButonu->text(), QStringLiteral("Kopyala"));
+    QCOMPARE(f.Denetimleri().WordeYapistirButonu->text(), QStringLiteral("&Word'e Yapıştır"));
+    QCOMPARE(f.Denetimleri().ReferansBilgisiKutusu->Text(), QStringLiteral("Ahmet Işık, \"Işık Üzerine\", Ankara, 2003"));
+    f.Denetimleri().KopyalaButonu->click();
     const QMimeData *veri = QApplication::clipboard()->mimeData();
-    QCOMPARE(veri->text(), f.ReferansBilgisiKutusu->Text());
+    QCOMPARE(veri->text(), f.Denetimleri().ReferansBilgisiKutusu->Text());
     QCOMPARE(veri->formats(), QStringList{QStringLiteral("text/plain")});
     QTest::keyClick(&f, Qt::Key_Escape);
     QVERIFY(!f.isVisible());
@@ -135,31 +135,31 @@ void SinaKelimeIslemci::referansBicimleri()
         ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
         f.show();
         QApplication::setActiveWindow(&f);
-        QCOMPARE(f.BicimKutusu->count(), 9);   // the own form, seven styles, the others
-        QCOMPARE(f.BicimKutusu->currentText(), QStringLiteral("Dervana biçimi"));
-        QVERIFY(!f.MetinIciKutusu->isVisible());
-        f.BicimKutusu->setFocus();
-        QTest::keyClick(f.BicimKutusu, Qt::Key_Down);   // ISNAD 2 (dipnotlu)
-        QCOMPARE(f.BicimKutusu->currentText(), QStringLiteral("ISNAD 2 (dipnotlu)"));
-        QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Işık, Ahmet. “Işık Üzerine”. Ankara."));
-        QVERIFY(f.MetinIciKutusu->isVisible());
-        QCOMPARE(f.MetinIciEtiketi->text(), QStringLiteral("Dipnot:"));
-        QCOMPARE(f.MetinIciKutusu->Text(), QStringLiteral("Ahmet Işık, “Işık Üzerine”, Ankara."));
-        f.KopyalaButonu->click();
+        QCOMPARE(f.Denetimleri().BicimKutusu->count(), 9);   // the own form, seven styles, the others
+        QCOMPARE(f.Denetimleri().BicimKutusu->currentText(), QStringLiteral("Dervana biçimi"));
+        QVERIFY(!f.Denetimleri().MetinIciKutusu->isVisible());
+        f.Denetimleri().BicimKutusu->setFocus();
+        QTest::keyClick(f.Denetimleri().BicimKutusu, Qt::Key_Down);   // ISNAD 2 (dipnotlu)
+        QCOMPARE(f.Denetimleri().BicimKutusu->currentText(), QStringLiteral("ISNAD 2 (dipnotlu)"));
+        QCOMPARE(f.Denetimleri().ReferansBilgisiKutusu->Text(), QStringLiteral("Işık, Ahmet. “Işık Üzerine”. Ankara."));
+        QVERIFY(f.Denetimleri().MetinIciKutusu->isVisible());
+        QCOMPARE(f.Denetimleri().MetinIciEtiketi->text(), QStringLiteral("Dipnot:"));
+        QCOMPARE(f.Denetimleri().MetinIciKutusu->Text(), QStringLiteral("Ahmet Işık, “Işık Üzerine”, Ankara."));
+        f.Denetimleri().KopyalaButonu->click();
         const QMimeData *veri = QApplication::clipboard()->mimeData();
-        QCOMPARE(veri->text(), f.ReferansBilgisiKutusu->Text());
+        QCOMPARE(veri->text(), f.Denetimleri().ReferansBilgisiKutusu->Text());
         QVERIFY(QString::fromUtf8(veri->data(QStringLiteral("text/html"))).contains(QStringLiteral("<em>Ankara</em>")));
-        f.MetinIciKopyalaButonu->click();
-        QCOMPARE(QApplication::clipboard()->text(), f.MetinIciKutusu->Text());
-        QTest::keyClick(f.BicimKutusu, Qt::Key_Down);   // ISNAD 2 (metin içi)
-        QCOMPARE(f.MetinIciEtiketi->text(), QStringLiteral("Metin içi:"));
-        QCOMPARE(f.MetinIciKutusu->Text(), QStringLiteral("(Işık, 2003)"));
+        f.Denetimleri().MetinIciKopyalaButonu->click();
+        QCOMPARE(QApplication::clipboard()->text(), f.Denetimleri().MetinIciKutusu->Text());
+        QTest::keyClick(f.Denetimleri().BicimKutusu, Qt::Key_Down);   // ISNAD 2 (metin içi)
+        QCOMPARE(f.Denetimleri().MetinIciEtiketi->text(), QStringLiteral("Metin içi:"));
+        QCOMPARE(f.Denetimleri().MetinIciKutusu->Text(), QStringLiteral("(Işık, 2003)"));
     }
     {
         // Remembered: the next window shows it after opening in the own form.
         ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
-        QCOMPARE(f.BicimKutusu->currentIndex(), 0);
-        QTRY_COMPARE(f.BicimKutusu->currentText(), QStringLiteral("ISNAD 2 (metin içi)"));
+        QCOMPARE(f.Denetimleri().BicimKutusu->currentIndex(), 0);
+        QTRY_COMPARE(f.Denetimleri().BicimKutusu->currentText(), QStringLiteral("ISNAD 2 (metin içi)"));
     }
     // A damaged style: told with pandoc's words, nothing on the clipboard.
     QTemporaryDir k;
@@ -173,8 +173,8 @@ void SinaKelimeIslemci::referansBicimleri()
     ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
     QTRY_COMPARE(o->Mesajlar().size(), size_t(1));
     QVERIFY(o->Mesajlar()[0].metin.startsWith(QStringLiteral("'Bozuk' biçiminde atıf oluşturulamadı:\n")));
-    QCOMPARE(f.BicimKutusu->currentIndex(), 0);
-    QCOMPARE(f.ReferansBilgisiKutusu->Text(), QStringLiteral("Ahmet Işık, \"Işık Üzerine\", Ankara, 2003"));
+    QCOMPARE(f.Denetimleri().BicimKutusu->currentIndex(), 0);
+    QCOMPARE(f.Denetimleri().ReferansBilgisiKutusu->Text(), QStringLiteral("Ahmet Işık, \"Işık Üzerine\", Ankara, 2003"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("önceki"));
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::AtifBicimi, QStringLiteral("?")), QString());
 }
@@ -257,24 +257,24 @@ void SinaKelimeIslemci::referansGonderimi()
     QTemporaryDir kayit;
     SahteKur(kayit.path(), 0);
     ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
-    f.WordeYapistirButonu->click();
+    f.Denetimleri().WordeYapistirButonu->click();
     QTRY_VERIFY(QFile::exists(kayit.filePath(QStringLiteral("belge"))));
-    const QByteArray rtf = f.ReferansBilgisiKutusu->TextRTF();
+    const QByteArray rtf = f.Denetimleri().ReferansBilgisiKutusu->TextRTF();
     QCOMPARE(Oku(kayit.filePath(QStringLiteral("belge"))), rtf);
     // A font the word processor has, as the system resolves it, and a
     // document's size, not the view's alias and its small size.
     QVERIFY2(!rtf.contains("Sans Serif"), rtf.constData());
-    QVERIFY2(rtf.contains(QFontInfo(f.ReferansBilgisiKutusu->document()->defaultFont()).family().toUtf8()), rtf.constData());
+    QVERIFY2(rtf.contains(QFontInfo(f.Denetimleri().ReferansBilgisiKutusu->document()->defaultFont()).family().toUtf8()), rtf.constData());
     const QRegularExpression boyut(QStringLiteral("\\\\fs(\\d+)"));
     for (auto e = boyut.globalMatch(QString::fromLatin1(rtf)); e.hasNext();)
         QVERIFY2(e.next().captured(1).toInt() >= 20, rtf.constData());
     const QMimeData *veri = QApplication::clipboard()->mimeData();
-    QCOMPARE(veri->text(), f.ReferansBilgisiKutusu->Text());   // for a plain-text field
+    QCOMPARE(veri->text(), f.Denetimleri().ReferansBilgisiKutusu->Text());   // for a plain-text field
     QCOMPARE(veri->data(QStringLiteral("text/rtf")), rtf);
     // Missing: 230, and the clipboard is not touched.
     qputenv("PATH", kayit.path().toUtf8() + "/yok");
     QApplication::clipboard()->setText(QStringLiteral("dokunulmaz"));
-    f.WordeYapistirButonu->click();
+    f.Denetimleri().WordeYapistirButonu->click();
     QCOMPARE(o->Mesajlar().back().metin, QStringLiteral("Bilgisayarınızda \"LibreOffice Writer\" kurulu olmadığı için işlem yapılamıyor!"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("dokunulmaz"));
 }
@@ -294,9 +294,9 @@ void SinaKelimeIslemci::gercekLibreOffice()
     ReferansFormu f(*ana->Depo()->BasligaGore(QStringLiteral("Işık Üzerine")), ana.get());
     QFile zengin(k.filePath(QStringLiteral("referans.rtf")));
     QVERIFY(zengin.open(QIODevice::WriteOnly));
-    zengin.write(f.ReferansBilgisiKutusu->TextRTF());
+    zengin.write(f.Denetimleri().ReferansBilgisiKutusu->TextRTF());
     zengin.close();
-    QCOMPARE(LibreOfficeMetni(zengin.fileName(), k.path()), f.ReferansBilgisiKutusu->Text() + QLatin1Char('\n'));
+    QCOMPARE(LibreOfficeMetni(zengin.fileName(), k.path()), f.Denetimleri().ReferansBilgisiKutusu->Text() + QLatin1Char('\n'));
 }
 
 // A LibreOffice without a window backend (the headless build) counts as

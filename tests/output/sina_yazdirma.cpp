@@ -108,11 +108,11 @@ void SinaYazdirma::seciciOnSecimVeBaglanti()
 {
     YaziciSecmeFormu f(ana.get());
     QCOMPARE(f.windowTitle(), QStringLiteral("Yazıcı Seç"));
-    QCOMPARE(f.YaziciAdlariKutusu->currentText(), YaziciKoleksiyonu::GecerliYazici());
-    QCOMPARE(f.BaglantiNoktasiKutusu->text(), QStringLiteral("file://") + Kok(QStringLiteral("cikti/%1.pdf").arg(f.YaziciAdlariKutusu->currentText())));
-    f.YaziciAdlariKutusu->setCurrentIndex(f.YaziciAdlariKutusu->findText(QStringLiteral("Uzak")));
-    QCOMPARE(f.BaglantiNoktasiKutusu->text(), QStringLiteral("ipp://yazici.example/ipp/print"));
-    QCOMPARE(f.IptalDugmesi->text(), QStringLiteral("İptal (Esc)"));
+    QCOMPARE(f.Denetimleri().YaziciAdlariKutusu->currentText(), YaziciKoleksiyonu::GecerliYazici());
+    QCOMPARE(f.Denetimleri().BaglantiNoktasiKutusu->text(), QStringLiteral("file://") + Kok(QStringLiteral("cikti/%1.pdf").arg(f.Denetimleri().YaziciAdlariKutusu->currentText())));
+    f.Denetimleri().YaziciAdlariKutusu->setCurrentIndex(f.Denetimleri().YaziciAdlariKutusu->findText(QStringLiteral("Uzak")));
+    QCOMPARE(f.Denetimleri().BaglantiNoktasiKutusu->text(), QStringLiteral("ipp://yazici.example/ipp/print"));
+    QCOMPARE(f.Denetimleri().IptalDugmesi->text(), QStringLiteral("İptal (Esc)"));
 }
 
 void SinaYazdirma::yazdir_data()
@@ -136,7 +136,7 @@ void SinaYazdirma::yazdir()
         v->SelStartAyarla(int(v->Text().indexOf(beklenen)));
         v->SelLengthAyarla(int(beklenen.size()));
     }
-    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
+    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->Denetimleri().TamamDugmesi->click(); });
     ana->Denetimleri().YazdirMenusu->trigger();
     const QString pdf = Kok(QStringLiteral("cikti/") + YaziciKoleksiyonu::GecerliYazici() + QStringLiteral(".pdf"));
     QCOMPARE(BasilanMetin(pdf).remove(QLatin1Char('\f')).trimmed(), beklenen);
@@ -152,7 +152,7 @@ void SinaYazdirma::iptalYazdirmaz()
     QTest::qWait(1500);
     QVERIFY(QDir(Kok(QStringLiteral("cikti"))).entryList(QDir::Files).isEmpty());
     // The cancel does not stick: the next print works.
-    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
+    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->Denetimleri().TamamDugmesi->click(); });
     ana->Denetimleri().YazdirMenusu->trigger();
     QVERIFY(!BasilanMetin(Kok(QStringLiteral("cikti/Birinci.pdf"))).isEmpty());
 }
@@ -160,16 +160,16 @@ void SinaYazdirma::iptalYazdirmaz()
 void SinaYazdirma::baskaYaziciSecilince()
 {
     ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) {
-        f->YaziciAdlariKutusu->setCurrentIndex(f->YaziciAdlariKutusu->findText(QStringLiteral("Ikinci")));
-        f->TamamDugmesi->click();
+        f->Denetimleri().YaziciAdlariKutusu->setCurrentIndex(f->Denetimleri().YaziciAdlariKutusu->findText(QStringLiteral("Ikinci")));
+        f->Denetimleri().TamamDugmesi->click();
     });
     ana->Denetimleri().YazdirMenusu->trigger();
     QVERIFY(BasilanMetin(Kok(QStringLiteral("cikti/Ikinci.pdf"))).contains(QStringLiteral("kitaplar")));
     QVERIFY(!QFile::exists(Kok(QStringLiteral("cikti/Birinci.pdf"))));
     QString onSecili;
     ModaldaYap<YaziciSecmeFormu>([&onSecili](YaziciSecmeFormu *f) {
-        onSecili = f->YaziciAdlariKutusu->currentText();
-        f->IptalDugmesi->click();
+        onSecili = f->Denetimleri().YaziciAdlariKutusu->currentText();
+        f->Denetimleri().IptalDugmesi->click();
     });
     ana->Denetimleri().YazdirMenusu->trigger();
     QCOMPARE(onSecili, QStringLiteral("Ikinci"));
@@ -182,7 +182,7 @@ void SinaYazdirma::baskaYaziciSecilince()
 void SinaYazdirma::reddedilenIs()
 {
     Calistir(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("bakımda"), QStringLiteral("Birinci")});
-    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->TamamDugmesi->click(); });
+    ModaldaYap<YaziciSecmeFormu>([](YaziciSecmeFormu *f) { f->Denetimleri().TamamDugmesi->click(); });
     ana->Denetimleri().YazdirMenusu->trigger();
     Calistir(QStringLiteral("cupsaccept"), {QStringLiteral("Birinci")});
     QCOMPARE(o->Mesajlar().size(), size_t(1));

@@ -632,8 +632,8 @@ void SinaSunucuDeposu::silPenceresi()
         SilFormu &s = *sPenceresi;
         auto liste = [&] {
             QStringList l;
-            for (int i = 0; i < s.MakaleListesi->count(); ++i)
-                l << s.MakaleListesi->Metin(i);
+            for (int i = 0; i < s.Denetimleri().MakaleListesi->count(); ++i)
+                l << s.Denetimleri().MakaleListesi->Metin(i);
             return l;
         };
         QCOMPARE(liste(), basliklar);
@@ -642,7 +642,7 @@ void SinaSunucuDeposu::silPenceresi()
         QCOMPARE(s.SeciliYazar(), QStringLiteral("Yazar 0"));
         s.SilButonu_Click();
         basliklar.removeAt(70);
-        QCOMPARE(s.MakaleListesi->Metin(70), QStringLiteral("Silinecek 071"));
+        QCOMPARE(s.Denetimleri().MakaleListesi->Metin(70), QStringLiteral("Silinecek 071"));
         QCOMPARE(liste(), basliklar);
         s.BasligiSec(QStringLiteral("Silinecek 071"));
         QCOMPARE(s.SeciliYazar(), QStringLiteral("Yazar 1"));

@@ -28,7 +28,7 @@ std::unique_ptr<AnaForm> ana;
 
 QColor Zemin(const AyarlarFormu &f)
 {
-    return f.OrnekMetinKutusu->palette().color(QPalette::Base);
+    return f.Denetimleri().OrnekMetinKutusu->palette().color(QPalette::Base);
 }
 
 } // namespace
@@ -58,18 +58,18 @@ void SinaAyarlarFormu::acilis()
     auto fPenceresi = ana->AyarlarPenceresi();
     AyarlarFormu &f = *fPenceresi;
     QCOMPARE(f.windowTitle(), QStringLiteral("Yazı Tipi Ayarları..."));
-    QCOMPARE(f.YaziTipiListesi->count(), int(YaziTipleriModulu::Aileler().size()));
-    QCOMPARE(f.YaziTipiListesi->currentText(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(f.YaziTipiBoyutuListesi->count(), 5);
-    QCOMPARE(f.YaziTipiBoyutuListesi->currentText(), QStringLiteral("Büyük"));
-    QCOMPARE(f.ZeminRengiListesi->count(), 6);
-    QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Sarı"));
-    QCOMPARE(f.OrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(f.OrnekMetinKutusu->font().pointSizeF(), 12.0);
+    QCOMPARE(f.Denetimleri().YaziTipiListesi->count(), int(YaziTipleriModulu::Aileler().size()));
+    QCOMPARE(f.Denetimleri().YaziTipiListesi->currentText(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.Denetimleri().YaziTipiBoyutuListesi->count(), 5);
+    QCOMPARE(f.Denetimleri().YaziTipiBoyutuListesi->currentText(), QStringLiteral("Büyük"));
+    QCOMPARE(f.Denetimleri().ZeminRengiListesi->count(), 6);
+    QCOMPARE(f.Denetimleri().ZeminRengiListesi->currentText(), QStringLiteral("Sarı"));
+    QCOMPARE(f.Denetimleri().OrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.Denetimleri().OrnekMetinKutusu->font().pointSizeF(), 12.0);
     QCOMPARE(Zemin(f), QColor(255, 255, 0));
-    QVERIFY(!f.TamamButonu->isEnabled());
-    QCOMPARE(f.IlkAyarlarButonu->text(), QStringLiteral("İlk Ayarlar"));
-    QVERIFY(f.OrnekMetinKutusu->isReadOnly());
+    QVERIFY(!f.Denetimleri().TamamButonu->isEnabled());
+    QCOMPARE(f.Denetimleri().IlkAyarlarButonu->text(), QStringLiteral("İlk Ayarlar"));
+    QVERIFY(f.Denetimleri().OrnekMetinKutusu->isReadOnly());
 }
 
 void SinaAyarlarFormu::listelerTamamiAcar_data()
@@ -88,17 +88,17 @@ void SinaAyarlarFormu::listelerTamamiAcar()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     if (liste == 0) {
-        f.YaziTipiListesi->setCurrentIndex(f.YaziTipiListesi->findText(QStringLiteral("DejaVu Sans Mono")));
-        QCOMPARE(f.OrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Sans Mono"));
+        f.Denetimleri().YaziTipiListesi->setCurrentIndex(f.Denetimleri().YaziTipiListesi->findText(QStringLiteral("DejaVu Sans Mono")));
+        QCOMPARE(f.Denetimleri().OrnekMetinKutusu->font().family(), QStringLiteral("DejaVu Sans Mono"));
     } else if (liste == 1) {
-        f.YaziTipiBoyutuListesi->setCurrentIndex(0);
-        QCOMPARE(f.OrnekMetinKutusu->font().pointSizeF(), 8.0);
+        f.Denetimleri().YaziTipiBoyutuListesi->setCurrentIndex(0);
+        QCOMPARE(f.Denetimleri().OrnekMetinKutusu->font().pointSizeF(), 8.0);
     } else {
-        f.ZeminRengiListesi->setCurrentIndex(5);
+        f.Denetimleri().ZeminRengiListesi->setCurrentIndex(5);
         QCOMPARE(Zemin(f), QApplication::palette().color(QPalette::Button));
     }
-    QVERIFY(f.TamamButonu->isEnabled());
-    QVERIFY(!f.OrnekMetinKutusu->font().bold() && !f.OrnekMetinKutusu->font().italic());
+    QVERIFY(f.Denetimleri().TamamButonu->isEnabled());
+    QVERIFY(!f.Denetimleri().OrnekMetinKutusu->font().bold() && !f.Denetimleri().OrnekMetinKutusu->font().italic());
 }
 
 void SinaAyarlarFormu::ilkAyarlarVeIptal()
@@ -106,14 +106,14 @@ void SinaAyarlarFormu::ilkAyarlarVeIptal()
     auto fPenceresi = ana->AyarlarPenceresi();
     AyarlarFormu &f = *fPenceresi;
     f.show();
-    f.IlkAyarlarButonu->click();
-    QCOMPARE(f.YaziTipiListesi->currentText().toLower(), QApplication::font().family().toLower());
-    QCOMPARE(f.YaziTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
-    QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Beyaz"));
-    QVERIFY(f.TamamButonu->isEnabled());
-    f.IptalButonu->click();
+    f.Denetimleri().IlkAyarlarButonu->click();
+    QCOMPARE(f.Denetimleri().YaziTipiListesi->currentText().toLower(), QApplication::font().family().toLower());
+    QCOMPARE(f.Denetimleri().YaziTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
+    QCOMPARE(f.Denetimleri().ZeminRengiListesi->currentText(), QStringLiteral("Beyaz"));
+    QVERIFY(f.Denetimleri().TamamButonu->isEnabled());
+    f.Denetimleri().IptalButonu->click();
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziBoyutu, {}), QStringLiteral("3"));
-    QCOMPARE(ana->AyarlarPenceresi()->YaziTipiBoyutuListesi->currentIndex(), 3);
+    QCOMPARE(ana->AyarlarPenceresi()->Denetimleri().YaziTipiBoyutuListesi->currentIndex(), 3);
     QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->font().pointSizeF(), 12.0);
 }
 
@@ -122,12 +122,12 @@ void SinaAyarlarFormu::tamamUygularVeSaklar()
     auto fPenceresi = ana->AyarlarPenceresi();
     AyarlarFormu &f = *fPenceresi;
     f.show();
-    f.ZeminRengiListesi->setCurrentIndex(2);   // only the colour
-    f.TamamButonu->click();
+    f.Denetimleri().ZeminRengiListesi->setCurrentIndex(2);   // only the colour
+    f.Denetimleri().TamamButonu->click();
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziTipi, {}), QStringLiteral("DejaVu Serif"));
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::YaziBoyutu, {}), QStringLiteral("3"));
     QCOMPARE(AyarDeposu::Oku(AyarAnahtari::ZeminRengi, {}), QStringLiteral("2"));
-    QCOMPARE(ana->AyarlarPenceresi()->ZeminRengiListesi->currentIndex(), 2);
+    QCOMPARE(ana->AyarlarPenceresi()->Denetimleri().ZeminRengiListesi->currentIndex(), 2);
     QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->palette().color(QPalette::Base), QColor(0, 255, 255));
     QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->font().family(), QStringLiteral("DejaVu Serif"));
     // The next article keeps the choice.
@@ -138,9 +138,9 @@ void SinaAyarlarFormu::tamamUygularVeSaklar()
 void SinaAyarlarFormu::tabloDisiSira()
 {
     AyarlarFormu f(GorunumAyarlari{QStringLiteral("DejaVu Serif"), 7, -1}, ana.get());
-    QCOMPARE(f.YaziTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
-    QCOMPARE(f.ZeminRengiListesi->currentText(), QStringLiteral("Beyaz"));
-    QVERIFY(!f.TamamButonu->isEnabled());
+    QCOMPARE(f.Denetimleri().YaziTipiBoyutuListesi->currentText(), QStringLiteral("Orta"));
+    QCOMPARE(f.Denetimleri().ZeminRengiListesi->currentText(), QStringLiteral("Beyaz"));
+    QVERIFY(!f.Denetimleri().TamamButonu->isEnabled());
 }
 
 // By prefix, case ignored, in list order; nothing found: the first family.
@@ -153,11 +153,11 @@ void SinaAyarlarFormu::yaziTipiOnekle()
         ++beklenen;
     {
         AyarlarFormu f(GorunumAyarlari{QStringLiteral("dejavu"), 2, 0}, ana.get());
-        QCOMPARE(f.YaziTipiListesi->currentIndex(), beklenen);
+        QCOMPARE(f.Denetimleri().YaziTipiListesi->currentIndex(), beklenen);
     }
     AyarlarFormu g(GorunumAyarlari{QStringLiteral("Böyle Bir Yazı Tipi Yok"), 2, 0}, ana.get());
-    QCOMPARE(g.YaziTipiListesi->currentIndex(), 0);
-    QCOMPARE(g.OrnekMetinKutusu->font().family(), aileler[0]);
+    QCOMPARE(g.Denetimleri().YaziTipiListesi->currentIndex(), 0);
+    QCOMPARE(g.Denetimleri().OrnekMetinKutusu->font().family(), aileler[0]);
 }
 
 void SinaAyarlarFormu::menudenAcilir()

@@ -427,10 +427,10 @@ void SinaBozukDosyalar::doluDisk()
         EkleFormu &f = *fPenceresi;
         f.show();
         f.EkleKaydetButonu_Click();
-        f.YazarAdiListesi->setEditText(QStringLiteral("DOLU DİSK"));
-        f.MakaleBasligiKutusu->setText(QStringLiteral("SIĞMAYAN"));
-        f.YayimYeriKutusu->setText(QStringLiteral("Ankara"));
-        f.MakaleMetniKutusu->TextAyarla(QString(200000, QLatin1Char('x')));
+        f.AlanDenetimleri().YazarAdiListesi->setEditText(QStringLiteral("DOLU DİSK"));
+        f.AlanDenetimleri().MakaleBasligiKutusu->setText(QStringLiteral("SIĞMAYAN"));
+        f.AlanDenetimleri().YayimYeriKutusu->setText(QStringLiteral("Ankara"));
+        f.AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QString(200000, QLatin1Char('x')));
         o.MesajlariTemizle();
         f.EkleKaydetButonu_Click();
         // Told, and the article stays in its window, which stays open.
@@ -439,8 +439,8 @@ void SinaBozukDosyalar::doluDisk()
 
         QVERIFY(o.Mesajlar()[0].metin.contains(QStringLiteral("yeterli yer yok"), Qt::CaseInsensitive));
         QVERIFY(f.isVisible());
-        QCOMPARE(f.MakaleBasligiKutusu->text(), QStringLiteral("SIĞMAYAN"));
-        QCOMPARE(f.MakaleMetniKutusu->Text(), QString(200000, QLatin1Char('x')));
+        QCOMPARE(f.AlanDenetimleri().MakaleBasligiKutusu->text(), QStringLiteral("SIĞMAYAN"));
+        QCOMPARE(f.AlanDenetimleri().MakaleMetniKutusu->Text(), QString(200000, QLatin1Char('x')));
         QCOMPARE(Parmakizi(o), once);
         // With room again, the same window saves it.
         QFile::remove(o.Yol(QStringLiteral("dolgu")));

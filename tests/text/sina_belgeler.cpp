@@ -300,14 +300,14 @@ void SinaBelgeler::pencereden()
     EkleFormu f(nullptr);
     f.show();
     f.EkleKaydetButonu_Click();
-    f.DosyaYukleButonu->click();
+    f.Denetimleri().DosyaYukleButonu->click();
     DosyaIletisimKutusu::YanitlayiciKur({});
     QCOMPARE(istekler.size(), size_t(1));
     const QString hepsi = istekler[0].suzgecler.join(QLatin1Char(' '));
     for (const char *uzanti : {"*.txt", "*.rtf", "*.pdf", "*.html", "*.htm", "*.docx", "*.doc", "*.odt"})
         QVERIFY2(hepsi.contains(QString::fromLatin1(uzanti)), uzanti);
     QVERIFY(o.Mesajlar().empty());
-    QVERIFY(f.MakaleMetniKutusu->Text().contains(QStringLiteral("Işıklı sokakların öyküsü.")));
+    QVERIFY(f.AlanDenetimleri().MakaleMetniKutusu->Text().contains(QStringLiteral("Işıklı sokakların öyküsü.")));
 }
 
 // Readers run in a child: what it sends arrives in order, its errors come
@@ -459,7 +459,7 @@ void SinaBelgeler::iptalDugmesi()
     EkleFormu f(nullptr);
     f.show();
     f.EkleKaydetButonu_Click();
-    f.MakaleMetniKutusu->TextAyarla(QStringLiteral("yazılan metin"));
+    f.AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QStringLiteral("yazılan metin"));
     bool basildi = false;
     std::function<void()> bak = [&] {
         auto *pencere = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
@@ -475,10 +475,10 @@ void SinaBelgeler::iptalDugmesi()
         QTimer::singleShot(100, bak);
     };
     QTimer::singleShot(100, bak);
-    f.DosyaYukleButonu->click();
+    f.Denetimleri().DosyaYukleButonu->click();
     DosyaIletisimKutusu::YanitlayiciKur({});
     QVERIFY(basildi);
-    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("yazılan metin"));
+    QCOMPARE(f.AlanDenetimleri().MakaleMetniKutusu->Text(), QStringLiteral("yazılan metin"));
     QVERIFY(o.Mesajlar().empty());
     const QString profil = DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-libreoffice"));
     for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -506,15 +506,15 @@ void SinaBelgeler::kodSayfasiSorulur()
     f.EkleKaydetButonu_Click();
     QString onizleme;
     ModaldaYap<KodSayfasiFormu>([&](KodSayfasiFormu *k) {
-        k->Sayfalar->setCurrentRow(2);
-        onizleme = k->Onizleme->toPlainText();
+        k->Denetimleri().Sayfalar->setCurrentRow(2);
+        onizleme = k->Denetimleri().Onizleme->toPlainText();
         k->accept();
     });
-    f.DosyaYukleButonu->click();
+    f.Denetimleri().DosyaYukleButonu->click();
     DosyaIletisimKutusu::YanitlayiciKur({});
     MetinDosyasi::OturumSeciminiUnut();
     QCOMPARE(onizleme, QStringLiteral("Güzel gün"));
-    QCOMPARE(f.MakaleMetniKutusu->Text(), QStringLiteral("Güzel gün"));
+    QCOMPARE(f.AlanDenetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Güzel gün"));
 }
 
 QTEST_MAIN(SinaBelgeler)
