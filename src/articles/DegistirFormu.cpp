@@ -119,7 +119,9 @@ void DegistirFormu::KaydetDugmesi_Click()
     try {
         if (!KayitDenetimleri())
             return;
-        const Makale yeni = Girilen();
+        Makale yeni = Girilen();
+        // What the window does not show of the record stays as it was.
+        yeni.Ayrintilar = acilan_->makale.Ayrintilar;
         MakaleDeposu *vt = depo_;
         if (vt->Paylasilan()) {
             if (!SurumuyleKaydet(yeni))

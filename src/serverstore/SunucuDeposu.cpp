@@ -153,12 +153,30 @@ void SunucuDeposu::Denetle(Acilis acilis)
                 yabanci << a;
         throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BuVeritabanindaBaskaBir).arg((yabanci.isEmpty() ? adlar : yabanci).join(QStringLiteral(", "))));
     }
-    const Sonuc sema = Calistir("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
-    if (sema.Satirlar() != 1 || sema.Metin(0, 0) != QLatin1String(SemaSurumu))
+    Sonuc sema = Calistir("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
+    if (sema.Satirlar() == 1 && sema.Metin(0, 0) == QLatin1String(EskiSemaSurumu)) {
+        // Only the owner may add the column; until the owner's copy opens
+        // it, the others read it and write nothing, so no record's rest is
+        // lost to a row without the column.
+        try {
+            Calistir("BEGIN");
+            Calistir("ALTER TABLE dervana_makaleler ADD COLUMN IF NOT EXISTS ayrintilar text");
+            Calistir("UPDATE dervana_bilgi SET deger = $1 WHERE anahtar = 'sema'", Parametreler{}.Metin(QString::fromLatin1(SemaSurumu)));
+            Calistir("COMMIT");
+            sema = Calistir("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
+        } catch (const Hata &) {
+            if (bagli_)
+                pq().PQclear(pq().PQexec(c_, "ROLLBACK"));
+            else
+                throw;
+        }
+    }
+    ayrintili_ = sema.Satirlar() == 1 && sema.Metin(0, 0) == QLatin1String(SemaSurumu);
+    if (!ayrintili_ && !(sema.Satirlar() == 1 && sema.Metin(0, 0) == QLatin1String(EskiSemaSurumu)))
         throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BuKoleksiyonunBicimiBu).arg(sema.Satirlar() ? sema.Metin(0, 0) : QStringLiteral("?")));
     const Sonuc y = Calistir("SELECT has_table_privilege('dervana_makaleler', 'INSERT') AND has_table_privilege('dervana_makaleler', 'UPDATE')"
                              " AND has_table_privilege('dervana_makaleler', 'DELETE')");
-    yazilabilir_ = y.Metin(0, 0) == QLatin1String("t");
+    yazilabilir_ = ayrintili_ && y.Metin(0, 0) == QLatin1String("t");
 }
 
 void SunucuDeposu::Dinle()
@@ -303,6 +321,14 @@ SunucuDeposu::Sonuc SunucuDeposu::Calistir(const char *sql, const Parametreler &
     throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(Dz::SunucuIslemiYapmadi).arg(QString::fromUtf8(pq().PQresultErrorMessage(s.r.get())).trimmed()));
 }
 
+QByteArray SunucuDeposu::Sql(const char *sql) const
+{
+    QByteArray s(sql);
+    if (!ayrintili_)
+        s.replace("ayrintilar", "NULL::text");
+    return s;
+}
+
 SunucuDeposu::Parametreler SunucuDeposu::SatirParametreleri(const Makale &m)
 {
     Parametreler p;
@@ -319,6 +345,10 @@ SunucuDeposu::Parametreler SunucuDeposu::SatirParametreleri(const Makale &m)
     // matcher: such a body is always read by the matcher.
     p.Metin(std::any_of(m.MakaleMetni.begin(), m.MakaleMetni.end(), [](QChar c) { return c.isSurrogate(); }) ? QStringLiteral("t")
                                                                                                          : QStringLiteral("f"));
+    if (m.Ayrintilar.isEmpty())
+        p.Hic();
+    else
+        p.Metin(m.Ayrintilar);
     return p;
 }
 
@@ -392,12 +422,13 @@ std::optional<MakaleDeposu::Surumlu> SunucuDeposu::SurumuyleOku(const QString &b
 {
     Parametreler p;
     p.BaslikVeYazar(baslik, yazar);
-    const Sonuc r = Calistir("SELECT kimlik, surum, yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler"
-                             " WHERE baslik_sira = $1 AND ($2::bytea IS NULL OR yazar_sira = $2) ORDER BY kimlik LIMIT 1",
+    const Sonuc r = Calistir(Sql("SELECT kimlik, surum, yazar, baslik, metin, yer, coalesce(tarih, ''), coalesce(ayrintilar, '')"
+                                 " FROM dervana_makaleler WHERE baslik_sira = $1 AND ($2::bytea IS NULL OR yazar_sira = $2) ORDER BY kimlik LIMIT 1")
+                                 .constData(),
                              p);
     if (r.Satirlar() == 0)
         return std::nullopt;
-    return Surumlu{{r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4), r.Metin(0, 5), r.Metin(0, 6)}, r.Tamsayi(0, 0), r.Tamsayi(0, 1)};
+    return Surumlu{{r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4), r.Metin(0, 5), r.Metin(0, 6), r.Metin(0, 7)}, r.Tamsayi(0, 0), r.Tamsayi(0, 1)};
 }
 
 std::optional<Makale> SunucuDeposu::BasligaGore(const QString &baslik, const QString &yazar)
@@ -409,11 +440,13 @@ std::optional<Makale> SunucuDeposu::BasligaGore(const QString &baslik, const QSt
 
 std::optional<Makale> SunucuDeposu::KimligeGore(qint64 kimlik)
 {
-    const Sonuc r = Calistir("SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler WHERE kimlik = $1",
+    const Sonuc r = Calistir(Sql("SELECT yazar, baslik, metin, yer, coalesce(tarih, ''), coalesce(ayrintilar, '') FROM dervana_makaleler"
+                                 " WHERE kimlik = $1")
+                                 .constData(),
                              Parametreler{}.Sayi(kimlik));
     if (r.Satirlar() == 0)
         return std::nullopt;
-    return Makale{r.Metin(0, 0), r.Metin(0, 1), r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4)};
+    return Makale{r.Metin(0, 0), r.Metin(0, 1), r.Metin(0, 2), r.Metin(0, 3), r.Metin(0, 4), r.Metin(0, 5)};
 }
 
 KimlikDizisi SunucuDeposu::BaslikSirasindakiKimlikler()
@@ -469,7 +502,7 @@ bool SunucuDeposu::BasligaGoreGuncelle(const QString &baslik, const Makale &yeni
 {
     Parametreler p = SatirParametreleri(yeni);
     p.BaslikVeYazar(baslik, yazar);
-    const QByteArray sql = (QLatin1String(SatiriGuncelle) + QStringLiteral("kimlik = ") + QString::fromLatin1(IlkSatiri).arg(13).arg(14)).toUtf8();
+    const QByteArray sql = (QLatin1String(SatiriGuncelle) + QStringLiteral("kimlik = ") + QString::fromLatin1(IlkSatiri).arg(14).arg(15)).toUtf8();
     return Calistir(sql.constData(), p).Etkilenen() > 0;
 }
 
@@ -493,7 +526,7 @@ MakaleDeposu::KayitSonucu SunucuDeposu::SurumuyleGuncelle(const Surumlu &acilan,
         p.Hic();
     else
         p.Sayi(acilan.surum);
-    const QByteArray sql = QByteArray(SatiriGuncelle) + "kimlik = $13 AND ($14::bigint IS NULL OR surum = $14)";
+    const QByteArray sql = QByteArray(SatiriGuncelle) + "kimlik = $14 AND ($15::bigint IS NULL OR surum = $15)";
     if (Calistir(sql.constData(), p).Etkilenen() > 0)
         return KayitSonucu::Kaydedildi;
     const bool var = Calistir("SELECT 1 FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayi(acilan.kimlik)).Satirlar() > 0;
@@ -509,7 +542,9 @@ void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytlari &)> 
 {
     if (!bagli_)
         throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
-    if (!pq().PQsendQuery(c_, "SELECT yazar, baslik, metin, yer, coalesce(tarih, '') FROM dervana_makaleler ORDER BY kimlik")
+    if (!pq().PQsendQuery(c_, Sql("SELECT yazar, baslik, metin, yer, coalesce(tarih, ''), coalesce(ayrintilar, '') FROM dervana_makaleler"
+                                  " ORDER BY kimlik")
+                                  .constData())
         || !pq().PQsetSingleRowMode(c_)) {
         Koptu();
         throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
@@ -519,7 +554,7 @@ void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytlari &)> 
     while (PGresult *r = pq().PQgetResult(c_)) {
         if (pq().PQresultStatus(r) == PGRES_SINGLE_TUPLE && !cagrininHatasi) {
             try {
-                her({Baytlar(r, 0, 0), Baytlar(r, 0, 1), Baytlar(r, 0, 2), Baytlar(r, 0, 3), Baytlar(r, 0, 4)});
+                her({Baytlar(r, 0, 0), Baytlar(r, 0, 1), Baytlar(r, 0, 2), Baytlar(r, 0, 3), Baytlar(r, 0, 4), Baytlar(r, 0, 5)});
             } catch (...) {
                 // The rest of the rows are read and dropped: the connection
                 // is ready for the next statement.
@@ -550,12 +585,12 @@ public:
     }
     bool Ekle(const Makale &m) override
     {
-        // Equal in all five fields, to the byte.
+        // Equal in every field, to the byte.
         Parametreler esi;
         esi.Bayt(TurkceMetin::SiralamaAnahtari(m.MakaleBasligi)).Metin(m.MakaleBasligi).Metin(m.YazarAdi).Metin(m.MakaleMetni)
-            .Metin(m.YayimYeri).Metin(m.YayimTarihi);
+            .Metin(m.YayimYeri).Metin(m.YayimTarihi).Metin(m.Ayrintilar);
         const Sonuc r = d_.Calistir("SELECT 1 FROM dervana_makaleler WHERE baslik_sira = $1 AND baslik = $2 AND yazar = $3 AND metin = $4"
-                                    " AND yer = $5 AND coalesce(tarih, '') = $6 LIMIT 1",
+                                    " AND yer = $5 AND coalesce(tarih, '') = $6 AND coalesce(ayrintilar, '') = $7 LIMIT 1",
                                     esi);
         if (r.Satirlar() > 0)
             return false;

@@ -112,6 +112,10 @@ private:
     pg_conn *c_ = nullptr;
     bool bagli_ = false;
     bool yazilabilir_ = false;
+    bool ayrintili_ = true;   // the rows keep the rest of each record
+    // A statement as this collection can run it: without the column, its
+    // name reads as NULL.
+    QByteArray Sql(const char *sql) const;
     bool yenidenBaglaniyor_ = false;
     std::unique_ptr<QSocketNotifier> dinleyici_;
     std::unique_ptr<QTimer> yenidenBaglan_;

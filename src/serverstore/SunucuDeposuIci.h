@@ -68,7 +68,9 @@ inline const PqKitapligi &pq()
 }
 
 
-inline constexpr const char *SemaSurumu = "1";
+inline constexpr const char *SemaSurumu = "2";
+// Before the rest of each record was kept; upgraded at its opening.
+inline constexpr const char *EskiSemaSurumu = "1";
 
 // The schema, made in one transaction with the articles. The trigger
 // tells every listening copy of each change, whoever made it.
@@ -77,7 +79,7 @@ inline const char *const Sema[] = {
     "CREATE TABLE dervana_bilgi (anahtar text PRIMARY KEY, deger text NOT NULL)",
     "CREATE TABLE dervana_makaleler ("
     " kimlik bigserial PRIMARY KEY,"
-    " yazar text NOT NULL, baslik text NOT NULL, metin text NOT NULL, yer text NOT NULL, tarih text,"
+    " yazar text NOT NULL, baslik text NOT NULL, metin text NOT NULL, yer text NOT NULL, tarih text, ayrintilar text,"
     " surum bigint NOT NULL DEFAULT 1,"
     " yazar_sira bytea NOT NULL, baslik_sira bytea NOT NULL,"
     " katli text NOT NULL, harfsiz text NOT NULL,"
@@ -117,8 +119,8 @@ inline const char *const Dizinler[] = {
 };
 inline const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_makaleler"), QStringLiteral("dervana_sozcukler")};
 
-#define DERVANA_SUTUNLAR "yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz, kelimeler, harfsiz_kelimeler, bmp_disi"
-#define DERVANA_DEGERLER "$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12"
+#define DERVANA_SUTUNLAR "yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz, kelimeler, harfsiz_kelimeler, bmp_disi, ayrintilar"
+#define DERVANA_DEGERLER "$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13"
 // A row's words go into the list of words in the same statement.
 #define DERVANA_SOZLUGE "WITH s AS (INSERT INTO dervana_sozcukler SELECT unnest($10::text[] || $11::text[]) ON CONFLICT DO NOTHING) "
 inline constexpr const char *YalnizSatirEkle = "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";

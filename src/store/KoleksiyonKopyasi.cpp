@@ -93,10 +93,19 @@ bool SatirlariKopyala(const QString &kaynak, const QString &hedef, const Durum &
         k.Adim();
     }
     b.Calistir("INSERT INTO Dogrulayici (ParolaOzeti) SELECT ParolaOzeti FROM kaynak.Dogrulayici");
-    auto parca = b.Hazirla(
-        "INSERT INTO Makaleler (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
-        " SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM kaynak.Makaleler"
-        " WHERE Kimlik > ?1 ORDER BY Kimlik LIMIT 2048");
+    // The rest of each record too, where the source keeps it (a file of an
+    // earlier version has no such column).
+    bool ayrintili = false;
+    {
+        auto k = b.Hazirla("SELECT 1 FROM pragma_table_info('Makaleler', 'kaynak') WHERE name = 'Ayrintilar'");
+        ayrintili = k.Adim();
+    }
+    auto parca = b.Hazirla(ayrintili ? "INSERT INTO Makaleler (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar)"
+                                       " SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar"
+                                       " FROM kaynak.Makaleler WHERE Kimlik > ?1 ORDER BY Kimlik LIMIT 2048"
+                                     : "INSERT INTO Makaleler (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
+                                       " SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi"
+                                       " FROM kaynak.Makaleler WHERE Kimlik > ?1 ORDER BY Kimlik LIMIT 2048");
     auto son = b.Hazirla("SELECT max(Kimlik) FROM Makaleler");
     qint64 enSon = LLONG_MIN;
     for (;;) {

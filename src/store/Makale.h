@@ -1,14 +1,26 @@
 #pragma once
 #include <QString>
 #include <string_view>
+#include <utility>
 
 // One row of the article table.
 struct Makale {
+    Makale() = default;
+    Makale(QString yazar, QString baslik, QString metin, QString yer, QString tarih, QString ayrintilar = {})
+        : YazarAdi(std::move(yazar)), MakaleBasligi(std::move(baslik)), MakaleMetni(std::move(metin)), YayimYeri(std::move(yer)),
+          YayimTarihi(std::move(tarih)), Ayrintilar(std::move(ayrintilar))
+    {
+    }
+
     QString YazarAdi;
     QString MakaleBasligi;
     QString MakaleMetni;
     QString YayimYeri;
     QString YayimTarihi;   // may be empty
+    // The rest of the record (its type, volume, issue, pages, DOI... and
+    // every other field its source file carried), as a JSON object; empty
+    // when there is none. See Ayrintilar.h.
+    QString Ayrintilar;
 
     bool operator==(const Makale &) const = default;
 };
@@ -16,18 +28,24 @@ struct Makale {
 // One row as stored, in UTF-8, valid only while it is handed over: what an
 // export writes without turning every body into UTF-16 and back.
 struct MakaleBaytlari {
-    std::string_view YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi;
+    MakaleBaytlari(std::string_view yazar, std::string_view baslik, std::string_view metin, std::string_view yer, std::string_view tarih,
+                   std::string_view ayrintilar = {})
+        : YazarAdi(yazar), MakaleBasligi(baslik), MakaleMetni(metin), YayimYeri(yer), YayimTarihi(tarih), Ayrintilar(ayrintilar)
+    {
+    }
+
+    std::string_view YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar;
 
     Makale Metinler() const
     {
         auto m = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
-        return {m(YazarAdi), m(MakaleBasligi), m(MakaleMetni), m(YayimYeri), m(YayimTarihi)};
+        return {m(YazarAdi), m(MakaleBasligi), m(MakaleMetni), m(YayimYeri), m(YayimTarihi), m(Ayrintilar)};
     }
-    // The four fields a citation names, the body left empty.
+    // What a citation names, the body left empty.
     Makale Kunye() const
     {
         auto m = [](std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); };
-        return {m(YazarAdi), m(MakaleBasligi), QString(), m(YayimYeri), m(YayimTarihi)};
+        return {m(YazarAdi), m(MakaleBasligi), QString(), m(YayimYeri), m(YayimTarihi), m(Ayrintilar)};
     }
 };
 

@@ -127,6 +127,11 @@ void SqliteBaglantisi::Calistir(const char *sql)
         throw HataOlustur(kod);
 }
 
+SqliteKomutu SqliteBaglantisi::Hazirla(const QByteArray &sql)
+{
+    return Hazirla(sql.constData());
+}
+
 SqliteKomutu SqliteBaglantisi::Hazirla(const char *sql)
 {
     sqlite3_stmt *komut = nullptr;
@@ -196,6 +201,19 @@ SqliteKomutu &SqliteKomutu::Bagla(int sira, std::string_view utf8)
     if (kod != SQLITE_OK)
         throw baglanti_->HataOlustur(kod);
     return *this;
+}
+
+SqliteKomutu &SqliteKomutu::BosBagla(int sira)
+{
+    const int kod = sqlite3_bind_null(komut_, sira);
+    if (kod != SQLITE_OK)
+        throw baglanti_->HataOlustur(kod);
+    return *this;
+}
+
+int SqliteKomutu::ParametreSayisi() const
+{
+    return sqlite3_bind_parameter_count(komut_);
 }
 
 SqliteKomutu &SqliteKomutu::Bagla(int sira, qint64 deger)

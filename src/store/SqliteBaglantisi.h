@@ -34,6 +34,7 @@ public:
     // aside 1.3 MB of our large pages at the first one.
     void OnbellegiKucult() { Calistir("PRAGMA cache_size=-256"); }
     SqliteKomutu Hazirla(const char *sql);
+    SqliteKomutu Hazirla(const QByteArray &sql);
     bool TabloVarMi(const char *ad);
     // The file holds only these tables and indexes, each with one of the
     // definitions given for its name (spaces aside), and the engine's own:
@@ -81,6 +82,8 @@ public:
     SqliteKomutu &Bagla(int sira, const QString &deger);
     SqliteKomutu &Bagla(int sira, qint64 deger);
     SqliteKomutu &Bagla(int sira, std::string_view utf8);
+    SqliteKomutu &BosBagla(int sira);   // NULL
+    int ParametreSayisi() const;
     bool Adim();          // true while a row is there
     void Sifirla();
     QString Metin(int sutun) const;

@@ -25,11 +25,16 @@
 // A row's bytes as stored, its author and title twice (each has an index).
 #define SATIR_BOYU                                                                                                       \
     "2 * (length(CAST(YazarAdi AS BLOB)) + length(CAST(MakaleBasligi AS BLOB))) + length(CAST(MakaleMetni AS BLOB))"   \
-    " + length(CAST(YayimYeri AS BLOB)) + ifnull(length(CAST(YayimTarihi AS BLOB)), 0)"
+    " + length(CAST(YayimYeri AS BLOB)) + ifnull(length(CAST(YayimTarihi AS BLOB)), 0) + ifnull(length(CAST(Ayrintilar AS BLOB)), 0)"
 
 namespace {
 
 constexpr const char *EskiBakimSemasi = "CREATE TABLE Bakim (SilinenBayt INTEGER NOT NULL)";
+// The articles' table before the rest of the record was kept: a file of an
+// earlier version gets the column at its opening.
+constexpr const char *EskiMakalelerSemasi = "CREATE TABLE Makaleler ( Kimlik INTEGER PRIMARY KEY, YazarAdi TEXT NOT NULL COLLATE TURKCE,"
+                                            " MakaleBasligi TEXT NOT NULL COLLATE TURKCE, MakaleMetni TEXT NOT NULL COLLATE TURKCE,"
+                                            " YayimYeri TEXT NOT NULL COLLATE TURKCE, YayimTarihi TEXT COLLATE TURKCE)";
 
 // Each table and index of a collection, as the program makes it; a file is
 // used only when it holds these definitions and no others.
@@ -41,7 +46,7 @@ const std::vector<std::pair<QString, QString>> &Tanimlar()
                                                      " MakaleBasligi TEXT NOT NULL COLLATE TURKCE,"
                                                      " MakaleMetni TEXT NOT NULL COLLATE TURKCE,"
                                                      " YayimYeri TEXT NOT NULL COLLATE TURKCE,"
-                                                     " YayimTarihi TEXT COLLATE TURKCE)")},
+                                                     " YayimTarihi TEXT COLLATE TURKCE, Ayrintilar TEXT)")},
         {QStringLiteral("MakalelerYazar"), QStringLiteral("CREATE INDEX MakalelerYazar ON Makaleler(YazarAdi)")},
         {QStringLiteral("MakalelerBaslik"), QStringLiteral("CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi)")},
         {QStringLiteral("Dogrulayici"), QStringLiteral("CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL)")},
@@ -52,12 +57,18 @@ const std::vector<std::pair<QString, QString>> &Tanimlar()
 
 Makale Oku(const SqliteKomutu &k)
 {
-    return Makale{k.Metin(0), k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4)};
+    return Makale{k.Metin(0), k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4), k.Metin(5)};
 }
 
 void Bagla(SqliteKomutu &k, const Makale &m)
 {
     k.Bagla(1, m.YazarAdi).Bagla(2, m.MakaleBasligi).Bagla(3, m.MakaleMetni).Bagla(4, m.YayimYeri).Bagla(5, m.YayimTarihi);
+    if (k.ParametreSayisi() < 6)
+        return;   // a file without the column, which cannot be written
+    if (m.Ayrintilar.isEmpty())
+        k.BosBagla(6);
+    else
+        k.Bagla(6, m.Ayrintilar);
 }
 
 // One new row and its index entry, through the two prepared inserts.
@@ -114,6 +125,7 @@ void Veritabani::SekliniDenetle(SqliteBaglantisi &baglanti)
         // The upkeep table's first form, which counted the bytes alone:
         // made again at the opening.
         t.emplace_back(QStringLiteral("Bakim"), QString::fromUtf8(EskiBakimSemasi));
+        t.emplace_back(QStringLiteral("Makaleler"), QString::fromUtf8(EskiMakalelerSemasi));
         // A stale index set aside while its successor is built, as the
         // engine's rename leaves it.
         for (const char *sema : {MetinDizini::Sema, MetinDizini::EskiSema})
@@ -154,10 +166,40 @@ Veritabani::Veritabani(const QString &dosya, const QString &parola, DizinKurulus
         } catch (const Hata &) {
         }
     }
+    {
+        auto k = baglanti_.Hazirla("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Makaleler'");
+        ayrintili_ = k.Adim() && k.Metin(0) != QLatin1String(EskiMakalelerSemasi);
+    }
+    if (!ayrintili_) {
+        // Only the table's definition changes: no row is rewritten. A file
+        // that cannot be written stays as it is and reads without them.
+        try {
+            SqliteIslemKapsami islem(baglanti_);
+            baglanti_.Calistir("ALTER TABLE Makaleler ADD COLUMN Ayrintilar TEXT");
+            islem.Onayla();
+            ayrintili_ = true;
+        } catch (const Hata &) {
+        }
+    }
     DiziniDenetle(kurulus);
 }
 
 Veritabani::~Veritabani() = default;
+
+QByteArray Veritabani::EkleSql() const
+{
+    return ayrintili_ ? "INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar)"
+                        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                      : "INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi) VALUES (?1, ?2, ?3, ?4, ?5)";
+}
+
+QByteArray Veritabani::Sql(const char *sql) const
+{
+    QByteArray s(sql);
+    if (!ayrintili_)
+        s.replace("Ayrintilar", "NULL");
+    return s;
+}
 
 void Veritabani::TablolariKur(SqliteBaglantisi &baglanti)
 {
@@ -230,9 +272,9 @@ QStringList Veritabani::YazarinBasliklari(const QString &yazar)
 
 std::vector<Makale> Veritabani::YazarinMakaleleri(const QString &yazar)
 {
-    auto k = baglanti_.Hazirla(
-        "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
-        " WHERE YazarAdi = ?1 ORDER BY Kimlik");
+    auto k = baglanti_.Hazirla(Sql(
+        "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar FROM Makaleler"
+        " WHERE YazarAdi = ?1 ORDER BY Kimlik"));
     k.Bagla(1, yazar);
     std::vector<Makale> sonuc;
     while (k.Adim())
@@ -243,9 +285,9 @@ std::vector<Makale> Veritabani::YazarinMakaleleri(const QString &yazar)
 std::optional<Makale> Veritabani::BasligaGore(const QString &baslik, const QString &yazar)
 {
     // An empty author stands for any author.
-    auto k = baglanti_.Hazirla(
-        "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Makaleler"
-        " WHERE MakaleBasligi = ?1 AND (?2 = '' OR YazarAdi = ?2) ORDER BY Kimlik LIMIT 1");
+    auto k = baglanti_.Hazirla(Sql(
+        "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar FROM Makaleler"
+        " WHERE MakaleBasligi = ?1 AND (?2 = '' OR YazarAdi = ?2) ORDER BY Kimlik LIMIT 1"));
     k.Bagla(1, baslik).Bagla(2, yazar);
     if (!k.Adim())
         return std::nullopt;
@@ -332,8 +374,7 @@ void Veritabani::Ekle(const Makale &makale)
 void Veritabani::TopluEkle(const std::vector<Makale> &makaleler)
 {
     SqliteIslemKapsami islem(baglanti_);
-    auto k = baglanti_.Hazirla("INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
-                               " VALUES (?1, ?2, ?3, ?4, ?5)");
+    auto k = baglanti_.Hazirla(EkleSql());
     auto d = baglanti_.Hazirla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (last_insert_rowid(), ?1)");
     for (const Makale &m : makaleler)
         SatiriVeDizinini(k, d, m);
@@ -342,12 +383,11 @@ void Veritabani::TopluEkle(const std::vector<Makale> &makaleler)
 
 Veritabani::Ekleyici::Ekleyici(Veritabani &vt)
     : islem_(vt.baglanti_),
-      esi_(vt.baglanti_.Hazirla(
+      esi_(vt.baglanti_.Hazirla(vt.Sql(
           "SELECT 1 FROM Makaleler WHERE MakaleBasligi = ?2 AND MakaleBasligi = ?2 COLLATE BINARY"
           " AND YazarAdi = ?1 COLLATE BINARY AND MakaleMetni = ?3 COLLATE BINARY AND YayimYeri = ?4 COLLATE BINARY"
-          " AND ifnull(YayimTarihi, '') = ?5 COLLATE BINARY LIMIT 1")),
-      ekle_(vt.baglanti_.Hazirla("INSERT INTO Makaleler (YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
-                                 " VALUES (?1, ?2, ?3, ?4, ?5)")),
+          " AND ifnull(YayimTarihi, '') = ?5 COLLATE BINARY AND ifnull(Ayrintilar, '') = ifnull(?6, '') COLLATE BINARY LIMIT 1"))),
+      ekle_(vt.baglanti_.Hazirla(vt.EkleSql())),
       dizin_(vt.baglanti_.Hazirla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (last_insert_rowid(), ?1)"))
 {
 }
@@ -370,10 +410,10 @@ void Veritabani::Ekleyici::Onayla()
 
 void Veritabani::HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her)
 {
-    auto k = baglanti_.Hazirla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, ifnull(YayimTarihi, '')"
-                               " FROM Makaleler ORDER BY Kimlik");
+    auto k = baglanti_.Hazirla(Sql("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, ifnull(YayimTarihi, ''), ifnull(Ayrintilar, '')"
+                                   " FROM Makaleler ORDER BY Kimlik"));
     while (k.Adim())
-        her({k.Baytlar(0), k.Baytlar(1), k.Baytlar(2), k.Baytlar(3), k.Baytlar(4)});
+        her({k.Baytlar(0), k.Baytlar(1), k.Baytlar(2), k.Baytlar(3), k.Baytlar(4), k.Baytlar(5)});
 }
 
 std::optional<std::pair<qint64, QString>> Veritabani::IlkSatir(const QString &baslik, const QString &yazar)
@@ -394,18 +434,19 @@ bool Veritabani::BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, 
         return false;
     if (bakim_) {
         // What the row gives up by getting shorter stays free in its page.
-        auto sayac = baglanti_.Hazirla("UPDATE Bakim SET SilinenBayt = SilinenBayt + max(0, (SELECT " SATIR_BOYU
-                                       " FROM Makaleler WHERE Kimlik = ?1) - ?2) WHERE SilinenBayt >= 0");
+        auto sayac = baglanti_.Hazirla(Sql("UPDATE Bakim SET SilinenBayt = SilinenBayt + max(0, (SELECT " SATIR_BOYU
+                                           " FROM Makaleler WHERE Kimlik = ?1) - ?2) WHERE SilinenBayt >= 0"));
         const qint64 yeniBoy = 2 * (yeni.YazarAdi.toUtf8().size() + yeni.MakaleBasligi.toUtf8().size()) + yeni.MakaleMetni.toUtf8().size()
-            + yeni.YayimYeri.toUtf8().size() + yeni.YayimTarihi.toUtf8().size();
+            + yeni.YayimYeri.toUtf8().size() + yeni.YayimTarihi.toUtf8().size() + yeni.Ayrintilar.toUtf8().size();
         sayac.Bagla(1, satir->first).Bagla(2, yeniBoy);
         sayac.Adim();
     }
-    auto k = baglanti_.Hazirla(
-        "UPDATE Makaleler SET YazarAdi = ?1, MakaleBasligi = ?2, MakaleMetni = ?3, YayimYeri = ?4, YayimTarihi = ?5"
-        " WHERE Kimlik = ?6");
+    auto k = baglanti_.Hazirla(ayrintili_ ? "UPDATE Makaleler SET YazarAdi = ?1, MakaleBasligi = ?2, MakaleMetni = ?3, YayimYeri = ?4,"
+                                            " YayimTarihi = ?5, Ayrintilar = ?6 WHERE Kimlik = ?7"
+                                          : "UPDATE Makaleler SET YazarAdi = ?1, MakaleBasligi = ?2, MakaleMetni = ?3, YayimYeri = ?4,"
+                                            " YayimTarihi = ?5 WHERE Kimlik = ?7");
     Bagla(k, yeni);
-    k.Bagla(6, satir->first);
+    k.Bagla(7, satir->first);
     k.Adim();
     DizindenSil(satir->first, satir->second);
     DizineEkle(satir->first, yeni.MakaleMetni);
@@ -420,8 +461,8 @@ bool Veritabani::BasligaGoreSil(const QString &baslik, const QString &yazar)
     if (!satir)
         return false;
     if (bakim_) {
-        auto sayac = baglanti_.Hazirla("UPDATE Bakim SET SilinenBayt = SilinenBayt + (SELECT " SATIR_BOYU " FROM Makaleler WHERE Kimlik = ?1)"
-                                       " WHERE SilinenBayt >= 0");
+        auto sayac = baglanti_.Hazirla(Sql("UPDATE Bakim SET SilinenBayt = SilinenBayt + (SELECT " SATIR_BOYU " FROM Makaleler WHERE Kimlik = ?1)"
+                                           " WHERE SilinenBayt >= 0"));
         sayac.Bagla(1, satir->first);
         sayac.Adim();
     }

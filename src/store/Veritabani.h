@@ -129,6 +129,11 @@ private:
     SqliteBaglantisi baglanti_;
     bool dizinOnarildi_ = false;
     bool bakim_ = false;   // the file counts the bytes it deleted
+    bool ayrintili_ = false;   // the articles' table keeps the rest of the record
+    // A statement as this file can run it: without the column, its name
+    // reads as NULL.
+    QByteArray Sql(const char *sql) const;
+    QByteArray EkleSql() const;
     std::vector<std::pair<qint64, qint32>> baslikSirasi_;
     std::pair<qint64, qint64> siraSurumu_{-1, -1};
     std::atomic<bool> dizinEksik_{false}, kuruluyor_{false};

@@ -4,6 +4,8 @@
 
 #include "SinaYardimcilari.h"
 
+#include "store/KoleksiyonKopyasi.h"
+#include "store/SqliteBaglantisi.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 
@@ -209,6 +211,59 @@ void SinaVeritabani::yanlisParola()
         gelen = h.Numara();
     }
     QCOMPARE(gelen, 3031);
+}
+
+// The rest of a record goes in, out, through an edit and the packed copy
+// as it came; a file of the version before takes the column at its
+// opening, its articles unchanged.
+void SinaVeritabani::kaydinKalaniVeOncekiSurum()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    const QString mde = o.Yol(QStringLiteral("Makale.mde"));
+    const QString parola = Kimlikler{}.VeritabaniParolasi;
+    const QString ayrinti = QStringLiteral(R"({"cilt":"9","doi":"10.1162/neco.1997.9.8.1735","sayfalar":"1735–1780","tur":"dergi"})");
+    const Makale ayrintili{QStringLiteral("Sepp Hochreiter"), QStringLiteral("Uzun Kısa Bellek"), QStringLiteral("metin"),
+                           QStringLiteral("Neural Computation"), QStringLiteral("1997"), ayrinti};
+    const Makale yalin = M(QStringLiteral("Ayşe Kara"), QStringLiteral("Yalın"));
+    const auto sema = [&] {
+        SqliteBaglantisi b(mde);
+        auto k = b.Hazirla("SELECT sql FROM sqlite_master WHERE name = 'Makaleler'");
+        k.Adim();
+        return k.Metin(0);
+    };
+    {
+        Veritabani vt(mde, parola);
+        vt.TopluEkle({ayrintili, yalin});
+        QCOMPARE(*vt.BasligaGore(ayrintili.MakaleBasligi), ayrintili);
+        QCOMPARE(vt.BasligaGore(yalin.MakaleBasligi)->Ayrintilar, QString());
+        Makale duzeltilen = ayrintili;
+        duzeltilen.YayimTarihi = QStringLiteral("1998");
+        QVERIFY(vt.BasligaGoreGuncelle(ayrintili.MakaleBasligi, duzeltilen));
+        QCOMPARE(vt.BasligaGore(ayrintili.MakaleBasligi)->Ayrintilar, ayrinti);
+        QVERIFY(vt.BasligaGoreGuncelle(ayrintili.MakaleBasligi, ayrintili));
+    }
+    std::atomic<bool> iptal{false};
+    QVERIFY(KoleksiyonKopyasi::Yaz(mde, o.Yol(QStringLiteral("Makale.md_")), iptal));
+    const QString acilan = o.Yol(QStringLiteral("acilan.mde"));
+    KoleksiyonKopyasi::Ac(o.Yol(QStringLiteral("Makale.md_")), acilan);
+    QCOMPARE(*Veritabani(acilan, parola).BasligaGore(ayrintili.MakaleBasligi), ayrintili);
+
+    // The version before had no such column.
+    {
+        SqliteBaglantisi b(mde);
+        b.Calistir("ALTER TABLE Makaleler DROP COLUMN Ayrintilar");
+    }
+    QVERIFY2(!sema().contains(QStringLiteral("Ayrintilar")), qPrintable(sema()));
+    {
+        Veritabani vt(mde, parola);
+        QVERIFY(sema().endsWith(QStringLiteral(", Ayrintilar TEXT)")));
+        QCOMPARE(*vt.BasligaGore(yalin.MakaleBasligi), yalin);
+        vt.Ekle(Makale{QStringLiteral("Jürgen Schmidhuber"), QStringLiteral("Sonra"), QStringLiteral("m"), QStringLiteral("Yer"), QString(), ayrinti});
+        QCOMPARE(vt.BasligaGore(QStringLiteral("Sonra"))->Ayrintilar, ayrinti);
+    }
+    // And the upgraded file passes the shape check of every later opening.
+    QCOMPARE(Veritabani(mde, parola).MakaleSayisi(), qint64(3));
 }
 
 QTEST_GUILESS_MAIN(SinaVeritabani)

@@ -15,4 +15,5 @@ private slots:
     void bozukDosyalar_data();
     void bozukDosyalar();
     void yanlisParola();
+    void kaydinKalaniVeOncekiSurum();
 };
