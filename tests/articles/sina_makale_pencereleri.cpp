@@ -232,6 +232,11 @@ void SinaMakalePencereleri::yapistir()
 
 void SinaMakalePencereleri::degistirKaydeder()
 {
+    // What the window does not show of the record stays as it was.
+    const QString ayrinti = QStringLiteral(R"({"cilt":"3","doi":"10.1/x"})");
+    Makale kayitli = *Vt().BasligaGore(QStringLiteral("Dağ Yolu"));
+    kayitli.Ayrintilar = ayrinti;
+    QVERIFY(Vt().BasligaGoreGuncelle(QStringLiteral("Dağ Yolu"), kayitli));
     AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
     auto fPenceresi = ana->DegistirPenceresi();
     DegistirFormu &f = *fPenceresi;
@@ -251,6 +256,7 @@ void SinaMakalePencereleri::degistirKaydeder()
     QCOMPARE(Vt().MakaleSayisi(), qint64(7));
     QVERIFY(!Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
     QCOMPARE(Vt().BasligaGore(QStringLiteral("YENİ YOL"))->YazarAdi, QStringLiteral("VELİ ALİ"));
+    QCOMPARE(Vt().BasligaGore(QStringLiteral("YENİ YOL"))->Ayrintilar, ayrinti);
     QVERIFY(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("VELİ ALİ")) >= 0);
 }
 

@@ -445,6 +445,41 @@ void SinaSunucuDeposu::roller()
     QCOMPARE(okur.MakaleSayisi(), qint64(2));
 }
 
+// The rest of a record on the server, through an edit, a move out and the
+// version before: a writer reads such a collection and writes nothing
+// until the owner's copy has opened it and added the column.
+void SinaSunucuDeposu::kaydinKalaniVeOncekiSurum()
+{
+    const QString ayrinti = QStringLiteral(R"({"cilt":"9","sayi":"8","tur":"dergi"})");
+    const Makale ayrintili{QStringLiteral("Sepp Hochreiter"), QStringLiteral("Uzun"), QStringLiteral("metin"), QStringLiteral("Yer"),
+                           QStringLiteral("1997"), ayrinti};
+    auto sahip = Kur(pg_, QStringLiteral("ayrinti"), {ayrintili});
+    QCOMPARE(*sahip->BasligaGore(ayrintili.MakaleBasligi), ayrintili);
+    QVERIFY(sahip->BasligaGoreGuncelle(ayrintili.MakaleBasligi, ayrintili));
+    QStringList gezilen;
+    sahip->HepsiniGez([&](const MakaleBaytlari &m) { gezilen << m.Metinler().Ayrintilar; });
+    QCOMPARE(gezilen, QStringList{ayrinti});
+    sahip.reset();
+
+    const QString veritabani = QStringLiteral("ayrinti");
+    QVERIFY(!pg_.Psql(QStringLiteral("ALTER TABLE dervana_makaleler DROP COLUMN ayrintilar; UPDATE dervana_bilgi SET deger = '1' WHERE anahtar = 'sema'"),
+                      veritabani)
+                 .startsWith(QStringLiteral("HATA")));
+    pg_.Psql(QStringLiteral("CREATE ROLE selim LOGIN PASSWORD 'selim-parola' IN ROLE dervana_yazar"));
+    {
+        SunucuDeposu yazar(pg_.Baglanti(veritabani, QStringLiteral("selim"), QStringLiteral("selim-parola")));
+        QVERIFY(!yazar.Yazilabilir());
+        QCOMPARE(yazar.BasligaGore(ayrintili.MakaleBasligi)->MakaleMetni, ayrintili.MakaleMetni);
+    }
+    SunucuDeposu yeniden(Bag(pg_, veritabani));
+    QVERIFY(yeniden.Yazilabilir());
+    QCOMPARE(pg_.Psql(QStringLiteral("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'"), veritabani).trimmed(), QStringLiteral("2"));
+    yeniden.Ekle({QStringLiteral("Jürgen Schmidhuber"), QStringLiteral("Sonra"), QStringLiteral("m"), QStringLiteral("Yer"), QString(), ayrinti});
+    QCOMPARE(yeniden.BasligaGore(QStringLiteral("Sonra"))->Ayrintilar, ayrinti);
+    SunucuDeposu yazar(pg_.Baglanti(veritabani, QStringLiteral("selim"), QStringLiteral("selim-parola")));
+    QVERIFY(yazar.Yazilabilir());
+}
+
 void SinaSunucuDeposu::kotuGirdiler_data()
 {
     QTest::addColumn<QString>("kurulum");   // SQL run in the database first
