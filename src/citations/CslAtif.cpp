@@ -4,6 +4,7 @@
 #include "base/DosyaIslemleri.h"
 #include "base/AyriSurec.h"
 #include "base/Hata.h"
+#include "store/Ayrintilar.h"
 #include "text/TarihTanima.h"
 #include "text/TurkceMetin.h"
 #include "text/YazarAdlari.h"
@@ -275,6 +276,25 @@ QJsonObject CslAtif::Oge(const Makale &m, const QString &kimlik)
     } else if (!tarih.isEmpty()) {
         o.insert(QStringLiteral("issued"), QJsonObject{{QStringLiteral("literal"), Kacir(tarih)}});
     }
+    // The rest of the record, each under the variable CSL gives it.
+    const QJsonObject ayrinti = Ayrintilar::Coz(m.Ayrintilar);
+    if (const QString tur = ayrinti.value(QLatin1String(Ayrintilar::Tur)).toString(); !tur.isEmpty()) {
+        o.insert(QStringLiteral("type"), tur);
+        // A book's place is its publisher, not a container.
+        if (tur == u"book" || tur == u"thesis" || tur == u"report") {
+            const QJsonValue yer = o.take(QStringLiteral("container-title"));
+            if (!yer.isUndefined() && !ayrinti.contains(QLatin1String(Ayrintilar::Yayinevi)))
+                o.insert(QStringLiteral("publisher"), yer);
+        }
+    }
+    static const std::pair<const char *, const char *> degiskenler[] = {
+        {Ayrintilar::Cilt, "volume"}, {Ayrintilar::Sayi, "issue"},  {Ayrintilar::Sayfalar, "page"},
+        {Ayrintilar::Doi, "DOI"},     {Ayrintilar::Url, "URL"},     {Ayrintilar::Isbn, "ISBN"},
+        {Ayrintilar::Issn, "ISSN"},   {Ayrintilar::Yayinevi, "publisher"}, {Ayrintilar::Sehir, "publisher-place"},
+    };
+    for (const auto &[anahtar, degisken] : degiskenler)
+        if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty())
+            o.insert(QLatin1String(degisken), Kacir(d));
     return o;
 }
 

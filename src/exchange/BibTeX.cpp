@@ -2,6 +2,7 @@
 #include "base/DizgeTablosu.h"
 #include "exchange/BicimOrtaklari.h"
 #include "exchange/Latex.h"
+#include "store/Ayrintilar.h"
 
 #include "base/Hata.h"
 #include "text/KodSayfasi.h"
@@ -11,6 +12,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QHash>
+#include <QJsonObject>
 #include <QLocale>
 #include <QSet>
 #include <QStringList>
@@ -430,7 +432,50 @@ private:
             // that is not a day, month or year is written.
             k.makale.YayimTarihi = duz("issue");
         }
+        k.makale.Ayrintilar = Ayrintilar::Yaz(AyrintilariOku(g, govdeAlani));
         al_(k);
+    }
+
+    // What the five fields do not hold: the fields a citation wants by
+    // their meaning, every other field as it came.
+    static QJsonObject AyrintilariOku(const Girdi &g, const char *govdeAlani)
+    {
+        auto duz = [&](const QString &ad) { return TekSatir(LatexCoz(g.alanlar.value(ad))); };
+        QJsonObject o;
+        // A journal article is what a record is unless it says otherwise.
+        if (const QString tur = Ayrintilar::BibdenTur(g.tur); !tur.isEmpty() && tur != u"article-journal")
+            o.insert(QLatin1String(Ayrintilar::Tur), tur);
+        static const std::pair<const char *, const char *> anlamlar[] = {
+            {"volume", Ayrintilar::Cilt},     {"number", Ayrintilar::Sayi},       {"pages", Ayrintilar::Sayfalar},
+            {"doi", Ayrintilar::Doi},         {"url", Ayrintilar::Url},           {"urldate", Ayrintilar::Erisim},
+            {"isbn", Ayrintilar::Isbn},       {"issn", Ayrintilar::Issn},         {"publisher", Ayrintilar::Yayinevi},
+            {"location", Ayrintilar::Sehir},  {"address", Ayrintilar::Sehir},     {"langid", Ayrintilar::Dil},
+            {"language", Ayrintilar::Dil},    {"keywords", Ayrintilar::AnahtarSozcukler}, {"note", Ayrintilar::Not},
+        };
+        QSet<QString> alinan{QStringLiteral("author"), QStringLiteral("title"), QStringLiteral("subtitle"), QStringLiteral("date"),
+                             QStringLiteral("year"), QStringLiteral("month"), QStringLiteral("crossref"), QStringLiteral("xdata"),
+                             QStringLiteral("ids"), QStringLiteral("journaltitle"), QStringLiteral("journal")};
+        if (govdeAlani)
+            alinan.insert(QString::fromLatin1(govdeAlani));
+        if (!g.alanlar.contains(QStringLiteral("date")) && !g.alanlar.contains(QStringLiteral("year")))
+            alinan.insert(QStringLiteral("issue"));   // the date the record has
+        for (const auto &[bib, anahtar] : anlamlar) {
+            const QString ad = QString::fromLatin1(bib);
+            if (alinan.contains(ad) || !g.alanlar.contains(ad))
+                continue;
+            alinan.insert(ad);
+            if (const QString d = duz(ad); !d.isEmpty() && !o.contains(QLatin1String(anahtar)))
+                o.insert(QLatin1String(anahtar), d);
+        }
+        QJsonObject kalan;
+        for (auto it = g.alanlar.cbegin(); it != g.alanlar.cend(); ++it)
+            if (!alinan.contains(it.key()) && !it.value().trimmed().isEmpty())
+                kalan.insert(it.key(), it.value());
+        if (Ayrintilar::BibdenTur(g.tur).isEmpty() || g.tur != Ayrintilar::BibTuru(Ayrintilar::BibdenTur(g.tur)))
+            kalan.insert(QStringLiteral("@tur"), g.tur);
+        if (!kalan.isEmpty())
+            o.insert(QLatin1String(Ayrintilar::Bib), kalan);
+        return o;
     }
 
     // xdata first, then the crossref parent (and its own parent).

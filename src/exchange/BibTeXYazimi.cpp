@@ -2,6 +2,7 @@
 // back as they were when biber or this program reads them.
 #include "exchange/AktarimBicimleri.h"
 #include "text/TurkceMetin.h"
+#include "store/Ayrintilar.h"
 #include "exchange/BicimOrtaklari.h"
 
 #include "text/TarihTanima.h"
@@ -118,8 +119,15 @@ void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
         ++ek;
     anahtarlar.verilen.insert(aday);
 
+    const QJsonObject ayrinti = Ayrintilar::Coz(QString::fromUtf8(m.Ayrintilar.data(), qsizetype(m.Ayrintilar.size())));
+    const QJsonObject kalan = ayrinti.value(QLatin1String(Ayrintilar::Bib)).toObject();
+    QString tur = kalan.value(QStringLiteral("@tur")).toString();
+    if (tur.isEmpty())
+        tur = Ayrintilar::BibTuru(ayrinti.value(QLatin1String(Ayrintilar::Tur)).toString());
+    if (tur.isEmpty())
+        tur = QStringLiteral("article");
     // "Soyad, Ad" each, joined by "and"; a literal name in braces.
-    o += "@article{" + aday.toUtf8() + ",\n  author = {";
+    o += "@" + tur.toUtf8() + "{" + aday.toUtf8() + ",\n  author = {";
     for (size_t i = 0; i < kisiler.size(); ++i) {
         const YazarAdlari::Kisi &k = kisiler[i];
         if (i)
@@ -138,9 +146,36 @@ void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
     }
     o += "},\n  title = {";
     LatexKacir(m.MakaleBasligi, o);
-    o += "},\n  journaltitle = {";
-    LatexKacir(m.YayimYeri, o);
     o += "},\n";
+    // The place goes where the entry's type has it, unless a field of the
+    // source holds it already.
+    const QString yer = QString::fromUtf8(m.YayimYeri.data(), qsizetype(m.YayimYeri.size()));
+    bool yerVar = yer.isEmpty() || ayrinti.value(QLatin1String(Ayrintilar::Yayinevi)).toString() == yer;
+    for (const char *alan : {"booktitle", "institution", "school", "organization"})
+        yerVar = yerVar || kalan.value(QLatin1String(alan)).toString().contains(yer);
+    if (!yerVar) {
+        o += tur == u"article" || tur == u"periodical" ? "  journaltitle = {" : tur == u"book" ? "  publisher = {" : "  booktitle = {";
+        LatexKacir(m.YayimYeri, o);
+        o += "},\n";
+    }
+    static const std::pair<const char *, const char *> anlamlar[] = {
+        {Ayrintilar::Cilt, "volume"}, {Ayrintilar::Sayi, "number"},   {Ayrintilar::Sayfalar, "pages"},
+        {Ayrintilar::Doi, "doi"},     {Ayrintilar::Url, "url"},       {Ayrintilar::Erisim, "urldate"},
+        {Ayrintilar::Isbn, "isbn"},   {Ayrintilar::Issn, "issn"},     {Ayrintilar::Yayinevi, "publisher"},
+        {Ayrintilar::Sehir, "location"}, {Ayrintilar::AnahtarSozcukler, "keywords"}, {Ayrintilar::Not, "note"},
+    };
+    for (const auto &[anahtar, bib] : anlamlar)
+        if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty()) {
+            o += QByteArray("  ") + bib + " = {";
+            if (anahtar == Ayrintilar::Doi || anahtar == Ayrintilar::Url)
+                o += d.toUtf8();   // verbatim fields: read as they are written
+            else
+                LatexKacir(d, o);
+            o += "},\n";
+        }
+    for (auto it = kalan.constBegin(); it != kalan.constEnd(); ++it)
+        if (!it.key().startsWith(u'@'))
+            o += "  " + it.key().toUtf8() + " = {" + it.value().toString().toUtf8() + "},\n";
     if (tarih) {
         o += "  date = {" + tarih->Iso().toUtf8() + "},\n";
     } else if (!m.YayimTarihi.empty()) {
@@ -149,9 +184,17 @@ void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
         o += "},\n";
     }
     // Readers change an English title's case; a Turkish one is left as written.
-    if (TurkceMetin::TurkceMi(m.MakaleBasligi) || TurkceMetin::TurkceMi(m.MakaleMetni.substr(0, 4096)))
+    if (const QString dil = ayrinti.value(QLatin1String(Ayrintilar::Dil)).toString(); !dil.isEmpty()) {
+        o += "  langid = {";
+        LatexKacir(dil, o);
+        o += "},\n";
+    } else if (TurkceMetin::TurkceMi(m.MakaleBasligi) || TurkceMetin::TurkceMi(m.MakaleMetni.substr(0, 4096))) {
         o += "  langid = {turkish},\n";
-    o += "  abstract = {";
-    LatexKacir(m.MakaleMetni, o);
-    o += "},\n}\n\n";
+    }
+    if (!m.MakaleMetni.empty()) {
+        o += "  abstract = {";
+        LatexKacir(m.MakaleMetni, o);
+        o += "},\n";
+    }
+    o += "}\n\n";
 }

@@ -1,4 +1,5 @@
 #include "exchange/AktarimBicimleri.h"
+#include "store/Ayrintilar.h"
 #include "base/DizgeTablosu.h"
 #include "exchange/BicimOrtaklari.h"
 
@@ -7,6 +8,9 @@
 #include "text/TarihTanima.h"
 #include "text/YazarAdlari.h"
 
+#include <QSet>
+#include <QJsonObject>
+#include <QJsonArray>
 #include <QDate>
 #include <QRegularExpression>
 #include <QHash>
@@ -72,11 +76,46 @@ QString RisAdi(const YazarAdlari::Kisi &k)
 
 void AktarimBicimleri::RisKaydi(const MakaleBaytlari &m, QByteArray &o)
 {
-    o += "TY  - JOUR\n";
+    const QJsonObject ayrinti = Ayrintilar::Coz(QString::fromUtf8(m.Ayrintilar.data(), qsizetype(m.Ayrintilar.size())));
+    const QJsonObject kalan = ayrinti.value(QLatin1String(Ayrintilar::Ris)).toObject();
+    QString ty = kalan.value(QStringLiteral("@TY")).toString();
+    if (ty.isEmpty())
+        ty = Ayrintilar::RisTuru(ayrinti.value(QLatin1String(Ayrintilar::Tur)).toString());
+    if (ty.isEmpty())
+        ty = QStringLiteral("JOUR");
+    o += "TY  - " + ty.toUtf8() + "\n";
     for (const YazarAdlari::Kisi &k : YazarAdlari::Cozumle(QString::fromUtf8(m.YazarAdi.data(), qsizetype(m.YazarAdi.size()))))
         Satirlar("AU", RisAdi(k), o);
     Satirlar("TI", m.MakaleBasligi, o);
-    Satirlar("JO", m.YayimYeri, o);
+    // The place in the tag of the record's type, unless the publisher is it.
+    const QString yer = QString::fromUtf8(m.YayimYeri.data(), qsizetype(m.YayimYeri.size()));
+    if (!yer.isEmpty() && ayrinti.value(QLatin1String(Ayrintilar::Yayinevi)).toString() != yer) {
+        const QString etiket = kalan.value(QStringLiteral("@yer")).toString();
+        Satirlar(etiket.size() == 2 ? etiket.toLatin1().constData()
+                 : ty == u"JOUR" || ty == u"MGZN" || ty == u"NEWS" || ty == u"EJOUR" ? "JO"
+                 : ty == u"BOOK" ? "PB" : "T2",
+                 yer, o);
+    }
+    const std::pair<const char *, const char *> anlamlar[] = {
+        {Ayrintilar::Cilt, "VL"}, {Ayrintilar::Sayi, "IS"},     {Ayrintilar::Doi, "DO"},  {Ayrintilar::Url, "UR"},
+        {Ayrintilar::Erisim, "Y2"}, {Ayrintilar::Yayinevi, "PB"}, {Ayrintilar::Sehir, "CY"}, {Ayrintilar::Dil, "LA"},
+        {Ayrintilar::Not, "N1"},  {Ayrintilar::Isbn, "SN"},     {Ayrintilar::Issn, "SN"},
+    };
+    for (const auto &[anahtar, etiket] : anlamlar)
+        if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty())
+            Satirlar(etiket, d, o);
+    if (const QString s = ayrinti.value(QLatin1String(Ayrintilar::Sayfalar)).toString(); !s.isEmpty()) {
+        const qsizetype tire = s.indexOf(QRegularExpression(QStringLiteral("[-\u2013]")));
+        Satirlar("SP", tire > 0 ? s.left(tire).trimmed() : s, o);
+        if (tire > 0)
+            Satirlar("EP", s.mid(tire + 1).remove(QLatin1Char('-')).trimmed(), o);
+    }
+    for (const QString &k : ayrinti.value(QLatin1String(Ayrintilar::AnahtarSozcukler)).toString().split(QStringLiteral("; "), Qt::SkipEmptyParts))
+        Satirlar("KW", k, o);
+    for (auto it = kalan.constBegin(); it != kalan.constEnd(); ++it)
+        if (!it.key().startsWith(u'@') && it.key().size() == 2)
+            for (const QJsonValue &d : it.value().toArray())
+                Satirlar(it.key().toLatin1().constData(), d.toString(), o);
     if (const auto t = TarihTanima::Cozumle(QString::fromUtf8(m.YayimTarihi.data(), qsizetype(m.YayimTarihi.size())))) {
         const QString yil = QStringLiteral("%1").arg(t->yil, 4, 10, QLatin1Char('0'));
         const auto iki = [](int n) { return n ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString(); };
@@ -84,7 +123,8 @@ void AktarimBicimleri::RisKaydi(const MakaleBaytlari &m, QByteArray &o)
     } else if (!m.YayimTarihi.empty()) {
         Satirlar("DA", m.YayimTarihi, o);
     }
-    Satirlar("AB", m.MakaleMetni, o);
+    if (!m.MakaleMetni.empty())
+        Satirlar("AB", m.MakaleMetni, o);
     o += "ER  - \n\n";
 }
 
@@ -106,6 +146,81 @@ QString RisTuru(const QString &ty)
     if (t == u"JOUR" || t == u"JFULL" || t == u"EJOUR" || t == u"MGZN" || t == u"NEWS" || t == u"ABST" || t == u"INPR")
         return QString();
     return adlar.value(t, Dizge(Dz::BaskaTur));
+}
+
+// What the five fields do not hold: the tags a citation wants by their
+// meaning, every other tag's lines as they came.
+QJsonObject RisAyrintilari(const QString &ty, const QMap<QString, QStringList> &etiketler, const Makale &m)
+{
+    QJsonObject o;
+    const QString tur = Ayrintilar::RistenTur(ty);
+    if (!tur.isEmpty() && tur != u"article-journal")
+        o.insert(QLatin1String(Ayrintilar::Tur), tur);
+    QSet<QString> alinan{QStringLiteral("AU"), QStringLiteral("A1"), QStringLiteral("DA"), QStringLiteral("Y1"), QStringLiteral("PY")};
+    auto ilk = [&](const char *etiket) {
+        const QStringList d = etiketler.value(QString::fromLatin1(etiket));
+        return d.isEmpty() ? QString() : d.first().trimmed();
+    };
+    // The tags the five fields came from.
+    for (const char *a : {"TI", "T1", "CT"})
+        if (!ilk(a).isEmpty() && ilk(a).simplified() == m.MakaleBasligi) {
+            alinan.insert(QString::fromLatin1(a));
+            break;
+        }
+    QString yerEtiketi;
+    for (const char *a : {"JO", "JF", "T2", "JA", "J2", "BT", "PB"})
+        if (!m.YayimYeri.isEmpty() && ilk(a).simplified() == m.YayimYeri) {
+            alinan.insert(yerEtiketi = QString::fromLatin1(a));
+            break;
+        }
+    for (const char *a : {"AB", "N2", "N1"})
+        if (!m.MakaleMetni.isEmpty() && etiketler.value(QString::fromLatin1(a)).value(0) == m.MakaleMetni) {
+            alinan.insert(QString::fromLatin1(a));
+            break;
+        }
+    const bool kitap = tur == u"book" || tur == u"chapter";
+    const std::pair<const char *, const char *> anlamlar[] = {
+        {"VL", Ayrintilar::Cilt}, {"IS", Ayrintilar::Sayi},     {"DO", Ayrintilar::Doi},        {"UR", Ayrintilar::Url},
+        {"Y2", Ayrintilar::Erisim}, {"PB", Ayrintilar::Yayinevi}, {"CY", Ayrintilar::Sehir},     {"LA", Ayrintilar::Dil},
+        {"N1", Ayrintilar::Not},  {"SN", kitap ? Ayrintilar::Isbn : Ayrintilar::Issn},
+    };
+    for (const auto &[etiket, anahtar] : anlamlar) {
+        const QString e = QString::fromLatin1(etiket);
+        if (etiketler.value(e).size() != 1 || (alinan.contains(e) && e != u"PB"))
+            continue;
+        alinan.insert(e);
+        if (const QString d = ilk(etiket); !d.isEmpty())
+            o.insert(QLatin1String(anahtar), d);
+    }
+    // Pages: a start and an end, or both in the start's tag.
+    if (etiketler.value(QStringLiteral("SP")).size() == 1 && etiketler.value(QStringLiteral("EP")).size() <= 1) {
+        const QString bas = ilk("SP"), son = ilk("EP");
+        o.insert(QLatin1String(Ayrintilar::Sayfalar), son.isEmpty() || son == bas ? bas : bas + QLatin1Char('-') + son);
+        alinan << QStringLiteral("SP") << QStringLiteral("EP");
+    }
+    if (const QStringList kw = etiketler.value(QStringLiteral("KW")); !kw.isEmpty()) {
+        QStringList sozcukler;
+        for (const QString &k : kw)
+            sozcukler << k.simplified();
+        o.insert(QLatin1String(Ayrintilar::AnahtarSozcukler), sozcukler.join(QStringLiteral("; ")));
+        alinan.insert(QStringLiteral("KW"));
+    }
+    QJsonObject kalan;
+    for (auto it = etiketler.cbegin(); it != etiketler.cend(); ++it)
+        if (!alinan.contains(it.key()) && !it.value().join(QString()).trimmed().isEmpty())
+            kalan.insert(it.key(), QJsonArray::fromStringList(it.value()));
+    if (Ayrintilar::RisTuru(tur) != ty.trimmed())
+        kalan.insert(QStringLiteral("@TY"), ty.trimmed());
+    // The place goes back in the tag it came in.
+    const QString t = ty.trimmed();
+    const QString olagan = t == u"JOUR" || t == u"MGZN" || t == u"NEWS" || t == u"EJOUR" ? QStringLiteral("JO")
+                         : t == u"BOOK"                                                 ? QStringLiteral("PB")
+                                                                                        : QStringLiteral("T2");
+    if (!yerEtiketi.isEmpty() && yerEtiketi != u"PB" && yerEtiketi != olagan)
+        kalan.insert(QStringLiteral("@yer"), yerEtiketi);
+    if (!kalan.isEmpty())
+        o.insert(QLatin1String(Ayrintilar::Ris), kalan);
+    return o;
 }
 
 // A RIS date, "2003/02/01/", "2003/02//", "2003", and how many of year,
@@ -181,6 +296,7 @@ void AktarimBicimleri::RisOku(const Baytlar &baytlar, const QString &dosya, cons
         if (!enIyi)
             k.makale.YayimTarihi = ilk({"DA", "PY", "Y1"}).simplified();
         k.makale.MakaleMetni = ilk({"AB", "N2", "N1"});
+        k.makale.Ayrintilar = Ayrintilar::Yaz(RisAyrintilari(tur, etiketler, k.makale));
         al(k);
         etiketler.clear();
         suren = nullptr;

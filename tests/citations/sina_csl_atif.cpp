@@ -145,6 +145,36 @@ void SinaCslAtif::bicimler()
     QCOMPARE(a.dipnot, bicim == u"isnad-dipnotlu");
 }
 
+// The rest of the record reaches the style: a journal's volume, issue,
+// pages and DOI, a book's publisher and place, each where the style puts it.
+void SinaCslAtif::kaydinKalani_data()
+{
+    QTest::addColumn<QString>("bicim");
+    QTest::addColumn<QString>("ayrintilar");
+    QTest::addColumn<QString>("kaynakca");
+    const QString dergi = QStringLiteral(R"({"cilt":"9","sayi":"8","sayfalar":"1735-1780","doi":"10.1162/neco.1997.9.8.1735"})");
+    const QString kitap = QStringLiteral(R"({"tur":"book","yayinevi":"Addison-Wesley","sehir":"Reading"})");
+    QTest::newRow("apa dergi") << "apa" << dergi
+                               << QStringLiteral("Hochreiter, S. (1997). Uzun Kısa Bellek. Neural Computation, 9(8), 1735-1780. "
+                                                 "https://doi.org/10.1162/neco.1997.9.8.1735");
+    QTest::newRow("isnad dergi") << "isnad-dipnotlu" << dergi
+                                 << QStringLiteral("Hochreiter, Sepp. “Uzun Kısa Bellek”. Neural Computation 9/8 (1997), 1735-1780. "
+                                                   "https://doi.org/10.1162/neco.1997.9.8.1735");
+    QTest::newRow("apa kitap") << "apa" << kitap << QStringLiteral("Hochreiter, S. (1997). Uzun Kısa Bellek. Addison-Wesley.");
+    QTest::newRow("apa kitap yayinevi yeri") << "apa" << QStringLiteral(R"({"tur":"book"})")
+                                             << QStringLiteral("Hochreiter, S. (1997). Uzun Kısa Bellek. Neural Computation.");
+}
+
+void SinaCslAtif::kaydinKalani()
+{
+    QFETCH(QString, bicim);
+    QFETCH(QString, ayrintilar);
+    QFETCH(QString, kaynakca);
+    const Makale m{QStringLiteral("Sepp Hochreiter"), QStringLiteral("Uzun Kısa Bellek"), QStringLiteral("metin"),
+                   QStringLiteral("Neural Computation"), QStringLiteral("1997"), ayrintilar};
+    QCOMPARE(CslAtif::DuzMetin(CslAtif::Olustur(m, CslAtif::BicimYolu(bicim)).kaynakca), kaynakca);
+}
+
 // Characters that mean something to HTML, LaTeX or CSL itself come out as
 // they went in, and run nothing.
 void SinaCslAtif::zararliAlanlar()

@@ -9,6 +9,8 @@ private slots:
     void bicimler_data();
     void bicimler();
     void zararliAlanlar();
+    void kaydinKalani_data();
+    void kaydinKalani();
     void bozukBicimVePandocYok();
     void kaynakca();
     void digerBicimler();

@@ -8,6 +8,7 @@
 #include "exchange/Aktarim.h"
 #include "exchange/AktarimBicimleri.h"
 #include "exchange/JetOkuyucu.h"
+#include "store/Ayrintilar.h"
 #include "store/SqliteBaglantisi.h"
 #include "store/Veritabani.h"
 #include "text/TarihTanima.h"
@@ -108,7 +109,7 @@ QByteArray Oku(const QString &yol)
 
 QString Yazdir(const Makale &m)
 {
-    return QStringLiteral("[%1|%2|%3|%4|%5]").arg(m.YazarAdi, m.MakaleBasligi, m.MakaleMetni.left(60), m.YayimYeri, m.YayimTarihi);
+    return QStringLiteral("[%1|%2|%3|%4|%5|%6]").arg(m.YazarAdi, m.MakaleBasligi, m.MakaleMetni.left(60), m.YayimYeri, m.YayimTarihi, m.Ayrintilar);
 }
 
 // The same articles, where a recognised date may come back in another
@@ -118,6 +119,11 @@ void AyniMakaleler(const std::vector<Makale> &gelen, const std::vector<Makale> &
     QCOMPARE(gelen.size(), beklenen.size());
     for (size_t i = 0; i < gelen.size(); ++i) {
         Makale g = gelen[i], b = beklenen[i];
+        // The export names a Turkish record's language; it comes back so.
+        if (QJsonObject ayrinti = Ayrintilar::Coz(g.Ayrintilar); !Ayrintilar::Coz(b.Ayrintilar).contains(QLatin1String(Ayrintilar::Dil))) {
+            ayrinti.remove(QLatin1String(Ayrintilar::Dil));
+            g.Ayrintilar = Ayrintilar::Yaz(ayrinti);
+        }
         if (tarihlerDegerce) {
             const auto tg = TarihTanima::Cozumle(g.YayimTarihi), tb = TarihTanima::Cozumle(b.YayimTarihi);
             if (tb) {
@@ -245,6 +251,72 @@ void SinaAktarim::gidisDonus()
     QCOMPARE(ikinci.atlanan, qint64(once.size()));
     // And the search index took them in.
     QVERIFY(!hedef->MetniIcerenBasliklar(QStringLiteral("tırnaklı")).isEmpty());
+}
+
+// Every field of a record comes back out: pandoc reads our biblatex as it
+// reads the file it came from, and bibutils our RIS as its source (a
+// journal article, a book and a conference paper, as reference managers
+// write them, with a field of their own).
+void SinaAktarim::kaydinKalaniGidisDonus()
+{
+    const QString pandoc = ProgramYolu("pandoc"), ris2xml = ProgramYolu("ris2xml");
+    QVERIFY(!pandoc.isEmpty() && !ris2xml.isEmpty());
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    auto vt = Ac(o);
+    Yaz(o.Yol(QStringLiteral("kaynak.bib")),
+        "@article{hochreiter1997,\n  author = {Hochreiter, Sepp and Schmidhuber, J\xC3\xBCrgen},\n  title = {Long Short-Term Memory},\n"
+        "  journaltitle = {Neural Computation},\n  date = {1997-11},\n  volume = {9},\n  number = {8},\n  pages = {1735--1780},\n"
+        "  doi = {10.1162/neco.1997.9.8.1735},\n  issn = {0899-7667},\n  keywords = {lstm, rnn},\n  file = {:hochreiter.pdf:PDF},\n}\n\n"
+        "@book{knuth1968,\n  author = {Knuth, Donald E.},\n  title = {The Art of Computer Programming},\n  volume = {1},\n"
+        "  publisher = {Addison-Wesley},\n  location = {Reading, MA},\n  date = {1968},\n  isbn = {0-201-03801-3},\n}\n\n"
+        "@inproceedings{vaswani2017,\n  author = {Vaswani, Ashish and Shazeer, Noam},\n  title = {Attention Is All You Need},\n"
+        "  booktitle = {Advances in Neural Information Processing Systems},\n  pages = {5998--6008},\n  date = {2017},\n"
+        "  url = {https://example.org/attention},\n  urldate = {2024-05-01},\n  langid = {english},\n}\n");
+    Yaz(o.Yol(QStringLiteral("kaynak.ris")),
+        "TY  - JOUR\nAU  - Hochreiter, Sepp\nAU  - Schmidhuber, J\xC3\xBCrgen\nTI  - Uzun Kisa Bellek\nT2  - Neural Computation\nPY  - 1997\n"
+        "VL  - 9\nIS  - 8\nSP  - 1735\nEP  - 1780\nDO  - 10.1162/neco.1997.9.8.1735\nSN  - 0899-7667\nKW  - lstm\nKW  - rnn\n"
+        "UR  - https://doi.org/10.1162/neco.1997.9.8.1735\nDB  - Crossref\nER  - \n\n"
+        "TY  - BOOK\nAU  - Knuth, Donald E.\nTI  - Programlama Sanati\nPB  - Addison-Wesley\nCY  - Reading, MA\nPY  - 1968\nSN  - 0-201-03801-3\nER  - \n");
+    for (const char *uzanti : {"bib", "ris"}) {
+        const QString kaynak = o.Yol(QStringLiteral("kaynak.") + QString::fromLatin1(uzanti));
+        const auto s = Aktarim::IceAktar(*vt, kaynak, {});
+        QCOMPARE(s.eklenen, qint64(uzanti == QByteArray("bib") ? 3 : 2));
+    }
+    // Each export holds every article; each reader is asked of both files.
+    QString hata;
+    const auto pandocIle = [&](const QString &dosya) {
+        QMap<QString, QJsonObject> ogeler;
+        const QString json = Calistir(pandoc, {QStringLiteral("-f"), QStringLiteral("biblatex"), QStringLiteral("-t"), QStringLiteral("csljson"), dosya},
+                                      o.Klasor(), &hata);
+        for (const QJsonValue &d : QJsonDocument::fromJson(json.toUtf8()).array()) {
+            QJsonObject g = d.toObject();
+            g.remove(QStringLiteral("id"));
+            ogeler.insert(g.value(QStringLiteral("title")).toString(), g);
+        }
+        return ogeler;
+    };
+    Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("cikan.bib")));
+    const auto kaynaktan = pandocIle(QStringLiteral("kaynak.bib")), bizden = pandocIle(QStringLiteral("cikan.bib"));
+    QCOMPARE(kaynaktan.size(), 3);
+    for (auto it = kaynaktan.cbegin(); it != kaynaktan.cend(); ++it)
+        QVERIFY2(bizden.value(it.key()) == it.value(),
+                 QByteArray(QJsonDocument(it.value()).toJson() + "\n---\n" + QJsonDocument(bizden.value(it.key())).toJson()).constData());
+    QVERIFY(Oku(o.Yol(QStringLiteral("cikan.bib"))).contains("file = {:hochreiter.pdf:PDF}"));
+
+    Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("cikan.ris")));
+    const auto modsIle = [&](const QString &dosya) {
+        QStringList satirlar = Calistir(ris2xml, {QStringLiteral("-nb"), dosya}, o.Klasor(), &hata).split(QLatin1Char('\n'));
+        satirlar.removeIf([](const QString &s) { return s.contains(QStringLiteral("ID=")) || s.contains(QStringLiteral("citekey")); });
+        return satirlar;
+    };
+    QStringList cikan = modsIle(QStringLiteral("cikan.ris"));
+    const QStringList kaynakMods = modsIle(QStringLiteral("kaynak.ris"));
+    // Ours holds the bib's articles too, and a body tag for each; the RIS
+    // records are the ones bibutils reads from the source.
+    const QString birlesik = cikan.join(u'\n');
+    for (const QString &satir : kaynakMods)
+        QVERIFY2(birlesik.contains(satir), qPrintable(satir));
 }
 
 // A lone CR breaks a line for the readers of line-based formats: what

@@ -10,6 +10,7 @@ private slots:
     void satirSonuKayitUydurmaz();
     void csvCalcIleAcilir();
     void bibPandocVeBiberIleOkunur();
+    void kaydinKalaniGidisDonus();
     void risRis2xmlIleOkunur();
     void alanKurallari_data();
     void alanKurallari();

@@ -1,0 +1,41 @@
+#pragma once
+#include <QJsonObject>
+#include <QString>
+#include <QStringView>
+
+// The rest of a record, beside its five fields: a JSON object of the keys
+// below, stored as compact text. The type is a CSL type name, the one
+// vocabulary every format maps to; what a source file carries beyond
+// these stays under its format's key ("bib", "ris"), field by field, and
+// goes back into that format as it came.
+namespace Ayrintilar {
+inline constexpr const char *Tur = "tur";                 // "article-journal", "book", "chapter"...
+inline constexpr const char *Cilt = "cilt";               // volume
+inline constexpr const char *Sayi = "sayi";               // issue
+inline constexpr const char *Sayfalar = "sayfalar";       // "1735-1780"
+inline constexpr const char *Doi = "doi";
+inline constexpr const char *Url = "url";
+inline constexpr const char *Erisim = "erisim";           // when the URL was read
+inline constexpr const char *Isbn = "isbn";
+inline constexpr const char *Issn = "issn";
+inline constexpr const char *Yayinevi = "yayinevi";
+inline constexpr const char *Sehir = "sehir";             // the publisher's
+inline constexpr const char *Dil = "dil";                 // as the source names it: "turkish", "tr", "en"
+inline constexpr const char *AnahtarSozcukler = "anahtarSozcukler";
+inline constexpr const char *Not = "not";
+inline constexpr const char *Bib = "bib";
+inline constexpr const char *Ris = "ris";
+
+// Empty for none, or for text that is not such an object.
+QJsonObject Coz(QStringView json);
+// Compact, its keys in order; empty for an empty object.
+QString Yaz(const QJsonObject &o);
+QString Al(QStringView json, const char *anahtar);
+
+// The CSL type of a biblatex entry type and of a RIS TY code, and back;
+// empty when there is none ("article" for biblatex, "JOUR" for RIS then).
+QString BibdenTur(const QString &bibTuru);
+QString BibTuru(const QString &tur);
+QString RistenTur(const QString &ty);
+QString RisTuru(const QString &tur);
+}
