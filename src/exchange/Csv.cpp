@@ -1,4 +1,6 @@
 #include "exchange/AktarimBicimleri.h"
+#include "text/YazarAdlari.h"
+#include "store/Ayrintilar.h"
 #include "base/DizgeTablosu.h"
 #include "exchange/BicimOrtaklari.h"
 
@@ -7,6 +9,8 @@
 #include "text/TarihTanima.h"
 #include "text/TurkceMetin.h"
 
+#include <QJsonObject>
+#include <QHash>
 #include <QDate>
 #include <QRegularExpression>
 #include <QStringList>
@@ -32,11 +36,19 @@ void CsvAlani(std::string_view s, QByteArray &o)
 const QStringList &SutunAdlari(const QString &alan)
 {
     static const QMap<QString, QStringList> adlar = {
-        {QStringLiteral("yazar"), {QStringLiteral("YazarAdi"), QStringLiteral("Yazar"), QStringLiteral("Yazar Adı"), QStringLiteral("author")}},
-        {QStringLiteral("baslik"), {QStringLiteral("MakaleBasligi"), QStringLiteral("Başlık"), QStringLiteral("Makale Başlığı"), QStringLiteral("title")}},
-        {QStringLiteral("metin"), {QStringLiteral("MakaleMetni"), QStringLiteral("Metin"), QStringLiteral("Makale Metni"), QStringLiteral("text")}},
-        {QStringLiteral("yer"), {QStringLiteral("YayimYeri"), QStringLiteral("Yer"), QStringLiteral("Yayım Yeri"), QStringLiteral("journal")}},
-        {QStringLiteral("tarih"), {QStringLiteral("YayimTarihi"), QStringLiteral("Tarih"), QStringLiteral("Yayım Tarihi"), QStringLiteral("date")}},
+        // Ours, then those of Zotero, Scopus, Web of Science and Turkish
+        // spreadsheets; the first found is taken.
+        {QStringLiteral("yazar"), {QStringLiteral("YazarAdi"), QStringLiteral("Yazar"), QStringLiteral("Yazar Adı"), QStringLiteral("Yazarlar"),
+                                   QStringLiteral("author"), QStringLiteral("Authors"), QStringLiteral("AU")}},
+        {QStringLiteral("baslik"), {QStringLiteral("MakaleBasligi"), QStringLiteral("Başlık"), QStringLiteral("Makale Başlığı"), QStringLiteral("title"),
+                                    QStringLiteral("TI"), QStringLiteral("Article Title"), QStringLiteral("Document Title")}},
+        {QStringLiteral("metin"), {QStringLiteral("MakaleMetni"), QStringLiteral("Metin"), QStringLiteral("Makale Metni"), QStringLiteral("text"),
+                                   QStringLiteral("Abstract Note"), QStringLiteral("Abstract"), QStringLiteral("Özet"), QStringLiteral("AB")}},
+        {QStringLiteral("yer"), {QStringLiteral("YayimYeri"), QStringLiteral("Yer"), QStringLiteral("Yayım Yeri"), QStringLiteral("journal"),
+                                 QStringLiteral("Publication Title"), QStringLiteral("Source title"), QStringLiteral("Source Title"),
+                                 QStringLiteral("Dergi"), QStringLiteral("SO")}},
+        {QStringLiteral("tarih"), {QStringLiteral("YayimTarihi"), QStringLiteral("Tarih"), QStringLiteral("Yayım Tarihi"), QStringLiteral("date"),
+                                   QStringLiteral("Publication Year"), QStringLiteral("Year"), QStringLiteral("Yıl"), QStringLiteral("PY")}},
     };
     return *adlar.find(alan);
 }
@@ -48,6 +60,64 @@ const QMap<QString, QString> &AlaninGorunenAdi()
         {QStringLiteral("metin"), QStringLiteral("makale metni")}, {QStringLiteral("yer"), QStringLiteral("yayım yeri")},
         {QStringLiteral("tarih"), QStringLiteral("yayım tarihi")}};
     return a;
+}
+
+// The columns of the rest of a record, by the names the same programs give them.
+const std::vector<std::pair<const char *, QStringList>> &AyrintiSutunlari()
+{
+    static const std::vector<std::pair<const char *, QStringList>> s = {
+        {Ayrintilar::Tur, {QStringLiteral("Tur"), QStringLiteral("Item Type"), QStringLiteral("Document Type"), QStringLiteral("Tür")}},
+        {Ayrintilar::Cilt, {QStringLiteral("Cilt"), QStringLiteral("Volume"), QStringLiteral("VL")}},
+        {Ayrintilar::Sayi, {QStringLiteral("Sayi"), QStringLiteral("Sayı"), QStringLiteral("Issue"), QStringLiteral("Number"), QStringLiteral("IS")}},
+        {Ayrintilar::Sayfalar, {QStringLiteral("Sayfalar"), QStringLiteral("Sayfa"), QStringLiteral("Pages")}},
+        {Ayrintilar::Doi, {QStringLiteral("DOI"), QStringLiteral("DI")}},
+        {Ayrintilar::Url, {QStringLiteral("URL"), QStringLiteral("Link")}},
+        {Ayrintilar::Isbn, {QStringLiteral("ISBN"), QStringLiteral("BN")}},
+        {Ayrintilar::Issn, {QStringLiteral("ISSN"), QStringLiteral("SN")}},
+        {Ayrintilar::Yayinevi, {QStringLiteral("Yayinevi"), QStringLiteral("Yayınevi"), QStringLiteral("Publisher"), QStringLiteral("PU")}},
+        {Ayrintilar::Sehir, {QStringLiteral("Sehir"), QStringLiteral("Şehir"), QStringLiteral("Place")}},
+        {Ayrintilar::Dil, {QStringLiteral("Dil"), QStringLiteral("Language"), QStringLiteral("Language of Original Document"), QStringLiteral("LA")}},
+        {Ayrintilar::AnahtarSozcukler, {QStringLiteral("AnahtarSozcukler"), QStringLiteral("Anahtar Sözcükler"), QStringLiteral("Manual Tags"),
+                                        QStringLiteral("Author Keywords"), QStringLiteral("DE")}},
+        {Ayrintilar::Not, {QStringLiteral("Not"), QStringLiteral("Notes"), QStringLiteral("Extra")}},
+    };
+    return s;
+}
+
+// Zotero's item types as CSL names them.
+QString ZoteroTuru(const QString &tur)
+{
+    static const QHash<QString, QString> t = {
+        {QStringLiteral("journalArticle"), QString()},          {QStringLiteral("magazineArticle"), QStringLiteral("article-magazine")},
+        {QStringLiteral("newspaperArticle"), QStringLiteral("article-newspaper")}, {QStringLiteral("book"), QStringLiteral("book")},
+        {QStringLiteral("bookSection"), QStringLiteral("chapter")}, {QStringLiteral("conferencePaper"), QStringLiteral("paper-conference")},
+        {QStringLiteral("thesis"), QStringLiteral("thesis")},     {QStringLiteral("report"), QStringLiteral("report")},
+        {QStringLiteral("webpage"), QStringLiteral("webpage")},   {QStringLiteral("blogPost"), QStringLiteral("post-weblog")},
+        {QStringLiteral("Article"), QString()},                   {QStringLiteral("Conference Paper"), QStringLiteral("paper-conference")},
+        {QStringLiteral("Book Chapter"), QStringLiteral("chapter")}, {QStringLiteral("Book"), QStringLiteral("book")},
+    };
+    return t.value(tur, tur);
+}
+
+// "Family, Given; Family, Given", as reference managers write a list of
+// persons, in our form.
+QString KisiListesi(const QString &liste)
+{
+    std::vector<YazarAdlari::Kisi> kisiler;
+    for (const QString &parca : liste.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString p = parca.simplified();
+        const qsizetype virgul = p.indexOf(QLatin1Char(','));
+        const qsizetype bosluk = p.lastIndexOf(QLatin1Char(' '));
+        if (virgul > 0)
+            kisiler.push_back({p.mid(virgul + 1).trimmed(), p.left(virgul).trimmed()});
+        else if (bosluk > 0 && p.mid(bosluk + 1).endsWith(u'.') && p.size() - bosluk <= 6)   // Scopus: "Family G."
+            kisiler.push_back({p.mid(bosluk + 1), p.left(bosluk)});
+        else if (bosluk > 0)   // "Given Family"
+            kisiler.push_back({p.left(bosluk), p.mid(bosluk + 1)});
+        else if (!p.isEmpty())
+            kisiler.push_back({QString(), p});
+    }
+    return YazarAdlari::Yaz(kisiler);
 }
 
 // Splits CSV bytes into records of fields; `her` gets each record with
@@ -138,7 +208,10 @@ bool AyniSutun(const QString &a, const QString &b)
 
 QByteArray AktarimBicimleri::CsvBasligi()
 {
-    return QByteArrayLiteral("\xEF\xBB\xBF" "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n");
+    QByteArray b = QByteArrayLiteral("\xEF\xBB\xBF" "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi");
+    for (const auto &[anahtar, adlar] : AyrintiSutunlari())
+        b += ',' + adlar.first().toUtf8();
+    return b + "\r\n";
 }
 
 void AktarimBicimleri::CsvKaydi(const MakaleBaytlari &m, QByteArray &o)
@@ -148,6 +221,12 @@ void AktarimBicimleri::CsvKaydi(const MakaleBaytlari &m, QByteArray &o)
         o += ',';
     }
     CsvAlani(m.YayimTarihi, o);
+    const QJsonObject ayrinti = Ayrintilar::Coz(QString::fromUtf8(m.Ayrintilar.data(), qsizetype(m.Ayrintilar.size())));
+    for (const auto &[anahtar, adlar] : AyrintiSutunlari()) {
+        o += ',';
+        const QByteArray d = ayrinti.value(QLatin1String(anahtar)).toString().toUtf8();
+        CsvAlani(std::string_view(d.constData(), size_t(d.size())), o);
+    }
     o += "\r\n";
 }
 
@@ -158,13 +237,15 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
     const Cozucu coz{baytlar.utf8};
     const char ayrac = Ayrac(v);
     std::vector<int> sutunu(AlanAdlari.size(), -1);
+    std::vector<std::pair<const char *, int>> ayrintiSutunu;
+    QStringList baslik;
+    bool kisiListesi = false;   // the author column is a reference manager's
     qint64 sira = 0;
     qsizetype sutunSayisi = 0;
     const qint64 basi = qint64(veri.size() - v.size());
     CsvKayitlari(v, ayrac, dosya, [&](const std::vector<std::string> &kayit, qint64 konum) {
         ++sira;
         if (sira == 1) {
-            QStringList baslik;
             for (const std::string &a : kayit)
                 baslik << coz(a).trimmed();
             sutunSayisi = baslik.size();
@@ -175,11 +256,21 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
                     for (const QString &ad : adaylar)
                         if (AyniSutun(baslik[s], ad))
                             sutunu[size_t(i)] = int(s);
-                if (sutunu[size_t(i)] < 0 && (alan != u"tarih" || alanlar.contains(alan)))
+                // A title is all a record needs; a column asked for by name must be there.
+                if (sutunu[size_t(i)] < 0 && (alan == u"baslik" || alanlar.contains(alan)))
                     throw Hata(HataNumarasi::AlanYok,
                                Dizge(Dz::DosyasininBaslikSatirindaSutunu)
                                    .arg(dosya, AlaninGorunenAdi()[alan], adaylar.join(QStringLiteral(", "))));
             }
+            if (const int y = sutunu[0]; y >= 0)
+                kisiListesi = !SutunAdlari(QStringLiteral("yazar")).mid(0, 3).contains(baslik[y], Qt::CaseInsensitive) && !alanlar.contains(QStringLiteral("yazar"));
+            for (const auto &[anahtar, adlar] : AyrintiSutunlari())
+                for (qsizetype s = 0; s < baslik.size(); ++s)
+                    if (std::find(sutunu.begin(), sutunu.end(), int(s)) == sutunu.end()
+                        && std::any_of(adlar.begin(), adlar.end(), [&](const QString &ad) { return AyniSutun(baslik[s], ad); })) {
+                        ayrintiSutunu.emplace_back(anahtar, int(s));
+                        break;
+                    }
             return;
         }
         Kayit k;
@@ -193,6 +284,24 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
             if (s >= 0 && size_t(s) < kayit.size())
                 Alan(k.makale, AlanAdlari[i]) = coz(kayit[size_t(s)]);
         }
+        if (kisiListesi)
+            k.makale.YazarAdi = KisiListesi(k.makale.YazarAdi);
+        // The rest: the columns known by their meaning, every other one as it came.
+        QJsonObject ayrinti, kalan;
+        for (const auto &[anahtar, s] : ayrintiSutunu)
+            if (size_t(s) < kayit.size())
+                if (QString d = coz(kayit[size_t(s)]).trimmed(); !d.isEmpty())
+                    ayrinti.insert(QLatin1String(anahtar), anahtar == Ayrintilar::Tur ? ZoteroTuru(d) : d);
+        if (ayrinti.value(QLatin1String(Ayrintilar::Tur)).toString().isEmpty())
+            ayrinti.remove(QLatin1String(Ayrintilar::Tur));
+        for (qsizetype s = 0; s < baslik.size() && size_t(s) < kayit.size(); ++s)
+            if (std::find(sutunu.begin(), sutunu.end(), int(s)) == sutunu.end()
+                && std::none_of(ayrintiSutunu.begin(), ayrintiSutunu.end(), [&](const auto &a) { return a.second == int(s); }))
+                if (const QString d = coz(kayit[size_t(s)]); !d.trimmed().isEmpty())
+                    kalan.insert(baslik[s], d);
+        if (!kalan.isEmpty())
+            ayrinti.insert(QStringLiteral("csv"), kalan);
+        k.makale.Ayrintilar = Ayrintilar::Yaz(ayrinti);
         al(k);
     });
     if (sira == 0)

@@ -998,7 +998,7 @@ void SinaUctanUca::iceVeDisaAktar()
     QFile giden(kok.filePath(QStringLiteral("giden.csv")));
     QVERIFY2(giden.open(QIODevice::ReadOnly), "the export did not write giden.csv");
     const QByteArray csv = giden.readAll();
-    QVERIFY(csv.startsWith("\xEF\xBB\xBFYazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi\r\n"));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBFYazarAdi,MakaleBasligi,MakaleMetni,YayimYeri,YayimTarihi,Tur,Cilt,"));
     QVERIFY(csv.contains("\"Dışarıdan gelen, \"\"tırnaklı\"\" gövde.\nİkinci satır.\""));
     QCOMPARE(qint64(csv.count("\r\n")), vt.MakaleSayisi() + 1);
 }

@@ -319,6 +319,53 @@ void SinaAktarim::kaydinKalaniGidisDonus()
         QVERIFY2(birlesik.contains(satir), qPrintable(satir));
 }
 
+// The CSV files of other programs, as they write them: their column names,
+// their lists of persons, and what no column of ours holds.
+void SinaAktarim::csvBasliklari_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("alanlar");   // author, title, place, date, body
+    QTest::addColumn<QString>("ayrintilar");
+    QTest::newRow("zotero") << QByteArray("\xEF\xBB\xBF\"Key\",\"Item Type\",\"Publication Year\",\"Author\",\"Title\",\"Publication Title\",\"ISSN\","
+                                          "\"DOI\",\"Abstract Note\",\"Pages\",\"Issue\",\"Volume\",\"Manual Tags\"\n"
+                                          "\"ABCD1234\",\"journalArticle\",\"1997\",\"Hochreiter, Sepp; Schmidhuber, J\xC3\xBCrgen\",\"Long Short-Term Memory\","
+                                          "\"Neural Computation\",\"0899-7667\",\"10.1162/neco.1997.9.8.1735\",\"An abstract.\",\"1735-1780\",\"8\",\"9\","
+                                          "\"lstm; rnn\"\n")
+                            << QStringList{QStringLiteral("Sepp Hochreiter, Jürgen Schmidhuber"), QStringLiteral("Long Short-Term Memory"),
+                                           QStringLiteral("Neural Computation"), QStringLiteral("1997"), QStringLiteral("An abstract.")}
+                            << QStringLiteral(R"({"anahtarSozcukler":"lstm; rnn","cilt":"9","csv":{"Key":"ABCD1234"},)"
+                                              R"("doi":"10.1162/neco.1997.9.8.1735","issn":"0899-7667","sayfalar":"1735-1780","sayi":"8"})");
+    QTest::newRow("scopus") << QByteArray("Authors,Title,Year,Source title,Volume,Issue,DOI,Abstract,Document Type\n"
+                                          "\"Hochreiter S.; Schmidhuber J.\",Long Short-Term Memory,1997,Neural Computation,9,8,"
+                                          "10.1162/neco.1997.9.8.1735,An abstract.,Conference Paper\n")
+                            << QStringList{QStringLiteral("S. Hochreiter, J. Schmidhuber"), QStringLiteral("Long Short-Term Memory"),
+                                           QStringLiteral("Neural Computation"), QStringLiteral("1997"), QStringLiteral("An abstract.")}
+                            << QStringLiteral(R"({"cilt":"9","doi":"10.1162/neco.1997.9.8.1735","sayi":"8","tur":"paper-conference"})");
+    QTest::newRow("turkce") << QByteArray("Yazar;Ba\xC5\x9Fl\xC4\xB1k;Dergi;Y\xC4\xB1l;\xC3\x96zet;Cilt;Say\xC4\xB1;Sayfa\n"
+                                          "Ay\xC5\x9F""e Kara;K\xC3\xB6pr\xC3\xBCler;Tarih Dergisi;2003;Bir \xC3\xB6zet.;5;2;10-20\n")
+                            << QStringList{QStringLiteral("Ayşe Kara"), QStringLiteral("Köprüler"), QStringLiteral("Tarih Dergisi"),
+                                           QStringLiteral("2003"), QStringLiteral("Bir özet.")}
+                            << QStringLiteral(R"({"cilt":"5","sayfalar":"10-20","sayi":"2"})");
+    QTest::newRow("yalniz baslik") << QByteArray("Title\nYal\xC4\xB1n\n") << QStringList{QString(), QStringLiteral("Yalın"), QString(), QString(), QString()}
+                                   << QString();
+}
+
+void SinaAktarim::csvBasliklari()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, alanlar);
+    QFETCH(QString, ayrintilar);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    auto vt = Ac(o);
+    Yaz(o.Yol(QStringLiteral("disaridan.csv")), csv);
+    const auto s = Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("disaridan.csv")), {});
+    QCOMPARE(s.eklenen, qint64(1));
+    const Makale m = Hepsi(*vt).at(0);
+    QCOMPARE((QStringList{m.YazarAdi, m.MakaleBasligi, m.YayimYeri, m.YayimTarihi, m.MakaleMetni}), alanlar);
+    QCOMPARE(m.Ayrintilar, ayrintilar);
+}
+
 // A lone CR breaks a line for the readers of line-based formats: what
 // follows one inside a field must not begin a record of its own.
 void SinaAktarim::satirSonuKayitUydurmaz()
@@ -373,11 +420,13 @@ void SinaAktarim::csvCalcIleAcilir()
         metin.remove(0, 1);
     const auto satirlar = CsvSatirlari(metin);
     QCOMPARE(satirlar.size(), makaleler.size() + 1);
-    QCOMPARE(satirlar[0], (QStringList{QStringLiteral("YazarAdi"), QStringLiteral("MakaleBasligi"), QStringLiteral("MakaleMetni"),
-                                       QStringLiteral("YayimYeri"), QStringLiteral("YayimTarihi")}));
+    // The five fields first, then the rest of the record, empty here.
+    QCOMPARE(satirlar[0].mid(0, 6), (QStringList{QStringLiteral("YazarAdi"), QStringLiteral("MakaleBasligi"), QStringLiteral("MakaleMetni"),
+                                                 QStringLiteral("YayimYeri"), QStringLiteral("YayimTarihi"), QStringLiteral("Tur")}));
     for (size_t i = 0; i < makaleler.size(); ++i) {
         const Makale &m = makaleler[i];
-        QCOMPARE(satirlar[i + 1], (QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}));
+        QCOMPARE(satirlar[i + 1].mid(0, 5), (QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}));
+        QCOMPARE(satirlar[i + 1].size(), satirlar[0].size());
     }
 }
 
@@ -609,8 +658,8 @@ void SinaAktarim::dosyaHatalari_data()
     const QByteArray bas = "YazarAdi,MakaleBasligi,MakaleMetni,YayimYeri\r\n";
     QTest::newRow("bos csv") << "a.csv" << QByteArray() << HataNumarasi::BicimYanlis << "dosya boş";
     QTest::newRow("kapanmayan tirnak") << "a.csv" << bas + "A Y,\"B,m,y\r\n" << HataNumarasi::BicimYanlis << "2. satırda kapanmayan bir tırnak";
-    QTest::newRow("eksik sutun") << "a.csv" << QByteArray("YazarAdi;MakaleBasligi;MakaleMetni\r\nA;B;C\r\n") << HataNumarasi::AlanYok
-                                 << "yayım yeri sütunu";
+    QTest::newRow("eksik sutun") << "a.csv" << QByteArray("YazarAdi;MakaleMetni\r\nA;C\r\n") << HataNumarasi::AlanYok
+                                 << "makale başlığı sütunu";
     QTest::newRow("bib girdisiz") << "a.bib" << QByteArray("% yalnızca bir açıklama\n") << HataNumarasi::BicimYanlis
                                   << "hiç BibTeX girdisi";
     QTest::newRow("ris tysiz") << "a.ris" << QByteArray("AU  - X\nER  - \n") << HataNumarasi::BicimYanlis << "hiç RIS kaydı";

@@ -11,6 +11,8 @@ private slots:
     void csvCalcIleAcilir();
     void bibPandocVeBiberIleOkunur();
     void kaydinKalaniGidisDonus();
+    void csvBasliklari_data();
+    void csvBasliklari();
     void risRis2xmlIleOkunur();
     void alanKurallari_data();
     void alanKurallari();

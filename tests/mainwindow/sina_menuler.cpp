@@ -277,7 +277,7 @@ void SinaMenuler::iceVeDisaAktarma()
     {
         QFile b(yanit);
         QVERIFY(b.open(QIODevice::WriteOnly));
-        b.write("YazarAdi,MakaleBasligi\nA B,C\n");
+        b.write("YazarAdi,MakaleMetni\nA B,C\n");
     }
     ModaldaYap<AktarimSecenekleriFormu>([](AktarimSecenekleriFormu *f) {
         QVERIFY2(f->Denetimleri().OnizlemeNotu->text().contains(QStringLiteral("sütunu")), qPrintable(f->Denetimleri().OnizlemeNotu->text()));
