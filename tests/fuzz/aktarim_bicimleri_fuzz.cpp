@@ -3,7 +3,9 @@
 // the writer makes of it is the same article.
 #include "base/Hata.h"
 #include "exchange/AktarimBicimleri.h"
+#include "store/Ayrintilar.h"
 
+#include <QJsonObject>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -21,16 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
         switch (veri[0] % 3) {
         case 0:
             AktarimBicimleri::CsvOku(AktarimBicimleri::BaytlariTani(girdi), ad, {}, [&](const AktarimBicimleri::Kayit &k) {
-                const Makale &a = k.makale;
+                // Columns of no meaning of ours stay with the record, not in our export.
+                Makale a = k.makale;
+                QJsonObject ayrinti = Ayrintilar::Coz(a.Ayrintilar);
+                ayrinti.remove(QStringLiteral("csv"));
+                a.Ayrintilar = Ayrintilar::Yaz(ayrinti);
                 const QByteArray f[] = {a.YazarAdi.toUtf8(), a.MakaleBasligi.toUtf8(), a.MakaleMetni.toUtf8(),
-                                        a.YayimYeri.toUtf8(), a.YayimTarihi.toUtf8()};
+                                        a.YayimYeri.toUtf8(), a.YayimTarihi.toUtf8(), a.Ayrintilar.toUtf8()};
                 const auto v = [](const QByteArray &b) { return std::string_view(b.constData(), size_t(b.size())); };
                 QByteArray yazilan = AktarimBicimleri::CsvBasligi();
-                AktarimBicimleri::CsvKaydi({v(f[0]), v(f[1]), v(f[2]), v(f[3]), v(f[4])}, yazilan);
+                AktarimBicimleri::CsvKaydi({v(f[0]), v(f[1]), v(f[2]), v(f[3]), v(f[4]), v(f[5])}, yazilan);
                 int kayit = 0;
                 AktarimBicimleri::CsvOku(AktarimBicimleri::BaytlariTani(std::string_view(yazilan.constData(), size_t(yazilan.size()))), ad, {},
                                         [&](const AktarimBicimleri::Kayit &geri) {
-                                            if (++kayit > 1 || !(geri.makale == k.makale) || !geri.sorun.isEmpty())
+                                            if (++kayit > 1 || !(geri.makale == a) || !geri.sorun.isEmpty())
                                                 std::abort();
                                         });
                 if (kayit != 1)
