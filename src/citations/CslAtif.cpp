@@ -154,9 +154,11 @@ struct Cagri {
         const StilBilgisi b = StiliOku(stil);
         if (!b.gecerli)
             throw Hata(HataNumarasi::BicimYanlis, Dizge(Dz::BirCSLBicimDosyasi).arg(stil));
+        // APA and the styles made from it write titles in sentence case.
+        const bool cumleDuzeni = QFileInfo(stil).completeBaseName().startsWith(QLatin1String("apa"));
         QJsonArray ogeler;
         for (size_t i = 0; i < makaleler.size(); ++i)
-            ogeler.append(CslAtif::Oge(makaleler[i], QStringLiteral("m%1").arg(i + 1)));
+            ogeler.append(CslAtif::Oge(makaleler[i], QStringLiteral("m%1").arg(i + 1), cumleDuzeni));
         const QString json = klasor.filePath(QStringLiteral("ogeler.json"));
         DosyaIslemleri::YeniDosyaYaz(json, QJsonDocument(ogeler).toJson(QJsonDocument::Compact));
         arg = {QStringLiteral("--from=markdown"), QStringLiteral("--wrap=none"), QStringLiteral("--citeproc"), QStringLiteral("--bibliography=") + json,
@@ -241,12 +243,47 @@ bool CslAtif::DipnotluMu(const QString &stilDosyasi)
     return StiliOku(stilDosyasi).dipnot;
 }
 
-QJsonObject CslAtif::Oge(const Makale &m, const QString &kimlik)
+QString CslAtif::AtifBasligi(const QString &baslik, bool cumleDuzeni)
+{
+    const bool harfVar = std::any_of(baslik.begin(), baslik.end(), [](QChar c) { return c.isLetter(); });
+    if (!harfVar || std::any_of(baslik.begin(), baslik.end(), [](QChar c) { return c.isLower(); }))
+        return baslik;
+    if (cumleDuzeni) {
+        // The first word, and the first after a colon, keep a capital.
+        QString s = TurkceMetin::Kucult(baslik);
+        bool bas = true;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (bas && s[i].isLetter()) {
+                const QString buyuk = TurkceMetin::Buyut(s.mid(i, 1));
+                s.replace(i, 1, buyuk);
+                i += buyuk.size() - 1;
+                bas = false;
+            } else if (s[i] == u':') {
+                bas = true;
+            }
+        }
+        return s;
+    }
+    QStringList sozcukler = IlkHarfleriBuyut(baslik).split(QLatin1Char(' '));
+    // "ve", "ile", "veya" and "ya da", as the ISNAD guide writes them.
+    static const QStringList baglaclar{QStringLiteral("Ve"), QStringLiteral("İle"), QStringLiteral("Veya")};
+    for (qsizetype i = 1; i < sozcukler.size(); ++i) {
+        if (baglaclar.contains(sozcukler[i])) {
+            sozcukler[i] = TurkceMetin::Kucult(sozcukler[i]);
+        } else if (sozcukler[i] == u"Ya" && i + 1 < sozcukler.size() && sozcukler[i + 1] == u"Da") {
+            sozcukler[i] = QStringLiteral("ya");
+            sozcukler[i + 1] = QStringLiteral("da");
+        }
+    }
+    return sozcukler.join(QLatin1Char(' '));
+}
+
+QJsonObject CslAtif::Oge(const Makale &m, const QString &kimlik, bool cumleDuzeni)
 {
     QJsonObject o{{QStringLiteral("id"), kimlik}, {QStringLiteral("type"), QStringLiteral("article-journal")},
                   // Styles put English titles in title case only; these are Turkish.
                   {QStringLiteral("language"), QStringLiteral("tr-TR")},
-                  {QStringLiteral("title"), Kacir(m.MakaleBasligi)}};
+                  {QStringLiteral("title"), Kacir(AtifBasligi(m.MakaleBasligi, cumleDuzeni))}};
     QJsonArray yazarlar;
     for (const YazarAdlari::Kisi &k : YazarAdlari::Cozumle(m.YazarAdi)) {
         if (k.tuzel || k.adlar.isEmpty())

@@ -35,7 +35,12 @@ QString KendiBicimi(const Makale &makale);
 // Whether citations of the style are notes.
 bool DipnotluMu(const QString &stilDosyasi);
 
-QJsonObject Oge(const Makale &makale, const QString &kimlik);
+// `cumleDuzeni`: the style writes titles in sentence case (APA).
+QJsonObject Oge(const Makale &makale, const QString &kimlik, bool cumleDuzeni = false);
+// A title stored in capitals (the add window's rule, some databases'
+// exports) in the case the style asks: sentence case, or Turkish title
+// case with its conjunctions small. A title in mixed case stays as it is.
+QString AtifBasligi(const QString &baslik, bool cumleDuzeni);
 
 struct Atif {
     QString kaynakca;   // the bibliography's entry, HTML

@@ -175,6 +175,28 @@ void SinaCslAtif::kaydinKalani()
     QCOMPARE(CslAtif::DuzMetin(CslAtif::Olustur(m, CslAtif::BicimYolu(bicim)).kaynakca), kaynakca);
 }
 
+// A title the add window stored in capitals goes to each style in its case;
+// one written in mixed case goes as it is.
+void SinaCslAtif::buyukHarfliBasliklar_data()
+{
+    QTest::addColumn<QString>("bicim");
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("isnad") << "isnad-metinici" << "ÇAĞRI VE KİTAPLAR İLE YA DA VEYA IŞIK" << "Çağrı ve Kitaplar ile ya da veya Işık";
+    QTest::newRow("apa") << "apa" << "ÇAĞRI VE KİTAPLAR: İLK IŞIK" << "Çağrı ve kitaplar: İlk ışık";
+    QTest::newRow("karisik") << "apa" << "Osmanlı’da Matbaa" << "Osmanlı’da Matbaa";
+}
+
+void SinaCslAtif::buyukHarfliBasliklar()
+{
+    QFETCH(QString, bicim);
+    QFETCH(QString, baslik);
+    QFETCH(QString, beklenen);
+    const Makale m{QStringLiteral("Ayşe Kara"), baslik, QStringLiteral("metin"), QStringLiteral("Tarih Dergisi"), QStringLiteral("2003")};
+    const QString kaynakca = CslAtif::DuzMetin(CslAtif::Olustur(m, CslAtif::BicimYolu(bicim)).kaynakca);
+    QVERIFY2(kaynakca.contains(beklenen), qPrintable(kaynakca));
+}
+
 // Characters that mean something to HTML, LaTeX or CSL itself come out as
 // they went in, and run nothing.
 void SinaCslAtif::zararliAlanlar()

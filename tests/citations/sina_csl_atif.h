@@ -11,6 +11,8 @@ private slots:
     void zararliAlanlar();
     void kaydinKalani_data();
     void kaydinKalani();
+    void buyukHarfliBasliklar_data();
+    void buyukHarfliBasliklar();
     void bozukBicimVePandocYok();
     void kaynakca();
     void digerBicimler();

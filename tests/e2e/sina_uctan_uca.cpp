@@ -5,6 +5,7 @@
 #include "SinaYardimcilari.h"
 
 #include "accounts/Kimlikler.h"
+#include "citations/CslAtif.h"
 #include "serverstore/SunucuDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
@@ -1483,8 +1484,9 @@ void SinaUctanUca::atifBicimiVeKaynakca()
     int bulunan = 0, toplam = 0;
     vt.HepsiniGez([&](const MakaleBaytlari &b) {
         ++toplam;
-        // The style writes a typed apostrophe as a typographic one.
-        bulunan += hepsi.contains(QStringLiteral("“") + b.Kunye().MakaleBasligi.replace(QLatin1Char('\''), QChar(u'’')));
+        // The style writes a typed apostrophe as a typographic one, and a
+        // title stored in capitals in its own case.
+        bulunan += hepsi.contains(QStringLiteral("“") + CslAtif::AtifBasligi(b.Kunye().MakaleBasligi, false).replace(QLatin1Char('\''), QChar(u'’')));
     });
     QVERIFY(toplam > yazarinBasliklari.size());
     QCOMPARE(bulunan, toplam);
