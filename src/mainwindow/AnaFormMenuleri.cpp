@@ -116,9 +116,13 @@ void AnaForm::MakaleMetniKutusu_MouseUp(int dugme)
         return;
     HatayiGec([&] {
         const bool secimVar = MakaleMetniKutusu->SelLength() > 0;
+        const bool metinVar = !MakaleMetniKutusu->Text().isEmpty();
         KopyalaMenusu->setEnabled(secimVar);
         WordeYapistirMenusu->setEnabled(secimVar);
-        if (!MakaleMetniKutusu->Text().isEmpty())
+        TumunuSecMenusu->setEnabled(metinVar);
+        YazdirMenusu->setEnabled(metinVar);
+        // An article without a body (from a bibliography) is cited as any other.
+        if (metinVar || !SeciliMetin(MakaleListesi).isEmpty())
             MakaleMetniMenusu->popup(QCursor::pos());
     });
 }

@@ -117,6 +117,18 @@ void SinaMenuler::metinAcilirMenusu()
     // Other buttons do nothing; an empty view has no pop-up.
     ana->MakaleMetniKutusu_MouseUp(1);
     QVERIFY(!ana->Denetimleri().MakaleMetniMenusu->isVisible());
+    // An article without a body is cited from it, and nothing else.
+    VeritabaniModulu::AcikDepo()->Ekle({QStringLiteral("Ali Veli"), QStringLiteral("Metinsiz"), QString(), QStringLiteral("Yer"), QString()});
+    ana->YazarListesiYukle();
+    Sec(QStringLiteral("Ali Veli"), QStringLiteral("Metinsiz"));
+    QVERIFY(v->Text().isEmpty());
+    ana->MakaleMetniKutusu_MouseUp(2);
+    QTRY_VERIFY(ana->Denetimleri().MakaleMetniMenusu->isVisible());
+    QVERIFY(ana->Denetimleri().ReferansOlusturMenusu->isEnabled());
+    for (QAction *a : {ana->Denetimleri().TumunuSecMenusu, ana->Denetimleri().KopyalaMenusu, ana->Denetimleri().YazdirMenusu,
+                       ana->Denetimleri().WordeYapistirMenusu})
+        QVERIFY(!a->isEnabled());
+    ana->Denetimleri().MakaleMetniMenusu->hide();
     ana->Denetimleri().MakaleListesi->setCurrentRow(-1);
     QVERIFY(v->Text().isEmpty());
     ana->MakaleMetniKutusu_MouseUp(2);
