@@ -1390,6 +1390,31 @@ void SinaUctanUca::turkceKiplerTiklayarak()
     p.waitForFinished();
 }
 
+// An article without a body (one brought from a bibliography), chosen with
+// the find box: a right click on its empty view opens the pop-up, and its
+// "r" the citation window.
+void SinaUctanUca::metinsizMakaleAtifi()
+{
+    const QString dosya = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
+    const Makale metinsiz{QStringLiteral("Aaaa Metinsiz"), QStringLiteral("Özetsiz Kayıt"), QString(), QStringLiteral("Belleten"),
+                          QStringLiteral("2020")};
+    Veritabani(dosya, Kimlikler{}.VeritabaniParolasi).Ekle(metinsiz);
+    const auto sil = qScopeGuard([&] { Veritabani(dosya, Kimlikler{}.VeritabaniParolasi).BasligaGoreSil(metinsiz.MakaleBasligi); });
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    Tus({QStringLiteral("alt+u")});
+    Yaz(QStringLiteral("aaaa"));
+    QTest::qWait(300);
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY(!AcilirMenu().isEmpty());
+    Tus({QStringLiteral("r")});   // &Referans Bilgisi Oluştur...
+    AcilipKapanir(QStringLiteral("^Referans Bilgisi Oluşturma\\.\\.\\.$"), ana);
+    p.kill();
+    p.waitForFinished();
+}
+
+
 // The citation window from the view's pop-up, ISNAD 2 picked from its list
 // and copied; then a bibliography of one author through the menu, read
 // back from the .odt by LibreOffice.

@@ -19,6 +19,7 @@ private slots:
     void makaleEkle();
     void erisimTusuylaKaydet();
     void metinMenusu();
+    void metinsizMakaleAtifi();
     void menulerVeKisayollar();
     void ekleDuzeltSil();
     void silPenceresindeBulma();
