@@ -445,13 +445,6 @@ private:
         // A journal article is what a record is unless it says otherwise.
         if (const QString tur = Ayrintilar::BibdenTur(g.tur); !tur.isEmpty() && tur != u"article-journal")
             o.insert(QLatin1String(Ayrintilar::Tur), tur);
-        static const std::pair<const char *, const char *> anlamlar[] = {
-            {"volume", Ayrintilar::Cilt},     {"number", Ayrintilar::Sayi},       {"pages", Ayrintilar::Sayfalar},
-            {"doi", Ayrintilar::Doi},         {"url", Ayrintilar::Url},           {"urldate", Ayrintilar::Erisim},
-            {"isbn", Ayrintilar::Isbn},       {"issn", Ayrintilar::Issn},         {"publisher", Ayrintilar::Yayinevi},
-            {"location", Ayrintilar::Sehir},  {"address", Ayrintilar::Sehir},     {"langid", Ayrintilar::Dil},
-            {"language", Ayrintilar::Dil},    {"keywords", Ayrintilar::AnahtarSozcukler}, {"note", Ayrintilar::Not},
-        };
         QSet<QString> alinan{QStringLiteral("author"), QStringLiteral("title"), QStringLiteral("subtitle"), QStringLiteral("date"),
                              QStringLiteral("year"), QStringLiteral("month"), QStringLiteral("crossref"), QStringLiteral("xdata"),
                              QStringLiteral("ids"), QStringLiteral("journaltitle"), QStringLiteral("journal")};
@@ -459,7 +452,7 @@ private:
             alinan.insert(QString::fromLatin1(govdeAlani));
         if (!g.alanlar.contains(QStringLiteral("date")) && !g.alanlar.contains(QStringLiteral("year")))
             alinan.insert(QStringLiteral("issue"));   // the date the record has
-        for (const auto &[bib, anahtar] : anlamlar) {
+        for (const auto &[bib, anahtar] : BibAnlamlari) {
             const QString ad = QString::fromLatin1(bib);
             if (alinan.contains(ad) || !g.alanlar.contains(ad))
                 continue;

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <set>
 
 using namespace AktarimBicimleri::Ortak;
 
@@ -158,14 +159,10 @@ void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
         LatexKacir(m.YayimYeri, o);
         o += "},\n";
     }
-    static const std::pair<const char *, const char *> anlamlar[] = {
-        {Ayrintilar::Cilt, "volume"}, {Ayrintilar::Sayi, "number"},   {Ayrintilar::Sayfalar, "pages"},
-        {Ayrintilar::Doi, "doi"},     {Ayrintilar::Url, "url"},       {Ayrintilar::Erisim, "urldate"},
-        {Ayrintilar::Isbn, "isbn"},   {Ayrintilar::Issn, "issn"},     {Ayrintilar::Yayinevi, "publisher"},
-        {Ayrintilar::Sehir, "location"}, {Ayrintilar::AnahtarSozcukler, "keywords"}, {Ayrintilar::Not, "note"},
-    };
-    for (const auto &[anahtar, bib] : anlamlar)
-        if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty()) {
+    std::set<std::string_view> yazilan;   // each meaning once, in its first spelling
+    for (const auto &[bib, anahtar] : BibAnlamlari)
+        if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString();
+            anahtar != Ayrintilar::Dil && yazilan.insert(anahtar).second && !d.isEmpty()) {
             o += QByteArray("  ") + bib + " = {";
             if (anahtar == Ayrintilar::Doi || anahtar == Ayrintilar::Url)
                 o += d.toUtf8();   // verbatim fields: read as they are written

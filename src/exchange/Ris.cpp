@@ -91,17 +91,11 @@ void AktarimBicimleri::RisKaydi(const MakaleBaytlari &m, QByteArray &o)
     const QString yer = QString::fromUtf8(m.YayimYeri.data(), qsizetype(m.YayimYeri.size()));
     if (!yer.isEmpty() && ayrinti.value(QLatin1String(Ayrintilar::Yayinevi)).toString() != yer) {
         const QString etiket = kalan.value(QStringLiteral("@yer")).toString();
-        Satirlar(etiket.size() == 2 ? etiket.toLatin1().constData()
-                 : ty == u"JOUR" || ty == u"MGZN" || ty == u"NEWS" || ty == u"EJOUR" ? "JO"
-                 : ty == u"BOOK" ? "PB" : "T2",
-                 yer, o);
+        Satirlar(etiket.size() == 2 ? etiket.toLatin1().constData() : RisYerEtiketi(ty), yer, o);
     }
-    const std::pair<const char *, const char *> anlamlar[] = {
-        {Ayrintilar::Cilt, "VL"}, {Ayrintilar::Sayi, "IS"},     {Ayrintilar::Doi, "DO"},  {Ayrintilar::Url, "UR"},
-        {Ayrintilar::Erisim, "Y2"}, {Ayrintilar::Yayinevi, "PB"}, {Ayrintilar::Sehir, "CY"}, {Ayrintilar::Dil, "LA"},
-        {Ayrintilar::Not, "N1"},  {Ayrintilar::Isbn, "SN"},     {Ayrintilar::Issn, "SN"},
-    };
-    for (const auto &[anahtar, etiket] : anlamlar)
+    std::vector<std::pair<const char *, const char *>> anlamlar(std::begin(RisAnlamlari), std::end(RisAnlamlari));
+    anlamlar.insert(anlamlar.end(), {{"SN", Ayrintilar::Isbn}, {"SN", Ayrintilar::Issn}});
+    for (const auto &[etiket, anahtar] : anlamlar)
         if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty())
             Satirlar(etiket, d, o);
     if (const QString s = ayrinti.value(QLatin1String(Ayrintilar::Sayfalar)).toString(); !s.isEmpty()) {
@@ -179,11 +173,8 @@ QJsonObject RisAyrintilari(const QString &ty, const QMap<QString, QStringList> &
             break;
         }
     const bool kitap = tur == u"book" || tur == u"chapter";
-    const std::pair<const char *, const char *> anlamlar[] = {
-        {"VL", Ayrintilar::Cilt}, {"IS", Ayrintilar::Sayi},     {"DO", Ayrintilar::Doi},        {"UR", Ayrintilar::Url},
-        {"Y2", Ayrintilar::Erisim}, {"PB", Ayrintilar::Yayinevi}, {"CY", Ayrintilar::Sehir},     {"LA", Ayrintilar::Dil},
-        {"N1", Ayrintilar::Not},  {"SN", kitap ? Ayrintilar::Isbn : Ayrintilar::Issn},
-    };
+    std::vector<std::pair<const char *, const char *>> anlamlar(std::begin(RisAnlamlari), std::end(RisAnlamlari));
+    anlamlar.emplace_back("SN", kitap ? Ayrintilar::Isbn : Ayrintilar::Issn);
     for (const auto &[etiket, anahtar] : anlamlar) {
         const QString e = QString::fromLatin1(etiket);
         if (etiketler.value(e).size() != 1 || (alinan.contains(e) && e != u"PB"))
@@ -212,11 +203,7 @@ QJsonObject RisAyrintilari(const QString &ty, const QMap<QString, QStringList> &
     if (Ayrintilar::RisTuru(tur) != ty.trimmed())
         kalan.insert(QStringLiteral("@TY"), ty.trimmed());
     // The place goes back in the tag it came in.
-    const QString t = ty.trimmed();
-    const QString olagan = t == u"JOUR" || t == u"MGZN" || t == u"NEWS" || t == u"EJOUR" ? QStringLiteral("JO")
-                         : t == u"BOOK"                                                 ? QStringLiteral("PB")
-                                                                                        : QStringLiteral("T2");
-    if (!yerEtiketi.isEmpty() && yerEtiketi != u"PB" && yerEtiketi != olagan)
+    if (!yerEtiketi.isEmpty() && yerEtiketi != u"PB" && yerEtiketi != QLatin1String(RisYerEtiketi(ty.trimmed())))
         kalan.insert(QStringLiteral("@yer"), yerEtiketi);
     if (!kalan.isEmpty())
         o.insert(QLatin1String(Ayrintilar::Ris), kalan);

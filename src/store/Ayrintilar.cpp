@@ -15,11 +15,6 @@ QString Ayrintilar::Yaz(const QJsonObject &o)
     return o.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
-QString Ayrintilar::Al(QStringView json, const char *anahtar)
-{
-    return Coz(json).value(QLatin1String(anahtar)).toString();
-}
-
 namespace {
 
 // biblatex's types, with BibTeX's own, as CSL names them.

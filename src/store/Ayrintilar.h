@@ -30,7 +30,6 @@ inline constexpr const char *Ris = "ris";
 QJsonObject Coz(QStringView json);
 // Compact, its keys in order; empty for an empty object.
 QString Yaz(const QJsonObject &o);
-QString Al(QStringView json, const char *anahtar);
 
 // The CSL type of a biblatex entry type and of a RIS TY code, and back;
 // empty when there is none ("article" for biblatex, "JOUR" for RIS then).
