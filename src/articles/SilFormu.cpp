@@ -12,6 +12,7 @@
 #include "controls/Olculer.h"
 #include "store/MakaleDeposu.h"
 #include "text/TurkceMetin.h"
+#include "text/YazarAdlari.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -216,7 +217,7 @@ void SilFormu::MakaleListesi_Click()
         const auto makale = depo_.BasligaGore(baslik, SeciliYazar());
         if (!makale)
             return;
-        YazarAdiKutusu->setText(makale->YazarAdi);
+        YazarAdiKutusu->setText(YazarAdlari::GorunenAlan(makale->YazarAdi));
         YayimYeriKutusu->setText(makale->YayimYeri);
         YayimTarihiKutusu->setText(makale->YayimTarihi);
         MakaleMetniKutusu->TextAyarla(makale->MakaleMetni);

@@ -35,6 +35,7 @@
 #include "store/MakaleDeposu.h"
 #include "store/VeritabaniModulu.h"
 #include "text/TurkceMetin.h"
+#include "text/YazarAdlari.h"
 
 #include <QApplication>
 #include <QDir>
@@ -543,7 +544,7 @@ void AnaForm::MakaleListesi_Click()
     }
     if (makale && AramaSonucuKipi()) {
         gosterilenYazar_ = makale->YazarAdi;
-        Sec(YazarListesi, BasiylaBul(YazarListesi, gosterilenYazar_));
+        Sec(YazarListesi, BasiylaBul(YazarListesi, YazarAdlari::Gorunenler(gosterilenYazar_).value(0)));
         SozcuguBoya();
     }
 }
@@ -613,10 +614,12 @@ void AnaForm::GorunumuYenile(const YazarVeBaslik &secilecek)
     if (AramaSonucuKipi()) {
         SonuclariGoster(secilecek);
     } else {
-        // Names equal under the store's collation are one author.
+        // Names equal under the store's collation are one author; an
+        // article of several is shown under the first.
         int yazarSirasi = -1;
+        const QString ilkYazar = YazarAdlari::Gorunenler(secilecek.yazar).value(0);
         for (int i = 0; i < YazarListesi->count() && yazarSirasi < 0; ++i)
-            if (TurkceMetin::Karsilastir(YazarListesi->Metin(i), secilecek.yazar) == 0)
+            if (TurkceMetin::Karsilastir(YazarListesi->Metin(i), ilkYazar) == 0)
                 yazarSirasi = i;
         if (yazarSirasi >= 0 && yazarSirasi != SeciliSira(YazarListesi)) {
             Sec(YazarListesi, yazarSirasi);

@@ -146,24 +146,37 @@ void SunucuDeposu::Denetle(Acilis acilis)
     }
     if (bulunan.empty())
         throw Hata(HataNumarasi::TabloYok, Dizge(Dz::BuVeritabanindaDervanaKoleksiyonu));
-    if (bulunan != Tablolar) {
+    // A collection of an earlier shape has no table of persons yet.
+    std::set<QString> kisisiz = Tablolar;
+    kisisiz.erase(QStringLiteral("dervana_kisiler"));
+    if (bulunan != Tablolar && bulunan != kisisiz) {
         QStringList yabanci;
         for (const QString &a : adlar)
             if (!Tablolar.count(a))
                 yabanci << a;
         throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BuVeritabanindaBaskaBir).arg((yabanci.isEmpty() ? adlar : yabanci).join(QStringLiteral(", "))));
     }
-    Sonuc sema = Calistir("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
-    if (sema.Satirlar() == 1 && sema.Metin(0, 0) == QLatin1String(EskiSemaSurumu)) {
-        // Only the owner may add the column; until the owner's copy opens
-        // it, the others read it and write nothing, so no record's rest is
-        // lost to a row without the column.
+    const auto semasi = [this] {
+        const Sonuc r = Calistir("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
+        return r.Satirlar() == 1 ? r.Metin(0, 0) : QString();
+    };
+    QString sema = semasi();
+    const auto eski = [](const QString &s) {
+        return std::any_of(std::begin(EskiSemaSurumleri), std::end(EskiSemaSurumleri), [&](const char *e) { return s == QLatin1String(e); });
+    };
+    if (eski(sema)) {
+        // Only the owner may change the shape; until the owner's copy opens
+        // it, the others read it and write nothing, so no record's rest and
+        // no person is lost to a row written the old way.
         try {
             Calistir("BEGIN");
             Calistir("ALTER TABLE dervana_makaleler ADD COLUMN IF NOT EXISTS ayrintilar text");
+            if (bulunan == kisisiz)
+                KisileriKur();
             Calistir("UPDATE dervana_bilgi SET deger = $1 WHERE anahtar = 'sema'", Parametreler{}.Metin(QString::fromLatin1(SemaSurumu)));
             Calistir("COMMIT");
-            sema = Calistir("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'");
+            sema = semasi();
+            bulunan = Tablolar;
         } catch (const Hata &) {
             if (bagli_)
                 pq().PQclear(pq().PQexec(c_, "ROLLBACK"));
@@ -171,12 +184,55 @@ void SunucuDeposu::Denetle(Acilis acilis)
                 throw;
         }
     }
-    ayrintili_ = sema.Satirlar() == 1 && sema.Metin(0, 0) == QLatin1String(SemaSurumu);
-    if (!ayrintili_ && !(sema.Satirlar() == 1 && sema.Metin(0, 0) == QLatin1String(EskiSemaSurumu)))
-        throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BuKoleksiyonunBicimiBu).arg(sema.Satirlar() ? sema.Metin(0, 0) : QStringLiteral("?")));
+    const bool guncel = sema == QLatin1String(SemaSurumu);
+    if (!guncel && !eski(sema))
+        throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BuKoleksiyonunBicimiBu).arg(sema.isEmpty() ? QStringLiteral("?") : sema));
+    ayrintili_ = sema != QLatin1String(EskiSemaSurumleri[0]);
+    kisili_ = bulunan == Tablolar;
     const Sonuc y = Calistir("SELECT has_table_privilege('dervana_makaleler', 'INSERT') AND has_table_privilege('dervana_makaleler', 'UPDATE')"
                              " AND has_table_privilege('dervana_makaleler', 'DELETE')");
-    yazilabilir_ = ayrintili_ && y.Metin(0, 0) == QLatin1String("t");
+    yazilabilir_ = guncel && kisili_ && y.Metin(0, 0) == QLatin1String("t");
+}
+
+void SunucuDeposu::KisileriKur()
+{
+    Calistir(KisilerTablosu);
+    for (const char *h : KisilerHaklari)
+        Calistir(h);
+    const Sonuc r = Calistir("SELECT kimlik, yazar FROM dervana_makaleler");
+    // A few thousand articles' persons a statement.
+    for (int bas = 0; bas < r.Satirlar(); bas += 2000) {
+        QJsonArray hepsi;
+        for (int i = bas; i < std::min(r.Satirlar(), bas + 2000); ++i) {
+            const QJsonArray kisiler = KisilerJsonu(r.Metin(i, 1));
+            for (qsizetype n = 0; n < kisiler.size(); ++n) {
+                QJsonObject k = kisiler[n].toObject();
+                k[QStringLiteral("makale")] = QString::number(r.Tamsayi(i, 0));
+                k[QStringLiteral("n")] = int(n);
+                hepsi.append(k);
+            }
+        }
+        Calistir("INSERT INTO dervana_kisiler (makale, sira, adlari, soyadi, tuzel, ad, ad_sira)"
+                 " SELECT (u->>'makale')::bigint, (u->>'n')::integer, u->>'adlari', u->>'soyadi', (u->>'tuzel')::boolean, u->>'ad',"
+                 " decode(u->>'sira', 'hex') FROM jsonb_array_elements($1::jsonb) AS u",
+                 Parametreler{}.Utf8(QJsonDocument(hepsi).toJson(QJsonDocument::Compact)));
+    }
+    for (const char *d : KisilerDizinleri)
+        Calistir(d);
+}
+
+QJsonArray SunucuDeposu::KisilerJsonu(const QString &yazarAdi)
+{
+    QJsonArray a;
+    for (const YazarAdlari::Kisi &k : YazarAdlari::Cozumle(yazarAdi)) {
+        const QString ad = YazarAdlari::Gorunen(k);
+        a.append(QJsonObject{{QStringLiteral("adlari"), k.adlar},
+                             {QStringLiteral("soyadi"), k.soyadi},
+                             {QStringLiteral("tuzel"), k.tuzel},
+                             {QStringLiteral("ad"), ad},
+                             {QStringLiteral("sira"), QString::fromLatin1(TurkceMetin::SiralamaAnahtari(ad).toHex())}});
+    }
+    return a;
 }
 
 void SunucuDeposu::Dinle()
@@ -326,6 +382,8 @@ QByteArray SunucuDeposu::Sql(const char *sql) const
     QByteArray s(sql);
     if (!ayrintili_)
         s.replace("ayrintilar", "NULL::text");
+    if (!kisili_)
+        s.replace(KISIDEN(1), "").replace(KISIDEN(2), "");
     return s;
 }
 
@@ -349,6 +407,7 @@ SunucuDeposu::Parametreler SunucuDeposu::SatirParametreleri(const Makale &m)
         p.Hic();
     else
         p.Metin(m.Ayrintilar);
+    p.Utf8(QJsonDocument(KisilerJsonu(m.YazarAdi)).toJson(QJsonDocument::Compact));
     return p;
 }
 
@@ -394,14 +453,15 @@ void SunucuDeposu::YazarlariGez(const std::function<void(std::string_view)> &her
 {
     // One name for the names the Turkish order takes as one, as the file
     // keeps them.
-    const Sonuc r = Calistir("SELECT DISTINCT ON (yazar_sira) yazar FROM dervana_makaleler ORDER BY yazar_sira, kimlik");
+    const Sonuc r = Calistir(kisili_ ? "SELECT DISTINCT ON (ad_sira) ad FROM dervana_kisiler ORDER BY ad_sira, makale"
+                                     : "SELECT DISTINCT ON (yazar_sira) yazar FROM dervana_makaleler ORDER BY yazar_sira, kimlik");
     for (int i = 0; i < r.Satirlar(); ++i)
         her(Baytlar(r.r.get(), i, 0));
 }
 
 QStringList SunucuDeposu::YazarlarSirasiz()
 {
-    const Sonuc r = Calistir("SELECT DISTINCT yazar FROM dervana_makaleler");
+    const Sonuc r = Calistir(kisili_ ? "SELECT DISTINCT ad FROM dervana_kisiler" : "SELECT DISTINCT yazar FROM dervana_makaleler");
     QStringList y;
     for (int i = 0; i < r.Satirlar(); ++i)
         y << r.Metin(i, 0);
@@ -410,7 +470,7 @@ QStringList SunucuDeposu::YazarlarSirasiz()
 
 QStringList SunucuDeposu::YazarinBasliklari(const QString &yazar)
 {
-    const Sonuc r = Calistir("SELECT baslik FROM dervana_makaleler WHERE yazar_sira = $1 ORDER BY kimlik",
+    const Sonuc r = Calistir(Sql("SELECT baslik FROM dervana_makaleler WHERE yazar_sira = $1" KISIDEN(1) " ORDER BY kimlik").constData(),
                              Parametreler{}.Bayt(TurkceMetin::SiralamaAnahtari(yazar)));
     QStringList b;
     for (int i = 0; i < r.Satirlar(); ++i)
@@ -423,7 +483,8 @@ std::optional<MakaleDeposu::Surumlu> SunucuDeposu::SurumuyleOku(const QString &b
     Parametreler p;
     p.BaslikVeYazar(baslik, yazar);
     const Sonuc r = Calistir(Sql("SELECT kimlik, surum, yazar, baslik, metin, yer, coalesce(tarih, ''), coalesce(ayrintilar, '')"
-                                 " FROM dervana_makaleler WHERE baslik_sira = $1 AND ($2::bytea IS NULL OR yazar_sira = $2) ORDER BY kimlik LIMIT 1")
+                                 " FROM dervana_makaleler WHERE baslik_sira = $1 AND ($2::bytea IS NULL OR yazar_sira = $2" KISIDEN(2) ")"
+                                 " ORDER BY kimlik LIMIT 1")
                                  .constData(),
                              p);
     if (r.Satirlar() == 0)
@@ -493,24 +554,28 @@ void SunucuDeposu::Ekle(const Makale &makale)
     Calistir(SatirEkle, SatirParametreleri(makale));
 }
 
-namespace {
-constexpr const char *IlkSatiri = "(SELECT kimlik FROM dervana_makaleler WHERE baslik_sira = $%1 AND ($%2::bytea IS NULL OR yazar_sira = $%2)"
-                                  " ORDER BY kimlik LIMIT 1)";
+QString SunucuDeposu::IlkSatiri(int baslik, int yazar) const
+{
+    const QString kisiden = kisili_ ? QStringLiteral(" OR kimlik IN (SELECT makale FROM dervana_kisiler WHERE ad_sira = $%2)") : QString();
+    return QStringLiteral("(SELECT kimlik FROM dervana_makaleler WHERE baslik_sira = $%1 AND ($%2::bytea IS NULL OR yazar_sira = $%2")
+        .append(kisiden)
+        .append(QStringLiteral(") ORDER BY kimlik LIMIT 1)"))
+        .arg(baslik)
+        .arg(yazar);
 }
 
 bool SunucuDeposu::BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, const QString &yazar)
 {
     Parametreler p = SatirParametreleri(yeni);
     p.BaslikVeYazar(baslik, yazar);
-    const QByteArray sql = (QLatin1String(SatiriGuncelle) + QStringLiteral("kimlik = ") + QString::fromLatin1(IlkSatiri).arg(14).arg(15)).toUtf8();
-    return Calistir(sql.constData(), p).Etkilenen() > 0;
+    return Calistir(SatiriGuncelle(QStringLiteral("kimlik = ") + IlkSatiri(15, 16)).constData(), p).Tamsayi(0, 0) > 0;
 }
 
 bool SunucuDeposu::BasligaGoreSil(const QString &baslik, const QString &yazar)
 {
     Parametreler p;
     p.BaslikVeYazar(baslik, yazar);
-    const QByteArray sql = (QStringLiteral("DELETE FROM dervana_makaleler WHERE kimlik = ") + QString::fromLatin1(IlkSatiri).arg(1).arg(2)).toUtf8();
+    const QByteArray sql = (QStringLiteral("DELETE FROM dervana_makaleler WHERE kimlik = ") + IlkSatiri(1, 2)).toUtf8();
     return Calistir(sql.constData(), p).Etkilenen() > 0;
 }
 
@@ -526,8 +591,8 @@ MakaleDeposu::KayitSonucu SunucuDeposu::SurumuyleGuncelle(const Surumlu &acilan,
         p.Hic();
     else
         p.Sayi(acilan.surum);
-    const QByteArray sql = QByteArray(SatiriGuncelle) + "kimlik = $14 AND ($15::bigint IS NULL OR surum = $15)";
-    if (Calistir(sql.constData(), p).Etkilenen() > 0)
+    const QByteArray sql = SatiriGuncelle(QStringLiteral("kimlik = $15 AND ($16::bigint IS NULL OR surum = $16)"));
+    if (Calistir(sql.constData(), p).Tamsayi(0, 0) > 0)
         return KayitSonucu::Kaydedildi;
     const bool var = Calistir("SELECT 1 FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayi(acilan.kimlik)).Satirlar() > 0;
     if (var)

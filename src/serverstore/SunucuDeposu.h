@@ -16,6 +16,8 @@ class QTimer;
 // copy of its body folded as the matcher folds it (with a trigram index)
 // and the sort keys of its author and title, all made here: what it
 // finds and the order it gives never depend on the server's locale.
+class QJsonArray;
+
 class SunucuDeposu : public MakaleDeposu {
 public:
     // Asked for the password when the server wants one that none of
@@ -93,6 +95,13 @@ private:
     void Baglan();
     void SurumuDenetle();
     void Denetle(Acilis acilis);
+    // The table of persons for a collection of an earlier shape, filled
+    // from its rows; the caller's transaction.
+    void KisileriKur();
+    // The persons of an author field as the statements take them ($14).
+    static QJsonArray KisilerJsonu(const QString &yazarAdi);
+    // The first article with the title and author bound at those places.
+    QString IlkSatiri(int baslik, int yazar) const;
     void Dinle();
     void Koptu();
     void YenidenBaglanmayiDene();
@@ -113,6 +122,7 @@ private:
     bool bagli_ = false;
     bool yazilabilir_ = false;
     bool ayrintili_ = true;   // the rows keep the rest of each record
+    bool kisili_ = true;      // and each author as a person
     // A statement as this collection can run it: without the column, its
     // name reads as NULL.
     QByteArray Sql(const char *sql) const;

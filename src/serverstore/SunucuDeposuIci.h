@@ -7,9 +7,13 @@
 #include "base/Iplikler.h"
 #include "search/JetBenzeri.h"
 #include "text/TurkceMetin.h"
+#include "text/YazarAdlari.h"
 
 #include <libpq-fe.h>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -68,9 +72,24 @@ inline const PqKitapligi &pq()
 }
 
 
-inline constexpr const char *SemaSurumu = "2";
-// Before the rest of each record was kept; upgraded at its opening.
-inline constexpr const char *EskiSemaSurumu = "1";
+inline constexpr const char *SemaSurumu = "3";
+// Earlier shapes, upgraded at the owner's opening: before the rest of each
+// record was kept (1), and before each author was kept as a person (2).
+inline constexpr const char *EskiSemaSurumleri[] = {"1", "2"};
+
+// Each article's authors, one person a row in their order, made from the
+// author field by the program on every write: the author list is read here.
+inline constexpr const char *KisilerTablosu =
+    "CREATE TABLE dervana_kisiler (makale bigint NOT NULL REFERENCES dervana_makaleler ON DELETE CASCADE,"
+    " sira integer NOT NULL, adlari text NOT NULL, soyadi text NOT NULL, tuzel boolean NOT NULL, ad text NOT NULL, ad_sira bytea NOT NULL)";
+inline const char *const KisilerHaklari[] = {
+    "GRANT SELECT ON dervana_kisiler TO dervana_okur",
+    "GRANT INSERT, DELETE ON dervana_kisiler TO dervana_yazar",
+};
+inline const char *const KisilerDizinleri[] = {
+    "CREATE INDEX dervana_kisiler_ad ON dervana_kisiler (ad_sira, makale) INCLUDE (ad)",
+    "CREATE INDEX dervana_kisiler_makale ON dervana_kisiler (makale)",
+};
 
 // The schema, made in one transaction with the articles. The trigger
 // tells every listening copy of each change, whoever made it.
@@ -90,6 +109,7 @@ inline const char *const Sema[] = {
     // is read. A word no longer held only costs a row here. Words compare
     // as bytes, at the same speed under any server locale.
     "CREATE TABLE dervana_sozcukler (sozcuk text COLLATE \"C\" PRIMARY KEY)",
+    KisilerTablosu,
     "CREATE FUNCTION dervana_bildir() RETURNS trigger LANGUAGE plpgsql AS"
     " $$BEGIN PERFORM pg_notify('dervana_degisti', ''); RETURN NULL; END$$",
     "CREATE TRIGGER dervana_degisti AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON dervana_makaleler"
@@ -104,6 +124,8 @@ inline const char *const Sema[] = {
     "GRANT INSERT, UPDATE, DELETE ON dervana_makaleler TO dervana_yazar",
     "GRANT INSERT ON dervana_sozcukler TO dervana_yazar",
     "GRANT USAGE ON SEQUENCE dervana_makaleler_kimlik_seq TO dervana_yazar",
+    KisilerHaklari[0],
+    KisilerHaklari[1],
 };
 // Made after the rows: one pass over them instead of one step per row.
 inline const char *const Dizinler[] = {
@@ -116,17 +138,39 @@ inline const char *const Dizinler[] = {
     "INSERT INTO dervana_sozcukler SELECT unnest(kelimeler) FROM dervana_makaleler"
     " UNION SELECT unnest(harfsiz_kelimeler) FROM dervana_makaleler",
     "CREATE INDEX dervana_sozcukler_uclu ON dervana_sozcukler USING gin (sozcuk gin_trgm_ops)",
+    KisilerDizinleri[0],
+    KisilerDizinleri[1],
 };
-inline const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_makaleler"), QStringLiteral("dervana_sozcukler")};
+inline const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_kisiler"), QStringLiteral("dervana_makaleler"),
+                                           QStringLiteral("dervana_sozcukler")};
 
+// Of an article one of whose persons has the name whose key is $n.
+#define KISIDEN(n) " OR kimlik IN (SELECT makale FROM dervana_kisiler WHERE ad_sira = $" #n ")"
+// A row's persons ($14, a JSON list) go in with it, in the same statement,
+// after the row `m` made or changed.
+#define DERVANA_KISILERI                                                                                                     \
+    "INSERT INTO dervana_kisiler (makale, sira, adlari, soyadi, tuzel, ad, ad_sira)"                                         \
+    " SELECT m.kimlik, u.n - 1, u.k->>'adlari', u.k->>'soyadi', (u.k->>'tuzel')::boolean, u.k->>'ad', decode(u.k->>'sira', 'hex')" \
+    " FROM m, jsonb_array_elements($14::jsonb) WITH ORDINALITY AS u(k, n)"
 #define DERVANA_SUTUNLAR "yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz, kelimeler, harfsiz_kelimeler, bmp_disi, ayrintilar"
 #define DERVANA_DEGERLER "$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13"
 // A row's words go into the list of words in the same statement.
 #define DERVANA_SOZLUGE "WITH s AS (INSERT INTO dervana_sozcukler SELECT unnest($10::text[] || $11::text[]) ON CONFLICT DO NOTHING) "
-inline constexpr const char *YalnizSatirEkle = "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";
-inline constexpr const char *SatirEkle = DERVANA_SOZLUGE "INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER ")";
-inline constexpr const char *SatiriGuncelle = DERVANA_SOZLUGE "UPDATE dervana_makaleler SET (" DERVANA_SUTUNLAR ") = (" DERVANA_DEGERLER
-                                       "), surum = surum + 1 WHERE ";
+inline constexpr const char *YalnizSatirEkle = "WITH m AS (INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER
+                                               ") RETURNING kimlik) " DERVANA_KISILERI;
+inline constexpr const char *SatirEkle = DERVANA_SOZLUGE ", m AS (INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER
+                                         ") RETURNING kimlik) " DERVANA_KISILERI;
+// The row that `koşul` names, with its persons anew; the one row's count.
+// The old persons go and the new come in one snapshot, so neither sees
+// the other.
+inline QByteArray SatiriGuncelle(const QString &kosul)
+{
+    return QByteArray(DERVANA_SOZLUGE ", m AS (UPDATE dervana_makaleler SET (" DERVANA_SUTUNLAR ") = (" DERVANA_DEGERLER
+                      "), surum = surum + 1 WHERE ")
+        + kosul.toUtf8()
+        + " RETURNING kimlik), d AS (DELETE FROM dervana_kisiler o USING m WHERE o.makale = m.kimlik), y AS (" DERVANA_KISILERI
+          ") SELECT count(*) FROM m";
+}
 
 // The runs of letters and digits of a folded text, each once: a plain
 // word of such characters stands in the text exactly where it stands in

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 #include <zstd.h>
@@ -106,6 +107,17 @@ bool SatirlariKopyala(const QString &kaynak, const QString &hedef, const Durum &
                                      : "INSERT INTO Makaleler (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"
                                        " SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi"
                                        " FROM kaynak.Makaleler WHERE Kimlik > ?1 ORDER BY Kimlik LIMIT 2048");
+    // The authors' persons with their articles; a source without them
+    // leaves the copy without them too, and its opening makes them.
+    const bool kisili = [&] {
+        auto k = b.Hazirla("SELECT 1 FROM kaynak.sqlite_master WHERE type = 'table' AND name = 'Kisiler'");
+        return k.Adim();
+    }();
+    if (!kisili)
+        b.Calistir("DROP TABLE Kisiler");
+    auto kisiler = b.Hazirla(kisili ? "INSERT INTO Kisiler SELECT Makale, Sira, Adlari, Soyadi, Tuzel, Gorunen FROM kaynak.Kisiler"
+                                      " WHERE Makale > ?1 AND Makale <= ?2"
+                                    : "SELECT ?1, ?2");
     auto son = b.Hazirla("SELECT max(Kimlik) FROM Makaleler");
     qint64 enSon = LLONG_MIN;
     for (;;) {
@@ -118,8 +130,11 @@ bool SatirlariKopyala(const QString &kaynak, const QString &hedef, const Durum &
             break;
         sayi += quint64(b.DegisenSatirSayisi());
         son.Adim();
-        enSon = son.Tamsayi(0);
+        const qint64 onceki = std::exchange(enSon, son.Tamsayi(0));
         son.Sifirla();
+        kisiler.Bagla(1, onceki).Bagla(2, enSon);
+        kisiler.Adim();
+        kisiler.Sifirla();
     }
     b.Calistir("DETACH kaynak");
     return true;

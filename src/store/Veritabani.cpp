@@ -5,6 +5,7 @@
 #include "base/Iplikler.h"
 #include "search/JetBenzeri.h"
 #include "search/MetinDizini.h"
+#include "store/MakaleKisileri.h"
 #include "text/TurkceMetin.h"
 
 #include <sqlite3.h>
@@ -26,6 +27,10 @@
 #define SATIR_BOYU                                                                                                       \
     "2 * (length(CAST(YazarAdi AS BLOB)) + length(CAST(MakaleBasligi AS BLOB))) + length(CAST(MakaleMetni AS BLOB))"   \
     " + length(CAST(YayimYeri AS BLOB)) + ifnull(length(CAST(YayimTarihi AS BLOB)), 0) + ifnull(length(CAST(Ayrintilar AS BLOB)), 0)"
+
+// An article by that author: the whole field, or one of its persons.
+#define YAZARI_2 "YazarAdi = ?2 OR Kimlik IN (SELECT Makale FROM Kisiler WHERE Gorunen = ?2)"
+#define YAZARIN "(YazarAdi = ?1 OR Kimlik IN (SELECT Makale FROM Kisiler WHERE Gorunen = ?1))"
 
 namespace {
 
@@ -51,6 +56,8 @@ const std::vector<std::pair<QString, QString>> &Tanimlar()
         {QStringLiteral("MakalelerBaslik"), QStringLiteral("CREATE INDEX MakalelerBaslik ON Makaleler(MakaleBasligi)")},
         {QStringLiteral("Dogrulayici"), QStringLiteral("CREATE TABLE Dogrulayici (ParolaOzeti TEXT NOT NULL)")},
         {QStringLiteral("Bakim"), QString::fromUtf8(Veritabani::BakimSemasi)},
+        {QStringLiteral("Kisiler"), QString::fromUtf8(MakaleKisileri::Sema)},
+        {QStringLiteral("KisilerGorunen"), QString::fromUtf8(MakaleKisileri::DizinSemasi)},
     };
     return t;
 }
@@ -71,12 +78,14 @@ void Bagla(SqliteKomutu &k, const Makale &m)
         k.Bagla(6, m.Ayrintilar);
 }
 
-// One new row and its index entry, through the two prepared inserts.
-void SatiriVeDizinini(SqliteKomutu &ekle, SqliteKomutu &dizin, const Makale &m)
+// One new row, its persons and its index entry, through the prepared inserts.
+void SatiriVeDizinini(SqliteBaglantisi &b, SqliteKomutu &ekle, SqliteKomutu &dizin, MakaleKisileri::Yazici *kisiler, const Makale &m)
 {
     Bagla(ekle, m);
     ekle.Adim();
     ekle.Sifirla();
+    if (kisiler)
+        kisiler->Yaz(sqlite3_last_insert_rowid(b.Tanitici()), m.YazarAdi);
     const QByteArray sozcukler = MetinDizini::Sozcukler(m.MakaleMetni);
     dizin.Bagla(1, std::string_view(sozcukler.constData(), size_t(sozcukler.size())));
     dizin.Adim();
@@ -181,6 +190,19 @@ Veritabani::Veritabani(const QString &dosya, const QString &parola, DizinKurulus
         } catch (const Hata &) {
         }
     }
+    kisili_ = baglanti_.TabloVarMi("Kisiler");
+    if (!kisili_) {
+        // A file of an earlier version: its authors' persons are made once.
+        try {
+            SqliteIslemKapsami islem(baglanti_);
+            MakaleKisileri::Kur(baglanti_);
+            islem.Onayla();
+            kisili_ = true;
+        } catch (const Hata &) {
+        }
+    }
+    if (kisili_)
+        kisiYazici_ = std::make_unique<MakaleKisileri::Yazici>(baglanti_);
     DiziniDenetle(kurulus);
 }
 
@@ -198,6 +220,10 @@ QByteArray Veritabani::Sql(const char *sql) const
     QByteArray s(sql);
     if (!ayrintili_)
         s.replace("Ayrintilar", "NULL");
+    if (!kisili_) {
+        s.replace(" OR Kimlik IN (SELECT Makale FROM Kisiler WHERE Gorunen = ?1)", "");
+        s.replace(" OR Kimlik IN (SELECT Makale FROM Kisiler WHERE Gorunen = ?2)", "");
+    }
     return s;
 }
 
@@ -234,7 +260,8 @@ QStringList Veritabani::Yazarlar()
 namespace {
 void YazarlariOku(SqliteBaglantisi &b, const std::function<void(std::string_view)> &her)
 {
-    auto k = b.Hazirla("SELECT DISTINCT YazarAdi FROM Makaleler ORDER BY YazarAdi ASC");
+    auto k = b.Hazirla(b.TabloVarMi("Kisiler") ? "SELECT DISTINCT Gorunen FROM Kisiler ORDER BY Gorunen ASC"
+                                               : "SELECT DISTINCT YazarAdi FROM Makaleler ORDER BY YazarAdi ASC");
     while (k.Adim())
         her(k.Baytlar(0));
 }
@@ -260,12 +287,12 @@ MakaleDeposu::YazarOkuyucu Veritabani::AyriYazarOkuyucu()
 
 QStringList Veritabani::YazarlarSirasiz()
 {
-    return IlkSutunlar(baglanti_.Hazirla("SELECT DISTINCT YazarAdi FROM Makaleler"));
+    return IlkSutunlar(baglanti_.Hazirla(kisili_ ? "SELECT DISTINCT Gorunen FROM Kisiler" : "SELECT DISTINCT YazarAdi FROM Makaleler"));
 }
 
 QStringList Veritabani::YazarinBasliklari(const QString &yazar)
 {
-    auto k = baglanti_.Hazirla("SELECT MakaleBasligi FROM Makaleler WHERE YazarAdi = ?1 ORDER BY Kimlik");
+    auto k = baglanti_.Hazirla(Sql("SELECT MakaleBasligi FROM Makaleler WHERE " YAZARIN " ORDER BY Kimlik"));
     k.Bagla(1, yazar);
     return IlkSutunlar(std::move(k));
 }
@@ -274,7 +301,7 @@ std::vector<Makale> Veritabani::YazarinMakaleleri(const QString &yazar)
 {
     auto k = baglanti_.Hazirla(Sql(
         "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar FROM Makaleler"
-        " WHERE YazarAdi = ?1 ORDER BY Kimlik"));
+        " WHERE " YAZARIN " ORDER BY Kimlik"));
     k.Bagla(1, yazar);
     std::vector<Makale> sonuc;
     while (k.Adim())
@@ -287,7 +314,7 @@ std::optional<Makale> Veritabani::BasligaGore(const QString &baslik, const QStri
     // An empty author stands for any author.
     auto k = baglanti_.Hazirla(Sql(
         "SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar FROM Makaleler"
-        " WHERE MakaleBasligi = ?1 AND (?2 = '' OR YazarAdi = ?2) ORDER BY Kimlik LIMIT 1"));
+        " WHERE MakaleBasligi = ?1 AND (?2 = '' OR " YAZARI_2 ") ORDER BY Kimlik LIMIT 1"));
     k.Bagla(1, baslik).Bagla(2, yazar);
     if (!k.Adim())
         return std::nullopt;
@@ -377,12 +404,12 @@ void Veritabani::TopluEkle(const std::vector<Makale> &makaleler)
     auto k = baglanti_.Hazirla(EkleSql());
     auto d = baglanti_.Hazirla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (last_insert_rowid(), ?1)");
     for (const Makale &m : makaleler)
-        SatiriVeDizinini(k, d, m);
+        SatiriVeDizinini(baglanti_, k, d, kisiYazici_.get(), m);
     islem.Onayla();
 }
 
 Veritabani::Ekleyici::Ekleyici(Veritabani &vt)
-    : islem_(vt.baglanti_),
+    : vt_(vt), islem_(vt.baglanti_),
       esi_(vt.baglanti_.Hazirla(vt.Sql(
           "SELECT 1 FROM Makaleler WHERE MakaleBasligi = ?2 AND MakaleBasligi = ?2 COLLATE BINARY"
           " AND YazarAdi = ?1 COLLATE BINARY AND MakaleMetni = ?3 COLLATE BINARY AND YayimYeri = ?4 COLLATE BINARY"
@@ -399,7 +426,7 @@ bool Veritabani::Ekleyici::Ekle(const Makale &m)
     esi_.Sifirla();
     if (var)
         return false;
-    SatiriVeDizinini(ekle_, dizin_, m);
+    SatiriVeDizinini(vt_.baglanti_, ekle_, dizin_, vt_.kisiYazici_.get(), m);
     return true;
 }
 
@@ -418,8 +445,8 @@ void Veritabani::HepsiniGez(const std::function<void(const MakaleBaytlari &)> &h
 
 std::optional<std::pair<qint64, QString>> Veritabani::IlkSatir(const QString &baslik, const QString &yazar)
 {
-    auto k = baglanti_.Hazirla("SELECT Kimlik, MakaleMetni FROM Makaleler"
-                               " WHERE MakaleBasligi = ?1 AND (?2 = '' OR YazarAdi = ?2) ORDER BY Kimlik LIMIT 1");
+    auto k = baglanti_.Hazirla(Sql("SELECT Kimlik, MakaleMetni FROM Makaleler"
+                                   " WHERE MakaleBasligi = ?1 AND (?2 = '' OR " YAZARI_2 ") ORDER BY Kimlik LIMIT 1"));
     k.Bagla(1, baslik).Bagla(2, yazar);
     if (!k.Adim())
         return std::nullopt;
@@ -448,6 +475,8 @@ bool Veritabani::BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, 
     Bagla(k, yeni);
     k.Bagla(7, satir->first);
     k.Adim();
+    if (kisiYazici_)
+        kisiYazici_->Yaz(satir->first, yeni.YazarAdi);
     DizindenSil(satir->first, satir->second);
     DizineEkle(satir->first, yeni.MakaleMetni);
     islem.Onayla();
@@ -469,6 +498,8 @@ bool Veritabani::BasligaGoreSil(const QString &baslik, const QString &yazar)
     auto k = baglanti_.Hazirla("DELETE FROM Makaleler WHERE Kimlik = ?1");
     k.Bagla(1, satir->first);
     k.Adim();
+    if (kisiYazici_)
+        kisiYazici_->Sil(satir->first);
     DizindenSil(satir->first, satir->second);
     islem.Onayla();
     return true;

@@ -16,6 +16,9 @@
 // The article collection in its SQLite file, Makale.mde. The first row
 // in table order is the first stored.
 class Hata;
+namespace MakaleKisileri {
+class Yazici;
+}
 
 class Veritabani : public MakaleDeposu {
 public:
@@ -87,6 +90,7 @@ public:
         void Onayla() override;
 
     private:
+        Veritabani &vt_;
         SqliteIslemKapsami islem_;
         SqliteKomutu esi_, ekle_, dizin_;
     };
@@ -130,6 +134,8 @@ private:
     bool dizinOnarildi_ = false;
     bool bakim_ = false;   // the file counts the bytes it deleted
     bool ayrintili_ = false;   // the articles' table keeps the rest of the record
+    bool kisili_ = false;      // the file keeps each author as a person
+    std::unique_ptr<MakaleKisileri::Yazici> kisiYazici_;
     // A statement as this file can run it: without the column, its name
     // reads as NULL.
     QByteArray Sql(const char *sql) const;

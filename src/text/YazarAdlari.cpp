@@ -108,3 +108,19 @@ QString YazarAdlari::Gorunen(const Kisi &kisi)
 {
     return kisi.adlar.isEmpty() ? kisi.soyadi : kisi.adlar + QLatin1Char(' ') + kisi.soyadi;
 }
+
+QStringList YazarAdlari::Gorunenler(const QString &alan)
+{
+    QStringList adlar;
+    for (const Kisi &k : Cozumle(alan))
+        adlar << Gorunen(k);
+    return adlar;
+}
+
+QString YazarAdlari::GorunenAlan(const QString &alan)
+{
+    // A field with no storage mark reads as it was typed.
+    if (!alan.contains(u'{') && !alan.contains(u'}'))
+        return alan;
+    return Gorunenler(alan).join(QStringLiteral(", "));
+}

@@ -22,4 +22,7 @@ QString Yaz(const std::vector<Kisi> &kisiler);
 QStringList AyracDisindaBol(const QString &s, const QRegularExpression &ayrac);
 // One person as a reader sees it: "Ad Soyad", with no braces.
 QString Gorunen(const Kisi &kisi);
+// Each person of the field so, in order; and the field as a reader sees it.
+QStringList Gorunenler(const QString &alan);
+QString GorunenAlan(const QString &alan);
 }

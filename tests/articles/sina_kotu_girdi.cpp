@@ -12,6 +12,7 @@
 #include "config/AyarDeposu.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
+#include "text/YazarAdlari.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,7 +71,7 @@ QString DosyaYaz(const QString &ad, const QByteArray &icerik)
 void BulunurMu(const QString &yazar, const QString &baslik, const QString &sozcuk)
 {
     ana->YazarListesiYukle();
-    const int sira = ana->Denetimleri().YazarListesi->Bul(yazar);
+    const int sira = ana->Denetimleri().YazarListesi->Bul(YazarAdlari::Gorunenler(yazar).value(0));
     QVERIFY(sira >= 0);
     ana->Denetimleri().YazarListesi->setCurrentRow(sira);
     QVERIFY(ana->Denetimleri().MakaleListesi->Bul(baslik) >= 0);

@@ -291,7 +291,7 @@ void SinaMakalePencereleri::metinsizMakale()
     Vt().Ekle(Makale{QStringLiteral("Ayşe Yılmaz, Can Uz"), QStringLiteral("Özetsiz"), QString(), QStringLiteral("Dergi"),
                      QStringLiteral("2019")});
     ana->YazarListesiYukle();
-    AnaFormdaSec(QStringLiteral("Ayşe Yılmaz, Can Uz"), QStringLiteral("Özetsiz"));
+    AnaFormdaSec(QStringLiteral("Can Uz"), QStringLiteral("Özetsiz"));
     QCOMPARE(Secili(ana->Denetimleri().MakaleListesi), QStringLiteral("Özetsiz"));
     QVERIFY(ana->Denetimleri().MakaleMetniKutusu->Text().isEmpty());
     QCOMPARE(ReferansFormu::ReferansMetni(*Vt().BasligaGore(QStringLiteral("Özetsiz")), QStringLiteral("Özetsiz")),

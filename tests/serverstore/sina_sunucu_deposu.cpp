@@ -173,6 +173,10 @@ void SinaSunucuDeposu::yerelleAyni()
     makaleler.push_back({QStringLiteral("x'); DROP TABLE dervana_makaleler; --"), QStringLiteral("50% _alt\\çizgi"),
                          QStringLiteral("$1 ve $$ ve ' ve \\"), QStringLiteral("Yer"), QStringLiteral("1 Ocak 2001")});
     makaleler.push_back({QStringLiteral("Çetin Öz"), QStringLiteral("zaman"), QStringLiteral("küçük harfle"), QStringLiteral("Yer"), {}});
+    // Persons: two in one field, a braced surname, a body's name.
+    makaleler.push_back({QStringLiteral("Sepp Hochreiter, Jürgen Schmidhuber"), QStringLiteral("Uzun"), QStringLiteral("m"), QStringLiteral("Yer"), {}});
+    makaleler.push_back({QStringLiteral("Jürgen Schmidhuber"), QStringLiteral("Tek"), QStringLiteral("m"), QStringLiteral("Yer"), {}});
+    makaleler.push_back({QStringLiteral("Juan {de Lara}, {Türk Tarih Kurumu}"), QStringLiteral("Ortak"), QStringLiteral("m"), QStringLiteral("Yer"), {}});
     SinaOrtami o;
     o.KoleksiyonKur();
     Veritabani yerel(o.Yol(VeritabaniModulu::VeritabaniDosyasi), Kimlikler{}.VeritabaniParolasi);
@@ -183,6 +187,11 @@ void SinaSunucuDeposu::yerelleAyni()
     const Makale yeni{QStringLiteral("Ömer Ünlü"), QStringLiteral("Işık Üzerine"), QStringLiteral("Yeni metin"), QStringLiteral("Bursa"), QStringLiteral("2024")};
     for (MakaleDeposu *d : std::initializer_list<MakaleDeposu *>{&yerel, sunucu.get()}) {
         QVERIFY(d->BasligaGoreGuncelle(QStringLiteral("ZAMAN"), yeni, QStringLiteral("ali veli")));
+        QVERIFY(d->BasligaGoreGuncelle(QStringLiteral("Uzun"), {QStringLiteral("Sepp Hochreiter, Ayşe Kara"), QStringLiteral("Uzun"), QStringLiteral("m"),
+                                                               QStringLiteral("Yer"), {}},
+                                       QStringLiteral("Jürgen Schmidhuber")));
+        QVERIFY(!d->BasligaGoreSil(QStringLiteral("Ortak"), QStringLiteral("Juan")));
+        QVERIFY(d->BasligaGoreSil(QStringLiteral("Ortak"), QStringLiteral("Türk Tarih Kurumu")));
         QVERIFY(d->BasligaGoreSil(QStringLiteral("kış notları")));
         QVERIFY(!d->BasligaGoreSil(QStringLiteral("Yok Böyle")));
         d->Ekle(makaleler.front());
@@ -197,6 +206,8 @@ void SinaSunucuDeposu::yerelleAyni()
     }
     QCOMPARE(Okunan(*sunucu), Okunan(yerel));
     QVERIFY(sunucu->Yazilabilir());
+    QCOMPARE(sunucu->YazarinBasliklari(QStringLiteral("Ayşe Kara")), QStringList{QStringLiteral("Uzun")});
+    QVERIFY(!sunucu->YazarlarSirasiz().contains(QStringLiteral("Juan de Lara")));
 }
 
 // On random collections and words, in the four modes, the server gives
@@ -462,7 +473,8 @@ void SinaSunucuDeposu::kaydinKalaniVeOncekiSurum()
     sahip.reset();
 
     const QString veritabani = QStringLiteral("ayrinti");
-    QVERIFY(!pg_.Psql(QStringLiteral("ALTER TABLE dervana_makaleler DROP COLUMN ayrintilar; UPDATE dervana_bilgi SET deger = '1' WHERE anahtar = 'sema'"),
+    QVERIFY(!pg_.Psql(QStringLiteral("ALTER TABLE dervana_makaleler DROP COLUMN ayrintilar; DROP TABLE dervana_kisiler;"
+                                     " UPDATE dervana_bilgi SET deger = '1' WHERE anahtar = 'sema'"),
                       veritabani)
                  .startsWith(QStringLiteral("HATA")));
     pg_.Psql(QStringLiteral("CREATE ROLE selim LOGIN PASSWORD 'selim-parola' IN ROLE dervana_yazar"));
@@ -470,10 +482,13 @@ void SinaSunucuDeposu::kaydinKalaniVeOncekiSurum()
         SunucuDeposu yazar(pg_.Baglanti(veritabani, QStringLiteral("selim"), QStringLiteral("selim-parola")));
         QVERIFY(!yazar.Yazilabilir());
         QCOMPARE(yazar.BasligaGore(ayrintili.MakaleBasligi)->MakaleMetni, ayrintili.MakaleMetni);
+        QCOMPARE(yazar.YazarinBasliklari(ayrintili.YazarAdi), QStringList{ayrintili.MakaleBasligi});
     }
     SunucuDeposu yeniden(Bag(pg_, veritabani));
     QVERIFY(yeniden.Yazilabilir());
-    QCOMPARE(pg_.Psql(QStringLiteral("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'"), veritabani).trimmed(), QStringLiteral("2"));
+    QCOMPARE(pg_.Psql(QStringLiteral("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'"), veritabani).trimmed(), QStringLiteral("3"));
+    QCOMPARE(pg_.Psql(QStringLiteral("SELECT makale, sira, adlari, soyadi, tuzel, ad FROM dervana_kisiler"), veritabani).trimmed(),
+             QStringLiteral("1|0|Sepp|Hochreiter|f|Sepp Hochreiter"));
     yeniden.Ekle({QStringLiteral("Jürgen Schmidhuber"), QStringLiteral("Sonra"), QStringLiteral("m"), QStringLiteral("Yer"), QString(), ayrinti});
     QCOMPARE(yeniden.BasligaGore(QStringLiteral("Sonra"))->Ayrintilar, ayrinti);
     SunucuDeposu yazar(pg_.Baglanti(veritabani, QStringLiteral("selim"), QStringLiteral("selim-parola")));

@@ -266,4 +266,52 @@ void SinaVeritabani::kaydinKalaniVeOncekiSurum()
     QCOMPARE(Veritabani(mde, parola).MakaleSayisi(), qint64(3));
 }
 
+// Each author is a person of the list, once, with no storage mark; an
+// article is found under each of its authors through an edit and a
+// delete, in the packed copy, and in a file made before persons were kept.
+void SinaVeritabani::yazarlarKisiKisi()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    const QString mde = o.Yol(QStringLiteral("Makale.mde"));
+    const QString parola = Kimlikler{}.VeritabaniParolasi;
+    const QString ikisi = QStringLiteral("Sepp Hochreiter, Jürgen Schmidhuber");
+    const QStringList kisiler = {QStringLiteral("Juan de Lara"), QStringLiteral("Jürgen Schmidhuber"), QStringLiteral("Sepp Hochreiter"),
+                                 QStringLiteral("Türk Tarih Kurumu")};
+    const auto denetle = [&](Veritabani &vt, const QString &nerede) {
+        QVERIFY2(vt.Yazarlar() == kisiler, qPrintable(nerede + QLatin1Char(' ') + vt.Yazarlar().join(QLatin1Char('|'))));
+        QCOMPARE(vt.YazarinBasliklari(QStringLiteral("Jürgen Schmidhuber")), QStringList({QStringLiteral("Uzun"), QStringLiteral("Tek")}));
+        QCOMPARE(vt.YazarinBasliklari(QStringLiteral("Sepp Hochreiter")), QStringList({QStringLiteral("Uzun")}));
+        QCOMPARE(vt.BasligaGore(QStringLiteral("Uzun"), QStringLiteral("Jürgen Schmidhuber"))->YazarAdi, ikisi);
+        QVERIFY(!vt.BasligaGore(QStringLiteral("Uzun"), QStringLiteral("Juan de Lara")));
+    };
+    {
+        Veritabani vt(mde, parola);
+        vt.TopluEkle({M(ikisi, QStringLiteral("Uzun")), M(QStringLiteral("Juan {de Lara}"), QStringLiteral("Modeller")),
+                      M(QStringLiteral("Jürgen Schmidhuber"), QStringLiteral("Tek")), M(QStringLiteral("{Türk Tarih Kurumu}"), QStringLiteral("Belleten"))});
+        vt.Ekle(M(QStringLiteral("Ali Can, Veli Cantürk"), QStringLiteral("Silinecek")));
+        QVERIFY(vt.BasligaGoreSil(QStringLiteral("Silinecek"), QStringLiteral("Veli Cantürk")));
+        vt.Ekle(M(QStringLiteral("Ayşe Kara"), QStringLiteral("Düzeltilecek")));
+        QVERIFY(vt.BasligaGoreGuncelle(QStringLiteral("Düzeltilecek"), M(QStringLiteral("Türk Tarih Kurumu"), QStringLiteral("Düzeltilecek"))));
+        QVERIFY(vt.BasligaGoreSil(QStringLiteral("Düzeltilecek"), QStringLiteral("Türk Tarih Kurumu")));
+        denetle(vt, QStringLiteral("yazılan"));
+    }
+    std::atomic<bool> iptal{false};
+    const auto kopyasi = [&](const QString &ad) {
+        QVERIFY(KoleksiyonKopyasi::Yaz(mde, o.Yol(ad + QStringLiteral(".md_")), iptal));
+        KoleksiyonKopyasi::Ac(o.Yol(ad + QStringLiteral(".md_")), o.Yol(ad + QStringLiteral(".mde")));
+        Veritabani vt(o.Yol(ad + QStringLiteral(".mde")), parola);
+        denetle(vt, ad);
+    };
+    kopyasi(QStringLiteral("kopya"));
+    // The version before kept the field alone.
+    {
+        SqliteBaglantisi b(mde);
+        b.Calistir("DROP TABLE Kisiler");
+    }
+    kopyasi(QStringLiteral("eskininKopyasi"));
+    Veritabani vt(mde, parola);
+    denetle(vt, QStringLiteral("yükseltilen"));
+}
+
 QTEST_GUILESS_MAIN(SinaVeritabani)

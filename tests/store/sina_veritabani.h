@@ -16,4 +16,5 @@ private slots:
     void bozukDosyalar();
     void yanlisParola();
     void kaydinKalaniVeOncekiSurum();
+    void yazarlarKisiKisi();
 };
