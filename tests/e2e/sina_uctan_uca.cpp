@@ -1414,6 +1414,43 @@ void SinaUctanUca::metinsizMakaleAtifi()
     p.waitForFinished();
 }
 
+// An article of two authors typed in the add window is found under each
+// in the author list, by the find box as a person types.
+void SinaUctanUca::ikiYazarliMakale()
+{
+    const QString dosya = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
+    const auto sil = qScopeGuard([&] { Veritabani(dosya, Kimlikler{}.VeritabaniParolasi).BasligaGoreSil(QStringLiteral("ORTAK YAZI")); });
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    Tus({QStringLiteral("ctrl+e")});
+    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    QVERIFY(!ekle.isEmpty());
+    EtkinOlsun(ekle);
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(300);
+    Yaz(QStringLiteral("aaaa birinci, aaab ikinci"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("ortak yazi"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("dergi"));
+    Tus({QStringLiteral("Return"), QStringLiteral("Return")});
+    Yaz(QStringLiteral("Iki yazarin govdesi."));
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(500);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    for (const QString &kisi : {QStringLiteral("aaab"), QStringLiteral("aaaa")}) {
+        Tus({QStringLiteral("alt+u"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        Yaz(kisi);
+        QTest::qWait(300);
+        QCOMPARE(GorunenMetin(QStringLiteral("Iki yazarin govdesi.")), QStringLiteral("Iki yazarin govdesi."));
+    }
+    p.kill();
+    p.waitForFinished();
+    const QStringList yazarlar = Veritabani(dosya, Kimlikler{}.VeritabaniParolasi).Yazarlar();
+    QCOMPARE(yazarlar.mid(0, 2), QStringList({QStringLiteral("AAAA BİRİNCİ"), QStringLiteral("AAAB İKİNCİ")}));
+}
 
 // The citation window from the view's pop-up, ISNAD 2 picked from its list
 // and copied; then a bibliography of one author through the menu, read

@@ -20,6 +20,7 @@ private slots:
     void erisimTusuylaKaydet();
     void metinMenusu();
     void metinsizMakaleAtifi();
+    void ikiYazarliMakale();
     void menulerVeKisayollar();
     void ekleDuzeltSil();
     void silPenceresindeBulma();
