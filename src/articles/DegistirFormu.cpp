@@ -29,7 +29,7 @@ DegistirFormu::DegistirFormu(MakaleDeposu *depo, const YazarVeBaslik &secili, QW
     YapistirDugmesi = Dugme("YapıştırDüğmesi", 420, 5520, 1545);
     KaydetDugmesi = Dugme("KaydetDüğmesi", 6540, 6000, 1245);
     VazgecDugmesi = Dugme("VazgeçDüğmesi", 7860, 6000, 1245);
-    setTabOrder(MakaleMetniKutusu, DosyaYukleDugmesi);
+    setTabOrder(KunyeDugmesi, DosyaYukleDugmesi);
     setTabOrder(DosyaYukleDugmesi, YapistirDugmesi);
     setTabOrder(YapistirDugmesi, KaydetDugmesi);
     setTabOrder(KaydetDugmesi, VazgecDugmesi);
@@ -56,7 +56,8 @@ DegistirFormu::DegistirFormu(MakaleDeposu *depo, const YazarVeBaslik &secili, QW
         if (!acilan_)
             throw MakaleYok(secili_.baslik);
         const Makale *makale = &acilan_->makale;
-        YazarAdiListesi->setEditText(makale->YazarAdi);
+        YazariGoster(makale->YazarAdi);
+        ayrintilar_ = makale->Ayrintilar;
         MakaleBasligiKutusu->setText(makale->MakaleBasligi);
         YayimYeriKutusu->setText(makale->YayimYeri);
         if (!makale->YayimTarihi.isEmpty())
@@ -119,9 +120,7 @@ void DegistirFormu::KaydetDugmesi_Click()
     try {
         if (!KayitDenetimleri())
             return;
-        Makale yeni = Girilen();
-        // What the window does not show of the record stays as it was.
-        yeni.Ayrintilar = acilan_->makale.Ayrintilar;
+        const Makale yeni = Girilen();
         MakaleDeposu *vt = depo_;
         if (vt->Paylasilan()) {
             if (!SurumuyleKaydet(yeni))

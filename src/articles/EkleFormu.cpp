@@ -21,7 +21,7 @@ EkleFormu::EkleFormu(MakaleDeposu *depo, QWidget *ust) : MakaleAlanlari(depo, us
     YapistirButonu = Dugme("YapıştırButonu", 420, 6000, 1545);
     EkleKaydetButonu = Dugme("EkleKaydetButonu", 6510, 6000, 1245);
     IptalKapatButonu = Dugme("İptalKapatButonu", 7860, 6000, 1245);
-    setTabOrder(MakaleMetniKutusu, DosyaYukleButonu);
+    setTabOrder(KunyeDugmesi, DosyaYukleButonu);
     setTabOrder(DosyaYukleButonu, YapistirButonu);
     setTabOrder(YapistirButonu, EkleKaydetButonu);
     setTabOrder(EkleKaydetButonu, IptalKapatButonu);
@@ -67,6 +67,7 @@ void EkleFormu::BostaDugmeleri()
 {
     DosyaYukleButonu->setEnabled(false);
     YapistirButonu->setEnabled(false);
+    KunyeDugmesi->setEnabled(false);
     EkleKaydetButonu->setText(Dizge(Dz::MakaleEkle));
     IptalKapatButonu->setText(Dizge(Dz::Kapat));
 }
@@ -84,6 +85,7 @@ void EkleFormu::EkleKaydetButonu_Click()
                 Renkler::ZeminVer(w, zemin);
             }
             DosyaYukleButonu->setEnabled(true);
+            KunyeDugmesi->setEnabled(true);
             MakaleMetniKutusu->KalinAyarla(false);
             MakaleMetniKutusu->ItalikAyarla(false);
             MakaleMetniKutusu->AltiCiziliAyarla(false);

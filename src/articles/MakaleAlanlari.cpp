@@ -1,4 +1,5 @@
 #include "articles/MakaleAlanlari.h"
+#include "articles/KunyeFormu.h"
 #include "articles/KodSayfasiFormu.h"
 #include "text/BelgeOkuyucu.h"
 #include "text/MetinDosyasi.h"
@@ -17,6 +18,7 @@
 #include "store/MakaleDeposu.h"
 #include "text/IlkHarfleriBuyut.h"
 #include "text/TarihTanima.h"
+#include "text/YazarAdlari.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -123,6 +125,13 @@ MakaleAlanlari::MakaleAlanlari(MakaleDeposu *depo, QWidget *ust, double istemciG
         if (i > 0)
             setTabOrder(alanlar[i - 1], alanlar[i]);
     }
+    KunyeDugmesi = Dugme("KünyeDüğmesi", 420, 4620, 1545);
+    KunyeDugmesi->setText(Dizge(Dz::KunyeDugmesi));
+    setTabOrder(MakaleMetniKutusu, KunyeDugmesi);
+    connect(KunyeDugmesi, &QPushButton::clicked, this, [this] {
+        if (AlandanDugmeye(KunyeDugmesi))
+            KunyeyiAc();
+    });
     using namespace TusKurallari;
     Kur(YazarAdiListesi, Zincir({EnterSekmeOlur, KesmeAksanOlur, BuyukHarfOlur}), true);
     Kur(MakaleBasligiKutusu, Zincir({EnterSekmeOlur, KesmeAksanOlur, BuyukHarfOlur}), true);
@@ -200,7 +209,7 @@ bool MakaleAlanlari::KayitDenetimleri()
     auto bos = [&](QString Makale::*alan) { return (m.*alan).isEmpty() && Kurali(alan).pencereIster; };
     const std::pair<bool, std::pair<Dz, QWidget *>> denetimler[] = {
         {bos(&Makale::YazarAdi), {Dz::YazarAdiBosBirakilamaz, YazarAdiListesi}},
-        {!m.YazarAdi.isEmpty() && !YazarAdiUygun(m.YazarAdi) && m.YazarAdi != kaydedilenYazar_, {Dz::YazarAdiTekSozcuk, YazarAdiListesi}},
+        {!kurum_ && !m.YazarAdi.isEmpty() && !YazarAdiUygun(m.YazarAdi) && m.YazarAdi != kaydedilenYazar_, {Dz::YazarAdiTekSozcuk, YazarAdiListesi}},
         {bos(&Makale::MakaleBasligi), {Dz::MakaleBasligiBosBirakilamaz, MakaleBasligiKutusu}},
         {bos(&Makale::YayimYeri), {Dz::YayimYeriBosBirakilamaz, YayimYeriKutusu}},
         {m.MakaleMetni.isEmpty() && !metinsizOlabilir_, {Dz::MakaleMetniBosBirakilamaz, MakaleMetniKutusu}},
@@ -218,12 +227,34 @@ bool MakaleAlanlari::KayitDenetimleri()
 
 Makale MakaleAlanlari::Girilen() const
 {
-    return Makale{YazarAdiListesi->currentText(), MakaleBasligiKutusu->text(), MakaleMetniKutusu->Text(),
-                  YayimYeriKutusu->text(), YayimTarihiKutusu->text()};
+    // A body's name is kept whole, braced as the author field keeps it.
+    QString yazar = YazarAdiListesi->currentText();
+    if (kurum_ && !yazar.isEmpty())
+        yazar = YazarAdlari::Yaz({{QString(), yazar.remove(u'{').remove(u'}'), true}});
+    return Makale{yazar, MakaleBasligiKutusu->text(), MakaleMetniKutusu->Text(), YayimYeriKutusu->text(), YayimTarihiKutusu->text(),
+                  ayrintilar_};
+}
+
+void MakaleAlanlari::YazariGoster(const QString &yazarAdi)
+{
+    const std::vector<YazarAdlari::Kisi> kisiler = YazarAdlari::Cozumle(yazarAdi);
+    kurum_ = kisiler.size() == 1 && kisiler.front().tuzel;
+    YazarAdiListesi->setEditText(kurum_ ? kisiler.front().soyadi : yazarAdi);
+}
+
+void MakaleAlanlari::KunyeyiAc()
+{
+    KunyeFormu f(ayrintilar_, kurum_, this);
+    if (f.exec() != QDialog::Accepted)
+        return;
+    ayrintilar_ = f.Ayrintilar();
+    kurum_ = f.Kurum();
 }
 
 void MakaleAlanlari::AlanlariBosalt()
 {
+    ayrintilar_.clear();
+    kurum_ = false;
     YazarAdiListesi->setEditText(QString());
     MakaleBasligiKutusu->clear();
     YayimYeriKutusu->clear();

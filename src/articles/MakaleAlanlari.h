@@ -20,6 +20,7 @@ struct MakaleAlanlariDenetimleri {
     QLineEdit *YayimYeriKutusu = nullptr;
     QLineEdit *YayimTarihiKutusu = nullptr;
     ZenginMetinKutusu *MakaleMetniKutusu = nullptr;
+    QPushButton *KunyeDugmesi = nullptr;
 };
 
 // What the add and the edit windows share: the five fields of an article
@@ -74,6 +75,13 @@ protected:
     // The stored author of the article edited: a one-word or corporate name
     // that came with an import stays as it is.
     QString kaydedilenYazar_;
+    // The rest of the record (its JSON), and whether the author field names
+    // a body: the record window's, kept until the save.
+    QString ayrintilar_;
+    bool kurum_ = false;
+    // The author field as shown, and whether it names a body.
+    void YazariGoster(const QString &yazarAdi);
+    void KunyeyiAc();
 
 private:
     void Ayrildi(QWidget *alan);

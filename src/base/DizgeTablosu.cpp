@@ -411,6 +411,27 @@ constexpr Kayit Tablo[] = {
     {Dz::IcindeBosBirKoleksiyon, u"'%1' içinde boş bir koleksiyon oluşturuldu.\n"},
     {Dz::OrnekMakaleEklendi, u"%1 örnek makale eklendi.\n"},
     {Dz::DervanaKurSunucudanAl, u"dervana-kur: --sunucudan-al yeni koleksiyonun klasörünü ister.\n"},
+    {Dz::KunyeDugmesi, u"&Künye..."},
+    {Dz::KunyePencereBasligi, u"Künye"},
+    {Dz::KunyeTuru, u"&Tür:"},
+    {Dz::KunyeKurum, u"Yazar bir &kurum (kişi adı değil)"},
+    {Dz::KunyeCilt, u"&Cilt:"},
+    {Dz::KunyeSayi, u"&Sayı:"},
+    {Dz::KunyeSayfalar, u"Sayf&alar:"},
+    {Dz::KunyeDoi, u"&DOI:"},
+    {Dz::KunyeIsbn, u"&ISBN:"},
+    {Dz::KunyeIssn, u"ISS&N:"},
+    {Dz::KunyeUrl, u"&URL:"},
+    {Dz::KunyeErisim, u"&Erişim tarihi:"},
+    {Dz::KunyeYayinevi, u"&Yayınevi:"},
+    {Dz::KunyeSehir, u"Yayınevinin şe&hri:"},
+    {Dz::KunyeDil, u"Di&l:"},
+    {Dz::KunyeAnahtarSozcukler, u"Anahtar sö&zcükler:"},
+    {Dz::KunyeNot, u"N&ot:"},
+    // The types, in the order of the list, each with its CSL name.
+    {Dz::KunyeTurleri, u"Dergi makalesi=article-journal|Gazete yazısı=article-newspaper|Dergi yazısı=article-magazine|"
+                       u"Bildiri=paper-conference|Kitap=book|Kitap bölümü=chapter|Tez=thesis|Rapor=report|Web sayfası=webpage|"
+                       u"Diğer=document"},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -6,6 +6,7 @@
 
 #include "articles/DegistirFormu.h"
 #include "articles/EkleFormu.h"
+#include "articles/KunyeFormu.h"
 #include "articles/SilFormu.h"
 #include "output/ReferansFormu.h"
 #include "base/DizgeTablosu.h"
@@ -29,6 +30,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QDialogButtonBox>
+#include <QCheckBox>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -258,6 +262,78 @@ void SinaMakalePencereleri::degistirKaydeder()
     QCOMPARE(Vt().BasligaGore(QStringLiteral("YENİ YOL"))->YazarAdi, QStringLiteral("VELİ ALİ"));
     QCOMPARE(Vt().BasligaGore(QStringLiteral("YENİ YOL"))->Ayrintilar, ayrinti);
     QVERIFY(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("VELİ ALİ")) >= 0);
+}
+
+// The record window of the add and edit windows: a body's one-word name
+// taken as it is, the type and numbers stored, and what the window does
+// not show of the record kept through an edit.
+void SinaMakalePencereleri::kunyeVeKurum()
+{
+    // Fills the record window once it is open, and answers it.
+    const auto kunyede = [](std::function<void(KunyeFormu &)> yap) {
+        QTimer::singleShot(0, [yap] {
+            auto *k = qobject_cast<KunyeFormu *>(QApplication::activeModalWidget());
+            QVERIFY(k);
+            yap(*k);
+        });
+    };
+    const auto alan = [](KunyeFormu &k, const char *anahtar) {
+        for (const auto &[a, kutu] : k.Denetimleri().Alanlar)
+            if (qstrcmp(a, anahtar) == 0)
+                return kutu;
+        return static_cast<QLineEdit *>(nullptr);
+    };
+    {
+        auto fPenceresi = ana->EklePenceresi();
+        EkleFormu &f = *fPenceresi;
+        f.show();
+        QVERIFY(!f.AlanDenetimleri().KunyeDugmesi->isEnabled());
+        f.Denetimleri().EkleKaydetButonu->click();
+        f.AlanDenetimleri().YazarAdiListesi->setEditText(QStringLiteral("ASCE"));
+        f.AlanDenetimleri().MakaleBasligiKutusu->setText(QStringLiteral("KÖPRÜ YÜKLERİ"));
+        f.AlanDenetimleri().YayimYeriKutusu->setText(QStringLiteral("Journal Of Structural Engineering"));
+        f.AlanDenetimleri().MakaleMetniKutusu->TextAyarla(QStringLiteral("Yükler."));
+        kunyede([&](KunyeFormu &k) {
+            k.Denetimleri().TurListesi->setCurrentIndex(k.Denetimleri().TurListesi->findData(QStringLiteral("report")));
+            k.Denetimleri().KurumKutusu->setChecked(true);
+            QTest::keyClicks(alan(k, "cilt"), QStringLiteral("12"));
+            QTest::keyClicks(alan(k, "sayfalar"), QStringLiteral(" 45-67 "));
+            QTest::keyClicks(alan(k, "doi"), QStringLiteral("10.1061/x"));
+            QTest::keyClick(&k, Qt::Key_Return);
+        });
+        f.AlanDenetimleri().KunyeDugmesi->click();
+        f.Denetimleri().EkleKaydetButonu->click();
+        QVERIFY(o->Mesajlar().empty());
+    }
+    const auto kayitli = Vt().BasligaGore(QStringLiteral("KÖPRÜ YÜKLERİ"));
+    QVERIFY(kayitli);
+    QCOMPARE(kayitli->YazarAdi, QStringLiteral("{ASCE}"));
+    QCOMPARE(kayitli->Ayrintilar, QStringLiteral(R"({"cilt":"12","doi":"10.1061/x","sayfalar":"45-67","tur":"report"})"));
+
+    // A field a source file gave, which the window does not show, stays.
+    Makale m = *kayitli;
+    m.Ayrintilar = QStringLiteral(R"({"bib":{"note":"ek"},"cilt":"12","tur":"report"})");
+    QVERIFY(Vt().BasligaGoreGuncelle(m.MakaleBasligi, m));
+    ana->YazarListesiYukle();
+    AnaFormdaSec(QStringLiteral("ASCE"), m.MakaleBasligi);
+    auto fPenceresi = ana->DegistirPenceresi();
+    DegistirFormu &f = *fPenceresi;
+    QCOMPARE(f.AlanDenetimleri().YazarAdiListesi->currentText(), QStringLiteral("ASCE"));
+    kunyede([&](KunyeFormu &k) {
+        QVERIFY(k.Denetimleri().KurumKutusu->isChecked());
+        QCOMPARE(k.Denetimleri().TurListesi->currentText(), QStringLiteral("Rapor"));
+        QCOMPARE(alan(k, "cilt")->text(), QStringLiteral("12"));
+        alan(k, "cilt")->clear();
+        alan(k, "cilt")->setModified(true);
+        QTest::keyClicks(alan(k, "sayi"), QStringLiteral("3"));
+        k.Denetimleri().Dugmeler->buttons().constFirst()->click();
+    });
+    f.AlanDenetimleri().KunyeDugmesi->click();
+    f.Denetimleri().KaydetDugmesi->click();
+    QCOMPARE(f.result(), int(QDialog::Accepted));
+    QCOMPARE(Vt().BasligaGore(m.MakaleBasligi)->YazarAdi, QStringLiteral("{ASCE}"));
+    QCOMPARE(Vt().BasligaGore(m.MakaleBasligi)->Ayrintilar, QStringLiteral(R"({"bib":{"note":"ek"},"sayi":"3","tur":"report"})"));
+    QVERIFY(Vt().BasligaGoreSil(m.MakaleBasligi));
 }
 
 void SinaMakalePencereleri::degistirVazgec()

@@ -15,6 +15,7 @@ private slots:
     void ekleDosyadan();
     void yapistir();
     void degistirKaydeder();
+    void kunyeVeKurum();
     void degistirVazgec();
     void metinsizMakale();
     void ayniBaslik();

@@ -1452,6 +1452,85 @@ void SinaUctanUca::ikiYazarliMakale()
     QCOMPARE(yazarlar.mid(0, 2), QStringList({QStringLiteral("AAAA BİRİNCİ"), QStringLiteral("AAAB İKİNCİ")}));
 }
 
+// An article typed with a body's name for its author and its volume,
+// pages and DOI in the record window, by keys alone, then cited in ISNAD 2
+// and APA 7 with each of them in place.
+void SinaUctanUca::kurumVeKunyeIleAtif()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pandoc")).isEmpty()
+        || !QFileInfo::exists(QStringLiteral("/usr/share/citation-style-language/styles/apa.csl")))
+        QSKIP("pandoc and the CSL styles are not installed");
+    const QString dosya = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
+    const auto sil = qScopeGuard([&] { Veritabani(dosya, Kimlikler{}.VeritabaniParolasi).BasligaGoreSil(QStringLiteral("KÖPRÜ YÜKLERİ")); });
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    Tus({QStringLiteral("ctrl+e")});
+    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
+    QVERIFY(!ekle.isEmpty());
+    EtkinOlsun(ekle);
+    Tus({QStringLiteral("alt+e")});
+    QTest::qWait(300);
+    Yaz(QStringLiteral("asce"));
+    Tus({QStringLiteral("Return")});
+    PanoyaKoy(QStringLiteral("köprü yükleri"));
+    Tus({QStringLiteral("ctrl+v"), QStringLiteral("Return")});
+    Yaz(QStringLiteral("journal of structural engineering"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("mart 2020"));
+    Tus({QStringLiteral("Return")});
+    Yaz(QStringLiteral("Yukler."));
+    Tus({QStringLiteral("alt+k")});   // &Künye...
+    const QString kunye = PencereBul(QStringLiteral("^Künye$"), 10000);
+    QVERIFY2(!kunye.isEmpty(), "the record window did not open");
+    QTRY_COMPARE(Etkin(), kunye);
+    Tus({QStringLiteral("alt+k")});   // Yazar bir &kurum
+    Tus({QStringLiteral("alt+c")});
+    Yaz(QStringLiteral("12"));
+    Tus({QStringLiteral("alt+a")});
+    Yaz(QStringLiteral("45-67"));
+    Tus({QStringLiteral("alt+d")});
+    Yaz(QStringLiteral("10.1061/x"));
+    Tus({QStringLiteral("Return")});   // Tamam
+    QTRY_COMPARE(Etkin(), ekle);
+    Tus({QStringLiteral("alt+e")});   // Kaydet
+    QTest::qWait(500);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    {
+        const auto m = Veritabani(dosya, Kimlikler{}.VeritabaniParolasi).BasligaGore(QStringLiteral("KÖPRÜ YÜKLERİ"));
+        QVERIFY(m);
+        QCOMPARE(m->YazarAdi, QStringLiteral("{ASCE}"));
+        QCOMPARE(m->Ayrintilar, QStringLiteral(R"({"cilt":"12","doi":"10.1061/x","sayfalar":"45-67"})"));
+    }
+    Tus({QStringLiteral("alt+u")});
+    Yaz(QStringLiteral("asce"));
+    QCOMPARE(GorunenMetin(QStringLiteral("Yukler.")), QStringLiteral("Yukler."));
+    Tikla(ana, 0.66, 0.3, 3);
+    QVERIFY(!AcilirMenu().isEmpty());
+    Tus({QStringLiteral("r")});
+    const QString atif = PencereBul(QStringLiteral("^Referans Bilgisi Oluşturma\\.\\.\\.$"), 10000);
+    QVERIFY(!atif.isEmpty());
+    QTRY_COMPARE(Etkin(), atif);
+    // The list: Dervana's own, ISNAD 2 (dipnotlu), ISNAD 2 (metin içi), APA 7.
+    const std::pair<int, QString> bicimler[] = {
+        {1, QStringLiteral("ASCE. “Köprü Yükleri”. Journal Of Structural Engineering 12 (Mart 2020), 45-67. https://doi.org/10.1061/x")},
+        {3, QStringLiteral("ASCE. (2020). Köprü yükleri. Journal Of Structural Engineering, 12, 45-67. https://doi.org/10.1061/x")},
+    };
+    for (const auto &[asagi, beklenen] : bicimler) {
+        Tus({QStringLiteral("alt+b"), QStringLiteral("Home")});
+        for (int i = 0; i < asagi; ++i)
+            Tus({QStringLiteral("Down")});
+        QTest::qWait(1500);
+        PanoyaKoy(QString());
+        Tikla(atif, 0.27, 0.88, 1);   // Kopyala
+        QTRY_COMPARE(Pano(), beklenen);
+    }
+    Tus({QStringLiteral("Escape")});
+    p.kill();
+    p.waitForFinished();
+}
+
 // The citation window from the view's pop-up, ISNAD 2 picked from its list
 // and copied; then a bibliography of one author through the menu, read
 // back from the .odt by LibreOffice.

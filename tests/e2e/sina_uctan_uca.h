@@ -21,6 +21,7 @@ private slots:
     void metinMenusu();
     void metinsizMakaleAtifi();
     void ikiYazarliMakale();
+    void kurumVeKunyeIleAtif();
     void menulerVeKisayollar();
     void ekleDuzeltSil();
     void silPenceresindeBulma();

@@ -15,6 +15,7 @@
 #include "mainwindow/AktarimSecenekleriFormu.h"
 #include "mainwindow/AnaForm.h"
 #include "articles/KodSayfasiFormu.h"
+#include "articles/KunyeFormu.h"
 #include "output/BicimSecmeFormu.h"
 #include "output/KaynakcaFormu.h"
 #include "output/ReferansFormu.h"
@@ -135,7 +136,7 @@ void SinaEtiketSigmasi::pencereler_data()
     QTest::addColumn<QString>("ad");
     for (const char *ad : {"AnaForm", "EkleFormu", "DeğiştirFormu", "SilFormu", "ReferansFormu", "AyarlarFormu",
                            "YazıcıSeçmeFormu", "HakkındaFormu", "HataBildirmeFormu", "KarşılamaFormu", "AktarımSeçenekleriFormu",
-                           "KaynakçaFormu", "BiçimSeçmeFormu", "KodSayfasıFormu"})
+                           "KaynakçaFormu", "BiçimSeçmeFormu", "KodSayfasıFormu", "KünyeFormu"})
         QTest::newRow(ad) << QString::fromUtf8(ad);
     // The main window's search line, with each of its answers.
     QTest::newRow("AnaForm, bulunamadı") << QStringLiteral("AnaForm:zzqxw");
@@ -180,6 +181,7 @@ void SinaEtiketSigmasi::pencereler()
         {QStringLiteral("KaynakçaFormu"), [] { return new KaynakcaFormu(ana.get(), true, true); }},
         {QStringLiteral("BiçimSeçmeFormu"), [] { return new BicimSecmeFormu(ana.get()); }},
         {QStringLiteral("KodSayfasıFormu"), [] { return new KodSayfasiFormu(QByteArray("Merhaba d\x81nya\r\n"), ana.get()); }},
+        {QStringLiteral("KünyeFormu"), [] { return new KunyeFormu(QStringLiteral(R"({"cilt":"9","tur":"thesis"})"), true, ana.get()); }},
         {QStringLiteral("AktarımSeçenekleriFormu"), [] {
              const QString yol = ortam->Yol(QStringLiteral("gelen.csv"));
              QFile f(yol);
