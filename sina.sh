@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/paketleri-kur.sh sina
-cmake -S . -B build-sina -DCMAKE_BUILD_TYPE=Debug -DDERVANA_SANITIZE=ON -DDERVANA_TESTS=ON -DDERVANA_WERROR=ON >/dev/null
+cmake -S . -B build-sina -DCMAKE_BUILD_TYPE=Debug -DDERVANA_SANITIZE=ON -DDERVANA_TESTS=ON -DDERVANA_WERROR=ON -DDERVANA_BENCH=ON >/dev/null
 cmake --build build-sina -j"$(nproc)"
 cd build-sina
 ctest --output-on-failure -j"$(nproc)" --timeout 600

@@ -678,19 +678,19 @@ void YazarSatirlari(AnaForm *form, int tekrar, std::vector<Satir> &tablo)
         if (k.Adim())
             enCok = k.Metin(0);
     }
-    const int sira = form->YazarListesi->Bul(enCok);
+    const int sira = form->Denetimleri().YazarListesi->Bul(enCok);
     std::vector<double> secimler;
     for (int i = 0; i < tekrar; ++i) {
-        form->YazarListesi->setCurrentRow(sira == 0 ? 1 : 0);
-        secimler.push_back(Sure(1, [&] { form->YazarListesi->setCurrentRow(sira); }));
+        form->Denetimleri().YazarListesi->setCurrentRow(sira == 0 ? 1 : 0);
+        secimler.push_back(Sure(1, [&] { form->Denetimleri().YazarListesi->setCurrentRow(sira); }));
     }
-    tablo.push_back({QStringLiteral("yazar seçimi, ilk makaleye kadar (%1 makale)").arg(form->MakaleListesi->count()),
+    tablo.push_back({QStringLiteral("yazar seçimi, ilk makaleye kadar (%1 makale)").arg(form->Denetimleri().MakaleListesi->count()),
                      Ortanca(secimler), {}, 0});
     const double tus = Sure(tekrar, [&] {
-        form->YazarBulKutusu->setText(QStringLiteral("Z"));
-        form->YazarBulKutusu->setText(QStringLiteral("ZE"));
+        form->Denetimleri().YazarBulKutusu->setText(QStringLiteral("Z"));
+        form->Denetimleri().YazarBulKutusu->setText(QStringLiteral("ZE"));
     }) / 2;
-    tablo.push_back({QStringLiteral("yazar bulma tuşu (%1 yazar)").arg(form->YazarListesi->count()), tus, {}, 0});
+    tablo.push_back({QStringLiteral("yazar bulma tuşu (%1 yazar)").arg(form->Denetimleri().YazarListesi->count()), tus, {}, 0});
 }
 
 // The delete window: its opening, and what it adds to the process.
@@ -707,8 +707,8 @@ void SilPenceresiSatirlari(AnaForm *form, int tekrar, std::vector<Satir> &tablo)
         QCoreApplication::processEvents();
         sureler.push_back(t.nsecsElapsed() / 1e6);
         // What it holds once the whole list is in, read beside it or not.
-        if (const int n = sil->MakaleListesi->count())
-            sil->MakaleListesi->Metin(n - 1);
+        if (const int n = sil->Denetimleri().MakaleListesi->count())
+            sil->Denetimleri().MakaleListesi->Metin(n - 1);
         ek = std::max(ek, BellekKB() - once);
     }
     tablo.push_back({QStringLiteral("silme penceresi, açılış"), Ortanca(sureler), {}, 0});
@@ -776,7 +776,7 @@ int main(int argc, char **argv)
             std::vector<double> sureler;
             for (int i = 0; i < 5; ++i) {
                 form.TemizleButonu_Click();
-                form.BulKutusu->setText(arg.value(1));
+                form.Denetimleri().BulKutusu->setText(arg.value(1));
                 QCoreApplication::processEvents();
                 QElapsedTimer t;
                 t.start();
@@ -787,7 +787,7 @@ int main(int argc, char **argv)
             // The first also reads the sample that plans the index's queries.
             const double ilk = sureler.front();
             std::printf("%d bulundu, %.1f ms (5 kezin ortancası, ilki %.1f), bellek %.1f MB önce, %.1f MB sonra (%.1f MB yığın)\n",
-                        form.MakaleListesi->count(), Ortanca(sureler), ilk, once / 1024.0, BellekKB() / 1024.0, BellekKB("RssAnon:") / 1024.0);
+                        form.Denetimleri().MakaleListesi->count(), Ortanca(sureler), ilk, once / 1024.0, BellekKB() / 1024.0, BellekKB("RssAnon:") / 1024.0);
         }
         VeritabaniModulu::VeritabaniniKapat();
         return 0;
