@@ -519,8 +519,8 @@ int AktarimVeYedek(int adet)
         QFile::remove(es);
         esSureleri.push_back(
             KomutKos(QStringLiteral("sqlite3"),
-                     {es, QStringLiteral("CREATE TABLE m(YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi)"),
-                      QStringLiteral(".import --csv --skip 1 ") + csv + QStringLiteral(" m"),
+                     // The table from the header: every column the export writes.
+                     {es, QStringLiteral(".import --csv ") + csv + QStringLiteral(" m"),
                       QStringLiteral("CREATE VIRTUAL TABLE d USING fts5(MakaleMetni, content='m', tokenize='trigram');"
                                      " INSERT INTO d(d) VALUES('rebuild')")})
                 .ms);
