@@ -383,7 +383,7 @@ QByteArray SunucuDeposu::Sql(const char *sql) const
     if (!ayrintili_)
         s.replace("ayrintilar", "NULL::text");
     if (!kisili_)
-        s.replace(KISIDEN(1), "").replace(KISIDEN(2), "");
+        s.replace(KISIDEN(1), "").replace(KISIDEN(2), "").replace(KISIDEN(%2), "");
     return s;
 }
 
@@ -556,10 +556,8 @@ void SunucuDeposu::Ekle(const Makale &makale)
 
 QString SunucuDeposu::IlkSatiri(int baslik, int yazar) const
 {
-    const QString kisiden = kisili_ ? QStringLiteral(" OR kimlik IN (SELECT makale FROM dervana_kisiler WHERE ad_sira = $%2)") : QString();
-    return QStringLiteral("(SELECT kimlik FROM dervana_makaleler WHERE baslik_sira = $%1 AND ($%2::bytea IS NULL OR yazar_sira = $%2")
-        .append(kisiden)
-        .append(QStringLiteral(") ORDER BY kimlik LIMIT 1)"))
+    return QString::fromUtf8(Sql("(SELECT kimlik FROM dervana_makaleler WHERE baslik_sira = $%1 AND ($%2::bytea IS NULL OR yazar_sira = $%2"
+                                 KISIDEN(%2) ") ORDER BY kimlik LIMIT 1)"))
         .arg(baslik)
         .arg(yazar);
 }

@@ -115,9 +115,10 @@ bool SatirlariKopyala(const QString &kaynak, const QString &hedef, const Durum &
     }();
     if (!kisili)
         b.Calistir("DROP TABLE Kisiler");
-    auto kisiler = b.Hazirla(kisili ? "INSERT INTO Kisiler SELECT Makale, Sira, Adlari, Soyadi, Tuzel, Gorunen FROM kaynak.Kisiler"
-                                      " WHERE Makale > ?1 AND Makale <= ?2"
-                                    : "SELECT ?1, ?2");
+    std::optional<SqliteKomutu> kisiler;
+    if (kisili)
+        kisiler.emplace(b.Hazirla("INSERT INTO Kisiler SELECT Makale, Sira, Adlari, Soyadi, Tuzel, Gorunen FROM kaynak.Kisiler"
+                                  " WHERE Makale > ?1 AND Makale <= ?2"));
     auto son = b.Hazirla("SELECT max(Kimlik) FROM Makaleler");
     qint64 enSon = LLONG_MIN;
     for (;;) {
@@ -132,9 +133,11 @@ bool SatirlariKopyala(const QString &kaynak, const QString &hedef, const Durum &
         son.Adim();
         const qint64 onceki = std::exchange(enSon, son.Tamsayi(0));
         son.Sifirla();
-        kisiler.Bagla(1, onceki).Bagla(2, enSon);
-        kisiler.Adim();
-        kisiler.Sifirla();
+        if (kisiler) {
+            kisiler->Bagla(1, onceki).Bagla(2, enSon);
+            kisiler->Adim();
+            kisiler->Sifirla();
+        }
     }
     b.Calistir("DETACH kaynak");
     return true;

@@ -11,6 +11,11 @@ MakaleKisileri::Yazici::Yazici(SqliteBaglantisi &baglanti)
 void MakaleKisileri::Yazici::Yaz(qint64 makale, const QString &yazarAdi)
 {
     Sil(makale);
+    Ekle(makale, yazarAdi);
+}
+
+void MakaleKisileri::Yazici::Ekle(qint64 makale, const QString &yazarAdi)
+{
     qint64 sira = 0;
     for (const YazarAdlari::Kisi &k : YazarAdlari::Cozumle(yazarAdi)) {
         ekle_.Bagla(1, makale).Bagla(2, sira++).Bagla(3, k.adlar).Bagla(4, k.soyadi).Bagla(5, qint64(k.tuzel));
@@ -34,7 +39,7 @@ void MakaleKisileri::Kur(SqliteBaglantisi &baglanti)
     // The authors' index alone is read, not the bodies.
     auto k = baglanti.Hazirla("SELECT Kimlik, YazarAdi FROM Makaleler INDEXED BY MakalelerYazar");
     while (k.Adim())
-        yazici.Yaz(k.Tamsayi(0), k.Metin(1));
+        yazici.Ekle(k.Tamsayi(0), k.Metin(1));
     // After the rows: one pass instead of a step per row.
     baglanti.Calistir(DizinSemasi);
 }

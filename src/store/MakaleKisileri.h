@@ -18,7 +18,9 @@ inline constexpr const char *DizinSemasi = "CREATE INDEX KisilerGorunen ON Kisil
 class Yazici {
 public:
     explicit Yazici(SqliteBaglantisi &baglanti);
-    // The article's persons from its author field, replacing any it had.
+    // The persons of a new article from its author field; and of a changed
+    // one, replacing those it had.
+    void Ekle(qint64 makale, const QString &yazarAdi);
     void Yaz(qint64 makale, const QString &yazarAdi);
     void Sil(qint64 makale);
 

@@ -29,8 +29,10 @@
     " + length(CAST(YayimYeri AS BLOB)) + ifnull(length(CAST(YayimTarihi AS BLOB)), 0) + ifnull(length(CAST(Ayrintilar AS BLOB)), 0)"
 
 // An article by that author: the whole field, or one of its persons.
-#define YAZARI_2 "YazarAdi = ?2 OR Kimlik IN (SELECT Makale FROM Kisiler WHERE Gorunen = ?2)"
-#define YAZARIN "(YazarAdi = ?1 OR Kimlik IN (SELECT Makale FROM Kisiler WHERE Gorunen = ?1))"
+// A file without persons reads the field alone (see Sql).
+#define KISIDEN(n) " OR Kimlik IN (SELECT Makale FROM Kisiler WHERE Gorunen = ?" #n ")"
+#define YAZARI_2 "YazarAdi = ?2" KISIDEN(2)
+#define YAZARIN "(YazarAdi = ?1" KISIDEN(1) ")"
 
 namespace {
 
@@ -85,7 +87,7 @@ void SatiriVeDizinini(SqliteBaglantisi &b, SqliteKomutu &ekle, SqliteKomutu &diz
     ekle.Adim();
     ekle.Sifirla();
     if (kisiler)
-        kisiler->Yaz(sqlite3_last_insert_rowid(b.Tanitici()), m.YazarAdi);
+        kisiler->Ekle(sqlite3_last_insert_rowid(b.Tanitici()), m.YazarAdi);
     const QByteArray sozcukler = MetinDizini::Sozcukler(m.MakaleMetni);
     dizin.Bagla(1, std::string_view(sozcukler.constData(), size_t(sozcukler.size())));
     dizin.Adim();
@@ -190,18 +192,18 @@ Veritabani::Veritabani(const QString &dosya, const QString &parola, DizinKurulus
         } catch (const Hata &) {
         }
     }
-    kisili_ = baglanti_.TabloVarMi("Kisiler");
-    if (!kisili_) {
+    bool kisili = baglanti_.TabloVarMi("Kisiler");
+    if (!kisili) {
         // A file of an earlier version: its authors' persons are made once.
         try {
             SqliteIslemKapsami islem(baglanti_);
             MakaleKisileri::Kur(baglanti_);
             islem.Onayla();
-            kisili_ = true;
+            kisili = true;
         } catch (const Hata &) {
         }
     }
-    if (kisili_)
+    if (kisili)
         kisiYazici_ = std::make_unique<MakaleKisileri::Yazici>(baglanti_);
     DiziniDenetle(kurulus);
 }
@@ -220,10 +222,8 @@ QByteArray Veritabani::Sql(const char *sql) const
     QByteArray s(sql);
     if (!ayrintili_)
         s.replace("Ayrintilar", "NULL");
-    if (!kisili_) {
-        s.replace(" OR Kimlik IN (SELECT Makale FROM Kisiler WHERE Gorunen = ?1)", "");
-        s.replace(" OR Kimlik IN (SELECT Makale FROM Kisiler WHERE Gorunen = ?2)", "");
-    }
+    if (!kisiYazici_)
+        s.replace(KISIDEN(1), "").replace(KISIDEN(2), "");
     return s;
 }
 
@@ -287,7 +287,7 @@ MakaleDeposu::YazarOkuyucu Veritabani::AyriYazarOkuyucu()
 
 QStringList Veritabani::YazarlarSirasiz()
 {
-    return IlkSutunlar(baglanti_.Hazirla(kisili_ ? "SELECT DISTINCT Gorunen FROM Kisiler" : "SELECT DISTINCT YazarAdi FROM Makaleler"));
+    return IlkSutunlar(baglanti_.Hazirla(kisiYazici_ ? "SELECT DISTINCT Gorunen FROM Kisiler" : "SELECT DISTINCT YazarAdi FROM Makaleler"));
 }
 
 QStringList Veritabani::YazarinBasliklari(const QString &yazar)

@@ -134,7 +134,8 @@ private:
     bool dizinOnarildi_ = false;
     bool bakim_ = false;   // the file counts the bytes it deleted
     bool ayrintili_ = false;   // the articles' table keeps the rest of the record
-    bool kisili_ = false;      // the file keeps each author as a person
+    // The persons' writes; none when the file keeps no persons (an earlier
+    // version's file that cannot be written).
     std::unique_ptr<MakaleKisileri::Yazici> kisiYazici_;
     // A statement as this file can run it: without the column, its name
     // reads as NULL.

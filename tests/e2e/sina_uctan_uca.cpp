@@ -886,9 +886,9 @@ void SinaUctanUca::EtkinOlsun(const QString &pencere)
         QTest::qWait(100);
 }
 
-// The add window by its shortcut, its author, title and place typed, and a
-// body file chosen in the real file dialog; the add window's id, or empty.
-QString SinaUctanUca::EklePenceresindeDosyaYukle(const QStringList &alanlar, const QString &dosya)
+// The add window by its shortcut, put in its entry state by Alt+E (the
+// focus in the author); its id, or empty when it did not open.
+QString SinaUctanUca::GiristeEklePenceresi()
 {
     Tus({QStringLiteral("ctrl+e")});
     const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
@@ -897,6 +897,16 @@ QString SinaUctanUca::EklePenceresindeDosyaYukle(const QStringList &alanlar, con
     EtkinOlsun(ekle);
     Tus({QStringLiteral("alt+e")});
     QTest::qWait(300);
+    return ekle;
+}
+
+// The add window by its shortcut, its author, title and place typed, and a
+// body file chosen in the real file dialog; the add window's id, or empty.
+QString SinaUctanUca::EklePenceresindeDosyaYukle(const QStringList &alanlar, const QString &dosya)
+{
+    const QString ekle = GiristeEklePenceresi();
+    if (ekle.isEmpty())
+        return {};
     for (const QString &alan : alanlar) {
         Yaz(alan);
         Tus({QStringLiteral("Return")});
@@ -1423,12 +1433,8 @@ void SinaUctanUca::ikiYazarliMakale()
     QProcess p;
     const QString ana = Baslat(p);
     QVERIFY(!ana.isEmpty());
-    Tus({QStringLiteral("ctrl+e")});
-    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
-    QVERIFY(!ekle.isEmpty());
-    EtkinOlsun(ekle);
-    Tus({QStringLiteral("alt+e")});
-    QTest::qWait(300);
+    const QString ekle = GiristeEklePenceresi();
+    QVERIFY2(!ekle.isEmpty(), "the add window did not open");
     Yaz(QStringLiteral("aaaa birinci, aaab ikinci"));
     Tus({QStringLiteral("Return")});
     Yaz(QStringLiteral("ortak yazi"));
@@ -1465,12 +1471,8 @@ void SinaUctanUca::kurumVeKunyeIleAtif()
     QProcess p;
     const QString ana = Baslat(p);
     QVERIFY(!ana.isEmpty());
-    Tus({QStringLiteral("ctrl+e")});
-    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
-    QVERIFY(!ekle.isEmpty());
-    EtkinOlsun(ekle);
-    Tus({QStringLiteral("alt+e")});
-    QTest::qWait(300);
+    const QString ekle = GiristeEklePenceresi();
+    QVERIFY2(!ekle.isEmpty(), "the add window did not open");
     Yaz(QStringLiteral("asce"));
     Tus({QStringLiteral("Return")});
     PanoyaKoy(QStringLiteral("köprü yükleri"));
@@ -1681,12 +1683,8 @@ void SinaUctanUca::sunucuKoleksiyonu()
     // Added in A by keys; B's list has it, found as a person finds it.
     one(anaA);
     PanoyaKoy(QStringLiteral("Sunucuda paylaşılan gövde."));
-    Tus({QStringLiteral("ctrl+e")});
-    const QString ekle = PencereBul(QStringLiteral("^Listeye Makale Ekle\\.\\.\\.$"), 10000);
-    QVERIFY(!ekle.isEmpty());
-    EtkinOlsun(ekle);
-    Tus({QStringLiteral("alt+e")});
-    QTest::qWait(300);
+    const QString ekle = GiristeEklePenceresi();
+    QVERIFY2(!ekle.isEmpty(), "the add window did not open");
     Yaz(QStringLiteral("ortak yazar"));
     Tus({QStringLiteral("Return")});
     Yaz(QStringLiteral("paylasilan yazi"));

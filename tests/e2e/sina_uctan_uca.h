@@ -64,6 +64,7 @@ private:
     // The article menu's import as a person reaches it: the file typed in
     // the file dialog; returns the options window, empty when it did not open.
     QString IceAktarmaSecenekleri(const QString &dosya);
+    QString GiristeEklePenceresi();
     QString EklePenceresindeDosyaYukle(const QStringList &alanlar, const QString &dosya);
     void EtkinOlsun(const QString &pencere);
     bool KapanisiOnayla();
