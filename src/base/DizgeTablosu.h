@@ -403,6 +403,9 @@ enum class Dz : int {
     KunyeAnahtarSozcukler = 1192,
     KunyeNot = 1193,
     KunyeTurleri = 1194,
+    YinelemesiGibi = 1195,
+    KayitYinelemeGibi = 1196,
+    YinelenenleriDeAl = 1197,
 };
 
 // Every window and message takes its wording from here.

@@ -4,13 +4,19 @@
 #include "base/DosyaIslemleri.h"
 #include "exchange/AktarimBicimleri.h"
 #include "exchange/JetOkuyucu.h"
+#include "store/Ayrintilar.h"
 #include "store/MakaleDeposu.h"
+#include "text/TurkceMetin.h"
+#include "text/YazarAdlari.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMultiHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
@@ -265,9 +271,63 @@ QMap<QString, QString> Aktarim::AlanlariCozumle(const QString &metin)
 
 namespace {
 
+// The same article twice, as reference managers tell it: the same DOI;
+// else the same title (case, marks and punctuation aside), the first
+// author's surname and year, unless both carry DOIs that differ.
+class Yinelenenler {
+public:
+    void Ekle(const MakaleBaytlari &m) { Ekle(m.Kunye()); }
+    void Ekle(const Makale &m)
+    {
+        const auto [doi, anahtar] = Anahtarlar(m);
+        if (!doi.isEmpty())
+            doilar_.insert(doi);
+        if (!anahtar.isEmpty())
+            basliklar_.insert(anahtar, doi);
+    }
+    bool Var(const Makale &m) const
+    {
+        const auto [doi, anahtar] = Anahtarlar(m);
+        if (!doi.isEmpty() && doilar_.contains(doi))
+            return true;
+        for (auto it = basliklar_.constFind(anahtar); !anahtar.isEmpty() && it != basliklar_.cend() && it.key() == anahtar; ++it)
+            if (doi.isEmpty() || it.value().isEmpty() || it.value() == doi)
+                return true;
+        return false;
+    }
+
+private:
+    static QString Katlanmis(const QString &s)
+    {
+        QString k;
+        for (const QChar c : s.normalized(QString::NormalizationForm_D)) {
+            if (!c.isLetterOrNumber())
+                continue;
+            const QChar d = TurkceMetin::Katla(c);
+            k += d == u'\u0131' ? QLatin1Char('i') : d;
+        }
+        return k;
+    }
+    static std::pair<QString, QString> Anahtarlar(const Makale &m)
+    {
+        QString doi = Ayrintilar::Coz(m.Ayrintilar).value(QLatin1String(Ayrintilar::Doi)).toString().trimmed().toLower();
+        static const QRegularExpression onEk(QStringLiteral("^(https?://(dx\\.)?doi\\.org/|doi:\\s*)"));
+        doi.remove(onEk);
+        const QString baslik = Katlanmis(m.MakaleBasligi);
+        if (baslik.isEmpty())
+            return {doi, {}};
+        const std::vector<YazarAdlari::Kisi> kisiler = YazarAdlari::Cozumle(m.YazarAdi);
+        static const QRegularExpression yil(QStringLiteral("\\d{4}"));
+        const QString soyadi = kisiler.empty() ? QString() : Katlanmis(kisiler.front().soyadi);
+        return {doi, baslik + QLatin1Char('|') + soyadi + QLatin1Char('|') + yil.match(m.YayimTarihi).captured()};
+    }
+    QSet<QString> doilar_;
+    QMultiHash<QString, QString> basliklar_;   // the key, with each DOI under it
+};
+
 // The import's rules on every record read, each that keeps them handed to
 // `ekleyici`; `sonuç` is filled as it goes.
-void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Aktarim::Secenekler &secenekler,
+void Oku(MakaleDeposu *depo, MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Aktarim::Secenekler &secenekler,
          const Aktarim::Ilerleme &ilerleme, Aktarim::Sonuc &sonuc)
 {
     using namespace Aktarim;
@@ -282,6 +342,9 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
     }
     qint64 toplam = 0;
     int sayac = 0;
+    // What is stored is read at the first record that could be taken:
+    // a file that gives none costs no reading of the collection.
+    std::optional<Yinelenenler> yinelenenler;
     const AktarimBicimleri::Alici al = [&](const AktarimBicimleri::Kayit &k) {
         ++sonuc.okunan;
         toplam = std::max(toplam, k.toplam);
@@ -337,6 +400,25 @@ void Oku(MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Akta
             sonuc.bildirimler.push_back({yer, QStringLiteral("kesildi"), uzunlar.join(QStringLiteral(", ")),
                                          Dizge(Dz::SinirdanUzunAlan)});
         }
+        if (!secenekler.yinelenenleriAl) {
+            if (!yinelenenler) {
+                yinelenenler.emplace();
+                if (depo)
+                    depo->KunyeleriGez([&](const MakaleBaytlari &b) { yinelenenler->Ekle(b); });
+            }
+            if (yinelenenler->Var(m)) {
+                // One equal to the byte is what the count of those already
+                // stored has always meant.
+                if (ekleyici->EsiVar(m)) {
+                    ++sonuc.atlanan;
+                } else {
+                    ++sonuc.yinelenen;
+                    sonuc.bildirimler.push_back({yer, Dizge(Dz::Alinmadi), Dizge(Dz::YinelemesiGibi), Dizge(Dz::YinelemesiGibi)});
+                }
+                return;
+            }
+            yinelenenler->Ekle(m);
+        }
         if (ekleyici->Ekle(m)) {
             ++sonuc.eklenen;
             sonuc.metinsiz += m.MakaleMetni.isEmpty();
@@ -379,7 +461,7 @@ Aktarim::Sonuc Aktarim::IceAktar(MakaleDeposu &depo, const QString &dosya, const
     Sonuc sonuc;
     const std::unique_ptr<MakaleDeposu::TopluEkleyici> ekleyici = depo.TopluEkleyiciAc();
     try {
-        Oku(ekleyici.get(), dosya, secenekler, ilerleme, sonuc);
+        Oku(&depo, ekleyici.get(), dosya, secenekler, ilerleme, sonuc);
     } catch (const std::bad_alloc &) {
         throw BellekYetmedi(dosya);
     }
@@ -401,6 +483,7 @@ Aktarim::Onizleme Aktarim::Onizle(const QString &dosya, const Secenekler &secene
                 throw Yeter();
             return true;
         }
+        bool EsiVar(const Makale &) override { return false; }
         void Onayla() override {}
 
     private:
@@ -410,7 +493,7 @@ Aktarim::Onizleme Aktarim::Onizle(const QString &dosya, const Secenekler &secene
     Onizleme o;
     Toplayici toplayici(o, satir);
     try {
-        Oku(&toplayici, dosya, secenekler, {}, o.sonuc);
+        Oku(nullptr, &toplayici, dosya, secenekler, {}, o.sonuc);
         o.hepsi = true;
     } catch (const Yeter &) {
     } catch (const std::bad_alloc &) {
@@ -497,6 +580,8 @@ QString Aktarim::Ozet(const Sonuc &s, int ornek)
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     QString metin = QStringLiteral("%1 makale eklendi").arg(tr.toString(s.eklenen));
     metin += Dizge(Dz::MakaleKoleksiyondaZatenOldugu).arg(tr.toString(s.atlanan));
+    if (s.yinelenen)
+        metin += Dizge(Dz::KayitYinelemeGibi).arg(tr.toString(s.yinelenen));
     if (s.alinmayan)
         metin += Dizge(Dz::KayitKurallaraUymadigiIcin).arg(tr.toString(s.alinmayan));
     if (s.kesilen)

@@ -25,6 +25,10 @@ struct Secenekler {
     bool zorla = false;              // over-long texts cut to fit, not left out
     bool yalnizMetinli = false;      // records without a body left out
     bool yalnizMakaleler = false;    // books, papers and the like left out
+    // Records that look like one already stored or read before them (the
+    // same DOI, or the same title, first author's surname and year) taken
+    // too; else left out and counted.
+    bool yinelenenleriAl = false;
 };
 // "yazar=A,baslik=B,..." as a column map; throws on an unknown field.
 QMap<QString, QString> AlanlariCozumle(const QString &metin);
@@ -44,7 +48,8 @@ struct Bildirim {
 struct Sonuc {
     qint64 okunan = 0;
     qint64 eklenen = 0;
-    qint64 atlanan = 0;      // equal in all five fields to a stored one
+    qint64 atlanan = 0;      // equal in every field to a stored one
+    qint64 yinelenen = 0;    // the same article as another, by the rule above
     qint64 alinmayan = 0;    // broke a field rule
     qint64 kesilen = 0;      // cut to fit, with zorla
     qint64 metinsiz = 0;     // taken with an empty body

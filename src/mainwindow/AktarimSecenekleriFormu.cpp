@@ -73,9 +73,11 @@ AktarimSecenekleriFormu::AktarimSecenekleriFormu(const QString &dosya, QWidget *
     ZorlaKutusu = new QCheckBox(Dizge(Dz::SiniriAsanBaslikYer), this);
     MetinsizlerKutusu = new QCheckBox(Dizge(Dz::MetniOzetiOlmayanKayitlari), this);
     TurlerKutusu = new QCheckBox(Dizge(Dz::KitapBildiriGibiMakale), this);
+    YinelenenlerKutusu = new QCheckBox(Dizge(Dz::YinelenenleriDeAl), this);
+    YinelenenlerKutusu->setObjectName(QStringLiteral("YinelenenlerKutusu"));
     MetinsizlerKutusu->setChecked(true);
     TurlerKutusu->setChecked(true);
-    for (QCheckBox *k : {ZorlaKutusu, MetinsizlerKutusu, TurlerKutusu}) {
+    for (QCheckBox *k : {ZorlaKutusu, MetinsizlerKutusu, TurlerKutusu, YinelenenlerKutusu}) {
         duzen->addWidget(k);
         connect(k, &QCheckBox::toggled, this, [this] { OnizlemeyiYenile(); });
     }
@@ -139,6 +141,7 @@ Aktarim::Secenekler AktarimSecenekleriFormu::Secenekler() const
     s.zorla = ZorlaKutusu->isChecked();
     s.yalnizMetinli = !MetinsizlerKutusu->isChecked();
     s.yalnizMakaleler = !TurlerKutusu->isChecked();
+    s.yinelenenleriAl = YinelenenlerKutusu->isChecked();
     return s;
 }
 

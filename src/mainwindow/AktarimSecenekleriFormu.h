@@ -17,6 +17,7 @@ struct AktarimSecenekleriFormuDenetimleri {
     QCheckBox *ZorlaKutusu = nullptr;
     QCheckBox *MetinsizlerKutusu = nullptr;
     QCheckBox *TurlerKutusu = nullptr;
+    QCheckBox *YinelenenlerKutusu = nullptr;
     QTableWidget *Onizleme = nullptr;
     QLabel *OnizlemeNotu = nullptr;
     QPushButton *IceAktarDugmesi = nullptr;

@@ -603,10 +603,22 @@ MakaleDeposu::KayitSonucu SunucuDeposu::SurumuyleGuncelle(const Surumlu &acilan,
 
 void SunucuDeposu::HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her)
 {
+    SatirlariGez(true, her);
+}
+
+void SunucuDeposu::KunyeleriGez(const std::function<void(const MakaleBaytlari &)> &her)
+{
+    SatirlariGez(false, her);
+}
+
+void SunucuDeposu::SatirlariGez(bool metinli, const std::function<void(const MakaleBaytlari &)> &her)
+{
     if (!bagli_)
         throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
-    if (!pq().PQsendQuery(c_, Sql("SELECT yazar, baslik, metin, yer, coalesce(tarih, ''), coalesce(ayrintilar, '') FROM dervana_makaleler"
-                                  " ORDER BY kimlik")
+    if (!pq().PQsendQuery(c_, Sql(metinli ? "SELECT yazar, baslik, metin, yer, coalesce(tarih, ''), coalesce(ayrintilar, '')"
+                                            " FROM dervana_makaleler ORDER BY kimlik"
+                                          : "SELECT yazar, baslik, '', yer, coalesce(tarih, ''), coalesce(ayrintilar, '')"
+                                            " FROM dervana_makaleler ORDER BY kimlik")
                                   .constData())
         || !pq().PQsetSingleRowMode(c_)) {
         Koptu();
@@ -646,7 +658,7 @@ public:
         if (!onaylandi_ && d_.bagli_)
             pq().PQclear(pq().PQexec(d_.c_, "ROLLBACK"));
     }
-    bool Ekle(const Makale &m) override
+    bool EsiVar(const Makale &m) override
     {
         // Equal in every field, to the byte.
         Parametreler esi;
@@ -655,7 +667,11 @@ public:
         const Sonuc r = d_.Calistir("SELECT 1 FROM dervana_makaleler WHERE baslik_sira = $1 AND baslik = $2 AND yazar = $3 AND metin = $4"
                                     " AND yer = $5 AND coalesce(tarih, '') = $6 AND coalesce(ayrintilar, '') = $7 LIMIT 1",
                                     esi);
-        if (r.Satirlar() > 0)
+        return r.Satirlar() > 0;
+    }
+    bool Ekle(const Makale &m) override
+    {
+        if (EsiVar(m))
             return false;
         d_.Calistir(SatirEkle, d_.SatirParametreleri(m));
         return true;

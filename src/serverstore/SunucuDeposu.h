@@ -68,6 +68,7 @@ public:
     bool BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, const QString &yazar = QString()) override;
     bool BasligaGoreSil(const QString &baslik, const QString &yazar = QString()) override;
     void HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her) override;
+    void KunyeleriGez(const std::function<void(const MakaleBaytlari &)> &her) override;
     std::unique_ptr<TopluEkleyici> TopluEkleyiciAc() override;
 
     std::optional<Surumlu> SurumuyleOku(const QString &baslik, const QString &yazar) override;
@@ -86,6 +87,7 @@ public:
     int SunucuSurumu() const;
 
 private:
+    void SatirlariGez(bool metinli, const std::function<void(const MakaleBaytlari &)> &her);
     class Ekleyici;
     struct Sonuc;
     struct Parametreler;

@@ -86,6 +86,9 @@ public:
     virtual bool BasligaGoreSil(const QString &baslik, const QString &yazar = QString()) = 0;
     // Every article, in the order they were added, as stored.
     virtual void HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her) = 0;
+    // The same with every body left empty: what an import compares to
+    // find an article it already holds.
+    virtual void KunyeleriGez(const std::function<void(const MakaleBaytlari &)> &her) { HepsiniGez(her); }
 
     // Adds articles in one transaction, each skipped when a stored one
     // equals it in all five fields; nothing stays unless it is committed.
@@ -93,6 +96,7 @@ public:
     public:
         virtual ~TopluEkleyici() = default;
         virtual bool Ekle(const Makale &m) = 0;   // false: an equal one is stored
+        virtual bool EsiVar(const Makale &m) = 0;   // whether one equal in every field is
         virtual void Onayla() = 0;
     };
     virtual std::unique_ptr<TopluEkleyici> TopluEkleyiciAc() = 0;

@@ -419,12 +419,17 @@ Veritabani::Ekleyici::Ekleyici(Veritabani &vt)
 {
 }
 
-bool Veritabani::Ekleyici::Ekle(const Makale &m)
+bool Veritabani::Ekleyici::EsiVar(const Makale &m)
 {
     Bagla(esi_, m);
     const bool var = esi_.Adim();
     esi_.Sifirla();
-    if (var)
+    return var;
+}
+
+bool Veritabani::Ekleyici::Ekle(const Makale &m)
+{
+    if (EsiVar(m))
         return false;
     SatiriVeDizinini(vt_.baglanti_, ekle_, dizin_, vt_.kisiYazici_.get(), m);
     return true;
@@ -441,6 +446,14 @@ void Veritabani::HepsiniGez(const std::function<void(const MakaleBaytlari &)> &h
                                    " FROM Makaleler ORDER BY Kimlik"));
     while (k.Adim())
         her({k.Baytlar(0), k.Baytlar(1), k.Baytlar(2), k.Baytlar(3), k.Baytlar(4), k.Baytlar(5)});
+}
+
+void Veritabani::KunyeleriGez(const std::function<void(const MakaleBaytlari &)> &her)
+{
+    auto k = baglanti_.Hazirla(Sql("SELECT YazarAdi, MakaleBasligi, YayimYeri, ifnull(YayimTarihi, ''), ifnull(Ayrintilar, '')"
+                                   " FROM Makaleler ORDER BY Kimlik"));
+    while (k.Adim())
+        her({k.Baytlar(0), k.Baytlar(1), {}, k.Baytlar(2), k.Baytlar(3), k.Baytlar(4)});
 }
 
 std::optional<std::pair<qint64, QString>> Veritabani::IlkSatir(const QString &baslik, const QString &yazar)

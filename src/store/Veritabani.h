@@ -87,6 +87,7 @@ public:
     public:
         explicit Ekleyici(Veritabani &vt);
         bool Ekle(const Makale &m) override;
+        bool EsiVar(const Makale &m) override;
         void Onayla() override;
 
     private:
@@ -96,6 +97,7 @@ public:
     };
     std::unique_ptr<TopluEkleyici> TopluEkleyiciAc() override { return std::make_unique<Ekleyici>(*this); }
     void HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her) override;
+    void KunyeleriGez(const std::function<void(const MakaleBaytlari &)> &her) override;
     bool BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, const QString &yazar = QString()) override;
     bool BasligaGoreSil(const QString &baslik, const QString &yazar = QString()) override;
 

@@ -278,10 +278,20 @@ void SinaAktarim::kaydinKalaniGidisDonus()
         "VL  - 9\nIS  - 8\nSP  - 1735\nEP  - 1780\nDO  - 10.1162/neco.1997.9.8.1735\nSN  - 0899-7667\nKW  - lstm\nKW  - rnn\n"
         "UR  - https://doi.org/10.1162/neco.1997.9.8.1735\nDB  - Crossref\nER  - \n\n"
         "TY  - BOOK\nAU  - Knuth, Donald E.\nTI  - Programlama Sanati\nPB  - Addison-Wesley\nCY  - Reading, MA\nPY  - 1968\nSN  - 0-201-03801-3\nER  - \n");
+    // The RIS article carries the biblatex one's DOI, so that both are kept
+    // only when duplicates are asked for; its title differs, so that each
+    // reader is asked of both.
     for (const char *uzanti : {"bib", "ris"}) {
         const QString kaynak = o.Yol(QStringLiteral("kaynak.") + QString::fromLatin1(uzanti));
         const auto s = Aktarim::IceAktar(*vt, kaynak, {});
-        QCOMPARE(s.eklenen, qint64(uzanti == QByteArray("bib") ? 3 : 2));
+        QCOMPARE(s.eklenen, qint64(uzanti == QByteArray("bib") ? 3 : 1));
+        QCOMPARE(s.yinelenen, qint64(uzanti == QByteArray("bib") ? 0 : 1));
+        if (s.yinelenen) {
+            Aktarim::Secenekler hepsi;
+            hepsi.yinelenenleriAl = true;
+            const auto y = Aktarim::IceAktar(*vt, kaynak, hepsi);
+            QCOMPARE((QList<qint64>{y.eklenen, y.atlanan}), (QList<qint64>{1, 1}));
+        }
     }
     // Each export holds every article; each reader is asked of both files.
     QString hata;
@@ -596,30 +606,31 @@ void SinaAktarim::alanKurallari_data()
     // A record lacking its author or place is taken and told of; one
     // without a title is not; a one-word (corporate) author is taken.
     QTest::newRow("bos alanlar") << bas + ",B1,m,y,\r\nA Y,B2,m,,\r\nA Y,,,y,\r\nA Y,B4,m,y,\r\nASCE,B5,,,\r\n" << false
-                                 << QList<qint64>{4, 0, 1, 0}
+                                 << QList<qint64>{4, 0, 0, 1, 0}
                                  << QStringList{QStringLiteral("2. satır alındı: yazar adı boş."),
                                                 QStringLiteral("3. satır alındı: yayım yeri boş."),
                                                 QStringLiteral("4. satır alınmadı: makale başlığı boş."),
                                                 QStringLiteral("6. satır alındı: yayım yeri boş."),
                                                 QStringLiteral("6. satır alındı: yazar adı tek sözcük ('ASCE').")}
                                  << QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B4"), QStringLiteral("B5")};
-    QTest::newRow("uzun baslik") << bas + "A Y," + uzun + "b,m,y,\r\n" << false << QList<qint64>{0, 0, 1, 0}
+    QTest::newRow("uzun baslik") << bas + "A Y," + uzun + "b,m,y,\r\n" << false << QList<qint64>{0, 0, 0, 1, 0}
                                  << QStringList{QStringLiteral("2. satır alınmadı: makale başlığı 1001 karakter (en çok 1000).")}
                                  << QStringList{};
     QTest::newRow("uzun zorla") << bas + "A Y," + uzun + "b,m," + QByteArray(301, 'y') + "," + QByteArray(21, '1') + "\r\n" << true
-                                << QList<qint64>{1, 0, 0, 1}
+                                << QList<qint64>{1, 0, 0, 0, 1}
                                 << QStringList{QStringLiteral("2. satır kesildi: makale başlığı 1001 karakter (en çok 1000), "
                                                               "yayım yeri 301 karakter (en çok 300), yayım tarihi 21 karakter (en çok 20).")}
                                 << QStringList{QString::fromUtf8(uzun)};
     // Characters, not bytes or UTF-16 units, count.
     const QByteArray sinirda = QString(998, QChar(0x015F)).toUtf8() + "\xF0\x9F\x93\x9A";
     QTest::newRow("sinirda") << bas + "A Y," + sinirda + ",m," + QString(300, QChar(0x011F)).toUtf8() + ",\r\n" << false
-                             << QList<qint64>{1, 0, 0, 0} << QStringList{} << QStringList{QString::fromUtf8(sinirda)};
+                             << QList<qint64>{1, 0, 0, 0, 0} << QStringList{} << QStringList{QString::fromUtf8(sinirda)};
     QTest::newRow("esler") << bas + "A Y,ZATEN,m,y,t\r\nA Y,YENI,m,y,\r\nA Y,YENI,m,y,\r\nA Y,zaten,m,y,t\r\n" << false
-                           << QList<qint64>{2, 2, 0, 0} << QStringList{}
-                           << QStringList{QStringLiteral("ZATEN"), QStringLiteral("YENI"), QStringLiteral("zaten")};
+                           << QList<qint64>{1, 2, 1, 0, 0}
+                           << QStringList{QStringLiteral("5. satır alınmadı: bir başka makalenin yinelemesi gibi (aynı DOI ya da aynı başlık, ilk yazar ve yıl).")}
+                           << QStringList{QStringLiteral("ZATEN"), QStringLiteral("YENI")};
     QTest::newRow("alan sayisi") << bas + "A Y,B,m,y\r\nA Y,C,m,y,t,fazla\r\nA Y,D,m,y,t\r\n" << true
-                                 << QList<qint64>{1, 0, 2, 0}
+                                 << QList<qint64>{1, 0, 0, 2, 0}
                                  << QStringList{QStringLiteral("2. satır alınmadı: 4 alan var, başlıkta 5 sütun var."),
                                                 QStringLiteral("3. satır alınmadı: 6 alan var, başlıkta 5 sütun var.")}
                                  << QStringList{QStringLiteral("D")};
@@ -641,12 +652,66 @@ void SinaAktarim::alanKurallari()
     Aktarim::Secenekler s;
     s.zorla = zorla;
     const auto sonuc = Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("g.csv")), s);
-    QCOMPARE((QList<qint64>{sonuc.eklenen, sonuc.atlanan, sonuc.alinmayan, sonuc.kesilen}), sayilar);
+    QCOMPARE((QList<qint64>{sonuc.eklenen, sonuc.atlanan, sonuc.yinelenen, sonuc.alinmayan, sonuc.kesilen}), sayilar);
     QCOMPARE(sonuc.Satirlar(), bildirimler);
     QStringList okunanBasliklar;
     for (const Makale &m : Hepsi(*vt))
         okunanBasliklar << m.MakaleBasligi;
     QCOMPARE(okunanBasliklar, basliklar);
+}
+
+// The same article told apart from a namesake: a stored "Köprü Yükleri"
+// by Ayşe Kaya (2020, DOI 10.1/abc), then each row's entries.
+void SinaAktarim::yinelenenler_data()
+{
+    QTest::addColumn<QByteArray>("bib");
+    QTest::addColumn<bool>("hepsi");
+    QTest::addColumn<QStringList>("alinan");
+    QTest::addColumn<qint64>("yinelenen");
+    const auto girdi = [](const char *yazar, const char *baslik, const char *yil, const char *doi = nullptr) -> QByteArray {
+        QByteArray g = QByteArray("@article{k,\n  author = {") + yazar + "},\n  title = {" + baslik + "},\n  date = {" + yil + "},\n";
+        if (doi)
+            g += QByteArray("  doi = {") + doi + "},\n";
+        return g + "}\n";
+    };
+    QTest::newRow("ayni doi") << girdi("Demir, Ali", "Başka", "2021", "https://doi.org/10.1/ABC") << false << QStringList{} << qint64(1);
+    QTest::newRow("harfler ve imler") << girdi("Kaya, Ayse", "KÖPRÜ YÜKLERİ.", "Mart 2020") << false << QStringList{} << qint64(1);
+    QTest::newRow("baska yazar") << girdi("Demir, Ali", "Köprü Yükleri", "2020") << false << QStringList{QStringLiteral("Köprü Yükleri")}
+                                 << qint64(0);
+    QTest::newRow("baska yil") << girdi("Kaya, Ayşe", "Köprü Yükleri", "2021") << false << QStringList{QStringLiteral("Köprü Yükleri")}
+                               << qint64(0);
+    QTest::newRow("baska doi") << girdi("Kaya, Ayşe", "Köprü Yükleri", "2020", "10.1/xyz") << false
+                               << QStringList{QStringLiteral("Köprü Yükleri")} << qint64(0);
+    QTest::newRow("dosyada iki kez") << girdi("Aras, Can", "Editorial", "2019") + girdi("Aras, Can", "Editorial", "2019-05")
+                                            + girdi("Bora, Efe", "Editorial", "2019")
+                                     << false << QStringList{QStringLiteral("Editorial"), QStringLiteral("Editorial")} << qint64(1);
+    QTest::newRow("hepsi istenince") << girdi("Demir, Ali", "Başka", "2021", "10.1/abc") + girdi("Aras, Can", "Ön Söz", "2019")
+                                            + girdi("Aras, Can", "Ön Söz", "2019-05")
+                                     << true << QStringList{QStringLiteral("Başka"), QStringLiteral("Ön Söz"), QStringLiteral("Ön Söz")}
+                                     << qint64(0);
+}
+
+void SinaAktarim::yinelenenler()
+{
+    QFETCH(QByteArray, bib);
+    QFETCH(bool, hepsi);
+    QFETCH(QStringList, alinan);
+    QFETCH(qint64, yinelenen);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    auto vt = Ac(o);
+    Ekle(*vt, {{QStringLiteral("Ayşe Kaya"), QStringLiteral("Köprü Yükleri"), QStringLiteral("m"), QStringLiteral("y"), QStringLiteral("2020"),
+                QStringLiteral("{\"doi\":\"10.1/abc\"}")}});
+    Yaz(o.Yol(QStringLiteral("g.bib")), bib);
+    Aktarim::Secenekler s;
+    s.yinelenenleriAl = hepsi;
+    const auto sonuc = Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("g.bib")), s);
+    QCOMPARE(sonuc.yinelenen, yinelenen);
+    QStringList basliklar;
+    for (const Makale &m : Hepsi(*vt))
+        basliklar << m.MakaleBasligi;
+    QCOMPARE(basliklar, QStringList{QStringLiteral("Köprü Yükleri")} + alinan);
+    QCOMPARE(Aktarim::Ozet(sonuc).contains(QStringLiteral("yinelemesi gibi")), yinelenen > 0);
 }
 
 void SinaAktarim::dosyaHatalari_data()
@@ -1050,8 +1115,9 @@ void SinaAktarim::jetDosyalari()
     if (!sutunlar[4].isEmpty())
         alanlar += QStringLiteral(",tarih=") + sutunlar[4];
     QString cikti, hata;
+    // Rows alike by title, author and year are a shop's data, not duplicates.
     const int kod = KurulumAraciyla({QStringLiteral("--ice-aktar"), dosya, QStringLiteral("--tablo"), tablo, QStringLiteral("--alanlar"), alanlar,
-                          QStringLiteral("--kod-sayfasi"), QString::number(kodSayfasi), o.Klasor()},
+                          QStringLiteral("--kod-sayfasi"), QString::number(kodSayfasi), QStringLiteral("--yinelenenleri-al"), o.Klasor()},
                          &cikti, &hata);
     QVERIFY2(kod == 0 || kod == 3, qPrintable(hata));
 

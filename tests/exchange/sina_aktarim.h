@@ -16,6 +16,8 @@ private slots:
     void risRis2xmlIleOkunur();
     void alanKurallari_data();
     void alanKurallari();
+    void yinelenenler_data();
+    void yinelenenler();
     void dosyaHatalari_data();
     void dosyaHatalari();
     void tekIslem();

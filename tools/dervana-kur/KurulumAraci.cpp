@@ -341,8 +341,11 @@ std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTex
                     return 2;
                 }
             }
-        } else if (a == u"--zorla" || a == u"--yalniz-metinli" || a == u"--yalniz-makaleler") {
-            (a == u"--zorla" ? s.secenekler.zorla : a == u"--yalniz-metinli" ? s.secenekler.yalnizMetinli : s.secenekler.yalnizMakaleler) = true;
+        } else if (a == u"--zorla" || a == u"--yalniz-metinli" || a == u"--yalniz-makaleler" || a == u"--yinelenenleri-al") {
+            (a == u"--zorla"              ? s.secenekler.zorla
+             : a == u"--yalniz-metinli"   ? s.secenekler.yalnizMetinli
+             : a == u"--yalniz-makaleler" ? s.secenekler.yalnizMakaleler
+                                          : s.secenekler.yinelenenleriAl) = true;
             s.aktarimSecenegi = true;
         } else if (a == QStringLiteral("--ornek")) {
             s.ornek = true;
