@@ -406,6 +406,13 @@ enum class Dz : int {
     YinelemesiGibi = 1195,
     KayitYinelemeGibi = 1196,
     YinelenenleriDeAl = 1197,
+    JsonBozuk = 1198,
+    CslJsonDegil = 1199,
+    CslOgesi = 1200,
+    CslOgesiNesneDegil = 1201,
+    CslJsonDosyalari = 1202,
+    EndNoteXmlDosyalari = 1203,
+    WosDosyalari = 1204,
 };
 
 // Every window and message takes its wording from here.

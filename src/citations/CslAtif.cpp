@@ -324,12 +324,7 @@ QJsonObject CslAtif::Oge(const Makale &m, const QString &kimlik, bool cumleDuzen
                 o.insert(QStringLiteral("publisher"), yer);
         }
     }
-    static const std::pair<const char *, const char *> degiskenler[] = {
-        {Ayrintilar::Cilt, "volume"}, {Ayrintilar::Sayi, "issue"},  {Ayrintilar::Sayfalar, "page"},
-        {Ayrintilar::Doi, "DOI"},     {Ayrintilar::Url, "URL"},     {Ayrintilar::Isbn, "ISBN"},
-        {Ayrintilar::Issn, "ISSN"},   {Ayrintilar::Yayinevi, "publisher"}, {Ayrintilar::Sehir, "publisher-place"},
-    };
-    for (const auto &[anahtar, degisken] : degiskenler)
+    for (const auto &[anahtar, degisken] : Ayrintilar::CslAnlamlari)
         if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty())
             o.insert(QLatin1String(degisken), Kacir(d));
     return o;

@@ -251,6 +251,8 @@ std::optional<Aktarim::Bicim> Aktarim::Uzantidan(const QString &dosya)
         return Bicim::BibTeX;
     if (u == u"ris")
         return Bicim::Ris;
+    if (u == u"json")
+        return Bicim::CslJson;
     return std::nullopt;
 }
 
@@ -436,6 +438,8 @@ void Oku(MakaleDeposu *depo, MakaleDeposu::TopluEkleyici *ekleyici, const QStrin
         AktarimBicimleri::CsvOku(metin->Baytlar(), dosya, secenekler.alanlar, al);
     } else if (*bicim == Bicim::BibTeX) {
         AktarimBicimleri::BibOku(metin->Baytlar(), dosya, al);
+    } else if (*bicim == Bicim::CslJson) {
+        AktarimBicimleri::CslJsonOku(metin->Baytlar(), dosya, al);
     } else {
         AktarimBicimleri::RisOku(metin->Baytlar(), dosya, al);
     }
@@ -539,13 +543,17 @@ qint64 Aktarim::DisaAktar(MakaleDeposu &depo, const QString &dosya, const Ilerle
             AktarimBicimleri::CsvKaydi(m, tampon);
         else if (*bicim == Bicim::BibTeX)
             AktarimBicimleri::BibKaydi(m, anahtarlar, tampon);
+        else if (*bicim == Bicim::CslJson)
+            AktarimBicimleri::CslKaydi(m, anahtarlar, sayi == 0, tampon);
         else
             AktarimBicimleri::RisKaydi(m, tampon);
         if (tampon.size() > (1 << 20))
             bosalt();
-        if (ilerleme && ++sayi % 64 == 0 && !ilerleme(sayi, toplam))
+        if (++sayi % 64 == 0 && ilerleme && !ilerleme(sayi, toplam))
             throw Kesildi();
     });
+    if (*bicim == Bicim::CslJson)
+        tampon += AktarimBicimleri::CslJsonSonu(sayi);
     bosalt();
     cikti.Yerlestir(nullptr, DosyaIslemleri::GeciciDosya::Olagan);
     return toplam;

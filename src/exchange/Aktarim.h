@@ -11,11 +11,11 @@
 
 class MakaleDeposu;
 
-// Articles into the collection from a Jet database, CSV, BibTeX or RIS
-// file, and out of it into the last three. The format is the file's
+// Articles into the collection from a Jet database, CSV, BibTeX, RIS or
+// CSL-JSON file, and out of it into the last four. The format is the file's
 // extension.
 namespace Aktarim {
-enum class Bicim { Jet, Csv, BibTeX, Ris };
+enum class Bicim { Jet, Csv, BibTeX, Ris, CslJson };
 std::optional<Bicim> Uzantidan(const QString &dosya);
 
 struct Secenekler {

@@ -35,6 +35,11 @@ void BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtarlar, QByteArray &c
 // RIS: one JOUR record ending in ER.
 void RisKaydi(const MakaleBaytlari &m, QByteArray &cikti);
 
+// CSL-JSON: an array of items, each on a line of its own. The first
+// record opens the array; the end closes it (or writes an empty one).
+void CslKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtarlar, bool ilk, QByteArray &cikti);
+QByteArray CslJsonSonu(qint64 yazilan);
+
 // What a reader hands over: the record's number as the user sees it
 // (a spreadsheet's row, or the n-th entry), the article, and how far into
 // the file it is. A reader fills only the fields that its record has.
@@ -86,4 +91,5 @@ inline Baytlar BaytlariTani(std::string_view veri)
 void CsvOku(const Baytlar &baytlar, const QString &dosya, const QMap<QString, QString> &alanlar, const Alici &al);
 void BibOku(const Baytlar &baytlar, const QString &dosya, const Alici &al);
 void RisOku(const Baytlar &baytlar, const QString &dosya, const Alici &al);
+void CslJsonOku(const Baytlar &baytlar, const QString &dosya, const Alici &al);
 }

@@ -93,20 +93,6 @@ QString BibYazari(const QString &deger)
     return YazarAdlari::Yaz(kisiler);
 }
 
-// biblatex's date (2003, 2003-02, 2003-02-01) as the Turkish text that
-// the date check reads; anything else as it is.
-QString TarihMetni(const QString &ham)
-{
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})(?:-(\\d{2})(?:-(\\d{2}))?)?$"));
-    const auto m = iso.match(ham.trimmed());
-    if (!m.hasMatch())
-        return ham;
-    const TarihTanima::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
-    if (t.ay > 12 || !QDate(t.yil, t.ay ? t.ay : 1, t.gun ? t.gun : 1).isValid())
-        return ham;
-    return t.Turkce();
-}
-
 // BibTeX's month: a number or the English name's first three letters.
 QString AySayisi(const QString &ay)
 {
@@ -457,7 +443,11 @@ private:
             if (alinan.contains(ad) || !g.alanlar.contains(ad))
                 continue;
             alinan.insert(ad);
-            if (const QString d = duz(ad); !d.isEmpty() && !o.contains(QLatin1String(anahtar)))
+            QString d = duz(ad);
+            // A range as CSL writes it: "--" reads as an en dash.
+            if (anahtar == Ayrintilar::Sayfalar)
+                d.replace(QChar(0x2013), QLatin1Char('-'));
+            if (!d.isEmpty() && !o.contains(QLatin1String(anahtar)))
                 o.insert(QLatin1String(anahtar), d);
         }
         QJsonObject kalan;

@@ -101,10 +101,9 @@ QString AnahtarParcasi(const QString &s)
 
 } // namespace
 
-void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtarlar, QByteArray &o)
+QString AktarimBicimleri::Ortak::AnahtarVer(const std::vector<YazarAdlari::Kisi> &kisiler, const std::optional<TarihTanima::Tarih> &tarih,
+                                            BibAnahtarlari &anahtarlar)
 {
-    const std::vector<YazarAdlari::Kisi> kisiler = YazarAdlari::Cozumle(QString::fromUtf8(m.YazarAdi.data(), qsizetype(m.YazarAdi.size())));
-    const auto tarih = TarihTanima::Cozumle(QString::fromUtf8(m.YayimTarihi.data(), qsizetype(m.YayimTarihi.size())));
     QString anahtar = kisiler.empty() ? QString() : AnahtarParcasi(kisiler.front().soyadi);
     if (anahtar.isEmpty())
         anahtar = QStringLiteral("makale");
@@ -119,6 +118,14 @@ void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
     if (aday != anahtar)
         ++ek;
     anahtarlar.verilen.insert(aday);
+    return aday;
+}
+
+void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtarlar, QByteArray &o)
+{
+    const std::vector<YazarAdlari::Kisi> kisiler = YazarAdlari::Cozumle(QString::fromUtf8(m.YazarAdi.data(), qsizetype(m.YazarAdi.size())));
+    const auto tarih = TarihTanima::Cozumle(QString::fromUtf8(m.YayimTarihi.data(), qsizetype(m.YayimTarihi.size())));
+    const QString aday = AnahtarVer(kisiler, tarih, anahtarlar);
 
     const QJsonObject ayrinti = Ayrintilar::Coz(QString::fromUtf8(m.Ayrintilar.data(), qsizetype(m.Ayrintilar.size())));
     const QJsonObject kalan = ayrinti.value(QLatin1String(Ayrintilar::Bib)).toObject();

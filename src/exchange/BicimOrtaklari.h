@@ -3,10 +3,17 @@
 #include "base/DizgeTablosu.h"
 #include "store/Ayrintilar.h"
 #include "text/KodSayfasi.h"
+#include "text/TarihTanima.h"
+#include "text/YazarAdlari.h"
+#include "exchange/AktarimBicimleri.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QRegularExpression>
 #include <QString>
+#include <optional>
 #include <string>
+#include <vector>
 #include <algorithm>
 #include <string_view>
 
@@ -33,6 +40,42 @@ inline const char *RisYerEtiketi(QStringView ty)
 {
     return ty == u"JOUR" || ty == u"MGZN" || ty == u"NEWS" || ty == u"EJOUR" ? "JO" : ty == u"BOOK" ? "PB" : "T2";
 }
+
+// An ISO date (2003, 2003-02, 2003-02-01) as the Turkish text that
+// the date check reads; anything else as it is.
+inline QString TarihMetni(const QString &ham)
+{
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})(?:-(\\d{2})(?:-(\\d{2}))?)?$"));
+    const auto m = iso.match(ham.trimmed());
+    if (!m.hasMatch())
+        return ham;
+    const TarihTanima::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    if (t.ay > 12 || !QDate(t.yil, t.ay ? t.ay : 1, t.gun ? t.gun : 1).isValid())
+        return ham;
+    return t.Turkce();
+}
+
+// What a record of this CSL type is when not an article, in the report's
+// words; empty for an article.
+inline QString CslTurAdi(QStringView tur)
+{
+    static const std::pair<const char16_t *, Dz> adlar[] = {
+        {u"book", Dz::Kitap},        {u"chapter", Dz::KitapBolumu}, {u"paper-conference", Dz::Bildiri}, {u"thesis", Dz::Tez},
+        {u"report", Dz::Rapor},      {u"webpage", Dz::WebSayfasi},  {u"post-weblog", Dz::WebSayfasi},   {u"patent", Dz::Patent},
+        {u"pamphlet", Dz::Kitapcik},
+    };
+    if (tur.isEmpty() || tur.startsWith(u"article") || tur == u"review")
+        return QString();
+    for (const auto &[ad, dz] : adlar)
+        if (tur == ad)
+            return Dizge(dz);
+    return Dizge(Dz::BaskaTur);
+}
+
+// A key not given before in the file, from the first author's surname and
+// the year ("kaya2020", "kaya2020a"): a BibTeX entry's and a CSL item's.
+QString AnahtarVer(const std::vector<YazarAdlari::Kisi> &kisiler, const std::optional<TarihTanima::Tarih> &tarih,
+                   BibAnahtarlari &anahtarlar);
 
 inline Hata BicimHatasi(const QString &dosya, const QString &ne)
 {

@@ -66,7 +66,9 @@ void AktarimModulu::IceAktar(QWidget *sahip, MakaleDeposu &depo, const std::func
     istek.sahip = sahip;
     istek.baslik = PencereBasligi(Dz::IceAktarMenusu);
     istek.baslangic = AyarDeposu::DiyalogBaslangici(AyarAnahtari::SonIceAktarilan);
-    istek.suzgecler = QStringList{Dizge(Dz::OkunabilenButunDosyalarMdb), Dizge(Dz::JetVeAccessVeritabanlari), Dizge(Dz::CSVDosyalariCsv), Dizge(Dz::BibTeXDosyalariBib), Dizge(Dz::RISDosyalariRis)};
+    istek.suzgecler = QStringList{Dizge(Dz::OkunabilenButunDosyalarMdb), Dizge(Dz::JetVeAccessVeritabanlari), Dizge(Dz::CSVDosyalariCsv),
+                                  Dizge(Dz::BibTeXDosyalariBib),         Dizge(Dz::RISDosyalariRis),           Dizge(Dz::CslJsonDosyalari),
+                                  Dizge(Dz::EndNoteXmlDosyalari),        Dizge(Dz::WosDosyalari)};
     const QString dosya = DosyaIletisimKutusu::AcilacakDosya(istek);
     if (dosya.isEmpty())
         return;
@@ -94,7 +96,7 @@ void AktarimModulu::DisaAktar(QWidget *sahip, MakaleDeposu &depo)
     istek.sahip = sahip;
     istek.baslik = PencereBasligi(Dz::DisaAktar);
     istek.baslangic = AyarDeposu::DiyalogBaslangici(AyarAnahtari::SonDisaAktarilan, QStringLiteral("Makaleler.csv"));
-    istek.suzgecler = QStringList{Dizge(Dz::CSVDosyalariCsv), Dizge(Dz::BibTeXDosyalariBib), Dizge(Dz::RISDosyalariRis)};
+    istek.suzgecler = QStringList{Dizge(Dz::CSVDosyalariCsv), Dizge(Dz::BibTeXDosyalariBib), Dizge(Dz::RISDosyalariRis), Dizge(Dz::CslJsonDosyalari)};
     const QString dosya = DosyaIletisimKutusu::KaydedilecekDosya(istek);
     if (dosya.isEmpty())
         return;

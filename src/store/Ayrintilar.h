@@ -2,6 +2,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringView>
+#include <utility>
 
 // The rest of a record, beside its five fields: a JSON object of the keys
 // below, stored as compact text. The type is a CSL type name, the one
@@ -25,6 +26,15 @@ inline constexpr const char *AnahtarSozcukler = "anahtarSozcukler";
 inline constexpr const char *Not = "not";
 inline constexpr const char *Bib = "bib";
 inline constexpr const char *Ris = "ris";
+
+inline constexpr const char *Csl = "csl";
+
+// The keys above that CSL has a variable for, under its name: what a
+// citation hands pandoc and a CSL-JSON file carries.
+inline constexpr std::pair<const char *, const char *> CslAnlamlari[] = {
+    {Cilt, "volume"}, {Sayi, "issue"}, {Sayfalar, "page"},   {Doi, "DOI"},           {Url, "URL"},
+    {Isbn, "ISBN"},   {Issn, "ISSN"},  {Yayinevi, "publisher"}, {Sehir, "publisher-place"},
+};
 
 // Empty for none, or for text that is not such an object.
 QJsonObject Coz(QStringView json);

@@ -313,6 +313,32 @@ void SinaAktarim::kaydinKalaniGidisDonus()
         QVERIFY2(bizden.value(it.key()) == it.value(),
                  QByteArray(QJsonDocument(it.value()).toJson() + "\n---\n" + QJsonDocument(bizden.value(it.key())).toJson()).constData());
     QVERIFY(Oku(o.Yol(QStringLiteral("cikan.bib"))).contains("file = {:hochreiter.pdf:PDF}"));
+    // Our CSL-JSON of the same articles is what pandoc makes of the source,
+    // but for the case biblatex's reader gives an English title.
+    Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("cikan.json")));
+    const auto harfsiz = [](QJsonObject g) {
+        for (const char *a : {"title", "container-title"})
+            if (g.contains(QLatin1String(a)))
+                g.insert(QLatin1String(a), g.value(QLatin1String(a)).toString().toLower());
+        return g;
+    };
+    QMap<QString, QJsonObject> cslden;
+    for (const QJsonValue &d : QJsonDocument::fromJson(Calistir(pandoc, {QStringLiteral("-f"), QStringLiteral("csljson"), QStringLiteral("-t"),
+                                                                         QStringLiteral("csljson"), QStringLiteral("cikan.json")},
+                                                                o.Klasor(), &hata)
+                                                            .toUtf8())
+                                   .array()) {
+        QJsonObject g = d.toObject();
+        g.remove(QStringLiteral("id"));
+        cslden.insert(g.value(QStringLiteral("title")).toString().toLower(), harfsiz(g));
+    }
+    for (auto it = kaynaktan.cbegin(); it != kaynaktan.cend(); ++it)
+    {
+        const QJsonObject biz = cslden.value(it.key().toLower()), kaynak = harfsiz(it.value());
+        for (const QString &ad : QStringList(kaynak.keys()) + biz.keys())
+            QCOMPARE(ad.toUtf8() + QJsonDocument(QJsonArray{biz.value(ad)}).toJson(QJsonDocument::Compact),
+                     ad.toUtf8() + QJsonDocument(QJsonArray{kaynak.value(ad)}).toJson(QJsonDocument::Compact));
+    }
 
     Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("cikan.ris")));
     const auto modsIle = [&](const QString &dosya) {
@@ -327,6 +353,66 @@ void SinaAktarim::kaydinKalaniGidisDonus()
     const QString birlesik = cikan.join(u'\n');
     for (const QString &satir : kaynakMods)
         QVERIFY2(birlesik.contains(satir), qPrintable(satir));
+}
+
+// CSL-JSON as Zotero writes it (numbers as text, a literal name, a
+// particle, an editor, a field of its own) comes back out as pandoc
+// read it; a file that is not JSON is refused with where it broke.
+void SinaAktarim::cslJsonGidisDonus()
+{
+    const QString pandoc = ProgramYolu("pandoc");
+    QVERIFY(!pandoc.isEmpty());
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    auto vt = Ac(o);
+    Yaz(o.Yol(QStringLiteral("zotero.json")), R"([
+  {"id":"http://zotero.org/users/1/items/AB12","type":"article-journal","title":"Osmanlı Köprüleri ve Kervansaraylar",
+   "container-title":"Belleten","volume":"61","issue":"232","page":"45-67","source":"DergiPark","language":"tr",
+   "DOI":"10.37879/belleten.1997.45","ISSN":"0041-4255","abstract":"Bir özet.",
+   "author":[{"family":"Kaya","given":"Ayşe"},{"literal":"Türk Tarih Kurumu"}],"issued":{"date-parts":[["1997","8"]]}},
+  {"id":"http://zotero.org/users/1/items/CD34","type":"chapter","title":"Model Transformations","container-title":"Handbook of Models",
+   "publisher":"Springer","publisher-place":"Cham","page":"1-30","ISBN":"978-3-030-00000-0",
+   "author":[{"family":"Lara","given":"Juan","non-dropping-particle":"de"}],
+   "editor":[{"family":"Smith","given":"Jane"}],"issued":{"date-parts":[[2019,3,12]]},"accessed":{"date-parts":[["2024","5","1"]]},
+   "URL":"https://example.org/chapter"},
+  {"id":"knuth","type":"book","title":"The Art of Computer Programming","publisher":"Addison-Wesley","publisher-place":"Reading, MA",
+   "volume":"1","author":[{"family":"Knuth","given":"Donald E."}],"issued":{"raw":"1968"}}
+]
+)");
+    const auto s = Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("zotero.json")), {});
+    QCOMPARE((QList<qint64>{s.eklenen, s.alinmayan}), (QList<qint64>{3, 0}));
+    const std::vector<Makale> gelen = Hepsi(*vt);
+    QCOMPARE(gelen[0].YazarAdi, QStringLiteral("Ayşe Kaya, {Türk Tarih Kurumu}"));
+    QCOMPARE(gelen[0].YayimTarihi, QStringLiteral("Ağustos 1997"));
+    QCOMPARE(gelen[0].MakaleMetni, QStringLiteral("Bir özet."));
+    QCOMPARE(gelen[2].YayimYeri, QStringLiteral("Addison-Wesley"));
+    Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("cikan.json")));
+    QString hata;
+    const auto pandocIle = [&](const QString &dosya) {
+        QList<QJsonObject> ogeler;
+        const QString json = Calistir(pandoc, {QStringLiteral("-f"), QStringLiteral("csljson"), QStringLiteral("-t"), QStringLiteral("csljson"), dosya},
+                                      o.Klasor(), &hata);
+        for (const QJsonValue &d : QJsonDocument::fromJson(json.toUtf8()).array()) {
+            QJsonObject g = d.toObject();
+            g.remove(QStringLiteral("id"));
+            ogeler << g;
+        }
+        return ogeler;
+    };
+    const QList<QJsonObject> kaynak = pandocIle(QStringLiteral("zotero.json")), biz = pandocIle(QStringLiteral("cikan.json"));
+    QCOMPARE(biz.size(), kaynak.size());
+    for (qsizetype i = 0; i < kaynak.size(); ++i)
+        for (const QString &ad : QStringList(kaynak[i].keys()) + biz[i].keys())
+            QCOMPARE(ad.toUtf8() + QJsonDocument(QJsonArray{biz[i].value(ad)}).toJson(QJsonDocument::Compact),
+                     ad.toUtf8() + QJsonDocument(QJsonArray{kaynak[i].value(ad)}).toJson(QJsonDocument::Compact));
+
+    Yaz(o.Yol(QStringLiteral("bozuk.json")), "[{\"title\": \"A\",]");
+    try {
+        Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("bozuk.json")), {});
+        QFAIL("a broken file was read");
+    } catch (const Hata &h) {
+        QVERIFY2(h.Aciklama().contains(QStringLiteral("JSON yazımı bozuk")), qPrintable(h.Aciklama()));
+    }
 }
 
 // The CSV files of other programs, as they write them: their column names,
@@ -1263,7 +1349,7 @@ void SinaAktarim::komutSatiri()
         {{QStringLiteral("--ice-aktar"), csv, QStringLiteral("--alanlar"), QStringLiteral("kimse=X")}, 2, "--alanlar anlaşılmadı: 'kimse=X'"},
         {{QStringLiteral("--ice-aktar"), csv, QStringLiteral("--disa-aktar"), csv}, 2, "birlikte verilemez"},
         {{QStringLiteral("--ice-aktar"), csv, QStringLiteral("--ornek")}, 2, "birlikte verilemez"},
-        {{QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("x.txt"))}, 1, "dışa aktarma .csv, .bib ya da .ris"},
+        {{QStringLiteral("--disa-aktar"), o.Yol(QStringLiteral("x.txt"))}, 1, "dışa aktarma .csv, .bib, .ris ya da .json"},
         {{QStringLiteral("--ice-aktar"), csv}, 3, "1 makale eklendi"},
         {{QStringLiteral("--ice-aktar"), csv, QStringLiteral("--zorla")}, 0, "1 makale eklendi, 1 makale koleksiyonda zaten"},
     };

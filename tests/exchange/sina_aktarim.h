@@ -11,6 +11,7 @@ private slots:
     void csvCalcIleAcilir();
     void bibPandocVeBiberIleOkunur();
     void kaydinKalaniGidisDonus();
+    void cslJsonGidisDonus();
     void csvBasliklari_data();
     void csvBasliklari();
     void risRis2xmlIleOkunur();
