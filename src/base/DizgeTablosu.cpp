@@ -442,6 +442,9 @@ constexpr Kayit Tablo[] = {
     {Dz::CslJsonDosyalari, u"CSL-JSON Dosyaları (*.json)"},
     {Dz::EndNoteXmlDosyalari, u"EndNote XML Dosyaları (*.xml)"},
     {Dz::WosDosyalari, u"Web of Science Dosyaları (*.txt)"},
+    {Dz::EndNoteXmlDegil, u"bir EndNote XML dosyası değil (kök öğesi <xml> olmalı)."},
+    {Dz::XmlBozuk, u"XML yazımı bozuk (%1, %2. satır)."},
+    {Dz::WosDegil, u"bir Web of Science dışa aktarımı değil (FN ile başlayan düz metin ya da PT sütunlu sekmeli metin olmalı)."},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -413,6 +413,9 @@ enum class Dz : int {
     CslJsonDosyalari = 1202,
     EndNoteXmlDosyalari = 1203,
     WosDosyalari = 1204,
+    EndNoteXmlDegil = 1205,
+    XmlBozuk = 1206,
+    WosDegil = 1207,
 };
 
 // Every window and message takes its wording from here.

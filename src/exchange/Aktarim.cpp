@@ -253,6 +253,10 @@ std::optional<Aktarim::Bicim> Aktarim::Uzantidan(const QString &dosya)
         return Bicim::Ris;
     if (u == u"json")
         return Bicim::CslJson;
+    if (u == u"xml")
+        return Bicim::EndNoteXml;
+    if (u == u"txt")
+        return Bicim::Wos;
     return std::nullopt;
 }
 
@@ -440,6 +444,10 @@ void Oku(MakaleDeposu *depo, MakaleDeposu::TopluEkleyici *ekleyici, const QStrin
         AktarimBicimleri::BibOku(metin->Baytlar(), dosya, al);
     } else if (*bicim == Bicim::CslJson) {
         AktarimBicimleri::CslJsonOku(metin->Baytlar(), dosya, al);
+    } else if (*bicim == Bicim::EndNoteXml) {
+        AktarimBicimleri::EndNoteXmlOku(metin->Baytlar(), dosya, al);
+    } else if (*bicim == Bicim::Wos) {
+        AktarimBicimleri::WosOku(metin->Baytlar(), dosya, al);
     } else {
         AktarimBicimleri::RisOku(metin->Baytlar(), dosya, al);
     }
@@ -509,7 +517,8 @@ Aktarim::Onizleme Aktarim::Onizle(const QString &dosya, const Secenekler &secene
 qint64 Aktarim::DisaAktar(MakaleDeposu &depo, const QString &dosya, const Ilerleme &ilerleme)
 {
     const auto bicim = Uzantidan(dosya);
-    if (!bicim || *bicim == Bicim::Jet || (*bicim == Bicim::Csv && QFileInfo(dosya).suffix().toLower() != u"csv"))
+    if (!bicim || *bicim == Bicim::Jet || *bicim == Bicim::EndNoteXml || *bicim == Bicim::Wos
+        || (*bicim == Bicim::Csv && QFileInfo(dosya).suffix().toLower() != u"csv"))
         throw Hata(HataNumarasi::BicimYanlis,
                    Dizge(Dz::YazilamazDisaAktarmaCsv).arg(dosya));
     DosyaIslemleri::HedefiDenetle(dosya);

@@ -11,11 +11,12 @@
 
 class MakaleDeposu;
 
-// Articles into the collection from a Jet database, CSV, BibTeX, RIS or
-// CSL-JSON file, and out of it into the last four. The format is the file's
+// Articles into the collection from a Jet database, CSV, BibTeX, RIS,
+// CSL-JSON, EndNote XML or Web of Science file, and out of it into CSV,
+// BibTeX, RIS and CSL-JSON. The format is the file's
 // extension.
 namespace Aktarim {
-enum class Bicim { Jet, Csv, BibTeX, Ris, CslJson };
+enum class Bicim { Jet, Csv, BibTeX, Ris, CslJson, EndNoteXml, Wos };
 std::optional<Bicim> Uzantidan(const QString &dosya);
 
 struct Secenekler {

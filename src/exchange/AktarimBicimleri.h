@@ -92,4 +92,7 @@ void CsvOku(const Baytlar &baytlar, const QString &dosya, const QMap<QString, QS
 void BibOku(const Baytlar &baytlar, const QString &dosya, const Alici &al);
 void RisOku(const Baytlar &baytlar, const QString &dosya, const Alici &al);
 void CslJsonOku(const Baytlar &baytlar, const QString &dosya, const Alici &al);
+void EndNoteXmlOku(const Baytlar &baytlar, const QString &dosya, const Alici &al);
+// Web of Science's plain text ("FN", a tag a line) and tab-delimited exports.
+void WosOku(const Baytlar &baytlar, const QString &dosya, const Alici &al);
 }

@@ -55,6 +55,21 @@ inline QString TarihMetni(const QString &ham)
     return t.Turkce();
 }
 
+// "Nov 15", "November", "1997-11-15": the month, when it says one.
+inline int AyNumarasi(const QString &tarih)
+{
+    static const QStringList aylar = {QStringLiteral("jan"), QStringLiteral("feb"), QStringLiteral("mar"), QStringLiteral("apr"),
+                                      QStringLiteral("may"), QStringLiteral("jun"), QStringLiteral("jul"), QStringLiteral("aug"),
+                                      QStringLiteral("sep"), QStringLiteral("oct"), QStringLiteral("nov"), QStringLiteral("dec")};
+    const QString t = tarih.trimmed().toLower();
+    if (const qsizetype i = aylar.indexOf(t.left(3)); i >= 0)
+        return int(i) + 1;
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-(\\d{2})"));
+    if (const auto e = iso.match(t); e.hasMatch())
+        return e.captured(1).toInt();
+    return 0;
+}
+
 // What a record of this CSL type is when not an article, in the report's
 // words; empty for an article.
 inline QString CslTurAdi(QStringView tur)

@@ -28,6 +28,8 @@ inline constexpr const char *Bib = "bib";
 inline constexpr const char *Ris = "ris";
 
 inline constexpr const char *Csl = "csl";
+inline constexpr const char *EndNote = "endnote";
+inline constexpr const char *Wos = "wos";
 
 // The keys above that CSL has a variable for, under its name: what a
 // citation hands pandoc and a CSL-JSON file carries.

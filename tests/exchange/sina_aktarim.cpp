@@ -415,6 +415,146 @@ void SinaAktarim::cslJsonGidisDonus()
     }
 }
 
+// EndNote's XML (with the style runs EndNote splits a word into, and bare
+// as Mendeley writes it) and Web of Science's plain text and tab-delimited
+// exports. bibutils reads the same files; every field it reads is ours
+// too, but for EndNote's mark of a body ("Kurum,"), which it takes for a
+// person. The expected rows name what bibutils does not read.
+void SinaAktarim::baskaProgramlarinDosyalari_data()
+{
+    QTest::addColumn<QString>("dosya");
+    QTest::addColumn<QByteArray>("icerik");
+    QTest::addColumn<QString>("okuyucu");   // bibutils' reader; none for the tab-delimited file
+    QTest::addColumn<QStringList>("beklenen");   // per record: "author|title|place|date" and then its details
+    const QByteArray stil = "<style face=\"normal\" font=\"default\" size=\"100%\">";
+    QTest::newRow("endnote") << QStringLiteral("Kutuphane.xml")
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><xml><records><record><database name=\"Kutuphane.enl\" "
+                                           "path=\"C:\\Users\\ayse\\Kutuphane.enl\">Kutuphane.enl</database><source-app name=\"EndNote\" "
+                                           "version=\"20.6\">EndNote</source-app><rec-number>1</rec-number><ref-type name=\"Journal Article\">17"
+                                           "</ref-type><contributors><authors><author>") + stil + "Hochreiter, Sepp</style></author><author>" + stil
+                                    + "Schmidhuber, J</style>" + stil + "\xC3\xBC</style>" + stil + "rgen</style></author></authors></contributors>"
+                                    + "<titles><title>" + stil + "Long Short-Term Memory</style></title><secondary-title>" + stil
+                                    + "Neural Computation</style></secondary-title></titles><pages>" + stil + "1735-1780</style></pages><volume>9"
+                                    + "</volume><number>8</number><keywords><keyword>lstm</keyword><keyword>rnn</keyword></keywords><dates><year>"
+                                    + "1997</year><pub-dates><date>Nov 15</date></pub-dates></dates><isbn>0899-7667</isbn><urls><related-urls><url>"
+                                    + "https://example.org/lstm</url></related-urls></urls><electronic-resource-num>10.1162/neco.1997.9.8.1735"
+                                    + "</electronic-resource-num><abstract>" + stil + "Learning to store.</style></abstract></record>"
+                                    + "<record><rec-number>2</rec-number><ref-type name=\"Book Section\">5</ref-type><contributors><authors>"
+                                    + "<author>T\xC3\xBCrk Tarih Kurumu,</author></authors><secondary-authors><author>Kaya, Ay\xC5\x9F" "e</author>"
+                                    + "</secondary-authors></contributors><titles><title>Osmanl\xC4\xB1 K\xC3\xB6pr\xC3\xBCleri</title><secondary-title>"
+                                    + "Anadolu Yap\xC4\xB1lar\xC4\xB1</secondary-title></titles><pages>45-67</pages><dates><year>2003</year></dates>"
+                                    + "<pub-location>Ankara</pub-location><publisher>TTK Bas\xC4\xB1mevi</publisher><isbn>975-16-0000-0</isbn>"
+                                    + "<language>Turkish</language></record></records></xml>\n"
+                             << QStringLiteral("endx2xml")
+                             << QStringList{QStringLiteral("Sepp Hochreiter, Jürgen Schmidhuber|Long Short-Term Memory|Neural Computation|Kasım 1997|"
+                                                           R"("anahtarSozcukler":"lstm; rnn")"),
+                                            QStringLiteral("{Türk Tarih Kurumu}|Osmanlı Köprüleri|Anadolu Yapıları|2003|"
+                                                           R"("endnote":{"secondary-authors":"Ayşe Kaya"})")};
+    QTest::newRow("mendeley") << QStringLiteral("mendeley.xml")
+                              << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <records>\n    <record>\n"
+                                            "      <ref-type>47</ref-type>\n      <contributors>\n        <authors>\n"
+                                            "          <author>Vaswani, Ashish</author>\n          <author>Shazeer, Noam</author>\n"
+                                            "        </authors>\n      </contributors>\n      <titles>\n        <title>Attention Is All You Need</title>\n"
+                                            "        <secondary-title>Advances in Neural Information Processing Systems</secondary-title>\n"
+                                            "      </titles>\n      <pages>5998-6008</pages>\n      <dates>\n        <year>2017</year>\n"
+                                            "      </dates>\n      <urls>\n        <web-urls>\n          <url>https://example.org/attention</url>\n"
+                                            "        </web-urls>\n      </urls>\n    </record>\n  </records>\n</xml>\n")
+                              << QStringLiteral("endx2xml")
+                              << QStringList{QStringLiteral("Ashish Vaswani, Noam Shazeer|Attention Is All You Need|"
+                                                            "Advances in Neural Information Processing Systems|2017|"
+                                                            R"("tur":"paper-conference","url":"https://example.org/attention")")};
+    const QByteArray wos = "PT J\nAU Hochreiter, S\n   Schmidhuber, J\nAF Hochreiter, Sepp\n   Schmidhuber, Juergen\nTI Long short-term memory\n"
+                           "SO NEURAL COMPUTATION\nLA English\nDT Article\nDE lstm; recurrent\n   networks\nAB Learning to store information by\n"
+                           "   recurrent backpropagation.\nPU MIT PRESS\nPI CAMBRIDGE\nSN 0899-7667\nPD NOV 15\nPY 1997\nVL 9\nIS 8\nBP 1735\nEP 1780\n"
+                           "DI 10.1162/neco.1997.9.8.1735\nUT WOS:A1997YA04500007\nER\n\n"
+                           "PT S\nAU Kaya, A\nAF Kaya, Ayse\nCA IEEE\nTI Bridge load models\nSO PROCEEDINGS OF THE INTERNATIONAL CONFERENCE ON "
+                           "STRUCTURAL ENGINEERING\nSE Lecture Notes in Civil Engineering\nDT Proceedings Paper\nPY 2020\nVL 12\nAR 104512\n"
+                           "DI 10.1000/abc.2020\nUT WOS:000000000000001\nER\n\nEF\n";
+    const QStringList wosKayitlari{
+        QStringLiteral("Sepp Hochreiter, Juergen Schmidhuber|Long short-term memory|NEURAL COMPUTATION|15 Kasım 1997|"
+                       R"("anahtarSozcukler":"lstm; recurrent networks")"),
+        QStringLiteral("Ayse Kaya, {IEEE}|Bridge load models|PROCEEDINGS OF THE INTERNATIONAL CONFERENCE ON STRUCTURAL ENGINEERING|2020|"
+                       R"("sayfalar":"104512","tur":"paper-conference")")};
+    QTest::newRow("wos duz") << QStringLiteral("savedrecs.txt") << QByteArray("\xEF\xBB\xBF" "FN Clarivate Analytics Web of Science\nVR 1.0\n") + wos
+                             << QStringLiteral("isi2xml") << wosKayitlari;
+    QTest::newRow("wos sekmeli")
+        << QStringLiteral("savedrecs.txt")
+        << QByteArray("\xEF\xBB\xBFPT\tAU\tAF\tCA\tTI\tSO\tSE\tLA\tDT\tDE\tAB\tPU\tPI\tSN\tPD\tPY\tVL\tIS\tBP\tEP\tAR\tDI\tUT\r\n"
+                      "J\tHochreiter, S; Schmidhuber, J\tHochreiter, Sepp; Schmidhuber, Juergen\t\tLong short-term memory\tNEURAL COMPUTATION\t\t"
+                      "English\tArticle\tlstm; recurrent networks\tLearning to store information by recurrent backpropagation.\tMIT PRESS\t"
+                      "CAMBRIDGE\t0899-7667\tNOV 15\t1997\t9\t8\t1735\t1780\t\t10.1162/neco.1997.9.8.1735\tWOS:A1997YA04500007\r\n"
+                      "S\tKaya, A\tKaya, Ayse\tIEEE\tBridge load models\tPROCEEDINGS OF THE INTERNATIONAL CONFERENCE ON STRUCTURAL ENGINEERING\t"
+                      "Lecture Notes in Civil Engineering\t\tProceedings Paper\t\t\t\t\t\t\t2020\t12\t\t\t\t104512\t10.1000/abc.2020\t"
+                      "WOS:000000000000001\r\n")
+        << QString() << wosKayitlari;
+}
+
+void SinaAktarim::baskaProgramlarinDosyalari()
+{
+    QFETCH(QString, dosya);
+    QFETCH(QByteArray, icerik);
+    QFETCH(QString, okuyucu);
+    QFETCH(QStringList, beklenen);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    auto vt = Ac(o);
+    Yaz(o.Yol(dosya), icerik);
+    const auto s = Aktarim::IceAktar(*vt, o.Yol(dosya), {});
+    QCOMPARE(s.alinmayan, 0);
+    const std::vector<Makale> gelen = Hepsi(*vt);
+    QCOMPARE(qsizetype(gelen.size()), beklenen.size());
+    for (size_t i = 0; i < gelen.size(); ++i) {
+        const Makale &m = gelen[i];
+        const QStringList b = beklenen[qsizetype(i)].split(QLatin1Char('|'));
+        QCOMPARE((QStringList{m.YazarAdi, m.MakaleBasligi, m.YayimYeri, m.YayimTarihi}), b.mid(0, 4));
+        QVERIFY2(m.Ayrintilar.contains(b[4]), qPrintable(m.Ayrintilar));
+    }
+    if (okuyucu.isEmpty())
+        return;
+    // bibutils' reading, as RIS.
+    const QString program = ProgramYolu(okuyucu.toLatin1().constData()), ris = ProgramYolu("xml2ris");
+    QVERIFY(!program.isEmpty() && !ris.isEmpty());
+    QString hata;
+    const QString mods = Calistir(program, {dosya}, o.Klasor(), &hata);
+    Yaz(o.Yol(QStringLiteral("mods.xml")), mods.toUtf8());
+    const QStringList satirlar = Calistir(ris, {QStringLiteral("mods.xml")}, o.Klasor(), &hata).split(QLatin1Char('\n'));
+    std::vector<QMultiMap<QString, QString>> kayitlar(1);
+    for (const QString &satir : satirlar) {
+        if (satir.startsWith(QStringLiteral("ER  -")))
+            kayitlar.emplace_back();
+        else if (satir.size() > 6 && satir.mid(2, 4) == u"  - ")
+            kayitlar.back().insert(satir.left(2).remove(QChar(0xFEFF)), satir.mid(6).trimmed());
+    }
+    kayitlar.pop_back();
+    QCOMPARE(kayitlar.size(), gelen.size());
+    for (size_t i = 0; i < gelen.size(); ++i) {
+        const Makale &m = gelen[i];
+        const QMultiMap<QString, QString> &r = kayitlar[i];
+        const QJsonObject a = Ayrintilar::Coz(m.Ayrintilar);
+        QCOMPARE(m.MakaleBasligi, r.value(QStringLiteral("TI")));
+        if (r.contains(QStringLiteral("JO")) || r.contains(QStringLiteral("BT")))
+            QCOMPARE(m.YayimYeri, r.value(QStringLiteral("JO"), r.value(QStringLiteral("BT"))));
+        QVERIFY2(m.YayimTarihi.endsWith(r.value(QStringLiteral("PY"))), qPrintable(m.YayimTarihi));
+        const QString sayfalar = r.value(QStringLiteral("SP")) + (r.contains(QStringLiteral("EP")) ? u'-' + r.value(QStringLiteral("EP")) : QString());
+        const std::pair<const char *, QString> alanlar[] = {
+            {Ayrintilar::Cilt, r.value(QStringLiteral("VL"))}, {Ayrintilar::Sayi, r.value(QStringLiteral("IS"))},
+            {Ayrintilar::Sayfalar, sayfalar},                 {Ayrintilar::Doi, r.value(QStringLiteral("DO"))},
+            {Ayrintilar::Yayinevi, r.value(QStringLiteral("PB"))},
+        };
+        for (const auto &[anahtar, deger] : alanlar)
+            if (!deger.isEmpty())
+                QCOMPARE(QString::fromLatin1(anahtar) + u'=' + a.value(QLatin1String(anahtar)).toString(), QString::fromLatin1(anahtar) + u'=' + deger);
+        QStringList kisiler;
+        for (const YazarAdlari::Kisi &k : YazarAdlari::Cozumle(m.YazarAdi))
+            if (!k.tuzel)
+                kisiler << k.soyadi + QStringLiteral(", ") + k.adlar;
+        QStringList onlarin = r.values(QStringLiteral("AU"));
+        std::reverse(onlarin.begin(), onlarin.end());   // QMultiMap keeps the last first
+        if (!m.YazarAdi.contains(u'{'))
+            QCOMPARE(kisiler, onlarin);
+    }
+}
+
 // The CSV files of other programs, as they write them: their column names,
 // their lists of persons, and what no column of ours holds.
 void SinaAktarim::csvBasliklari_data()
@@ -815,7 +955,10 @@ void SinaAktarim::dosyaHatalari_data()
                                   << "hiç BibTeX girdisi";
     QTest::newRow("ris tysiz") << "a.ris" << QByteArray("AU  - X\nER  - \n") << HataNumarasi::BicimYanlis << "hiç RIS kaydı";
     QTest::newRow("ris degil") << "a.ris" << QByteArray("düz bir metin\n") << HataNumarasi::BicimYanlis << "hiç RIS kaydı";
-    QTest::newRow("bilinmeyen uzanti") << "a.txt" << QByteArray("x") << HataNumarasi::BicimYanlis << "yalnızca .mdb";
+    QTest::newRow("bilinmeyen uzanti") << "a.doc" << QByteArray("x") << HataNumarasi::BicimYanlis << "yalnızca .mdb";
+    QTest::newRow("wos degil") << "a.txt" << QByteArray("x\ty\n") << HataNumarasi::BicimYanlis << "Web of Science dışa aktarımı değil";
+    QTest::newRow("endnote degil") << "a.xml" << QByteArray("<?xml version=\"1.0\"?><mods/>") << HataNumarasi::BicimYanlis << "EndNote XML dosyası değil";
+    QTest::newRow("xml bozuk") << "a.xml" << QByteArray("<xml><records><record><title>A</record>") << HataNumarasi::BicimYanlis << "XML yazımı bozuk";
     QTest::newRow("jet degil") << "a.mdb" << QByteArray(4096, 'x') << HataNumarasi::BicimYanlis << "Jet veritabanı olarak okunamadı";
     QTest::newRow("yok") << "" << QByteArray() << HataNumarasi::DosyaBulunamadi << "bulunamadı";
 }

@@ -12,6 +12,8 @@ private slots:
     void bibPandocVeBiberIleOkunur();
     void kaydinKalaniGidisDonus();
     void cslJsonGidisDonus();
+    void baskaProgramlarinDosyalari_data();
+    void baskaProgramlarinDosyalari();
     void csvBasliklari_data();
     void csvBasliklari();
     void risRis2xmlIleOkunur();

@@ -1,4 +1,5 @@
-// Any bytes as a CSV, BibTeX or RIS file (the first byte chooses): the
+// Any bytes as a CSV, BibTeX, RIS, CSL-JSON, EndNote XML or Web of
+// Science file (the first byte chooses): the
 // readers return or refuse with a Hata. A CSV record read back from what
 // the writer makes of it is the same article.
 #include "base/Hata.h"
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
     if (AktarimBicimleri::GecerliUtf8(girdi) != (AktarimBicimleri::Utf8Say(girdi).bozuk == 0))
         std::abort();
     try {
-        switch (veri[0] % 3) {
+        switch (veri[0] % 6) {
         case 0:
             AktarimBicimleri::CsvOku(AktarimBicimleri::BaytlariTani(girdi), ad, {}, [&](const AktarimBicimleri::Kayit &k) {
                 // Columns of no meaning of ours stay with the record, not in our export.
@@ -46,8 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
         case 1:
             AktarimBicimleri::BibOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
             break;
-        default:
+        case 2:
             AktarimBicimleri::RisOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
+            break;
+        case 3:
+            AktarimBicimleri::CslJsonOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
+            break;
+        case 4:
+            AktarimBicimleri::EndNoteXmlOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
+            break;
+        default:
+            AktarimBicimleri::WosOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
         }
     } catch (const Hata &) {
     }
