@@ -434,7 +434,7 @@ constexpr Kayit Tablo[] = {
                        u"Diğer=document"},
     {Dz::YinelemesiGibi, u"bir başka makalenin yinelemesi gibi (aynı DOI ya da aynı başlık, ilk yazar ve yıl)"},
     {Dz::KayitYinelemeGibi, u", %1 kayıt bir başka makalenin yinelemesi gibi göründüğü için alınmadı"},
-    {Dz::YinelenenleriDeAl, u"&Yinelemesi gibi görünen kayıtları da al"},
+    {Dz::YinelenenleriDeAl, u"Yinelemesi gibi &görünen kayıtları da al"},
     {Dz::JsonBozuk, u"JSON yazımı bozuk (%1, %2. bayt)."},
     {Dz::CslJsonDegil, u"bir CSL-JSON öğe dizisi değil."},
     {Dz::CslOgesi, u"'%1' öğesi"},

@@ -1014,6 +1014,36 @@ void SinaUctanUca::iceVeDisaAktar()
     QCOMPARE(qint64(csv.count("\r\n")), vt.MakaleSayisi() + 1);
 }
 
+// A Zotero CSL-JSON file whose second item carries the first one's DOI:
+// Enter takes the first alone; the check box, by its key, the second too.
+void SinaUctanUca::yinelenenlerIstenince()
+{
+    const QString gelen = kok.filePath(QStringLiteral("zotero.json"));
+    {
+        QFile f(gelen);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        static const char json[] = R"J([{"id":"http://zotero.org/users/1/items/A1","type":"article-journal","title":"Yinelenen Köprüler",
+"author":[{"family":"Kara","given":"Ayşe"}],"container-title":"Belleten","DOI":"10.1000/yinelenen","issued":{"date-parts":[["2001"]]}},
+{"id":"http://zotero.org/users/1/items/B2","type":"article-journal","title":"Yinelenen Köprüler (düzeltilmiş)",
+"author":[{"family":"Kara","given":"Ayşe"}],"container-title":"Belleten","DOI":"https://doi.org/10.1000/YINELENEN","issued":{"date-parts":[["2001"]]}}])J";
+        f.write(json);
+    }
+    const QStringList basliklar{QStringLiteral("Yinelenen Köprüler"), QStringLiteral("Yinelenen Köprüler (düzeltilmiş)")};
+    for (const QStringList &tuslar : {QStringList{QStringLiteral("Return")}, QStringList{QStringLiteral("alt+g"), QStringLiteral("alt+a")}}) {
+        QProcess p;
+        const QString ana = Baslat(p);
+        QVERIFY(!ana.isEmpty());
+        QVERIFY2(!IceAktarmaSecenekleri(gelen).isEmpty(), "the import's options did not open");
+        IceAktarVeKapat(tuslar, ana);
+        if (QTest::currentTestFailed())
+            return;
+        p.kill();
+        p.waitForFinished();
+        Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+        QCOMPARE(vt.YazarinBasliklari(QStringLiteral("Ayşe Kara")), basliklar.mid(0, tuslar.size()));
+    }
+}
+
 // A Jet file of another layout through the menu: its table and the five
 // columns chosen by keys in the options window, then imported.
 void SinaUctanUca::jetSutunEslemesi()

@@ -28,6 +28,7 @@ private slots:
     void aramaPaneli();
     void dosyadanYukleVeGeriAl();
     void iceVeDisaAktar();
+    void yinelenenlerIstenince();
     void jetSutunEslemesi();
     void sonlandirmaSinyali();
     void karsilamaBoyanir();
