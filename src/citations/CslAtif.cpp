@@ -82,6 +82,43 @@ StilBilgisi StiliOku(const QString &dosya)
     return b;
 }
 
+// Debian's ISNAD 2 styles print a journal article's date only beside its
+// volume or issue, though the guide gives every article its date; and the
+// Turkish locale pads a day with a zero ("01 Şubat"), which Turkish does
+// not write. Pandoc is handed a mended copy; Debian's file is left alone.
+QString DuzeltilmisStil(const QString &stil, const QString &klasor)
+{
+    if (!QFileInfo(stil).completeBaseName().startsWith(QLatin1String("isnad")))
+        return stil;
+    QFile f(stil);
+    if (!f.open(QIODevice::ReadOnly))
+        return stil;
+    QString metin = QString::fromUtf8(f.readAll());
+    static const std::pair<QLatin1String, QLatin1String> onarimlar[] = {
+        {QLatin1String("      <if type=\"article-journal article-magazine\" match=\"any\">\n        <choose>\n"
+                       "          <if variable=\"issue volume\" match=\"any\">\n            <text macro=\"issue\"/>\n"
+                       "          </if>\n        </choose>\n      </if>"),
+         QLatin1String("      <if type=\"article-journal article-magazine\" match=\"any\">\n        <text macro=\"issue\"/>\n      </if>")},
+        {QLatin1String("          <else-if variable=\"issue volume\" match=\"any\">\n            <text macro=\"issue-note\"/>"),
+         QLatin1String("          <else-if type=\"article-journal article-magazine\" variable=\"issue volume\" match=\"any\">\n"
+                       "            <text macro=\"issue-note\"/>")},
+        {QLatin1String("  <locale xml:lang=\"tr-TR\">\n"),
+         QLatin1String("  <locale xml:lang=\"tr-TR\">\n    <date form=\"text\">\n      <date-part name=\"day\" suffix=\" \"/>\n"
+                       "      <date-part name=\"month\" suffix=\" \"/>\n      <date-part name=\"year\"/>\n    </date>\n")},
+    };
+    bool degisti = false;
+    for (const auto &[eski, yeni] : onarimlar)
+        if (metin.contains(eski)) {
+            metin.replace(eski, yeni);
+            degisti = true;
+        }
+    if (!degisti)
+        return stil;
+    const QString kopya = QDir(klasor).filePath(QFileInfo(stil).fileName());
+    DosyaIslemleri::YeniDosyaYaz(kopya, metin.toUtf8());
+    return kopya;
+}
+
 // The element that opens at `baş` in pandoc's HTML, up to its own closing
 // tag: what stands inside it.
 QString Ici(const QString &html, qsizetype bas, const QString &etiket)
@@ -162,7 +199,7 @@ struct Cagri {
         const QString json = klasor.filePath(QStringLiteral("ogeler.json"));
         DosyaIslemleri::YeniDosyaYaz(json, QJsonDocument(ogeler).toJson(QJsonDocument::Compact));
         arg = {QStringLiteral("--from=markdown"), QStringLiteral("--wrap=none"), QStringLiteral("--citeproc"), QStringLiteral("--bibliography=") + json,
-               QStringLiteral("--csl=") + QFileInfo(stil).absoluteFilePath()};
+               QStringLiteral("--csl=") + QFileInfo(DuzeltilmisStil(stil, klasor.path())).absoluteFilePath()};
         if (b.dil.isEmpty())
             arg << QStringLiteral("--metadata=lang:tr-TR");
     }

@@ -65,38 +65,31 @@ void SinaCslAtif::bicimler_data()
                                               << QString::fromUtf16(metinIci) << QString::fromUtf16(kaynakcaFarki)
                                               << QString::fromUtf16(metinIciFarki);
     };
-    // ISNAD 2, notes: "Soyadı, Ad. “Başlık”. Dergi (Yıl)." in the
-    // bibliography, "Ad Soyadı, “Başlık”, Dergi (Yıl)." in the note; the
-    // punctuation stays outside the quotes. The installed style prints the
-    // year only beside a volume, which no article here has.
-    satir("isnad-dipnotlu", 0, u"Yılmaz, Ayşe. “Osmanlı’da ‘Matbaa’ ve Kitap”. Tarih Dergisi (2003).",
-          u"Ayşe Yılmaz, “Osmanlı’da ‘Matbaa’ ve Kitap”, Tarih Dergisi (2003).",
-          u"Yılmaz, Ayşe. “Osmanlı’da ‘Matbaa’ ve Kitap”. Tarih Dergisi.", u"Ayşe Yılmaz, “Osmanlı’da ‘Matbaa’ ve Kitap”, Tarih Dergisi.");
-    satir("isnad-dipnotlu", 3, u"Tarkan. “Tek Adlı Yazar”. Milliyet (2010).", u"Tarkan, “Tek Adlı Yazar”, Milliyet (2010).",
-          u"Tarkan. “Tek Adlı Yazar”. Milliyet.", u"Tarkan, “Tek Adlı Yazar”, Milliyet.");
+    // ISNAD 2, notes: "Soyadı, Ad. “Başlık”. Dergi (Tarih)." in the
+    // bibliography, "Ad Soyadı, “Başlık”, Dergi (Tarih)." in the note, the
+    // issue's date as the record gives it and "ts." for none; the
+    // punctuation stays outside the quotes. No article here has a volume:
+    // the installed style prints the date only beside one, which the copy
+    // pandoc gets mends.
+    satir("isnad-dipnotlu", 0, u"Yılmaz, Ayşe. “Osmanlı’da ‘Matbaa’ ve Kitap”. Tarih Dergisi (1 Şubat 2003).",
+          u"Ayşe Yılmaz, “Osmanlı’da ‘Matbaa’ ve Kitap”, Tarih Dergisi (1 Şubat 2003).");
+    satir("isnad-dipnotlu", 3, u"Tarkan. “Tek Adlı Yazar”. Milliyet (2010).", u"Tarkan, “Tek Adlı Yazar”, Milliyet (2010).");
     satir("isnad-dipnotlu", 4, u"Güneş, Zeynep. “Tarihsiz Yazı”. Kitaplık (bahar sayısı).",
-          u"Zeynep Güneş, “Tarihsiz Yazı”, Kitaplık (bahar sayısı).", u"Güneş, Zeynep. “Tarihsiz Yazı”. Kitaplık.",
-          u"Zeynep Güneş, “Tarihsiz Yazı”, Kitaplık.");
-    satir("isnad-dipnotlu", 5, u"Tanpınar, Ahmet Hamdi. “Saatleri Ayarlama Üzerine”. Yeni İstanbul (1954).",
-          u"Ahmet Hamdi Tanpınar, “Saatleri Ayarlama Üzerine”, Yeni İstanbul (1954).",
-          u"Tanpınar, Ahmet Hamdi. “Saatleri Ayarlama Üzerine”. Yeni İstanbul.",
-          u"Ahmet Hamdi Tanpınar, “Saatleri Ayarlama Üzerine”, Yeni İstanbul.");
-    satir("isnad-dipnotlu", 8, u"Gürbüz, Şule. “Nesir”. Hece.", u"Şule Gürbüz, “Nesir”, Hece.");
+          u"Zeynep Güneş, “Tarihsiz Yazı”, Kitaplık (bahar sayısı).");
+    satir("isnad-dipnotlu", 5, u"Tanpınar, Ahmet Hamdi. “Saatleri Ayarlama Üzerine”. Yeni İstanbul (12 Ekim 1954).",
+          u"Ahmet Hamdi Tanpınar, “Saatleri Ayarlama Üzerine”, Yeni İstanbul (12 Ekim 1954).");
+    satir("isnad-dipnotlu", 8, u"Gürbüz, Şule. “Nesir”. Hece (ts.).", u"Şule Gürbüz, “Nesir”, Hece (ts.).");
     satir("isnad-dipnotlu", 10, u"Türk Tarih Kurumu. “Belleten Üzerine”. Belleten (1937).",
-          u"Türk Tarih Kurumu, “Belleten Üzerine”, Belleten (1937).", u"Türk Tarih Kurumu. “Belleten Üzerine”. Belleten.",
-          u"Türk Tarih Kurumu, “Belleten Üzerine”, Belleten.");
-    // ISNAD 2, in text: "(Soyadı, Yıl)", "t.y." without a date.
-    satir("isnad-metinici", 1, u"Öztürk, Mehmet. “Şiirin Dili”. Varlık (1998).", u"(Öztürk, 1998)",
-          u"Öztürk, Mehmet. “Şiirin Dili”. Varlık.");
-    satir("isnad-metinici", 2, u"Işık, Çağrı. “Kültür ve Toplum”. Toplum ve Bilim (1987).", u"(Işık, 1987)",
-          u"Işık, Çağrı. “Kültür ve Toplum”. Toplum ve Bilim.");
-    satir("isnad-metinici", 6, u"Özel, İsmet. “İlk Kayıt”. Dergâh (2003).", u"(Özel, 2003)", u"Özel, İsmet. “İlk Kayıt”. Dergâh.");
-    satir("isnad-metinici", 7, u"Tamer, Ülkü. “Bir Deneme”. Yeditepe (1960).", u"(Tamer, 1960)", u"Tamer, Ülkü. “Bir Deneme”. Yeditepe.");
-    satir("isnad-metinici", 8, u"Gürbüz, Şule. “Nesir”. Hece.", u"(Gürbüz, t.y.)", u"", u"(Gürbüz)");
-    satir("isnad-metinici", 9, u"Atay, Oğuz. “Bir Bilim Adamının Romanı”. Yeni Dergi (1970).", u"(Atay, 1970)",
-          u"Atay, Oğuz. “Bir Bilim Adamının Romanı”. Yeni Dergi.");
-    satir("isnad-metinici", 11, u"Ran, Nazım Hikmet. “Memleketimden İnsan Manzaraları”. Yön (1966).", u"(Ran, 1966)",
-          u"Ran, Nazım Hikmet. “Memleketimden İnsan Manzaraları”. Yön.");
+          u"Türk Tarih Kurumu, “Belleten Üzerine”, Belleten (1937).");
+    // ISNAD 2, in text: "(Soyadı, Yıl)", "ts." without a date, which the
+    // installed style leaves out.
+    satir("isnad-metinici", 1, u"Öztürk, Mehmet. “Şiirin Dili”. Varlık (Mart 1998).", u"(Öztürk, 1998)");
+    satir("isnad-metinici", 2, u"Işık, Çağrı. “Kültür ve Toplum”. Toplum ve Bilim (1987).", u"(Işık, 1987)");
+    satir("isnad-metinici", 6, u"Özel, İsmet. “İlk Kayıt”. Dergâh (15 Mayıs 2003).", u"(Özel, 2003)");
+    satir("isnad-metinici", 7, u"Tamer, Ülkü. “Bir Deneme”. Yeditepe (Kasım 1960).", u"(Tamer, 1960)");
+    satir("isnad-metinici", 8, u"Gürbüz, Şule. “Nesir”. Hece (ts.).", u"(Gürbüz, ts.)", u"", u"(Gürbüz)");
+    satir("isnad-metinici", 9, u"Atay, Oğuz. “Bir Bilim Adamının Romanı”. Yeni Dergi (1 Şubat 1970).", u"(Atay, 1970)");
+    satir("isnad-metinici", 11, u"Ran, Nazım Hikmet. “Memleketimden İnsan Manzaraları”. Yön (Nisan 1966).", u"(Ran, 1966)");
     // APA 7: "Soyadı, A. A. (Yıl). Başlık. Dergi." and "(Soyadı, Yıl)";
     // a journal gives the year alone; "t.y." in Turkish for no date.
     satir("apa", 0, u"Yılmaz, A. (2003). Osmanlı’da “Matbaa” ve Kitap. Tarih Dergisi.", u"(Yılmaz, 2003)");

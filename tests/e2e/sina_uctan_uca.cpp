@@ -11,6 +11,7 @@
 #include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"
 #include "store/CalismaAlani.h"
+#include "text/TarihTanima.h"
 #include "text/TurkceMetin.h"
 
 #include <QDir>
@@ -1593,9 +1594,10 @@ void SinaUctanUca::atifBicimiVeKaynakca()
     QTest::qWait(1500);
     PanoyaKoy(QString());
     Tikla(atif, 0.27, 0.88, 1);   // Kopyala, under the entry
-    // ISNAD 2's bibliography: "Soyadı, Ad. “Başlık”. Yer."
+    // ISNAD 2's bibliography: "Soyadı, Ad. “Başlık”. Yer (Tarih)."
+    const auto tarih = TarihTanima::Cozumle(makale->YayimTarihi);
     const QString beklenen = soyadi + QStringLiteral(", ") + adi + QStringLiteral(". “") + makale->MakaleBasligi + QStringLiteral("”. ")
-                             + makale->YayimYeri + QLatin1Char('.');
+                             + makale->YayimYeri + QStringLiteral(" (") + (tarih ? tarih->Turkce() : QStringLiteral("ts.")) + QStringLiteral(").");
     QTRY_COMPARE(Pano(), beklenen);
     const QString html = Calistir(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
                                                            QStringLiteral("-t"), QStringLiteral("text/html")});
