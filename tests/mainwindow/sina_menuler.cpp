@@ -248,7 +248,7 @@ void SinaMenuler::iceVeDisaAktarma()
     QCOMPARE(istekler.size(), size_t(1));
     QVERIFY(!istekler[0].kaydet);
     QCOMPARE(istekler[0].baslik, QStringLiteral("İçe Aktar"));
-    QCOMPARE(istekler[0].suzgecler.first(), QStringLiteral("Okunabilen Bütün Dosyalar (*.mdb *.mde *.accdb *.csv *.tsv *.bib *.ris)"));
+    QCOMPARE(istekler[0].suzgecler.first(), QStringLiteral("Okunabilen Bütün Dosyalar (*.mdb *.mde *.accdb *.csv *.tsv *.bib *.ris *.json *.xml *.txt)"));
     QCOMPARE(istekler[0].baslangic, QDir::homePath());   // nothing chosen yet
     QVERIFY(o->Mesajlar().empty());
 
@@ -339,7 +339,7 @@ void SinaMenuler::iceVeDisaAktarma()
     QCOMPARE(istekler.size(), size_t(1));
     QVERIFY(istekler[0].kaydet);
     QCOMPARE(istekler[0].suzgecler, (QStringList{QStringLiteral("CSV Dosyaları (*.csv)"), QStringLiteral("BibTeX Dosyaları (*.bib)"),
-                                                 QStringLiteral("RIS Dosyaları (*.ris)")}));
+                                                 QStringLiteral("RIS Dosyaları (*.ris)"), QStringLiteral("CSL-JSON Dosyaları (*.json)")}));
     QCOMPARE(o->Mesajlar().size(), size_t(1));
     QCOMPARE(o->Mesajlar()[0].metin, QStringLiteral("%1 makale '%2' dosyasına yazıldı.").arg(once + 1).arg(yanit));
     QFile bib(yanit);

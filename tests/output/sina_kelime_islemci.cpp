@@ -141,10 +141,10 @@ void SinaKelimeIslemci::referansBicimleri()
         f.Denetimleri().BicimKutusu->setFocus();
         QTest::keyClick(f.Denetimleri().BicimKutusu, Qt::Key_Down);   // ISNAD 2 (dipnotlu)
         QCOMPARE(f.Denetimleri().BicimKutusu->currentText(), QStringLiteral("ISNAD 2 (dipnotlu)"));
-        QCOMPARE(f.Denetimleri().ReferansBilgisiKutusu->Text(), QStringLiteral("Işık, Ahmet. “Işık Üzerine”. Ankara."));
+        QCOMPARE(f.Denetimleri().ReferansBilgisiKutusu->Text(), QStringLiteral("Işık, Ahmet. “Işık Üzerine”. Ankara (2003)."));
         QVERIFY(f.Denetimleri().MetinIciKutusu->isVisible());
         QCOMPARE(f.Denetimleri().MetinIciEtiketi->text(), QStringLiteral("Dipnot:"));
-        QCOMPARE(f.Denetimleri().MetinIciKutusu->Text(), QStringLiteral("Ahmet Işık, “Işık Üzerine”, Ankara."));
+        QCOMPARE(f.Denetimleri().MetinIciKutusu->Text(), QStringLiteral("Ahmet Işık, “Işık Üzerine”, Ankara (2003)."));
         f.Denetimleri().KopyalaButonu->click();
         const QMimeData *veri = QApplication::clipboard()->mimeData();
         QCOMPARE(veri->text(), f.Denetimleri().ReferansBilgisiKutusu->Text());
