@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 using namespace AktarimBicimleri::Ortak;
@@ -44,7 +45,26 @@ bool EtiketeBenzer(std::string_view s)
 // as a line feed).
 void Satirlar(std::string_view etiket, std::string_view deger, QByteArray &o)
 {
-    const auto sonu = [&] { return deger.find_first_of("\r\n"); };
+    // The next line end, by memchr for each of the two: find_first_of
+    // would call memchr once a byte. A body seldom has a CR, so where the
+    // next one stands is kept until the lines pass it.
+    const char *const bas = deger.data();
+    size_t cr = 0;
+    bool crAra = true;
+    const auto sonu = [&]() -> size_t {
+        if (deger.empty())
+            return std::string_view::npos;
+        const size_t yer = size_t(deger.data() - bas);
+        if (crAra || (cr != std::string_view::npos && cr < yer)) {
+            const void *c = std::memchr(deger.data(), '\r', deger.size());
+            cr = c ? yer + size_t(static_cast<const char *>(c) - deger.data()) : std::string_view::npos;
+            crAra = false;
+        }
+        const void *n = std::memchr(deger.data(), '\n', deger.size());
+        const size_t lf = n ? size_t(static_cast<const char *>(n) - deger.data()) : std::string_view::npos;
+        const size_t crBurada = cr == std::string_view::npos ? cr : cr - yer;
+        return std::min(lf, crBurada);
+    };
     Ekle(o, etiket);
     o += "  - ";
     size_t son = sonu();
