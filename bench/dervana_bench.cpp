@@ -18,6 +18,8 @@
 //   dervana-bench --belgeler KLASÖR [--tekrar R]  loading a 100-page body of each kind
 //   dervana-bench --aktarim N               import and export of N articles beside the
 //                                           sqlite3 shell, and a backup and its restore
+//   dervana-bench --uyum N                  N records of each kind other programs export:
+//                                           how many come in and agree with pandoc's reading
 //   dervana-bench [--tekrar R] --sunucu BAĞLANTI KLASÖR
 //                                           the collection on a PostgreSQL server (moved there
 //                                           first when the database is empty) beside the file
@@ -69,6 +71,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+int KayitUyumu(int adet);   // kayit_uyumu.cpp
 
 namespace {
 
@@ -508,7 +512,7 @@ int AktarimVeYedek(int adet)
         return hedef;
     };
     const long bosBellek = KomutKos(kur, {yeniKlasor()}).kb;
-    for (const char *uzanti : {"csv", "bib", "ris"}) {
+    for (const char *uzanti : {"csv", "bib", "ris", "json"}) {
         const QString dosya = gecici.filePath(QStringLiteral("hepsi.") + QLatin1String(uzanti));
         const double disa = KomutSuresi(tekrar, kur, {QStringLiteral("--disa-aktar"), dosya, kaynak});
         tablo.push_back({QStringLiteral("dışa aktarma, .%1 (%2 MB)").arg(QLatin1String(uzanti)).arg(DosyaMB(dosya), 0, 'f', 1), disa,
@@ -527,7 +531,7 @@ int AktarimVeYedek(int adet)
     }
     const double esIce = Ortanca(esSureleri);
     std::vector<Satir> bellekSatirlari;
-    for (const char *uzanti : {"csv", "bib", "ris"}) {
+    for (const char *uzanti : {"csv", "bib", "ris", "json"}) {
         const QString dosya = gecici.filePath(QStringLiteral("hepsi.") + QLatin1String(uzanti));
         std::vector<double> sureler, bellekler;
         for (int i = 0; i < tekrar; ++i) {
@@ -872,6 +876,8 @@ int main(int argc, char **argv)
         return Atiflar(arg.value(1) == QLatin1String("--tekrar") ? arg.value(2).toInt() : 10);
     if (arg.value(0) == QLatin1String("--aktarim"))
         return AktarimVeYedek(arg.value(1).toInt());
+    if (arg.value(0) == QLatin1String("--uyum"))
+        return KayitUyumu(arg.value(1).toInt());
     if (arg.value(0) == QLatin1String("--belgeler"))
         return Belgeler(QDir(arg.value(1)).absolutePath(), arg.value(2) == QLatin1String("--tekrar") ? arg.value(3).toInt() : 5);
     if (arg.value(0) == QLatin1String("--gorunum")) {

@@ -182,7 +182,7 @@ QJsonObject RisAyrintilari(const QString &ty, const QMap<QString, QStringList> &
             break;
         }
     QString yerEtiketi;
-    for (const char *a : {"JO", "JF", "T2", "JA", "J2", "BT", "PB"})
+    for (const char *a : {"JO", "JF", "T2", "C3", "JA", "J2", "BT", "PB"})
         if (!m.YayimYeri.isEmpty() && ilk(a).simplified() == m.YayimYeri) {
             alinan.insert(yerEtiketi = QString::fromLatin1(a));
             break;
@@ -290,7 +290,8 @@ void AktarimBicimleri::RisOku(const Baytlar &baytlar, const QString &dosya, cons
                         yazarlar.push_back({y.mid(virgul + 1).simplified(), y.left(virgul).simplified()});
         k.makale.YazarAdi = YazarAdlari::Yaz(yazarlar);
         k.makale.MakaleBasligi = ilk({"TI", "T1", "CT"}).simplified();
-        k.makale.YayimYeri = ilk({"JO", "JF", "T2", "JA", "J2", "BT", "PB"}).simplified();
+        // A paper's proceedings in C3, as Mendeley and EndNote write it.
+        k.makale.YayimYeri = ilk({"JO", "JF", "T2", "C3", "JA", "J2", "BT", "PB"}).simplified();
         // The most exact of the dates given: a day over a month over a year.
         int enIyi = 0;
         for (const char *a : {"DA", "Y1", "PY"}) {
