@@ -121,64 +121,161 @@ QString DilEtiketi(const QString &dil)
     return etiketler.value(dil.toLower(), dil);
 }
 
+// One item as a record, handed on.
+void OgeyiYayinla(const QJsonValue &deger, qint64 sira, qint64 konum, qint64 toplam, const AktarimBicimleri::Alici &al)
+{
+    using AktarimBicimleri::Kayit;
+    const QJsonObject o = deger.toObject();
+    Kayit k;
+    k.sira = sira;
+    k.toplam = toplam;
+    k.konum = konum;
+    if (const QString kimlik = Metin(o.value(QStringLiteral("id"))); !kimlik.isEmpty())
+        k.ad = Dizge(Dz::CslOgesi).arg(kimlik);
+    if (!deger.isObject()) {
+        k.sorun = Dizge(Dz::CslOgesiNesneDegil);
+        al(k);
+        return;
+    }
+    const QString tur = Metin(o.value(QStringLiteral("type")));
+    k.tur = CslTurAdi(tur);
+    Makale &m = k.makale;
+    m.MakaleBasligi = Metin(o.value(QStringLiteral("title"))).simplified();
+    m.YazarAdi = Kisiler(o.value(o.contains(QStringLiteral("author")) ? QStringLiteral("author") : QStringLiteral("editor")).toArray());
+    m.YayimYeri = Metin(o.value(QStringLiteral("container-title"))).simplified();
+    if (m.YayimYeri.isEmpty() && (tur == u"book" || tur == u"thesis" || tur == u"report"))
+        m.YayimYeri = Metin(o.value(QStringLiteral("publisher"))).simplified();
+    m.MakaleMetni = o.value(QStringLiteral("abstract")).toString();
+    m.YayimTarihi = TarihMetin(o.value(QStringLiteral("issued")));
+
+    QJsonObject a;
+    if (!tur.isEmpty() && tur != u"article-journal")
+        a.insert(QLatin1String(Ayrintilar::Tur), tur);
+    for (const auto &[anahtar, degisken] : Ayrintilar::CslAnlamlari)
+        if (const QString d = Metin(o.value(QLatin1String(degisken))); !d.isEmpty())
+            a.insert(QLatin1String(anahtar), d);
+    for (const auto &[anahtar, degisken] : {std::pair{Ayrintilar::Dil, "language"}, std::pair{Ayrintilar::AnahtarSozcukler, "keyword"},
+                                            std::pair{Ayrintilar::Not, "note"}})
+        if (const QString d = Metin(o.value(QLatin1String(degisken))); !d.isEmpty())
+            a.insert(QLatin1String(anahtar), d);
+    if (const auto t = TarihParcalari(o.value(QStringLiteral("accessed"))))
+        a.insert(QLatin1String(Ayrintilar::Erisim), t->Iso());
+    QJsonObject kalan;
+    for (auto it = o.constBegin(); it != o.constEnd(); ++it)
+        if (!AlinanDegiskenler().contains(it.key()))
+            kalan.insert(it.key(), it.value());
+    if (!kalan.isEmpty())
+        a.insert(QLatin1String(Ayrintilar::Csl), kalan);
+    m.Ayrintilar = Ayrintilar::Yaz(a);
+    al(k);
+}
+
+// A JSON string's inside: the quote, the backslash and control characters
+// escaped, every other byte as it is.
+void JsonKacir(std::string_view s, QByteArray &o)
+{
+    static constexpr char onaltilik[] = "0123456789abcdef";
+    size_t bas = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        Ekle(o, s.substr(bas, i - bas));
+        bas = i + 1;
+        switch (c) {
+        case '"': o += "\\\""; break;
+        case '\\': o += "\\\\"; break;
+        case '\n': o += "\\n"; break;
+        case '\r': o += "\\r"; break;
+        case '\t': o += "\\t"; break;
+        default:
+            o += "\\u00";
+            o += onaltilik[c >> 4];
+            o += onaltilik[c & 15];
+        }
+    }
+    Ekle(o, s.substr(bas));
+}
+
 } // namespace
 
+// The top-level array is cut into its items here, each read by Qt's own
+// parser: a file of any size costs the memory of one item, and the pages
+// read are given back as the reading goes on.
 void AktarimBicimleri::CslJsonOku(const Baytlar &baytlar, const QString &dosya, const Alici &al)
 {
     const std::string_view v = BOMsuz(baytlar.veri);
-    QJsonParseError hata{};
-    const QJsonDocument belge = QJsonDocument::fromJson(QByteArray::fromRawData(v.data(), qsizetype(v.size())), &hata);
-    if (hata.error != QJsonParseError::NoError)
-        throw BicimHatasi(dosya, Dizge(Dz::JsonBozuk).arg(hata.errorString()).arg(hata.offset));
-    // An array of items, or an object that holds them (as some tools wrap it).
-    const QJsonArray ogeler = belge.isArray() ? belge.array() : belge.object().value(QStringLiteral("items")).toArray();
-    if (ogeler.isEmpty() && !belge.isArray())
-        throw BicimHatasi(dosya, Dizge(Dz::CslJsonDegil));
-    const qint64 toplam = qint64(v.size());
-    for (qsizetype i = 0; i < ogeler.size(); ++i) {
-        const QJsonObject o = ogeler.at(i).toObject();
-        Kayit k;
-        k.sira = i + 1;
-        k.toplam = toplam;
-        k.konum = ogeler.size() ? toplam * (i + 1) / ogeler.size() : toplam;
-        if (const QString kimlik = Metin(o.value(QStringLiteral("id"))); !kimlik.isEmpty())
-            k.ad = Dizge(Dz::CslOgesi).arg(kimlik);
-        if (!ogeler.at(i).isObject()) {
-            k.sorun = Dizge(Dz::CslOgesiNesneDegil);
-            al(k);
+    const size_t bom = baytlar.veri.size() - v.size();
+    const qint64 toplam = qint64(baytlar.veri.size());
+    const auto bozuk = [&](const QString &neden, size_t yer) {
+        return BicimHatasi(dosya, Dizge(Dz::JsonBozuk).arg(neden).arg(qint64(bom + yer)));
+    };
+    const auto bosluk = [&](size_t i) {
+        while (i < v.size() && (v[i] == ' ' || v[i] == '\n' || v[i] == '\r' || v[i] == '\t'))
+            ++i;
+        return i;
+    };
+    size_t i = bosluk(0);
+    if (i >= v.size() || v[i] != '[') {
+        // An object that holds the items, as some tools wrap them: read whole.
+        QJsonParseError hata{};
+        const QJsonDocument belge = QJsonDocument::fromJson(QByteArray::fromRawData(v.data(), qsizetype(v.size())), &hata);
+        if (hata.error != QJsonParseError::NoError)
+            throw bozuk(hata.errorString(), size_t(hata.offset));
+        const QJsonArray ogeler = belge.object().value(QStringLiteral("items")).toArray();
+        if (ogeler.isEmpty())
+            throw BicimHatasi(dosya, Dizge(Dz::CslJsonDegil));
+        for (qsizetype n = 0; n < ogeler.size(); ++n)
+            OgeyiYayinla(ogeler.at(n), n + 1, toplam * (n + 1) / ogeler.size(), toplam, al);
+        return;
+    }
+    qint64 sira = 0;
+    i = bosluk(i + 1);
+    if (i < v.size() && v[i] == ']')
+        return;
+    while (true) {
+        // The item's end: its brackets closed, strings and their escapes skipped.
+        const size_t bas = i;
+        int derinlik = 0;
+        bool dizgede = false;
+        for (; i < v.size(); ++i) {
+            const char c = v[i];
+            if (dizgede) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    dizgede = false;
+            } else if (c == '"') {
+                dizgede = true;
+            } else if (c == '{' || c == '[') {
+                ++derinlik;
+            } else if (c == '}' || c == ']') {
+                if (--derinlik < 0)
+                    break;
+                if (derinlik == 0) {
+                    ++i;
+                    break;
+                }
+            } else if (derinlik == 0 && c == ',') {
+                break;
+            }
+        }
+        // A value on its own is read by Qt's parser inside an array.
+        const QByteArray oge = "[" + QByteArray::fromRawData(v.data() + bas, qsizetype(i - bas)) + "]";
+        QJsonParseError hata{};
+        const QJsonDocument belge = QJsonDocument::fromJson(oge, &hata);
+        if (hata.error != QJsonParseError::NoError || belge.array().size() != 1)
+            throw bozuk(hata.error != QJsonParseError::NoError ? hata.errorString() : QStringLiteral("beklenmeyen değer"),
+                        bas + size_t(std::max(0, hata.offset - 1)));
+        i = bosluk(i);
+        OgeyiYayinla(belge.array().at(0), ++sira, qint64(bom + i), toplam, al);
+        if (i < v.size() && v[i] == ',') {
+            i = bosluk(i + 1);
             continue;
         }
-        const QString tur = Metin(o.value(QStringLiteral("type")));
-        k.tur = CslTurAdi(tur);
-        Makale &m = k.makale;
-        m.MakaleBasligi = Metin(o.value(QStringLiteral("title"))).simplified();
-        m.YazarAdi = Kisiler(o.value(o.contains(QStringLiteral("author")) ? QStringLiteral("author") : QStringLiteral("editor")).toArray());
-        m.YayimYeri = Metin(o.value(QStringLiteral("container-title"))).simplified();
-        if (m.YayimYeri.isEmpty() && (tur == u"book" || tur == u"thesis" || tur == u"report"))
-            m.YayimYeri = Metin(o.value(QStringLiteral("publisher"))).simplified();
-        m.MakaleMetni = o.value(QStringLiteral("abstract")).toString();
-        m.YayimTarihi = TarihMetin(o.value(QStringLiteral("issued")));
-
-        QJsonObject a;
-        if (!tur.isEmpty() && tur != u"article-journal")
-            a.insert(QLatin1String(Ayrintilar::Tur), tur);
-        for (const auto &[anahtar, degisken] : Ayrintilar::CslAnlamlari)
-            if (const QString d = Metin(o.value(QLatin1String(degisken))); !d.isEmpty())
-                a.insert(QLatin1String(anahtar), d);
-        for (const auto &[anahtar, degisken] : {std::pair{Ayrintilar::Dil, "language"}, std::pair{Ayrintilar::AnahtarSozcukler, "keyword"},
-                                                std::pair{Ayrintilar::Not, "note"}})
-            if (const QString d = Metin(o.value(QLatin1String(degisken))); !d.isEmpty())
-                a.insert(QLatin1String(anahtar), d);
-        if (const auto t = TarihParcalari(o.value(QStringLiteral("accessed"))))
-            a.insert(QLatin1String(Ayrintilar::Erisim), t->Iso());
-        QJsonObject kalan;
-        for (auto it = o.constBegin(); it != o.constEnd(); ++it)
-            if (!AlinanDegiskenler().contains(it.key()))
-                kalan.insert(it.key(), it.value());
-        if (!kalan.isEmpty())
-            a.insert(QLatin1String(Ayrintilar::Csl), kalan);
-        m.Ayrintilar = Ayrintilar::Yaz(a);
-        al(k);
+        if (i < v.size() && v[i] == ']' && bosluk(i + 1) == v.size())
+            return;
+        throw bozuk(QStringLiteral("dizinin sonu beklenirdi"), i);
     }
 }
 
@@ -231,10 +328,16 @@ void AktarimBicimleri::CslKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
         o.insert(QStringLiteral("language"), DilEtiketi(dil));
     else if (TurkceMetin::TurkceMi(m.MakaleBasligi) || TurkceMetin::TurkceMi(m.MakaleMetni.substr(0, 4096)))
         o.insert(QStringLiteral("language"), QStringLiteral("tr-TR"));
-    if (!m.MakaleMetni.empty())
-        o.insert(QStringLiteral("abstract"), metin(m.MakaleMetni));
     cikti += ilk ? "[\n" : ",\n";
     cikti += QJsonDocument(o).toJson(QJsonDocument::Compact);
+    // The body, the bulk of the file, escaped from its bytes as they are
+    // stored (UTF-8 by now) rather than through a QString and back.
+    if (!m.MakaleMetni.empty()) {
+        cikti.chop(1);
+        cikti += ",\"abstract\":\"";
+        JsonKacir(m.MakaleMetni, cikti);
+        cikti += "\"}";
+    }
 }
 
 QByteArray AktarimBicimleri::CslJsonSonu(qint64 yazilan)

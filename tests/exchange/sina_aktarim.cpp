@@ -368,7 +368,7 @@ void SinaAktarim::cslJsonGidisDonus()
     Yaz(o.Yol(QStringLiteral("zotero.json")), R"([
   {"id":"http://zotero.org/users/1/items/AB12","type":"article-journal","title":"Osmanlı Köprüleri ve Kervansaraylar",
    "container-title":"Belleten","volume":"61","issue":"232","page":"45-67","source":"DergiPark","language":"tr",
-   "DOI":"10.37879/belleten.1997.45","ISSN":"0041-4255","abstract":"Bir özet.",
+   "DOI":"10.37879/belleten.1997.45","ISSN":"0041-4255","abstract":"Bir \"özet\": C:\\yol\n\tsekme\u0001.",
    "author":[{"family":"Kaya","given":"Ayşe"},{"literal":"Türk Tarih Kurumu"}],"issued":{"date-parts":[["1997","8"]]}},
   {"id":"http://zotero.org/users/1/items/CD34","type":"chapter","title":"Model Transformations","container-title":"Handbook of Models",
    "publisher":"Springer","publisher-place":"Cham","page":"1-30","ISBN":"978-3-030-00000-0",
@@ -384,7 +384,7 @@ void SinaAktarim::cslJsonGidisDonus()
     const std::vector<Makale> gelen = Hepsi(*vt);
     QCOMPARE(gelen[0].YazarAdi, QStringLiteral("Ayşe Kaya, {Türk Tarih Kurumu}"));
     QCOMPARE(gelen[0].YayimTarihi, QStringLiteral("Ağustos 1997"));
-    QCOMPARE(gelen[0].MakaleMetni, QStringLiteral("Bir özet."));
+    QCOMPARE(gelen[0].MakaleMetni, QStringLiteral("Bir \"özet\": C:\\yol\n\tsekme\u0001."));
     QCOMPARE(gelen[2].YayimYeri, QStringLiteral("Addison-Wesley"));
     Aktarim::DisaAktar(*vt, o.Yol(QStringLiteral("cikan.json")));
     QString hata;
@@ -406,13 +406,20 @@ void SinaAktarim::cslJsonGidisDonus()
             QCOMPARE(ad.toUtf8() + QJsonDocument(QJsonArray{biz[i].value(ad)}).toJson(QJsonDocument::Compact),
                      ad.toUtf8() + QJsonDocument(QJsonArray{kaynak[i].value(ad)}).toJson(QJsonDocument::Compact));
 
-    Yaz(o.Yol(QStringLiteral("bozuk.json")), "[{\"title\": \"A\",]");
-    try {
-        Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("bozuk.json")), {});
-        QFAIL("a broken file was read");
-    } catch (const Hata &h) {
-        QVERIFY2(h.Aciklama().contains(QStringLiteral("JSON yazımı bozuk")), qPrintable(h.Aciklama()));
+    // A broken item, a file cut short and a stray value after the array
+    // refuse the file; an item that is no object is told of alone.
+    for (const char *bozuk : {"[{\"title\": \"A\",}]", "[{\"title\": \"A\"}, {\"title\": \"B", "[{\"title\": \"A\"}] 5"}) {
+        Yaz(o.Yol(QStringLiteral("bozuk.json")), bozuk);
+        try {
+            Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("bozuk.json")), {});
+            QFAIL(bozuk);
+        } catch (const Hata &h) {
+            QVERIFY2(h.Aciklama().contains(QStringLiteral("JSON yazımı bozuk")), qPrintable(h.Aciklama()));
+        }
     }
+    Yaz(o.Yol(QStringLiteral("tuhaf.json")), "[ 5 , {\"title\": \"Tek [ayraçlı} başlık\"} ]");
+    const auto t = Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("tuhaf.json")), {});
+    QCOMPARE((QList<qint64>{t.eklenen, t.alinmayan}), (QList<qint64>{1, 1}));
 }
 
 // EndNote's XML (with the style runs EndNote splits a word into, and bare

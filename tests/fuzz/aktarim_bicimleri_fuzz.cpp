@@ -51,7 +51,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *veri, size_t boy)
             AktarimBicimleri::RisOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
             break;
         case 3:
-            AktarimBicimleri::CslJsonOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
+            // An item's body, title and authors come back from what the writer makes of them.
+            AktarimBicimleri::CslJsonOku(AktarimBicimleri::BaytlariTani(girdi), ad, [&](const AktarimBicimleri::Kayit &k) {
+                if (!k.sorun.isEmpty())
+                    return;
+                const Makale &a = k.makale;
+                const QByteArray f[] = {a.YazarAdi.toUtf8(), a.MakaleBasligi.toUtf8(), a.MakaleMetni.toUtf8(),
+                                        a.YayimYeri.toUtf8(), a.YayimTarihi.toUtf8(), a.Ayrintilar.toUtf8()};
+                const auto v = [](const QByteArray &b) { return std::string_view(b.constData(), size_t(b.size())); };
+                AktarimBicimleri::BibAnahtarlari anahtarlar;
+                QByteArray yazilan;
+                AktarimBicimleri::CslKaydi({v(f[0]), v(f[1]), v(f[2]), v(f[3]), v(f[4]), v(f[5])}, anahtarlar, true, yazilan);
+                yazilan += AktarimBicimleri::CslJsonSonu(1);
+                int kayit = 0;
+                AktarimBicimleri::CslJsonOku(AktarimBicimleri::BaytlariTani(std::string_view(yazilan.constData(), size_t(yazilan.size()))), ad,
+                                             [&](const AktarimBicimleri::Kayit &geri) {
+                                                 if (++kayit > 1 || geri.makale.MakaleMetni != a.MakaleMetni
+                                                     || geri.makale.MakaleBasligi != a.MakaleBasligi || geri.makale.YazarAdi != a.YazarAdi)
+                                                     std::abort();
+                                             });
+                if (kayit != 1)
+                    std::abort();
+            });
             break;
         case 4:
             AktarimBicimleri::EndNoteXmlOku(AktarimBicimleri::BaytlariTani(girdi), ad, [](const AktarimBicimleri::Kayit &) {});
