@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <array>
+
 using namespace AktarimBicimleri::Ortak;
 
 namespace {
@@ -97,17 +99,6 @@ std::optional<TarihTanima::Tarih> IsoTarih(const QString &s)
     return TarihTanima::Tarih{e.captured(1).toInt(), e.captured(2).toInt(), e.captured(3).toInt()};
 }
 
-QJsonObject TarihNesnesi(const TarihTanima::Tarih &t)
-{
-    QJsonArray p{t.yil};
-    if (t.ay) {
-        p.append(t.ay);
-        if (t.gun)
-            p.append(t.gun);
-    }
-    return {{QStringLiteral("date-parts"), QJsonArray{p}}};
-}
-
 // The babel names biblatex records give, as CSL's language tags.
 QString DilEtiketi(const QString &dil)
 {
@@ -175,10 +166,25 @@ void OgeyiYayinla(const QJsonValue &deger, qint64 sira, qint64 konum, qint64 top
 void JsonKacir(std::string_view s, QByteArray &o)
 {
     static constexpr char onaltilik[] = "0123456789abcdef";
+    static constexpr auto ozel = [] {
+        std::array<bool, 256> a{};
+        for (int c = 0; c < 0x20; ++c)
+            a[size_t(c)] = true;
+        a['"'] = a['\\'] = true;
+        return a;
+    }();
+    const auto *b = reinterpret_cast<const unsigned char *>(s.data());
     size_t bas = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
+        // Eight bytes with one branch: most of a body needs nothing.
+        while (i + 8 <= s.size()
+               && !(ozel[b[i]] | ozel[b[i + 1]] | ozel[b[i + 2]] | ozel[b[i + 3]] | ozel[b[i + 4]] | ozel[b[i + 5]] | ozel[b[i + 6]]
+                    | ozel[b[i + 7]]))
+            i += 8;
+        if (i >= s.size())
+            break;
+        const unsigned char c = b[i];
+        if (!ozel[c])
             continue;
         Ekle(o, s.substr(bas, i - bas));
         bas = i + 1;
@@ -285,59 +291,108 @@ void AktarimBicimleri::CslKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
     const std::vector<YazarAdlari::Kisi> kisiler = YazarAdlari::Cozumle(metin(m.YazarAdi));
     const QString tarihMetni = metin(m.YayimTarihi).trimmed();
     const auto tarih = TarihTanima::Cozumle(tarihMetni);
-    const QJsonObject ayrinti = Ayrintilar::Coz(metin(m.Ayrintilar));
-    QJsonObject o = ayrinti.value(QLatin1String(Ayrintilar::Csl)).toObject();
-    o.insert(QStringLiteral("id"), AnahtarVer(kisiler, tarih, anahtarlar));
+    const QJsonObject ayrinti = m.Ayrintilar.empty() ? QJsonObject() : Ayrintilar::Coz(metin(m.Ayrintilar));
+    // Written by hand, a field at a time: an object built for each record
+    // would cost more than the record.
+    cikti += ilk ? "[\n{" : ",\n{";
+    bool ilkAlan = true;
+    const auto ad = [&](const char *anahtar) {
+        cikti += ilkAlan ? "\"" : ",\"";
+        cikti += anahtar;
+        cikti += "\":";
+        ilkAlan = false;
+    };
+    const auto dizge = [&](std::string_view v) {
+        cikti += '"';
+        JsonKacir(v, cikti);
+        cikti += '"';
+    };
+    const auto alan = [&](const char *anahtar, const QString &deger) {
+        ad(anahtar);
+        const QByteArray b = deger.toUtf8();
+        dizge(std::string_view(b.constData(), size_t(b.size())));
+    };
+    const auto tarihYaz = [&](const char *anahtar, const TarihTanima::Tarih &t) {
+        ad(anahtar);
+        cikti += "{\"date-parts\":[[" + QByteArray::number(t.yil);
+        if (t.ay) {
+            cikti += "," + QByteArray::number(t.ay);
+            if (t.gun)
+                cikti += "," + QByteArray::number(t.gun);
+        }
+        cikti += "]]}";
+    };
+    alan("id", AnahtarVer(kisiler, tarih, anahtarlar));
     QString tur = ayrinti.value(QLatin1String(Ayrintilar::Tur)).toString();
     if (tur.isEmpty())
         tur = QStringLiteral("article-journal");
-    o.insert(QStringLiteral("type"), tur);
-    o.insert(QStringLiteral("title"), metin(m.MakaleBasligi));
-    QJsonArray yazarlar;
-    for (const YazarAdlari::Kisi &k : kisiler) {
-        if (k.tuzel || k.adlar.isEmpty())
-            yazarlar.append(QJsonObject{{QStringLiteral("literal"), k.soyadi}});
-        else
-            yazarlar.append(QJsonObject{{QStringLiteral("family"), k.soyadi}, {QStringLiteral("given"), k.adlar}});
+    alan("type", tur);
+    ad("title");
+    dizge(m.MakaleBasligi);
+    if (!kisiler.empty()) {
+        ad("author");
+        cikti += '[';
+        for (size_t i = 0; i < kisiler.size(); ++i) {
+            const YazarAdlari::Kisi &k = kisiler[i];
+            cikti += i ? ",{" : "{";
+            ilkAlan = true;
+            if (k.tuzel || k.adlar.isEmpty()) {
+                alan("literal", k.soyadi);
+            } else {
+                alan("family", k.soyadi);
+                alan("given", k.adlar);
+            }
+            cikti += '}';
+        }
+        cikti += ']';
+        ilkAlan = false;
     }
-    if (!yazarlar.isEmpty())
-        o.insert(QStringLiteral("author"), yazarlar);
-    if (const QString yer = metin(m.YayimYeri); !yer.isEmpty()) {
+    if (!m.YayimYeri.empty()) {
         // A book's place is its publisher, unless the record names one.
         const bool kitap = tur == u"book" || tur == u"thesis" || tur == u"report";
-        if (!kitap)
-            o.insert(QStringLiteral("container-title"), yer);
-        else if (!ayrinti.contains(QLatin1String(Ayrintilar::Yayinevi)))
-            o.insert(QStringLiteral("publisher"), yer);
+        if (!kitap) {
+            ad("container-title");
+            dizge(m.YayimYeri);
+        } else if (!ayrinti.contains(QLatin1String(Ayrintilar::Yayinevi))) {
+            ad("publisher");
+            dizge(m.YayimYeri);
+        }
     }
-    if (tarih)
-        o.insert(QStringLiteral("issued"), TarihNesnesi(*tarih));
-    else if (!tarihMetni.isEmpty())
-        o.insert(QStringLiteral("issued"), QJsonObject{{QStringLiteral("literal"), tarihMetni}});
+    if (tarih) {
+        tarihYaz("issued", *tarih);
+    } else if (!tarihMetni.isEmpty()) {
+        ad("issued");
+        cikti += '{';
+        ilkAlan = true;
+        alan("literal", tarihMetni);
+        cikti += '}';
+    }
     for (const auto &[anahtar, degisken] : Ayrintilar::CslAnlamlari)
         if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty())
-            o.insert(QLatin1String(degisken), d);
+            alan(degisken, d);
     if (const QString d = ayrinti.value(QLatin1String(Ayrintilar::AnahtarSozcukler)).toString(); !d.isEmpty())
-        o.insert(QStringLiteral("keyword"), d);
+        alan("keyword", d);
     if (const QString d = ayrinti.value(QLatin1String(Ayrintilar::Not)).toString(); !d.isEmpty())
-        o.insert(QStringLiteral("note"), d);
+        alan("note", d);
     if (const auto t = IsoTarih(ayrinti.value(QLatin1String(Ayrintilar::Erisim)).toString()))
-        o.insert(QStringLiteral("accessed"), TarihNesnesi(*t));
+        tarihYaz("accessed", *t);
     // Readers change an English title's case; a Turkish one is left as written.
     if (const QString dil = ayrinti.value(QLatin1String(Ayrintilar::Dil)).toString(); !dil.isEmpty())
-        o.insert(QStringLiteral("language"), DilEtiketi(dil));
+        alan("language", DilEtiketi(dil));
     else if (TurkceMetin::TurkceMi(m.MakaleBasligi) || TurkceMetin::TurkceMi(m.MakaleMetni.substr(0, 4096)))
-        o.insert(QStringLiteral("language"), QStringLiteral("tr-TR"));
-    cikti += ilk ? "[\n" : ",\n";
-    cikti += QJsonDocument(o).toJson(QJsonDocument::Compact);
-    // The body, the bulk of the file, escaped from its bytes as they are
-    // stored (UTF-8 by now) rather than through a QString and back.
-    if (!m.MakaleMetni.empty()) {
-        cikti.chop(1);
-        cikti += ",\"abstract\":\"";
-        JsonKacir(m.MakaleMetni, cikti);
-        cikti += "\"}";
+        alan("language", QStringLiteral("tr-TR"));
+    // What the source carried beyond these, as it came.
+    if (const QJsonObject kalan = ayrinti.value(QLatin1String(Ayrintilar::Csl)).toObject(); !kalan.isEmpty()) {
+        const QByteArray ic = QJsonDocument(kalan).toJson(QJsonDocument::Compact);
+        cikti += ilkAlan ? "" : ",";
+        cikti += QByteArrayView(ic).sliced(1, ic.size() - 2);
+        ilkAlan = false;
     }
+    if (!m.MakaleMetni.empty()) {
+        ad("abstract");
+        dizge(m.MakaleMetni);
+    }
+    cikti += '}';
 }
 
 QByteArray AktarimBicimleri::CslJsonSonu(qint64 yazilan)
