@@ -1,4 +1,5 @@
 #include "articles/KunyeFormu.h"
+#include "text/YazarAdlari.h"
 
 #include "base/DizgeTablosu.h"
 #include "store/Ayrintilar.h"
@@ -15,6 +16,43 @@
 namespace {
 // The default type, which the record does not store.
 constexpr const char *VarsayilanTur = "article-journal";
+}
+
+namespace {
+// The record's fields the window shows, in its order, by their labels.
+const std::pair<Dz, const char *> KunyeAlanlari[] = {
+    {Dz::KunyeCilt, Ayrintilar::Cilt},   {Dz::KunyeSayi, Ayrintilar::Sayi},     {Dz::KunyeSayfalar, Ayrintilar::Sayfalar},
+    {Dz::KunyeDoi, Ayrintilar::Doi},     {Dz::KunyeIsbn, Ayrintilar::Isbn},     {Dz::KunyeIssn, Ayrintilar::Issn},
+    {Dz::KunyeUrl, Ayrintilar::Url},     {Dz::KunyeErisim, Ayrintilar::Erisim}, {Dz::KunyeYayinevi, Ayrintilar::Yayinevi},
+    {Dz::KunyeSehir, Ayrintilar::Sehir}, {Dz::KunyeDil, Ayrintilar::Dil},       {Dz::KunyeAnahtarSozcukler, Ayrintilar::AnahtarSozcukler},
+    {Dz::KunyeNot, Ayrintilar::Not},
+};
+
+// A label as a line of text shows it: "&Cilt:" is "Cilt: ".
+QString Etiket(Dz ad)
+{
+    return Dizge(ad).remove(QLatin1Char('&')) + QLatin1Char(' ');
+}
+} // namespace
+
+QString KunyeFormu::Metni(const Makale &m)
+{
+    QStringList satirlar{m.MakaleBasligi, YazarAdlari::GorunenAlan(m.YazarAdi)};
+    QStringList yerVeTarih;
+    for (const QString &p : {m.YayimYeri, m.YayimTarihi})
+        if (!p.trimmed().isEmpty())
+            yerVeTarih << p.trimmed();
+    satirlar << yerVeTarih.join(QStringLiteral(", "));
+    const QJsonObject o = Ayrintilar::Coz(m.Ayrintilar);
+    const QString tur = o.value(QLatin1String(Ayrintilar::Tur)).toString();
+    for (const QString &t : Dizge(Dz::KunyeTurleri).split(QLatin1Char('|')))
+        if (!tur.isEmpty() && t.section(QLatin1Char('='), 1) == tur)
+            satirlar << Etiket(Dz::KunyeTuru) + t.section(QLatin1Char('='), 0, 0);
+    for (const auto &[etiket, anahtar] : KunyeAlanlari)
+        if (const QString d = o.value(QLatin1String(anahtar)).toString(); !d.isEmpty())
+            satirlar << Etiket(etiket) + d;
+    satirlar.removeAll(QString());
+    return satirlar.join(QLatin1Char('\n'));
 }
 
 KunyeFormu::KunyeFormu(const QString &ayrintilar, bool kurum, QWidget *ust)
@@ -52,14 +90,7 @@ KunyeFormu::KunyeFormu(const QString &ayrintilar, bool kurum, QWidget *ust)
     KurumKutusu->setChecked(kurum);
     form->addRow(KurumKutusu);
 
-    const std::pair<Dz, const char *> alanlar[] = {
-        {Dz::KunyeCilt, Ayrintilar::Cilt},       {Dz::KunyeSayi, Ayrintilar::Sayi},       {Dz::KunyeSayfalar, Ayrintilar::Sayfalar},
-        {Dz::KunyeDoi, Ayrintilar::Doi},         {Dz::KunyeIsbn, Ayrintilar::Isbn},       {Dz::KunyeIssn, Ayrintilar::Issn},
-        {Dz::KunyeUrl, Ayrintilar::Url},         {Dz::KunyeErisim, Ayrintilar::Erisim},   {Dz::KunyeYayinevi, Ayrintilar::Yayinevi},
-        {Dz::KunyeSehir, Ayrintilar::Sehir},     {Dz::KunyeDil, Ayrintilar::Dil},         {Dz::KunyeAnahtarSozcukler, Ayrintilar::AnahtarSozcukler},
-        {Dz::KunyeNot, Ayrintilar::Not},
-    };
-    for (const auto &[etiket, anahtar] : alanlar) {
+    for (const auto &[etiket, anahtar] : KunyeAlanlari) {
         auto *kutu = new QLineEdit(ilk_.value(QLatin1String(anahtar)).toString(), this);
         kutu->setObjectName(QString::fromLatin1(anahtar));
         kutu->setMinimumWidth(fontMetrics().averageCharWidth() * 48);

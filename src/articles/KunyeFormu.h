@@ -1,4 +1,6 @@
 #pragma once
+#include "store/Makale.h"
+
 #include <QDialog>
 #include <QJsonObject>
 #include <QString>
@@ -30,6 +32,9 @@ public:
 
     QString Ayrintilar() const;   // as stored: compact JSON, empty for none
     bool Kurum() const;
+    // The whole record as lines of text, each field by its label: what
+    // the view shows of an article without a body.
+    static QString Metni(const Makale &m);
 
 private:
     QJsonObject ilk_;

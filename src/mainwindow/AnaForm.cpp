@@ -1,4 +1,5 @@
 #include "mainwindow/AnaForm.h"
+#include "articles/KunyeFormu.h"
 
 #include "base/DosyaIslemleri.h"
 #include "controls/ListeKutusu.h"
@@ -532,7 +533,9 @@ void AnaForm::MakaleListesi_Click()
         HatayiGec([&] { gorunum->YaziBoyutuAyarla(YaziBoyutuDegeri(gorunum_.YaziBoyutuSirasi)); });
         HatayiGec([&] { gorunum->ZeminRengiAyarla(ZeminRengiDegeri(gorunum_.ZeminRengiSirasi)); });
         gorunum->SelStartAyarla(0);
-        HatayiGec([&] { gorunum->TextAyarla(makale->MakaleMetni); });
+        // An article without a body (from a bibliography) shows its record:
+        // that is what is read, printed and sent of it.
+        HatayiGec([&] { gorunum->TextAyarla(makale->MakaleMetni.isEmpty() ? KunyeFormu::Metni(*makale) : makale->MakaleMetni); });
     }
     // The new text took the caret's format; a highlight left there goes.
     if (gorunum->SelColor() > 0) {

@@ -1432,13 +1432,13 @@ void SinaUctanUca::turkceKiplerTiklayarak()
 }
 
 // An article without a body (one brought from a bibliography), chosen with
-// the find box: a right click on its empty view opens the pop-up, and its
-// "r" the citation window.
+// the find box: its view shows its record, a right click there opens the
+// pop-up, and its "r" the citation window.
 void SinaUctanUca::metinsizMakaleAtifi()
 {
     const QString dosya = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
     const Makale metinsiz{QStringLiteral("Aaaa Metinsiz"), QStringLiteral("Özetsiz Kayıt"), QString(), QStringLiteral("Belleten"),
-                          QStringLiteral("2020")};
+                          QStringLiteral("2020"), QStringLiteral(R"({"cilt":"7"})")};
     Veritabani(dosya, Kimlikler{}.VeritabaniParolasi).Ekle(metinsiz);
     const auto sil = qScopeGuard([&] { Veritabani(dosya, Kimlikler{}.VeritabaniParolasi).BasligaGoreSil(metinsiz.MakaleBasligi); });
     QProcess p;
@@ -1447,6 +1447,8 @@ void SinaUctanUca::metinsizMakaleAtifi()
     Tus({QStringLiteral("alt+u")});
     Yaz(QStringLiteral("aaaa"));
     QTest::qWait(300);
+    const QString kunye = QStringLiteral("Özetsiz Kayıt\nAaaa Metinsiz\nBelleten, 2020\nCilt: 7");
+    QCOMPARE(GorunenMetin(kunye), kunye);
     Tikla(ana, 0.66, 0.3, 3);
     QVERIFY(!AcilirMenu().isEmpty());
     Tus({QStringLiteral("r")});   // &Referans Bilgisi Oluştur...

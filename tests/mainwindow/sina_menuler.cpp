@@ -117,17 +117,17 @@ void SinaMenuler::metinAcilirMenusu()
     // Other buttons do nothing; an empty view has no pop-up.
     ana->MakaleMetniKutusu_MouseUp(1);
     QVERIFY(!ana->Denetimleri().MakaleMetniMenusu->isVisible());
-    // An article without a body is cited from it, and nothing else.
-    VeritabaniModulu::AcikDepo()->Ekle({QStringLiteral("Ali Veli"), QStringLiteral("Metinsiz"), QString(), QStringLiteral("Yer"), QString()});
+    // An article without a body shows its record, which is cited, printed
+    // and sent as a body is.
+    VeritabaniModulu::AcikDepo()->Ekle({QStringLiteral("Ali Veli"), QStringLiteral("Metinsiz"), QString(), QStringLiteral("Yer"),
+                                        QStringLiteral("Mart 2020"), QStringLiteral(R"({"cilt":"12","doi":"10.1/m","tur":"book"})")});
     ana->YazarListesiYukle();
     Sec(QStringLiteral("Ali Veli"), QStringLiteral("Metinsiz"));
-    QVERIFY(v->Text().isEmpty());
+    QCOMPARE(v->Text(), QStringLiteral("Metinsiz\nAli Veli\nYer, Mart 2020\nTür: Kitap\nCilt: 12\nDOI: 10.1/m"));
     ana->MakaleMetniKutusu_MouseUp(2);
     QTRY_VERIFY(ana->Denetimleri().MakaleMetniMenusu->isVisible());
-    QVERIFY(ana->Denetimleri().ReferansOlusturMenusu->isEnabled());
-    for (QAction *a : {ana->Denetimleri().TumunuSecMenusu, ana->Denetimleri().KopyalaMenusu, ana->Denetimleri().YazdirMenusu,
-                       ana->Denetimleri().WordeYapistirMenusu})
-        QVERIFY(!a->isEnabled());
+    for (QAction *a : {ana->Denetimleri().ReferansOlusturMenusu, ana->Denetimleri().TumunuSecMenusu, ana->Denetimleri().YazdirMenusu})
+        QVERIFY(a->isEnabled());
     ana->Denetimleri().MakaleMetniMenusu->hide();
     ana->Denetimleri().MakaleListesi->setCurrentRow(-1);
     QVERIFY(v->Text().isEmpty());
