@@ -35,9 +35,11 @@ void IptalKur(std::function<bool()> iptal);
 // processes that waits in steps of its own.
 bool IptalIstendi();
 
-// Another program, run to its end for what it writes: in a process group
-// of its own, which is ended whole once it is done, out of time or stopped,
-// so that nothing it started stays behind.
+// Another program, run to its end for what it writes: under a small
+// supervisor of ours that leads a process group of its own and ends the
+// whole group once the program is done, out of time, stopped, or when
+// this process dies (by any signal), so that nothing it started stays
+// behind.
 struct Program {
     Program() = default;
     Program(QString yol_, QStringList arg_, QByteArray girdi_ = {}) : yol(std::move(yol_)), arg(std::move(arg_)), girdi(std::move(girdi_)) {}
@@ -46,6 +48,9 @@ struct Program {
     QByteArray girdi;   // its standard input, closed after
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     bool ciktilarBirlikte = false;   // its errors in its output
+    // The address space of each of its processes, the ones it starts too;
+    // 0: none of ours.
+    qint64 bellek = 0;
 };
 struct ProgramSonucu {
     enum Durum { Bitti, Baslamadi, SureDoldu, Durduruldu } durum = Bitti;
@@ -53,9 +58,13 @@ struct ProgramSonucu {
     int kod = 0;
     QByteArray cikti, hata;
     QString neden;   // why it did not start
+    bool bellekAsildi = false;   // it died of a failed allocation under `bellek`
 };
 // `sureMs` 0: no time limit. `iptal` is asked before every wait, the
 // first too, so that a stop given while the program starts is not lost to
 // a quick finish.
 ProgramSonucu ProgramCalistir(const Program &program, int sureMs, const std::function<bool()> &iptal = IptalIstendi);
+// The address space given to LibreOffice and pandoc, in bytes:
+// DERVANA_DIS_BELLEK_MB when set (tests scale it down), else 2 GB.
+qint64 DisProgramBellegi();
 }

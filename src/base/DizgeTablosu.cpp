@@ -445,6 +445,7 @@ constexpr Kayit Tablo[] = {
     {Dz::EndNoteXmlDegil, u"bir EndNote XML dosyası değil (kök öğesi <xml> olmalı)."},
     {Dz::XmlBozuk, u"XML yazımı bozuk (%1, %2. satır)."},
     {Dz::WosDegil, u"bir Web of Science dışa aktarımı değil (FN ile başlayan düz metin ya da PT sütunlu sekmeli metin olmalı)."},
+    {Dz::PandocBellekSiniri, u"pandoc %1 MB bellek sınırını aştı ve durduruldu; biçim dosyası (%2) kendini durmadan çağırıyor olabilir."},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -416,6 +416,7 @@ enum class Dz : int {
     EndNoteXmlDegil = 1205,
     XmlBozuk = 1206,
     WosDegil = 1207,
+    PandocBellekSiniri = 1208,
 };
 
 // Every window and message takes its wording from here.

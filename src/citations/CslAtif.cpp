@@ -23,6 +23,7 @@
 #include <optional>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -148,12 +149,15 @@ QString Ici(const QString &html, qsizetype bas, const QString &etiket)
 
 // Runs pandoc; its standard output, or Hata with its first line of error.
 QByteArray PandocCalistir(const QStringList &arg, const QByteArray &girdi, int sureMs,
-                          const std::function<bool()> &devam, bool *durdu)
+                          const std::function<bool()> &devam, bool *durdu, const QString &stil)
 {
     const QString pandoc = CslAtif::Pandoc();
     if (pandoc.isEmpty())
         throw Hata(HataNumarasi::DosyaBulunamadi, Dizge(Dz::PandocKuruluDegil));
-    const AyriSurec::Program program(pandoc, arg, girdi);
+    AyriSurec::Program program(pandoc, arg, girdi);
+    // A style can make citeproc loop and grow (a macro that calls itself):
+    // pandoc has our bound on its memory as on its time.
+    program.bellek = AyriSurec::DisProgramBellegi();
     const auto sonuc = AyriSurec::ProgramCalistir(program, sureMs, [&] { return devam && !devam(); });
     switch (sonuc.durum) {
     case AyriSurec::ProgramSonucu::Baslamadi:
@@ -169,6 +173,8 @@ QByteArray PandocCalistir(const QStringList &arg, const QByteArray &girdi, int s
     case AyriSurec::ProgramSonucu::Bitti:
         break;
     }
+    if (sonuc.bellekAsildi)
+        throw Hata(HataNumarasi::BellekYetersiz, Dizge(Dz::PandocBellekSiniri).arg(program.bellek >> 20).arg(stil));
     if (!sonuc.olagan) {
         const QString hata = QString::fromUtf8(sonuc.hata).trimmed().section(QLatin1Char('\n'), 0, 0);
         throw Hata(HataNumarasi::BicimYanlis, hata.isEmpty() ? QStringLiteral("pandoc %1 koduyla bitti.").arg(sonuc.kod) : hata);
@@ -371,7 +377,7 @@ CslAtif::Atif CslAtif::Olustur(const Makale &makale, const QString &stilDosyasi)
 {
     Cagri c({makale}, stilDosyasi);
     const QString ham = QString::fromUtf8(
-        PandocCalistir(c.arg + QStringList{QStringLiteral("--to=html")}, QByteArrayLiteral("[@m1]\n"), AtifSuresiMs, {}, nullptr));
+        PandocCalistir(c.arg + QStringList{QStringLiteral("--to=html")}, QByteArrayLiteral("[@m1]\n"), AtifSuresiMs, {}, nullptr, stilDosyasi));
     const QString html = Imlecsiz(ham);
     Atif a;
     a.dipnot = DipnotluMu(stilDosyasi);
@@ -444,7 +450,8 @@ bool CslAtif::KaynakcaYaz(const std::vector<Makale> &makaleler, const QString &s
     if (bicim == u"html")
         arg << QStringLiteral("--standalone");
     bool durdu = false;
-    PandocCalistir(arg, belge, 0, devam, &durdu);
+    // Time grows with the articles: a minute and then 20 ms each.
+    PandocCalistir(arg, belge, int(std::min<qint64>(60000 + 20 * qint64(makaleler.size()), INT_MAX)), devam, &durdu, stilDosyasi.isEmpty() ? QStringLiteral("Dervana") : stilDosyasi);
     if (durdu)
         return false;
     cikti.Yerlestir(nullptr, DosyaIslemleri::GeciciDosya::Olagan);

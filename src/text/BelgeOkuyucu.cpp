@@ -306,9 +306,12 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol, int sure)
     komut << soffice << QStringLiteral("--headless") << QStringLiteral("--norestore")
           << QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString() << QStringLiteral("--convert-to")
           << QStringLiteral("txt:Text (encoded):UTF8") << QStringLiteral("--outdir") << cikti.path() << yol;
-    program.yol = komut.takeFirst();   // unshare execs soffice: the group stays the launcher's
+    program.yol = komut.takeFirst();
     program.arg = komut;
+    program.bellek = AyriSurec::DisProgramBellegi();
     const auto sonuc = AyriSurec::ProgramCalistir(program, std::max(sure, 1));
+    if (sonuc.bellekAsildi)
+        throw Hata(DonusturulemediNo, Dizge(Dz::OkunamadiOkumaMBBellek).arg(yol).arg(program.bellek >> 20));
     if (sonuc.durum == AyriSurec::ProgramSonucu::Durduruldu)
         throw Hata(HataNumarasi::KullaniciKesti, QStringLiteral("'%1' okunması durduruldu.").arg(yol));
     if (!sonuc.olagan)

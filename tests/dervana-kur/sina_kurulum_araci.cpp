@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <csignal>
 #include <optional>
 #include <unistd.h>
 
@@ -357,6 +359,88 @@ void SinaKurulumAraci::kaynakca()
     QCOMPARE(KurulumAraciyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--bicim"), QStringLiteral("boyle-bir-bicim-yok"), o.Klasor()}), 1);
     QCOMPARE(KurulumAraciyla({QStringLiteral("--kaynakca"), biri, QStringLiteral("--yazar"), QStringLiteral("Kimse"), o.Klasor()}), 3);
     QCOMPARE(KurulumAraciyla({QStringLiteral("--bicim"), QStringLiteral("apa"), o.Klasor()}), 2);
+}
+
+namespace {
+// Every process as /proc tells it: its parent and its group.
+struct SurecBilgisi {
+    pid_t pid, ust, grup;
+    QString ad;
+};
+std::vector<SurecBilgisi> Surecler()
+{
+    std::vector<SurecBilgisi> l;
+    for (const QString &ad : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool sayi = false;
+        const pid_t pid = ad.toInt(&sayi);
+        QFile f(QStringLiteral("/proc/%1/stat").arg(ad));
+        if (!sayi || !f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray b = f.readAll();
+        const qsizetype kapa = b.lastIndexOf(')');
+        const QList<QByteArray> p = b.mid(kapa + 2).split(' ');
+        if (kapa < 0 || p.size() < 3 || p[0] == "Z")
+            continue;
+        l.push_back({pid, pid_t(p[1].toInt()), pid_t(p[2].toInt()), QString::fromUtf8(b.mid(b.indexOf('(') + 1, kapa - b.indexOf('(') - 1))});
+    }
+    return l;
+}
+} // namespace
+
+// A style whose macro calls itself makes citeproc grow without end: pandoc
+// stops at our bound with a message naming the style; and the command
+// killed while pandoc runs leaves no process of its group behind.
+void SinaKurulumAraci::kaynakcaSinirlari()
+{
+    if (CslAtif::Pandoc().isEmpty())
+        QSKIP("pandoc is not installed");
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--ornek"), o.Klasor()}), 0);
+    const QString stil = o.Yol(QStringLiteral("dongu.csl"));
+    QFile stilDosyasi(stil);
+    QVERIFY(stilDosyasi.open(QIODevice::WriteOnly));
+    stilDosyasi.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<style xmlns=\"http://purl.org/net/xbiblio/csl\" class=\"in-text\" version=\"1.0\">\n"
+              "  <info><title>Dongu</title><id>dongu</id><updated>2027-01-01T00:00:00+00:00</updated></info>\n"
+              "  <macro name=\"a\"><text variable=\"title\"/><text macro=\"a\"/></macro>\n"
+              "  <citation><layout><text macro=\"a\"/></layout></citation>\n"
+              "  <bibliography><layout><text macro=\"a\"/></layout></bibliography>\n</style>\n");
+    stilDosyasi.close();
+    const QString cikti = o.Yol(QStringLiteral("k.txt"));
+    const QStringList arg{QStringLiteral("--kaynakca"), cikti, QStringLiteral("--bicim"), stil, o.Klasor()};
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("DERVANA_DIS_BELLEK_MB"), QStringLiteral("512"));
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.start(qEnvironmentVariable("DERVANA_KUR"), arg);
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 1);
+    const QString hata = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(hata.contains(QStringLiteral("512 MB bellek sınırını aştı")) && hata.contains(stil), qPrintable(hata));
+    QVERIFY(!QFileInfo::exists(cikti));
+
+    ortam.insert(QStringLiteral("DERVANA_DIS_BELLEK_MB"), QStringLiteral("1536"));
+    QProcess q;
+    q.setProcessEnvironment(ortam);
+    q.start(qEnvironmentVariable("DERVANA_KUR"), arg);
+    QVERIFY(q.waitForStarted());
+    // pandoc's group: led by the process that our command started for it.
+    pid_t grup = 0;
+    QVERIFY(QTest::qWaitFor([&] {
+        const auto l = Surecler();
+        for (const SurecBilgisi &s : l)
+            if (s.ust == pid_t(q.processId()) && std::any_of(l.begin(), l.end(), [&](const SurecBilgisi &c) {
+                    return c.grup == s.pid && c.ad == u"pandoc";
+                }))
+                grup = s.pid;
+        return grup > 0;
+    }, 60000));
+    ::kill(pid_t(q.processId()), SIGKILL);
+    QVERIFY(q.waitForFinished(10000));
+    QVERIFY2(QTest::qWaitFor([&] {
+        const auto l = Surecler();
+        return std::none_of(l.begin(), l.end(), [&](const SurecBilgisi &s) { return s.grup == grup; });
+    }, 10000), "pandoc outlived the command");
 }
 
 // A collection moved to a server and fetched back, whole and in order;

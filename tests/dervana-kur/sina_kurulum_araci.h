@@ -21,5 +21,6 @@ private slots:
     void arama_data();
     void arama();
     void kaynakca();
+    void kaynakcaSinirlari();
     void sunucuyaTasiVeGeriAl();
 };

@@ -34,6 +34,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const char *const Belge = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -437,6 +441,34 @@ void SinaBelgeler::baskaProgram()
         };
         QTRY_VERIFY_WITH_TIMEOUT(!yasiyor(), 10000);
     }
+}
+
+// The process that runs a program dies by SIGKILL: what the program
+// started below itself goes too, by the supervisor's hand.
+void SinaBelgeler::cagiranOlunce()
+{
+    QTemporaryDir k;
+    const QString dosya = k.filePath(QStringLiteral("pid"));
+    const pid_t cagiran = ::fork();
+    if (cagiran == 0) {
+        AyriSurec::ProgramCalistir({QStringLiteral("/bin/sh"),
+                                    {QStringLiteral("-c"), QStringLiteral("sleep 60 >/dev/null 2>&1 & echo $! > %1.y && mv %1.y %1; wait").arg(dosya)}},
+                                   0, {});
+        ::_exit(0);
+    }
+    QVERIFY(cagiran > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dosya), 20000);
+    QFile f(dosya);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const pid_t uyuyan = pid_t(f.readAll().trimmed().toInt());
+    QVERIFY(uyuyan > 0);
+    ::kill(cagiran, SIGKILL);
+    ::waitpid(cagiran, nullptr, 0);
+    const auto yasiyor = [uyuyan] {
+        QFile durum(QStringLiteral("/proc/%1/stat").arg(uyuyan));
+        return durum.open(QIODevice::ReadOnly) && !durum.readAll().contains(") Z ");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!yasiyor(), 10000);
 }
 
 void SinaBelgeler::iptalDugmesi()

@@ -21,6 +21,7 @@ private slots:
     void ayriSurec();
     void baskaProgram_data();
     void baskaProgram();
+    void cagiranOlunce();
     void iptalDugmesi();
     void kodSayfasiSorulur();
 
