@@ -64,6 +64,11 @@ struct ProgramSonucu {
 // first too, so that a stop given while the program starts is not lost to
 // a quick finish.
 ProgramSonucu ProgramCalistir(const Program &program, int sureMs, const std::function<bool()> &iptal = IptalIstendi);
+// What runs a program without a network of its own (a user and a network
+// namespace, by unshare), where the kernel allows that to an ordinary
+// user; asked once. Empty where it does not, or when DERVANA_AGSIZ_YOK is
+// set (the tests of the other way).
+QStringList AgsizOnek();
 // The address space given to LibreOffice and pandoc, in bytes:
 // DERVANA_DIS_BELLEK_MB when set (tests scale it down), else 2 GB.
 qint64 DisProgramBellegi();

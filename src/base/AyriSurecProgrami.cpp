@@ -255,3 +255,18 @@ qint64 AyriSurec::DisProgramBellegi()
     const qint64 mb = qEnvironmentVariable("DERVANA_DIS_BELLEK_MB").toLongLong(&tamam);
     return (tamam && mb > 0 ? mb : 2048) << 20;
 }
+
+QStringList AyriSurec::AgsizOnek()
+{
+    static const QStringList onek = [] {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        const QString dogru = QStandardPaths::findExecutable(QStringLiteral("true"));
+        if (unshare.isEmpty() || dogru.isEmpty())
+            return QStringList();
+        const QStringList secenekler{QStringLiteral("--map-current-user"), QStringLiteral("--net"), QStringLiteral("--")};
+        if (!ProgramCalistir({unshare, secenekler + QStringList{dogru}}, 5000, {}).olagan)
+            return QStringList();
+        return QStringList{unshare} + secenekler;
+    }();
+    return qEnvironmentVariableIsSet("DERVANA_AGSIZ_YOK") ? QStringList() : onek;
+}

@@ -22,6 +22,12 @@
 
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -266,22 +272,59 @@ QString BelgeOkuyucu::HtmlMetni(const QByteArray &veri, const QString &ad)
 
 namespace {
 
-// Loading a body fetches nothing: LibreOffice runs without a network of its
-// own (a user and a network namespace) where the kernel allows that to an
-// ordinary user; asked once.
-QStringList AgsizOnek()
+// What a killed conversion left: the folder of a process no longer
+// running, and LibreOffice's pipes of ours that no one listens on.
+void KalanlariSil(const QString &kok)
 {
-    static const QStringList onek = [] {
-        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-        const QString dogru = QStandardPaths::findExecutable(QStringLiteral("true"));
-        if (unshare.isEmpty() || dogru.isEmpty())
-            return QStringList();
-        const QStringList secenekler{QStringLiteral("--map-current-user"), QStringLiteral("--net"), QStringLiteral("--")};
-        if (!AyriSurec::ProgramCalistir({unshare, secenekler + QStringList{dogru}}, 5000, {}).olagan)
-            return QStringList();
-        return QStringList{unshare} + secenekler;
-    }();
-    return onek;
+    static const QRegularExpression ad(QStringLiteral("^(\\d+)-"));
+    for (const QFileInfo &f : QDir(kok).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto e = ad.match(f.fileName());
+        if (e.hasMatch() ? (::kill(pid_t(e.captured(1).toInt()), 0) != 0 && errno == ESRCH) : f.fileName() == u"user")
+            QDir(f.filePath()).removeRecursively();   // "user": the one profile of earlier versions
+    }
+    const QString onEk = QStringLiteral("OSL_PIPE_%1_SingleOfficeIPC_").arg(::getuid());
+    for (const QFileInfo &f : QDir(QStringLiteral("/tmp")).entryInfoList({onEk + QLatin1Char('*')}, QDir::System)) {
+        if (f.ownerId() != ::getuid())
+            continue;
+        const QByteArray yol = QFile::encodeName(f.filePath());
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        if (size_t(yol.size()) >= sizeof a.sun_path)
+            continue;
+        std::memcpy(a.sun_path, yol.constData(), size_t(yol.size()));
+        const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (s < 0)
+            continue;
+        if (::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 && errno == ECONNREFUSED)
+            ::unlink(yol.constData());
+        ::close(s);
+    }
+}
+
+// LibreOffice's own settings against reaching out from a document: every
+// HTTP, HTTPS and FTP fetch through a proxy that is no one (the discard
+// port, refused at once), links to untrusted places blocked and linked
+// contents never updated. Where the kernel gives us no network namespace,
+// these alone keep it off the net.
+QByteArray AgsizAyarlar()
+{
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
+                   " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n";
+    const auto ayar = [&](const char *yol, const char *ad, const char *deger) {
+        x += QByteArray("<item oor:path=\"") + yol + "\"><prop oor:name=\"" + ad + "\" oor:op=\"fuse\"><value>" + deger
+             + "</value></prop></item>\n";
+    };
+    ayar("/org.openoffice.Inet/Settings", "ooInetProxyType", "1");
+    for (const char *tur : {"HTTP", "HTTPS", "FTP"}) {
+        ayar("/org.openoffice.Inet/Settings", QByteArray(QByteArray("ooInet") + tur + "ProxyName").constData(), "127.0.0.1");
+        ayar("/org.openoffice.Inet/Settings", QByteArray(QByteArray("ooInet") + tur + "ProxyPort").constData(), "9");
+    }
+    ayar("/org.openoffice.Inet/Settings", "ooInetNoProxy", "");
+    ayar("/org.openoffice.Office.Common/Security/Scripting", "BlockUntrustedRefererLinks", "true");
+    ayar("/org.openoffice.Office.Writer/Content/Update", "Link", "0");
+    ayar("/org.openoffice.Office.Calc/Content/Update", "Link", "1");
+    return x + "</oor:items>\n";
 }
 
 } // namespace
@@ -291,18 +334,22 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol, int sure)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         throw Hata(LibreOfficeYok, Dizge(Dz::BuTurBirBelgeyi));
-    // Its own profile, so that a running LibreOffice of the user is not
-    // reached and nothing of the user's settings changes.
-    const QString profil = DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-libreoffice"));
-    QTemporaryDir cikti;
-    if (!cikti.isValid())
+    // A profile of this conversion alone, in a folder only we can enter,
+    // under a name no one can know before: LibreOffice names its pipe after
+    // its profile, so that no other user can wait on it; and a running
+    // LibreOffice of the user is not reached, nor its settings changed.
+    const QString kok = DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-libreoffice"));
+    KalanlariSil(kok);
+    QTemporaryDir is(QDir(kok).filePath(QStringLiteral("%1-XXXXXX").arg(::getpid())));
+    const QString profil = is.filePath(QStringLiteral("profil")), gecici = is.filePath(QStringLiteral("tmp"));
+    QDir cikti(is.filePath(QStringLiteral("cikti")));
+    if (!is.isValid() || !QDir().mkpath(profil + QStringLiteral("/user")) || !QDir().mkpath(gecici) || !QDir().mkpath(cikti.path()))
         throw Hata(DonusturulemediNo, Dizge(Dz::BelgeLibreOfficeIleMetne).arg(yol));
-    const QString gecici = cikti.filePath(QStringLiteral("tmp"));
-    QDir().mkpath(gecici);
+    DosyaIslemleri::YeniDosyaYaz(profil + QStringLiteral("/user/registrymodifications.xcu"), AgsizAyarlar());
     AyriSurec::Program program;
     program.ciktilarBirlikte = true;
     program.ortam.insert(QStringLiteral("TMPDIR"), gecici);
-    QStringList komut = AgsizOnek();
+    QStringList komut = AyriSurec::AgsizOnek();
     komut << soffice << QStringLiteral("--headless") << QStringLiteral("--norestore")
           << QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString() << QStringLiteral("--convert-to")
           << QStringLiteral("txt:Text (encoded):UTF8") << QStringLiteral("--outdir") << cikti.path() << yol;
@@ -316,7 +363,7 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol, int sure)
         throw Hata(HataNumarasi::KullaniciKesti, QStringLiteral("'%1' okunması durduruldu.").arg(yol));
     if (!sonuc.olagan)
         throw Hata(DonusturulemediNo, Dizge(Dz::BelgeLibreOfficeIleMetne).arg(yol));
-    QFile metin(QDir(cikti.path()).filePath(QFileInfo(yol).completeBaseName() + QStringLiteral(".txt")));
+    QFile metin(cikti.filePath(QFileInfo(yol).completeBaseName() + QStringLiteral(".txt")));
     if (!metin.open(QIODevice::ReadOnly))
         throw Hata(DonusturulemediNo, Dizge(Dz::BelgeLibreOfficeIleMetne).arg(yol));
     return Toparla(MetinDosyasi::Coz(metin.readAll()));

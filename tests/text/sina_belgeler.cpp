@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -244,11 +245,23 @@ void SinaBelgeler::bitmeyenDonusum()
 }
 
 // A web page saved as .doc asks for its style sheet and pictures: loading
-// it as a body reaches no server.
+// it as a body reaches no server, in a network namespace or, where none is
+// given, by LibreOffice's own settings.
+void SinaBelgeler::agaCikmaz_data()
+{
+    QTest::addColumn<bool>("adAlansiz");
+    QTest::newRow("ad alaninda") << false;
+    QTest::newRow("ad alansiz") << true;
+}
+
 void SinaBelgeler::agaCikmaz()
 {
+    QFETCH(bool, adAlansiz);
     if (!libreOffice)
         QSKIP("LibreOffice yok");
+    if (adAlansiz)
+        qputenv("DERVANA_AGSIZ_YOK", "1");
+    const auto geri = qScopeGuard([] { qunsetenv("DERVANA_AGSIZ_YOK"); });
     QTcpServer sunucu;
     QVERIFY(sunucu.listen(QHostAddress::LocalHost));
     int istek = 0;
@@ -267,8 +280,13 @@ void SinaBelgeler::agaCikmaz()
                 .arg(adres)
                 .toUtf8());
     f.close();
+    // What a killed conversion left goes with the next one, and this one
+    // leaves nothing: its profile, pipe and files are its own.
+    const QDir calisma(DosyaIslemleri::CalismaKlasoru(QStringLiteral("dervana-libreoffice")));
+    QVERIFY(QDir().mkpath(calisma.filePath(QStringLiteral("4194305-kalan/profil/user"))));
     const QString metin = BelgeOkuyucu::OfisMetni(yol);
     QVERIFY2(metin.contains(QStringLiteral("Merhaba dünya")), qPrintable(metin));
+    QCOMPARE(calisma.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QTest::qWait(200);
     QCOMPARE(istek, 0);
 }

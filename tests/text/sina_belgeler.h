@@ -14,6 +14,7 @@ private slots:
     void ofisBelgeleri_data();
     void ofisBelgeleri();
     void bitmeyenDonusum();
+    void agaCikmaz_data();
     void agaCikmaz();
     void libreOfficeYok();
     void pencereden();
