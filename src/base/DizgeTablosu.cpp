@@ -446,6 +446,7 @@ constexpr Kayit Tablo[] = {
     {Dz::XmlBozuk, u"XML yazımı bozuk (%1, %2. satır)."},
     {Dz::WosDegil, u"bir Web of Science dışa aktarımı değil (FN ile başlayan düz metin ya da PT sütunlu sekmeli metin olmalı)."},
     {Dz::PandocBellekSiniri, u"pandoc %1 MB bellek sınırını aştı ve durduruldu; biçim dosyası (%2) kendini durmadan çağırıyor olabilir."},
+    {Dz::BagimliBicimAnasiYok, u"'%1' başka bir biçime bağlı (%2); o biçim kurulu biçimler arasında yok ve ağdan indirilmez."},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

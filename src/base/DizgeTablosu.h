@@ -417,6 +417,7 @@ enum class Dz : int {
     XmlBozuk = 1206,
     WosDegil = 1207,
     PandocBellekSiniri = 1208,
+    BagimliBicimAnasiYok = 1209,
 };
 
 // Every window and message takes its wording from here.

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <optional>
 
@@ -81,6 +82,31 @@ StilBilgisi StiliOku(const QString &dosya)
         }
     }
     return b;
+}
+
+// A dependent style names its parent by a URL, which pandoc would fetch:
+// the parent is taken from the installed styles by its name, or the style
+// is refused. Any other style is itself.
+QString BagimsizStil(const QString &stil)
+{
+    QFile f(stil);
+    if (!f.open(QIODevice::ReadOnly))
+        return stil;
+    QXmlStreamReader x(&f);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isEndElement() && x.name() == u"info")
+            break;
+        if (!x.isStartElement() || x.name() != u"link" || x.attributes().value(QStringLiteral("rel")) != u"independent-parent")
+            continue;
+        const QString adres = x.attributes().value(QStringLiteral("href")).toString();
+        const QString ad = QUrl(adres).path().section(QLatin1Char('/'), -1);
+        const QString yol = QDir(CslAtif::StilKlasoru()).filePath(ad + QStringLiteral(".csl"));
+        if (!ad.isEmpty() && QFileInfo::exists(yol))
+            return yol;
+        throw Hata(HataNumarasi::BicimYanlis, Dizge(Dz::BagimliBicimAnasiYok).arg(stil, adres));
+    }
+    return stil;
 }
 
 // Debian's ISNAD 2 styles print a journal article's date only beside its
@@ -154,7 +180,12 @@ QByteArray PandocCalistir(const QStringList &arg, const QByteArray &girdi, int s
     const QString pandoc = CslAtif::Pandoc();
     if (pandoc.isEmpty())
         throw Hata(HataNumarasi::DosyaBulunamadi, Dizge(Dz::PandocKuruluDegil));
-    AyriSurec::Program program(pandoc, arg, girdi);
+    // pandoc fetches what a document or style names by URL: it runs with
+    // no network of its own where the kernel allows that.
+    QStringList komut = AyriSurec::AgsizOnek();
+    komut << pandoc << arg;
+    const QString yol = komut.takeFirst();
+    AyriSurec::Program program(yol, komut, girdi);
     // A style can make citeproc loop and grow (a macro that calls itself):
     // pandoc has our bound on its memory as on its time.
     program.bellek = AyriSurec::DisProgramBellegi();
@@ -204,9 +235,13 @@ struct Cagri {
             ogeler.append(CslAtif::Oge(makaleler[i], QStringLiteral("m%1").arg(i + 1), cumleDuzeni));
         const QString json = klasor.filePath(QStringLiteral("ogeler.json"));
         DosyaIslemleri::YeniDosyaYaz(json, QJsonDocument(ogeler).toJson(QJsonDocument::Compact));
+        const QString bagimsiz = BagimsizStil(stil);
         arg = {QStringLiteral("--from=markdown"), QStringLiteral("--wrap=none"), QStringLiteral("--citeproc"), QStringLiteral("--bibliography=") + json,
-               QStringLiteral("--csl=") + QFileInfo(DuzeltilmisStil(stil, klasor.path())).absoluteFilePath()};
-        if (b.dil.isEmpty())
+               QStringLiteral("--csl=") + QFileInfo(DuzeltilmisStil(bagimsiz, klasor.path())).absoluteFilePath()};
+        // A dependent style's language over its parent's; Turkish where neither names one.
+        if (!b.dil.isEmpty() && bagimsiz != stil)
+            arg << QStringLiteral("--metadata=lang:") + b.dil;
+        else if (b.dil.isEmpty() && StiliOku(bagimsiz).dil.isEmpty())
             arg << QStringLiteral("--metadata=lang:tr-TR");
     }
 };

@@ -18,7 +18,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -418,6 +418,34 @@ void SinaKurulumAraci::kaynakcaSinirlari()
     const QString hata = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(hata.contains(QStringLiteral("512 MB bellek sınırını aştı")) && hata.contains(stil), qPrintable(hata));
     QVERIFY(!QFileInfo::exists(cikti));
+
+    // A dependent style: its parent from the installed styles, never from
+    // the network (here without a namespace, so that only that keeps it
+    // off); one whose parent is not installed is refused.
+    QTcpServer sunucu;
+    QVERIFY(sunucu.listen(QHostAddress::LocalHost));
+    qputenv("DERVANA_AGSIZ_YOK", "1");
+    for (const char *ana : {"apa", "boyle-bir-bicim-yok"}) {
+        const QString bagimli = o.Yol(QStringLiteral("bagimli.csl"));
+        QFile b(bagimli);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<style xmlns=\"http://purl.org/net/xbiblio/csl\" version=\"1.0\""
+                               " default-locale=\"tr-TR\">\n  <info><title>Bir Dergi</title><id>bagimli</id>\n"
+                               "    <link href=\"http://127.0.0.1:%1/styles/%2\" rel=\"independent-parent\"/>\n"
+                               "    <updated>2027-01-01T00:00:00+00:00</updated></info>\n</style>\n")
+                    .arg(sunucu.serverPort())
+                    .arg(QLatin1String(ana))
+                    .toUtf8());
+        b.close();
+        QString hataMetni;
+        const int kod = KurulumAraciyla({QStringLiteral("--kaynakca"), cikti, QStringLiteral("--bicim"), bagimli, o.Klasor()}, nullptr, &hataMetni);
+        QVERIFY2(kod == (QByteArray(ana) == "apa" ? 0 : 1), qPrintable(hataMetni));
+        if (kod)
+            QVERIFY2(hataMetni.contains(QStringLiteral("kurulu biçimler arasında yok")), qPrintable(hataMetni));
+        QFile::remove(cikti);
+    }
+    qunsetenv("DERVANA_AGSIZ_YOK");
+    QVERIFY(!sunucu.waitForNewConnection(100));
 
     ortam.insert(QStringLiteral("DERVANA_DIS_BELLEK_MB"), QStringLiteral("1536"));
     QProcess q;
