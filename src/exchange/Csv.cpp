@@ -22,9 +22,20 @@ using namespace AktarimBicimleri::Ortak;
 
 namespace {
 
+// A cell that a spreadsheet would take for a formula (=, +, -, @, a tab
+// or a CR first) gets an apostrophe before it, as OWASP advises; one that
+// begins with an apostrophe gets another, so that our own reading, which
+// drops the first, gives back every cell as it was.
+bool FormulGibi(std::string_view s)
+{
+    return !s.empty() && std::string_view("=+-@\t\r'").find(s.front()) != std::string_view::npos;
+}
+
 void CsvAlani(std::string_view s, QByteArray &o)
 {
     o += '"';
+    if (FormulGibi(s))
+        o += '\'';
     for (size_t tirnak; (tirnak = s.find('"')) != std::string_view::npos; s.remove_prefix(tirnak + 1)) {
         Ekle(o, s.substr(0, tirnak + 1));
         o += '"';
@@ -234,12 +245,14 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
 {
     const std::string_view veri = baytlar.veri;
     const std::string_view v = BOMsuz(veri);
-    const Cozucu coz{baytlar.utf8};
+    const Cozucu cozucu{baytlar.utf8};
+    const auto coz = [&](const std::string &h) { return cozucu(h); };
     const char ayrac = Ayrac(v);
     std::vector<int> sutunu(AlanAdlari.size(), -1);
     std::vector<std::pair<const char *, int>> ayrintiSutunu;
     QStringList baslik;
     bool kisiListesi = false;   // the author column is a reference manager's
+    bool bizim = false;         // our own export: its cells' marks against formulas come off
     qint64 sira = 0;
     qsizetype sutunSayisi = 0;
     const qint64 basi = qint64(veri.size() - v.size());
@@ -249,6 +262,7 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
             for (const std::string &a : kayit)
                 baslik << coz(a).trimmed();
             sutunSayisi = baslik.size();
+            bizim = QString::fromUtf8(CsvBasligi()).remove(QChar(0xFEFF)).trimmed().split(QLatin1Char(',')) == baslik;
             for (qsizetype i = 0; i < AlanAdlari.size(); ++i) {
                 const QString &alan = AlanAdlari[i];
                 const QStringList adaylar = alanlar.contains(alan) ? QStringList{alanlar[alan]} : SutunAdlari(alan);
@@ -276,6 +290,10 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
         Kayit k;
         k.sira = sira;
         k.konum = basi + konum;
+        const auto coz = [&](const std::string &h) {
+            const std::string_view v = bizim && !h.empty() && h.front() == '\'' ? std::string_view(h).substr(1) : std::string_view(h);
+            return cozucu(v);
+        };
         k.toplam = qint64(veri.size());
         if (qsizetype(kayit.size()) != sutunSayisi)
             k.sorun = Dizge(Dz::AlanVarBasliktaSutun).arg(kayit.size()).arg(sutunSayisi);

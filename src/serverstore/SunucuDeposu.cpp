@@ -1,4 +1,6 @@
 #include "serverstore/SunucuDeposu.h"
+
+#include <cstring>
 #include "store/VeritabaniModulu.h"
 #include "ui/MesajKutusu.h"
 
@@ -47,9 +49,31 @@ SunucuDeposu::~SunucuDeposu()
     pq().PQfinish(c_);
 }
 
+namespace {
+// Whether the user chose how TLS is used: in the connection string, by a
+// service (whose file may), or in libpq's environment.
+bool SslSecilmis(const QByteArray &dizge)
+{
+    if (!qEnvironmentVariableIsEmpty("PGSSLMODE") || !qEnvironmentVariableIsEmpty("PGSERVICE"))
+        return true;
+    PQconninfoOption *secenekler = pq().PQconninfoParse(dizge.constData(), nullptr);
+    if (!secenekler)
+        return false;   // libpq will say what is wrong with it
+    bool secilmis = false;
+    for (PQconninfoOption *o = secenekler; o->keyword; ++o)
+        if (o->val && *o->val && (std::strcmp(o->keyword, "sslmode") == 0 || std::strcmp(o->keyword, "service") == 0))
+            secilmis = true;
+    pq().PQconninfoFree(secenekler);
+    return secilmis;
+}
+} // namespace
+
 void SunucuDeposu::Baglan()
 {
     const QByteArray dizge = baglanti_.toUtf8();
+    // TLS unless the user says otherwise, so that no password goes to a
+    // server in clear; libpq ignores it on a local socket.
+    const bool sslKendi = SslSecilmis(dizge);
     for (int deneme = 0; deneme < 2; ++deneme) {
         const QByteArray parola = parola_.toUtf8();
         // The user's own values come after ours and win; keepalives notice
@@ -57,6 +81,10 @@ void SunucuDeposu::Baglan()
         std::vector<const char *> anahtarlar = {"connect_timeout", "keepalives_idle", "keepalives_interval", "keepalives_count",
                                                 "fallback_application_name", "dbname"};
         std::vector<const char *> degerler = {"5", "10", "5", "3", "dervana", dizge.constData()};
+        if (!sslKendi) {
+            anahtarlar.insert(anahtarlar.end() - 1, "sslmode");
+            degerler.insert(degerler.end() - 1, "require");
+        }
         if (!parola_.isEmpty()) {
             anahtarlar.push_back("password");
             degerler.push_back(parola.constData());

@@ -649,8 +649,9 @@ void SinaAktarim::csvCalcIleAcilir()
     const QString profil = QUrl::fromLocalFile(o.Yol(QStringLiteral("profil"))).toString();
     const QString cikti = Calistir(soffice,
                                    {QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
-                                    // Formulas are not evaluated: a title may begin with "=".
-                                    QStringLiteral("--infilter=CSV:44,34,76,1,,0,false,false,false,false,false,-1,false"),
+                                    // Formulas evaluated, as a user may have it: a cell that
+                                    // begins with "=" still reads as text.
+                                    QStringLiteral("--infilter=CSV:44,34,76,1,,0,false,false,false,false,true,-1,false"),
                                     QStringLiteral("--convert-to"),
                                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"),
                                     QStringLiteral("--outdir"), o.Yol(QStringLiteral("calc")), o.Yol(QStringLiteral("m.csv"))},
@@ -666,9 +667,15 @@ void SinaAktarim::csvCalcIleAcilir()
     // The five fields first, then the rest of the record, empty here.
     QCOMPARE(satirlar[0].mid(0, 6), (QStringList{QStringLiteral("YazarAdi"), QStringLiteral("MakaleBasligi"), QStringLiteral("MakaleMetni"),
                                                  QStringLiteral("YayimYeri"), QStringLiteral("YayimTarihi"), QStringLiteral("Tur")}));
+    // A cell that would be a formula shows its mark, as text; so does the
+    // rest of its text.
+    const auto isaretli = [](const QString &f) { return !f.isEmpty() && QStringLiteral("=+-@\t\r'").contains(f[0]) ? u'\'' + f : f; };
     for (size_t i = 0; i < makaleler.size(); ++i) {
         const Makale &m = makaleler[i];
-        QCOMPARE(satirlar[i + 1].mid(0, 5), (QStringList{m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi}));
+        QStringList beklenen;
+        for (const QString &f : {m.YazarAdi, m.MakaleBasligi, m.MakaleMetni, m.YayimYeri, m.YayimTarihi})
+            beklenen << isaretli(f);
+        QCOMPARE(satirlar[i + 1].mid(0, 5), beklenen);
         QCOMPARE(satirlar[i + 1].size(), satirlar[0].size());
     }
 }

@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
@@ -568,6 +569,31 @@ void SinaSunucuDeposu::parolaSorulur()
     } catch (const Hata &h) {
         QCOMPARE(h.Numara(), HataNumarasi::SunucuyaBaglanilamadi);
     }
+}
+
+// A server reached over the network without TLS (ours has none) is
+// refused before any password goes, unless the user's string or libpq's
+// environment chooses otherwise.
+void SinaSunucuDeposu::tlsIstenir()
+{
+    Kur(pg_, QStringLiteral("tls"), {});
+    int sorulan = 0;
+    const QString tlssiz = QStringLiteral("host=127.0.0.1 port=%1 dbname=tls user=tls").arg(pg_.Port());
+    try {
+        SunucuDeposu d(tlssiz, SunucuDeposu::Acilis::Koleksiyon, [&](const QString &) {
+            ++sorulan;
+            return QStringLiteral("gizli-parola");
+        });
+        QFAIL("a server without TLS was reached");
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), HataNumarasi::SunucuyaBaglanilamadi);
+        QVERIFY2(h.Aciklama().contains(QStringLiteral("SSL")), qPrintable(h.Aciklama()));
+    }
+    QCOMPARE(sorulan, 0);
+    qputenv("PGSSLMODE", "disable");
+    const auto geri = qScopeGuard([] { qunsetenv("PGSSLMODE"); });
+    SunucuDeposu d(tlssiz + QStringLiteral(" password=gizli-parola"), SunucuDeposu::Acilis::Koleksiyon);
+    QCOMPARE(d.MakaleSayisi(), qint64(0));
 }
 
 // The server stopped: the store says so, refuses each step without

@@ -18,6 +18,7 @@ private slots:
     void kotuGirdiler_data();
     void kotuGirdiler();
     void parolaSorulur();
+    void tlsIstenir();
     void baglantiKopmasi();
     void okurPenceresi();
     void silPenceresi();
