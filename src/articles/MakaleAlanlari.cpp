@@ -1,4 +1,6 @@
 #include "articles/MakaleAlanlari.h"
+
+#include <new>
 #include "articles/KunyeFormu.h"
 #include "articles/KodSayfasiFormu.h"
 #include "text/BelgeOkuyucu.h"
@@ -334,6 +336,8 @@ void MakaleAlanlari::DosyadanYukle(bool olaylariIsle)
                 MesajKutusu::Goster(h.Aciklama(), MesajBicimi::Unlem);
             else if (h.Numara() == HataNumarasi::BicimYanlis || h.Numara() == HataNumarasi::BellekYetersiz)
                 MesajKutusu::Goster(h.Aciklama() + QStringLiteral("\n\n") + Dizge(Dz::MakaleMetniDegistirilmedi), MesajBicimi::Unlem);
+        } catch (const std::bad_alloc &) {
+            MesajKutusu::Goster(Dizge(Dz::GovdeBellekYetmedi).arg(dosya), MesajBicimi::Unlem);
         } catch (...) {
         }
         AyarDeposu::Yaz(AyarAnahtari::SonAcilan, dosya.trimmed());

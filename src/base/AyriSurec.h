@@ -51,6 +51,7 @@ struct Program {
     // The address space of each of its processes, the ones it starts too;
     // 0: none of ours.
     qint64 bellek = 0;
+    qint64 dosyaBoyu = 0;   // the largest file any of them may write; 0: none of ours
 };
 struct ProgramSonucu {
     enum Durum { Bitti, Baslamadi, SureDoldu, Durduruldu } durum = Bitti;
@@ -59,6 +60,7 @@ struct ProgramSonucu {
     QByteArray cikti, hata;
     QString neden;   // why it did not start
     bool bellekAsildi = false;   // it died of a failed allocation under `bellek`
+    bool dosyaSiniriAsildi = false;   // it died writing past `dosyaBoyu`
 };
 // `sureMs` 0: no time limit. `iptal` is asked before every wait, the
 // first too, so that a stop given while the program starts is not lost to

@@ -83,6 +83,7 @@ AyriSurec::ProgramSonucu AyriSurec::ProgramCalistir(const Program &program, int 
         envp.push_back(b.data());
     envp.push_back(nullptr);
     const rlim_t bellek = program.bellek > 0 ? rlim_t(program.bellek) : RLIM_INFINITY;
+    const rlim_t dosyaBoyu = program.dosyaBoyu > 0 ? rlim_t(program.dosyaBoyu) : RLIM_INFINITY;
     const bool birlikte = program.ciktilarBirlikte;
     const pid_t biz = ::getpid();
 
@@ -111,7 +112,7 @@ AyriSurec::ProgramSonucu AyriSurec::ProgramCalistir(const Program &program, int 
         if (cocuk == 0) {
             struct sigaction olagan {};
             olagan.sa_handler = SIG_DFL;
-            for (int s : {SIGTERM, SIGINT, SIGPIPE, SIGCHLD})
+            for (int s : {SIGTERM, SIGINT, SIGPIPE, SIGCHLD, SIGXFSZ})
                 ::sigaction(s, &olagan, nullptr);
             sigset_t bos;
             sigemptyset(&bos);
@@ -120,8 +121,9 @@ AyriSurec::ProgramSonucu AyriSurec::ProgramCalistir(const Program &program, int 
             ::dup2(cikis.fd[1], 1);
             ::dup2(birlikte ? cikis.fd[1] : hata.fd[1], 2);
             // Every process the program starts inherits the bound.
-            const rlimit as{bellek, bellek};
+            const rlimit as{bellek, bellek}, fs{dosyaBoyu, dosyaBoyu};
             ::setrlimit(RLIMIT_AS, &as);
+            ::setrlimit(RLIMIT_FSIZE, &fs);
             ::execve(argv[0], argv.data(), envp.data());
             Yaz(haber.fd[1], Baslamadi, errno);
             ::_exit(127);
@@ -240,6 +242,8 @@ AyriSurec::ProgramSonucu AyriSurec::ProgramCalistir(const Program &program, int 
         sonuc.durum = ProgramSonucu::SureDoldu;   // the supervisor went without a word: killed from outside
     sonuc.kod = bitti && WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
     sonuc.olagan = sonuc.durum == ProgramSonucu::Bitti && bitti && WIFEXITED(durum) && WEXITSTATUS(durum) == 0;
+    sonuc.dosyaSiniriAsildi = program.dosyaBoyu > 0 && sonuc.durum == ProgramSonucu::Bitti && bitti && WIFSIGNALED(durum)
+                              && WTERMSIG(durum) == SIGXFSZ;
     // A failed allocation ends a program by an abort or a fault, or by its
     // runtime's own word (pandoc's "out of memory").
     sonuc.bellekAsildi = program.bellek > 0 && sonuc.durum == ProgramSonucu::Bitti && !sonuc.olagan

@@ -447,6 +447,13 @@ constexpr Kayit Tablo[] = {
     {Dz::WosDegil, u"bir Web of Science dışa aktarımı değil (FN ile başlayan düz metin ya da PT sütunlu sekmeli metin olmalı)."},
     {Dz::PandocBellekSiniri, u"pandoc %1 MB bellek sınırını aştı ve durduruldu; biçim dosyası (%2) kendini durmadan çağırıyor olabilir."},
     {Dz::BagimliBicimAnasiYok, u"'%1' başka bir biçime bağlı (%2); o biçim kurulu biçimler arasında yok ve ağdan indirilmez."},
+    {Dz::OkunamadiSiradanDegil, u"'%1' okunamadı: sıradan bir dosya değil, %2."},
+    {Dz::BirKlasor, u"bir klasör"},
+    {Dz::BirFifo, u"bir FIFO (adlı boru)"},
+    {Dz::BirSoket, u"bir soket"},
+    {Dz::BirAygit, u"bir aygıt"},
+    {Dz::GovdeBellekYetmedi, u"'%1' yüklenirken bellek yetmedi; makale metni değişmedi."},
+    {Dz::BelgeMetniSiniriAsti, u"'%1' okunamadı: belgenin metni %2 MB sınırını aştı ve dönüştürme durduruldu."},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

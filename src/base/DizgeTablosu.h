@@ -418,6 +418,13 @@ enum class Dz : int {
     WosDegil = 1207,
     PandocBellekSiniri = 1208,
     BagimliBicimAnasiYok = 1209,
+    OkunamadiSiradanDegil = 1210,
+    BirKlasor = 1211,
+    BirFifo = 1212,
+    BirSoket = 1213,
+    BirAygit = 1214,
+    GovdeBellekYetmedi = 1215,
+    BelgeMetniSiniriAsti = 1216,
 };
 
 // Every window and message takes its wording from here.

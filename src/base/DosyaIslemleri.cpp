@@ -423,3 +423,12 @@ QString KlasorYoluTamamla(const QString &yol)
 {
     return yol.endsWith(QLatin1Char('/')) ? yol : yol + QLatin1Char('/');
 }
+
+void DosyaIslemleri::SiradanOlmali(const QString &dosya)
+{
+    struct stat b {};
+    if (::stat(QFile::encodeName(dosya).constData(), &b) != 0 || S_ISREG(b.st_mode))
+        return;
+    const Dz tur = S_ISDIR(b.st_mode) ? Dz::BirKlasor : S_ISFIFO(b.st_mode) ? Dz::BirFifo : S_ISSOCK(b.st_mode) ? Dz::BirSoket : Dz::BirAygit;
+    throw Hata(HataNumarasi::BicimYanlis, Dizge(Dz::OkunamadiSiradanDegil).arg(dosya, Dizge(tur)));
+}

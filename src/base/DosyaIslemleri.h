@@ -9,6 +9,10 @@
 // owner-only, and data is on disk before a name points at it.
 namespace DosyaIslemleri {
 Hata SistemHatasi(int hataNo, const QString &dosya);
+// A file to read must be a regular one, its links followed: a FIFO would
+// block the opening for ever, a device never end. Throws a Hata naming
+// the file and its kind; a missing file passes, for its opening to tell.
+void SiradanOlmali(const QString &dosya);
 
 // Writes all of it to the descriptor, through interruptions.
 void TumunuYaz(int fd, const char *veri, qint64 uzunluk, const QString &yol);

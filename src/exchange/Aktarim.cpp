@@ -125,6 +125,7 @@ public:
 private:
     void Esle(QFile &dosya, const QString &yol)
     {
+        DosyaIslemleri::SiradanOlmali(yol);
         errno = 0;
         if (!dosya.isOpen() && !dosya.open(QIODevice::ReadOnly))
             throw DosyaIslemleri::SistemHatasi(QFileInfo(yol).isDir() ? EISDIR : errno ? errno : EACCES, yol);

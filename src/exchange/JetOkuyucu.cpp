@@ -1,4 +1,5 @@
 #include "exchange/JetOkuyucu.h"
+#include "base/DosyaIslemleri.h"
 #include "base/DizgeTablosu.h"
 
 #include "base/AyriSurec.h"
@@ -353,6 +354,7 @@ AyriSurec::Sinirlar JetSinirlari()
 
 std::vector<std::pair<QString, QStringList>> JetOkuyucu::Yapi(const QString &dosya, int kodSayfasi)
 {
+    DosyaIslemleri::SiradanOlmali(dosya);
     QByteArray sonuc = AyriSurec::Sonucu(
         dosya,
         [&] {
@@ -377,6 +379,7 @@ std::vector<std::pair<QString, QStringList>> JetOkuyucu::Yapi(const QString &dos
 void JetOkuyucu::Oku(const QString &dosya, const QString &tablo, const QMap<QString, QString> &alanlar, int kodSayfasi,
                      const AktarimBicimleri::Alici &al)
 {
+    DosyaIslemleri::SiradanOlmali(dosya);
     AyriSurec::Calistir(
         dosya,
         [&](const AyriSurec::Gonderici &gonder) {

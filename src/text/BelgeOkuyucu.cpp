@@ -329,8 +329,12 @@ QByteArray AgsizAyarlar()
 
 } // namespace
 
+// A body's bound in characters, as the bytes of UTF-8 that may hold it.
+constexpr qint64 MetinSiniriBayt = qint64(256) << 22;
+
 QString BelgeOkuyucu::OfisMetni(const QString &yol, int sure)
 {
+    DosyaIslemleri::SiradanOlmali(yol);
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
         throw Hata(LibreOfficeYok, Dizge(Dz::BuTurBirBelgeyi));
@@ -356,14 +360,20 @@ QString BelgeOkuyucu::OfisMetni(const QString &yol, int sure)
     program.yol = komut.takeFirst();
     program.arg = komut;
     program.bellek = AyriSurec::DisProgramBellegi();
+    // The text it writes is held to a body's bound (at most four bytes a
+    // character): a document that unpacks to more is stopped as it writes.
+    program.dosyaBoyu = MetinSiniriBayt;
     const auto sonuc = AyriSurec::ProgramCalistir(program, std::max(sure, 1));
+    QFile metin(cikti.filePath(QFileInfo(yol).completeBaseName() + QStringLiteral(".txt")));
+    // The writer died at the bound (LibreOffice's launcher tells no signal).
+    if (sonuc.dosyaSiniriAsildi || (!sonuc.olagan && metin.size() >= MetinSiniriBayt - (qint64(1) << 20)))
+        throw Hata(DonusturulemediNo, Dizge(Dz::BelgeMetniSiniriAsti).arg(yol).arg(MetinSiniriBayt >> 20));
     if (sonuc.bellekAsildi)
         throw Hata(DonusturulemediNo, Dizge(Dz::OkunamadiOkumaMBBellek).arg(yol).arg(program.bellek >> 20));
     if (sonuc.durum == AyriSurec::ProgramSonucu::Durduruldu)
         throw Hata(HataNumarasi::KullaniciKesti, QStringLiteral("'%1' okunması durduruldu.").arg(yol));
     if (!sonuc.olagan)
         throw Hata(DonusturulemediNo, Dizge(Dz::BelgeLibreOfficeIleMetne).arg(yol));
-    QFile metin(cikti.filePath(QFileInfo(yol).completeBaseName() + QStringLiteral(".txt")));
     if (!metin.open(QIODevice::ReadOnly))
         throw Hata(DonusturulemediNo, Dizge(Dz::BelgeLibreOfficeIleMetne).arg(yol));
     return Toparla(MetinDosyasi::Coz(metin.readAll()));

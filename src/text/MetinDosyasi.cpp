@@ -1,4 +1,5 @@
 #include "text/MetinDosyasi.h"
+#include "base/DosyaIslemleri.h"
 
 #include <optional>
 
@@ -220,6 +221,7 @@ QString MetinDosyasi::Coz(const QByteArray &veri)
 
 QByteArray MetinDosyasi::Baytlar(const QString &yol)
 {
+    DosyaIslemleri::SiradanOlmali(yol);
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
         throw Hata(dosya.exists() ? 75 : HataNumarasi::DosyaBulunamadi,

@@ -12,9 +12,11 @@
 #include "store/SqliteBaglantisi.h"
 #include "store/Veritabani.h"
 #include "text/TarihTanima.h"
+#include "text/MetinDosyasi.h"
 #include "text/YazarAdlari.h"
 
 #include <QDateTime>
+#include <sys/stat.h>
 #include <QDir>
 #include <QSet>
 #include <QUrl>
@@ -970,6 +972,10 @@ void SinaAktarim::dosyaHatalari_data()
     QTest::newRow("ris tysiz") << "a.ris" << QByteArray("AU  - X\nER  - \n") << HataNumarasi::BicimYanlis << "hiç RIS kaydı";
     QTest::newRow("ris degil") << "a.ris" << QByteArray("düz bir metin\n") << HataNumarasi::BicimYanlis << "hiç RIS kaydı";
     QTest::newRow("bilinmeyen uzanti") << "a.doc" << QByteArray("x") << HataNumarasi::BicimYanlis << "yalnızca .mdb";
+    // Not regular files: a FIFO would block the opening, /dev/zero (behind a
+    // link) never end; each refused at once, by its kind.
+    QTest::newRow("fifo") << "boru.csv" << QByteArray("@fifo") << HataNumarasi::BicimYanlis << "bir FIFO";
+    QTest::newRow("aygit") << "sifir.bib" << QByteArray("@aygit") << HataNumarasi::BicimYanlis << "bir aygıt";
     QTest::newRow("wos degil") << "a.txt" << QByteArray("x\ty\n") << HataNumarasi::BicimYanlis << "Web of Science dışa aktarımı değil";
     QTest::newRow("endnote degil") << "a.xml" << QByteArray("<?xml version=\"1.0\"?><mods/>") << HataNumarasi::BicimYanlis << "EndNote XML dosyası değil";
     QTest::newRow("xml bozuk") << "a.xml" << QByteArray("<xml><records><record><title>A</record>") << HataNumarasi::BicimYanlis << "XML yazımı bozuk";
@@ -990,8 +996,15 @@ void SinaAktarim::dosyaHatalari()
     auto vt = Ac(o);
     const qint64 once = vt->MakaleSayisi();
     const QString dosya = o.Yol(ad.isEmpty() ? QStringLiteral("olmayan.csv") : ad);
-    if (!ad.isEmpty())
+    if (icerik == "@fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(dosya).constData(), 0600), 0);
+    else if (icerik == "@aygit")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dosya));
+    else if (!ad.isEmpty())
         Yaz(dosya, icerik);
+    // A body loaded from such a file is refused the same way.
+    if (icerik.startsWith('@'))
+        QVERIFY_THROWS_EXCEPTION(Hata, MetinDosyasi::Baytlar(dosya));
     try {
         Aktarim::IceAktar(*vt, dosya, {});
         QFAIL("hata beklendi");
