@@ -279,11 +279,6 @@ void DosyaIslemleri::GeciciDosya::Yerlestir(const struct timespec *mtime, Kip ki
             throw SistemHatasi(errno, yol_);
         if (::fchmod(fd_, eski.st_mode & 07777) != 0)
             throw SistemHatasi(errno, yol_);
-    } else if (kip == Olagan) {
-        const mode_t maske = ::umask(077);
-        ::umask(maske);
-        if (::fchmod(fd_, 0666 & ~maske) != 0)
-            throw SistemHatasi(errno, yol_);
     }
     Esitle(fd_, yol_);
     if (mtime) {

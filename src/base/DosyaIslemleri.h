@@ -55,9 +55,8 @@ public:
     // Flushes it, gives it `mtime` when set, and renames it over the target;
     // then flushes the folder. What replaces a file keeps its mode, owner
     // and group, unless the file is to stay the user's alone. A new file
-    // is the user's alone, or, when it is an ordinary document, as the
-    // user's umask has it.
-    enum Kip { EskisiGibi, YalnizSahibin, Olagan };
+    // is the user's alone.
+    enum Kip { EskisiGibi, YalnizSahibin };
     void Yerlestir(const struct timespec *mtime = nullptr, Kip kip = EskisiGibi);
 
 private:

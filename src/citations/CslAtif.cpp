@@ -489,7 +489,8 @@ bool CslAtif::KaynakcaYaz(const std::vector<Makale> &makaleler, const QString &s
     PandocCalistir(arg, belge, int(std::min<qint64>(60000 + 20 * qint64(makaleler.size()), INT_MAX)), devam, &durdu, stilDosyasi.isEmpty() ? QStringLiteral("Dervana") : stilDosyasi);
     if (durdu)
         return false;
-    cikti.Yerlestir(nullptr, DosyaIslemleri::GeciciDosya::Olagan);
+    // The user's alone, as the collection is; a file replaced keeps its mode.
+    cikti.Yerlestir();
     return true;
 }
 

@@ -565,7 +565,8 @@ qint64 Aktarim::DisaAktar(MakaleDeposu &depo, const QString &dosya, const Ilerle
     if (*bicim == Bicim::CslJson)
         tampon += AktarimBicimleri::CslJsonSonu(sayi);
     bosalt();
-    cikti.Yerlestir(nullptr, DosyaIslemleri::GeciciDosya::Olagan);
+    // The user's alone, as the collection is; a file replaced keeps its mode.
+    cikti.Yerlestir();
     return toplam;
 }
 

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <sys/stat.h>
 #include <QDir>
+#include <QScopeGuard>
 #include <QSet>
 #include <QUrl>
 #include <QFile>
@@ -422,6 +423,27 @@ void SinaAktarim::cslJsonGidisDonus()
     Yaz(o.Yol(QStringLiteral("tuhaf.json")), "[ 5 , {\"title\": \"Tek [ayraçlı} başlık\"} ]");
     const auto t = Aktarim::IceAktar(*vt, o.Yol(QStringLiteral("tuhaf.json")), {});
     QCOMPARE((QList<qint64>{t.eklenen, t.alinmayan}), (QList<qint64>{1, 1}));
+}
+
+// An export is the user's alone whatever the umask, as the collection is;
+// a file it replaces keeps the mode it had.
+void SinaAktarim::yazilanYalnizSahibin()
+{
+    SinaOrtami o;
+    o.OrnekKoleksiyonKur();
+    auto vt = Ac(o);
+    const mode_t eski = ::umask(0);
+    const auto geri = qScopeGuard([eski] { ::umask(eski); });
+    const QString yeni = o.Yol(QStringLiteral("yeni.ris")), var = o.Yol(QStringLiteral("var.csv"));
+    Yaz(var, "x");
+    QVERIFY(QFile::setPermissions(var, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    Aktarim::DisaAktar(*vt, yeni);
+    Aktarim::DisaAktar(*vt, var);
+    struct stat b {};
+    QCOMPARE(::stat(QFile::encodeName(yeni).constData(), &b), 0);
+    QCOMPARE(b.st_mode & 07777, mode_t(0600));
+    QCOMPARE(::stat(QFile::encodeName(var).constData(), &b), 0);
+    QCOMPARE(b.st_mode & 07777, mode_t(0644));
 }
 
 // EndNote's XML (with the style runs EndNote splits a word into, and bare

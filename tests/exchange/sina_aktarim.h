@@ -12,6 +12,7 @@ private slots:
     void bibPandocVeBiberIleOkunur();
     void kaydinKalaniGidisDonus();
     void cslJsonGidisDonus();
+    void yazilanYalnizSahibin();
     void baskaProgramlarinDosyalari_data();
     void baskaProgramlarinDosyalari();
     void csvBasliklari_data();
