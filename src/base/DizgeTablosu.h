@@ -425,6 +425,7 @@ enum class Dz : int {
     BirAygit = 1214,
     GovdeBellekYetmedi = 1215,
     BelgeMetniSiniriAsti = 1216,
+    AlanSiniriAsti = 1217,
 };
 
 // Every window and message takes its wording from here.

@@ -22,6 +22,9 @@ using namespace AktarimBicimleri::Ortak;
 
 namespace {
 
+// The most bytes a field holds: what the add window loads as a body.
+constexpr size_t AlanSiniri = size_t(256) << 20;
+
 // A cell that a spreadsheet would take for a formula (=, +, -, @, a tab
 // or a CR first) gets an apostrophe before it, as OWASP advises; one that
 // begins with an apostrophe gets another, so that our own reading, which
@@ -140,8 +143,16 @@ void CsvKayitlari(std::string_view v, char ayrac, const QString &dosya, F &&her)
     std::string alan;
     size_t i = 0;
     const size_t n = v.size();
+    // A field is held only up to a body's bound in bytes, as a body loaded
+    // in the add window is: past it the record is refused, and the rest of
+    // the field is read over without being held.
+    const auto ekle = [&](const char *p, size_t boy) {
+        if (alan.size() < AlanSiniri)
+            alan.append(p, std::min(boy, AlanSiniri + 1 - alan.size()));
+    };
     while (i < n) {
         alanlar.clear();
+        bool asan = false;
         for (;;) {
             alan.clear();
             if (i < n && v[i] == '"') {
@@ -151,10 +162,10 @@ void CsvKayitlari(std::string_view v, char ayrac, const QString &dosya, F &&her)
                     if (q == std::string_view::npos)
                         throw BicimHatasi(dosya, Dizge(Dz::SatirdaKapanmayanBirTirnak)
                                                      .arg(std::count(v.begin(), v.begin() + ptrdiff_t(acilis), '\n') + 1));
-                    alan.append(v.data() + i, q - i);
+                    ekle(v.data() + i, q - i);
                     i = q + 1;
                     if (i < n && v[i] == '"') {
-                        alan += '"';
+                        ekle("\"", 1);
                         ++i;
                         continue;
                     }
@@ -162,10 +173,14 @@ void CsvKayitlari(std::string_view v, char ayrac, const QString &dosya, F &&her)
                 }
                 // Text after the closing quote is kept, as spreadsheets do.
                 while (i < n && v[i] != ayrac && v[i] != '\n' && v[i] != '\r')
-                    alan += v[i++];
+                    ekle(v.data() + i++, 1);
             } else {
                 while (i < n && v[i] != ayrac && v[i] != '\n' && v[i] != '\r')
-                    alan += v[i++];
+                    ekle(v.data() + i++, 1);
+            }
+            if (alan.size() > AlanSiniri) {
+                asan = true;
+                alan.clear();
             }
             // Line breaks inside a quoted field stay as they are, CRLF too.
             alanlar.push_back(alan);
@@ -180,9 +195,9 @@ void CsvKayitlari(std::string_view v, char ayrac, const QString &dosya, F &&her)
             break;
         }
         // Blank lines between records are no records.
-        if (alanlar.size() == 1 && alanlar[0].empty())
+        if (alanlar.size() == 1 && alanlar[0].empty() && !asan)
             continue;
-        her(alanlar, qint64(i));
+        her(alanlar, qint64(i), asan);
     }
 }
 
@@ -256,7 +271,7 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
     qint64 sira = 0;
     qsizetype sutunSayisi = 0;
     const qint64 basi = qint64(veri.size() - v.size());
-    CsvKayitlari(v, ayrac, dosya, [&](const std::vector<std::string> &kayit, qint64 konum) {
+    CsvKayitlari(v, ayrac, dosya, [&](const std::vector<std::string> &kayit, qint64 konum, bool asan) {
         ++sira;
         if (sira == 1) {
             for (const std::string &a : kayit)
@@ -297,6 +312,8 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
         k.toplam = qint64(veri.size());
         if (qsizetype(kayit.size()) != sutunSayisi)
             k.sorun = Dizge(Dz::AlanVarBasliktaSutun).arg(kayit.size()).arg(sutunSayisi);
+        if (asan)
+            k.sorun = Dizge(Dz::AlanSiniriAsti).arg(qint64(AlanSiniri >> 20));
         for (qsizetype i = 0; i < AlanAdlari.size(); ++i) {
             const int s = sutunu[size_t(i)];
             if (s >= 0 && size_t(s) < kayit.size())

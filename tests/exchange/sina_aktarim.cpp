@@ -425,6 +425,29 @@ void SinaAktarim::cslJsonGidisDonus()
     QCOMPARE((QList<qint64>{t.eklenen, t.alinmayan}), (QList<qint64>{1, 1}));
 }
 
+// A CSV field longer than a body's bound refuses its record without being
+// held whole; the records after it come in.
+void SinaAktarim::alanSiniri()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    auto vt = Ac(o);
+    const QString dosya = o.Yol(QStringLiteral("uzun.csv"));
+    {
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Title,Abstract\n\"Uzun\",\"");
+        const QByteArray parca(1 << 20, 'a');
+        for (int i = 0; i < 257; ++i)
+            f.write(parca);
+        f.write("\"\nK\xC4\xB1sa,\"bir \xC3\xB6zet\"\n");
+    }
+    const auto s = Aktarim::IceAktar(*vt, dosya, {});
+    QCOMPARE((QList<qint64>{s.eklenen, s.alinmayan}), (QList<qint64>{1, 1}));
+    QCOMPARE(s.Satirlar().value(0), QStringLiteral("2. satır alınmadı: bir alanı 256 MB sınırından uzun."));
+    QCOMPARE(Hepsi(*vt).at(0).MakaleBasligi, QStringLiteral("Kısa"));
+}
+
 // An export is the user's alone whatever the umask, as the collection is;
 // a file it replaces keeps the mode it had.
 void SinaAktarim::yazilanYalnizSahibin()

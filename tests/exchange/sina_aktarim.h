@@ -13,6 +13,7 @@ private slots:
     void kaydinKalaniGidisDonus();
     void cslJsonGidisDonus();
     void yazilanYalnizSahibin();
+    void alanSiniri();
     void baskaProgramlarinDosyalari_data();
     void baskaProgramlarinDosyalari();
     void csvBasliklari_data();
