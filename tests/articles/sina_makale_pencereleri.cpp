@@ -359,8 +359,8 @@ void SinaMakalePencereleri::degistirVazgec()
     QVERIFY(!Vt().BasligaGore(QStringLiteral("DEĞİŞMEYECEK")));
 }
 
-// An article that came from a bibliography without a body is shown,
-// edited, cited and deleted like any other; the edit window keeps it
+// An article that came from a bibliography without a body is shown (by
+// its record), edited, cited and deleted like any other; the edit window keeps it
 // without a body, and the add window still asks for one.
 void SinaMakalePencereleri::metinsizMakale()
 {
@@ -369,7 +369,8 @@ void SinaMakalePencereleri::metinsizMakale()
     ana->YazarListesiYukle();
     AnaFormdaSec(QStringLiteral("Can Uz"), QStringLiteral("Özetsiz"));
     QCOMPARE(Secili(ana->Denetimleri().MakaleListesi), QStringLiteral("Özetsiz"));
-    QVERIFY(ana->Denetimleri().MakaleMetniKutusu->Text().isEmpty());
+    // The view shows its record; the edit window still has no body.
+    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Özetsiz\nAyşe Yılmaz, Can Uz\nDergi, 2019"));
     QCOMPARE(ReferansFormu::ReferansMetni(*Vt().BasligaGore(QStringLiteral("Özetsiz")), QStringLiteral("Özetsiz")),
              QStringLiteral("Ayşe Yılmaz, Can Uz, \"Özetsiz\", Dergi, 2019"));
     {
