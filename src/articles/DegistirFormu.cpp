@@ -66,7 +66,8 @@ DegistirFormu::DegistirFormu(MakaleDeposu *depo, const YazarVeBaslik &secili, QW
         metinsizOlabilir_ = makale->MakaleMetni.isEmpty();
         kaydedilenYazar_ = makale->YazarAdi;
     } catch (const std::exception &e) {
-        BeklenmeyenHataBildir(e);
+        if (!SunucuHatasiysaBildir(e))
+            BeklenmeyenHataBildir(e);
     }
 }
 
@@ -135,6 +136,7 @@ void DegistirFormu::KaydetDugmesi_Click()
         emit Kaydedildi(yeni.YazarAdi, yeni.MakaleBasligi);
         accept();
     } catch (const std::exception &e) {
-        BeklenmeyenHataBildir(e);
+        if (!SunucuHatasiysaBildir(e))
+            BeklenmeyenHataBildir(e);
     }
 }

@@ -44,7 +44,8 @@ EkleFormu::EkleFormu(MakaleDeposu *depo, QWidget *ust) : MakaleAlanlari(depo, us
         DosyaYukleButonu->setText(Dizge(Dz::DosyadanYukle));
         AlanlariKilitle();
     } catch (const std::exception &e) {
-        BeklenmeyenHataBildir(e);
+        if (!SunucuHatasiysaBildir(e))
+            BeklenmeyenHataBildir(e);
     }
 }
 
@@ -106,7 +107,8 @@ void EkleFormu::EkleKaydetButonu_Click()
         AlanlariBosalt();
         AlanlariKilitle();
     } catch (const std::exception &e) {
-        BeklenmeyenHataBildir(e);
+        if (!SunucuHatasiysaBildir(e))
+            BeklenmeyenHataBildir(e);
     }
 }
 

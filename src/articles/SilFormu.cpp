@@ -122,7 +122,8 @@ SilFormu::SilFormu(MakaleDeposu &depo, QWidget *ust)
             MakaleListesi->setCurrentRow(0);
         }
     } catch (const std::exception &e) {
-        BeklenmeyenHataBildir(e);
+        if (!SunucuHatasiysaBildir(e))
+            BeklenmeyenHataBildir(e);
     }
 }
 

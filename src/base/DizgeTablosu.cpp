@@ -455,6 +455,7 @@ constexpr Kayit Tablo[] = {
     {Dz::GovdeBellekYetmedi, u"'%1' yüklenirken bellek yetmedi; makale metni değişmedi."},
     {Dz::BelgeMetniSiniriAsti, u"'%1' okunamadı: belgenin metni %2 MB sınırını aştı ve dönüştürme durduruldu."},
     {Dz::AlanSiniriAsti, u"bir alanı %1 MB sınırından uzun"},
+    {Dz::IslemYapilmadiProgramSuruyor, u"İşlem yapılmadı; program çalışmayı sürdürüyor ve sunucuya yeniden bağlanmayı deniyor."},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

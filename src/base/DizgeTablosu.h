@@ -426,6 +426,7 @@ enum class Dz : int {
     GovdeBellekYetmedi = 1215,
     BelgeMetniSiniriAsti = 1216,
     AlanSiniriAsti = 1217,
+    IslemYapilmadiProgramSuruyor = 1218,
 };
 
 // Every window and message takes its wording from here.

@@ -23,6 +23,8 @@ bool DervanaUygulamasi::notify(QObject *alici, QEvent *olay)
     try {
         return QApplication::notify(alici, olay);
     } catch (const Hata &h) {
+        if (SunucuHatasiysaBildir(h))
+            return true;
         BeklenmeyenHataBildir(h);
     } catch (const std::exception &e) {
         BeklenmeyenHataBildir(e);

@@ -39,3 +39,13 @@ void BeklenmeyenHataBildir(const std::exception &hata)
         BeklenmeyenHataBildir(Hata(HataNumarasi::BellekYetersiz, QStringLiteral("Bellek yetersiz.")));
     BeklenmeyenHataBildir(Hata(HataNumarasi::IcHata, QString::fromLocal8Bit(hata.what())));
 }
+
+bool SunucuHatasiysaBildir(const std::exception &hata)
+{
+    const auto *h = dynamic_cast<const Hata *>(&hata);
+    if (!h || (h->Numara() != HataNumarasi::SunucuyaBaglanilamadi && h->Numara() != HataNumarasi::SunucuIslemYapmadi))
+        return false;
+    MesajKutusunuOrtala();
+    MesajKutusu::Goster(h->Aciklama() + QStringLiteral("\n\n") + Dizge(Dz::IslemYapilmadiProgramSuruyor), MesajBicimi::Unlem);
+    return true;
+}

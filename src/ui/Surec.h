@@ -13,6 +13,11 @@ void SurecBitiriciKur(std::function<void(int)> bitirici);
 [[noreturn]] void BeklenmeyenHataBildir(const Hata &hata);
 // Any exception caught at the top of a handler.
 [[noreturn]] void BeklenmeyenHataBildir(const std::exception &hata);
+// A server's failure (the connection lost, a statement refused or out of
+// time) ends only the step that met it: it is told and the program goes
+// on, the store reconnecting by itself. Whether the error was one.
+bool SunucuHatasiysaBildir(const std::exception &hata);
+
 
 // The step of an error-ignoring handler: a failure is passed over and
 // the handler goes on with its next step.

@@ -3,6 +3,8 @@
 
 #include "SinaYardimcilari.h"
 #include "base/DizgeTablosu.h"
+#include "articles/DegistirFormu.h"
+#include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
 #include "controls/ZenginMetinKutusu.h"
 #include "mainwindow/AnaForm.h"
@@ -631,6 +633,30 @@ void SinaSunucuDeposu::baglantiKopmasi()
     SunucuDeposu b(Bag(pg_, QStringLiteral("kopma")));
     b.Ekle({QStringLiteral("Yazar"), QStringLiteral("Dört"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
     QTRY_COMPARE_WITH_TIMEOUT(degisti, 2, 1000);
+}
+
+// The server gone while the window is open: the add, edit and delete
+// windows say so and the program goes on, as the message promises.
+void SinaSunucuDeposu::kopuklukPencereleri()
+{
+    Kur(pg_, QStringLiteral("kopuk"), {{QStringLiteral("Yazar Bir"), QStringLiteral("Başlık"), QStringLiteral("metin"), QStringLiteral("Yer"), {}}});
+    SinaOrtami o;
+    SunucuDeposu::KoleksiyonOlarakAc(Bag(pg_, QStringLiteral("kopuk")));
+    {
+        AnaForm form(VeritabaniModulu::AcikDepo());
+        pg_.Durdur();
+        QTRY_VERIFY_WITH_TIMEOUT(!VeritabaniModulu::AcikDepo()->Bagli(), 5000);
+        for (const auto &ac : std::initializer_list<std::function<void()>>{[&] { form.EklePenceresi(); }, [&] { form.DegistirPenceresi(); },
+                                                                          [&] { form.SilPenceresi(); }}) {
+            const size_t once = o.Mesajlar().size();
+            ac();
+            QCOMPARE(o.Mesajlar().size(), once + 1);
+            QVERIFY2(o.Mesajlar().back().metin.contains(QStringLiteral("program çalışmayı sürdürüyor")), qPrintable(o.Mesajlar().back().metin));
+        }
+        QVERIFY(pg_.YenidenBaslat());
+        QTRY_VERIFY_WITH_TIMEOUT(VeritabaniModulu::AcikDepo()->Bagli(), 10000);
+    }
+    VeritabaniModulu::VeritabaniniKapat();
 }
 
 // The window on a server as a reading role: the commands that change the

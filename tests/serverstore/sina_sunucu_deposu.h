@@ -20,6 +20,7 @@ private slots:
     void parolaSorulur();
     void tlsIstenir();
     void baglantiKopmasi();
+    void kopuklukPencereleri();
     void okurPenceresi();
     void silPenceresi();
 
