@@ -456,6 +456,8 @@ constexpr Kayit Tablo[] = {
     {Dz::BelgeMetniSiniriAsti, u"'%1' okunamadı: belgenin metni %2 MB sınırını aştı ve dönüştürme durduruldu."},
     {Dz::AlanSiniriAsti, u"bir alanı %1 MB sınırından uzun"},
     {Dz::IslemYapilmadiProgramSuruyor, u"İşlem yapılmadı; program çalışmayı sürdürüyor ve sunucuya yeniden bağlanmayı deniyor."},
+    {Dz::BicimKaydiOkunamiyor, u"Bu koleksiyonun biçim kaydı okunamıyor ('%1'); veritabanı Dervana dışında değiştirilmiş olabilir."},
+    {Dz::SutunlarEksik, u"Bu koleksiyonun makaleler tablosunda şu sütunlar yok: %1; veritabanı Dervana dışında değiştirilmiş olabilir."},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -427,6 +427,8 @@ enum class Dz : int {
     BelgeMetniSiniriAsti = 1216,
     AlanSiniriAsti = 1217,
     IslemYapilmadiProgramSuruyor = 1218,
+    BicimKaydiOkunamiyor = 1219,
+    SutunlarEksik = 1220,
 };
 
 // Every window and message takes its wording from here.

@@ -213,9 +213,31 @@ void SunucuDeposu::Denetle(Acilis acilis)
         }
     }
     const bool guncel = sema == QLatin1String(SemaSurumu);
-    if (!guncel && !eski(sema))
-        throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BuKoleksiyonunBicimiBu).arg(sema.isEmpty() ? QStringLiteral("?") : sema));
+    if (!guncel && !eski(sema)) {
+        // Only a number above ours is a newer version; anything else is a
+        // record changed by hand.
+        bool sayi = false;
+        const int n = sema.toInt(&sayi);
+        if (sayi && n > QByteArray(SemaSurumu).toInt())
+            throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BuKoleksiyonunBicimiBu).arg(sema));
+        throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::BicimKaydiOkunamiyor).arg(sema));
+    }
     ayrintili_ = sema != QLatin1String(EskiSemaSurumleri[0]);
+    // A column dropped by hand would read as empty bodies, and writes would fail.
+    {
+        const Sonuc s = Calistir("SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema()"
+                                 " AND table_name = 'dervana_makaleler'");
+        QSet<QString> sutunlar;
+        for (int i = 0; i < s.Satirlar(); ++i)
+            sutunlar.insert(s.Metin(i, 0));
+        QStringList eksik;
+        for (const char *ad : {"kimlik", "yazar", "baslik", "metin", "yer", "tarih", "surum", "yazar_sira", "baslik_sira", "katli", "harfsiz",
+                               "kelimeler", "harfsiz_kelimeler", "bmp_disi", "ayrintilar"})
+            if (!sutunlar.contains(QLatin1String(ad)) && (ayrintili_ || std::strcmp(ad, "ayrintilar") != 0))
+                eksik << QLatin1String(ad);
+        if (!eksik.isEmpty())
+            throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::SutunlarEksik).arg(eksik.join(QStringLiteral(", "))));
+    }
     kisili_ = bulunan == Tablolar;
     const Sonuc y = Calistir("SELECT has_table_privilege('dervana_makaleler', 'INSERT') AND has_table_privilege('dervana_makaleler', 'UPDATE')"
                              " AND has_table_privilege('dervana_makaleler', 'DELETE')");

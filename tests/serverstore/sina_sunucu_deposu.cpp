@@ -516,6 +516,14 @@ void SinaSunucuDeposu::kotuGirdiler_data()
                                                   << HataNumarasi::BozukVeritabani << QStringLiteral("notlar");
     QTest::newRow("yeni bicim") << QStringLiteral("KOLEKSIYON; UPDATE dervana_bilgi SET deger = '7'") << dogru
                                 << HataNumarasi::BozukVeritabani << QStringLiteral("(7)");
+    // A version record gone or garbled, and a column dropped by hand: the
+    // collection is damaged, not newer.
+    QTest::newRow("surumsuz") << QStringLiteral("KOLEKSIYON; DELETE FROM dervana_bilgi WHERE anahtar = 'sema'") << dogru
+                              << HataNumarasi::BozukVeritabani << QStringLiteral("biçim kaydı okunamıyor");
+    QTest::newRow("bozuk surum") << QStringLiteral("KOLEKSIYON; UPDATE dervana_bilgi SET deger = 'x7'") << dogru
+                                 << HataNumarasi::BozukVeritabani << QStringLiteral("('x7')");
+    QTest::newRow("silinmis sutun") << QStringLiteral("KOLEKSIYON; ALTER TABLE dervana_makaleler DROP COLUMN metin") << dogru
+                                    << HataNumarasi::BozukVeritabani << QStringLiteral("metin");
     QTest::newRow("eski sunucu") << QStringLiteral("ESKI") << QStringLiteral("host=127.0.0.1 port=%1 dbname=x user=x sslmode=disable gssencmode=disable")
                                  << HataNumarasi::SunucuyaBaglanilamadi << QStringLiteral("PostgreSQL 9.6 sürümünde");
 }
