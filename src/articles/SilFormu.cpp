@@ -214,10 +214,12 @@ void SilFormu::MakaleListesi_Click()
     const QString baslik = Listeler::SeciliMetin(MakaleListesi);
     if (baslik.isEmpty())
         return;
+    gosterilen_.reset();
     HatayiGec([&] {
-        const auto makale = depo_.BasligaGore(baslik, SeciliYazar());
-        if (!makale)
+        gosterilen_ = depo_.SurumuyleOku(baslik, SeciliYazar());
+        if (!gosterilen_)
             return;
+        const Makale *makale = &gosterilen_->makale;
         YazarAdiKutusu->setText(YazarAdlari::GorunenAlan(makale->YazarAdi));
         YayimYeriKutusu->setText(makale->YayimYeri);
         YayimTarihiKutusu->setText(makale->YayimTarihi);
@@ -249,7 +251,25 @@ void SilFormu::SilButonu_Click()
     // that entry leaves the list.
     const int giden = EsitBaslikBul(baslik, yazar);
     bool silindi = false;
-    HatayiGec([&] { silindi = depo_.BasligaGoreSil(baslik, yazar); });
+    if (gosterilen_ && gosterilen_->makale.MakaleBasligi == baslik) {
+        using S = MakaleDeposu::KayitSonucu;
+        S sonuc = S::Yok;
+        HatayiGec([&] { sonuc = depo_.SurumuyleSil(*gosterilen_, false); });
+        if (sonuc == S::Degismis) {
+            MesajKutusunuOrtala();
+            if (MesajKutusu::Goster(Dizge(Dz::SilinecekDegismis), MesajBicimi::Soru | MesajBicimi::EvetHayir | MesajBicimi::IkinciDugmeVarsayilan)
+                != MesajYaniti::Evet) {
+                MakaleListesi_Click();   // the version now stored, shown
+                return;
+            }
+            HatayiGec([&] { sonuc = depo_.SurumuyleSil(*gosterilen_, true); });
+        }
+        // Gone already, by another copy's hand: it leaves the list as well.
+        silindi = sonuc == S::Kaydedildi || sonuc == S::Silinmis;
+    } else {
+        HatayiGec([&] { silindi = depo_.BasligaGoreSil(baslik, yazar); });
+    }
+    gosterilen_.reset();
     {
         const QSignalBlocker sessiz(MakaleListesi);
         Listeler::Sec(MakaleListesi, -1);

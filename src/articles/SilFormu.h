@@ -67,6 +67,9 @@ private:
     // Waits for the numbers read beside the opening, when they are wanted.
     void Tamamla() const;
     MakaleDeposu &depo_;
+    // The article shown, with the version read: a delete does not take a
+    // version that another copy wrote since without asking.
+    std::optional<MakaleDeposu::Surumlu> gosterilen_;
     // The first rows at the opening; all of them once the reading is in.
     mutable KimlikDizisi kimlikler_;
     mutable std::future<KimlikDizisi> kalani_;

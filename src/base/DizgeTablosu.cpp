@@ -458,6 +458,7 @@ constexpr Kayit Tablo[] = {
     {Dz::IslemYapilmadiProgramSuruyor, u"İşlem yapılmadı; program çalışmayı sürdürüyor ve sunucuya yeniden bağlanmayı deniyor."},
     {Dz::BicimKaydiOkunamiyor, u"Bu koleksiyonun biçim kaydı okunamıyor ('%1'); veritabanı Dervana dışında değiştirilmiş olabilir."},
     {Dz::SutunlarEksik, u"Bu koleksiyonun makaleler tablosunda şu sütunlar yok: %1; veritabanı Dervana dışında değiştirilmiş olabilir."},
+    {Dz::SilinecekDegismis, u"Bu makale siz okuduktan sonra başka bir kopyada değiştirildi. Yine de silinsin mi?"},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -429,6 +429,7 @@ enum class Dz : int {
     IslemYapilmadiProgramSuruyor = 1218,
     BicimKaydiOkunamiyor = 1219,
     SutunlarEksik = 1220,
+    SilinecekDegismis = 1221,
 };
 
 // Every window and message takes its wording from here.

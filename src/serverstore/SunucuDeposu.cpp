@@ -627,6 +627,22 @@ bool SunucuDeposu::BasligaGoreSil(const QString &baslik, const QString &yazar)
     return Calistir(sql.constData(), p).Etkilenen() > 0;
 }
 
+MakaleDeposu::KayitSonucu SunucuDeposu::SurumuyleSil(const Surumlu &acilan, bool yineDe)
+{
+    if (acilan.kimlik < 0)
+        return MakaleDeposu::SurumuyleSil(acilan, yineDe);
+    Parametreler p;
+    p.Sayi(acilan.kimlik);
+    if (yineDe)
+        p.Hic();
+    else
+        p.Sayi(acilan.surum);
+    if (Calistir("DELETE FROM dervana_makaleler WHERE kimlik = $1 AND ($2::bigint IS NULL OR surum = $2)", p).Etkilenen() > 0)
+        return KayitSonucu::Kaydedildi;
+    const bool var = Calistir("SELECT 1 FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayi(acilan.kimlik)).Satirlar() > 0;
+    return var ? KayitSonucu::Degismis : KayitSonucu::Silinmis;
+}
+
 MakaleDeposu::KayitSonucu SunucuDeposu::SurumuyleGuncelle(const Surumlu &acilan, const Makale &yeni, bool yineDe)
 {
     if (acilan.kimlik < 0)

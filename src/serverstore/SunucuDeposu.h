@@ -72,6 +72,7 @@ public:
     std::unique_ptr<TopluEkleyici> TopluEkleyiciAc() override;
 
     std::optional<Surumlu> SurumuyleOku(const QString &baslik, const QString &yazar) override;
+    KayitSonucu SurumuyleSil(const Surumlu &acilan, bool yineDe) override;
     std::optional<Makale> KimligeGore(qint64 kimlik) override;
     KayitSonucu SurumuyleGuncelle(const Surumlu &acilan, const Makale &yeni, bool yineDe) override;
     bool Yazilabilir() override { return yazilabilir_; }

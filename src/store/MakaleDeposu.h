@@ -125,6 +125,13 @@ public:
         return BasligaGoreGuncelle(acilan.makale.MakaleBasligi, yeni, acilan.makale.YazarAdi) ? KayitSonucu::Kaydedildi
                                                                                           : KayitSonucu::Yok;
     }
+    // Deletes what `açılan` read, unless another copy changed it since
+    // (Değişmiş) or deleted it (Silinmiş); `yineDe` deletes a newer version too.
+    virtual KayitSonucu SurumuyleSil(const Surumlu &acilan, bool yineDe)
+    {
+        (void)yineDe;
+        return BasligaGoreSil(acilan.makale.MakaleBasligi, acilan.makale.YazarAdi) ? KayitSonucu::Kaydedildi : KayitSonucu::Yok;
+    }
     // Whether this connection may change the collection.
     virtual bool Yazilabilir() { return true; }
     // A collection that other copies work on at the same time, and whether

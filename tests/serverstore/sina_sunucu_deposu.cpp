@@ -756,6 +756,21 @@ void SinaSunucuDeposu::silPenceresi()
         QCOMPARE(liste(), basliklar);
         s.BasligiSec(QStringLiteral("Silinecek 071"));
         QCOMPARE(s.SeciliYazar(), QStringLiteral("Yazar 1"));
+        // Another copy changes the article shown: the delete asks, a no
+        // keeps it (and shows the new version), a yes deletes it.
+        SunucuDeposu baska(Bag(pg_, QStringLiteral("silme")));
+        QVERIFY(baska.BasligaGoreGuncelle(QStringLiteral("Silinecek 071"),
+                                          {QStringLiteral("Yazar 1"), QStringLiteral("Silinecek 071"), QStringLiteral("yeni metin"), QStringLiteral("Yer"), {}}));
+        o.Yanitla({MesajYaniti::Evet, MesajYaniti::Hayir});
+        s.SilButonu_Click();
+        QVERIFY(o.Mesajlar().back().metin.contains(QStringLiteral("başka bir kopyada değiştirildi")));
+        QVERIFY(baska.BasligaGore(QStringLiteral("Silinecek 071")));
+        QCOMPARE(s.Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("yeni metin"));
+        o.Yanitla({MesajYaniti::Evet});
+        s.SilButonu_Click();
+        QVERIFY(!baska.BasligaGore(QStringLiteral("Silinecek 071")));
+        basliklar.removeAt(70);
+        QCOMPARE(liste(), basliklar);
     }
     VeritabaniModulu::VeritabaniniKapat();
 }
