@@ -21,6 +21,7 @@ public:
     void Durdur();
     bool YenidenBaslat();
     bool Calisiyor() const { return sunucu_.state() == QProcess::Running; }
+    qint64 Pid() const { return sunucu_.processId(); }   // the postmaster's
 
     int Port() const { return port_; }
     // A connection over TCP to the database as the user with the password.

@@ -459,6 +459,7 @@ constexpr Kayit Tablo[] = {
     {Dz::BicimKaydiOkunamiyor, u"Bu koleksiyonun biçim kaydı okunamıyor ('%1'); veritabanı Dervana dışında değiştirilmiş olabilir."},
     {Dz::SutunlarEksik, u"Bu koleksiyonun makaleler tablosunda şu sütunlar yok: %1; veritabanı Dervana dışında değiştirilmiş olabilir."},
     {Dz::SilinecekDegismis, u"Bu makale siz okuduktan sonra başka bir kopyada değiştirildi. Yine de silinsin mi?"},
+    {Dz::SunucuYanitVermiyor, u"Sunucu %1 saniyedir yanıt vermiyor; bağlantı kopmuş sayıldı, işlem yapılmadı. Program sunucuya yeniden bağlanmayı deniyor."},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -430,6 +430,7 @@ enum class Dz : int {
     BicimKaydiOkunamiyor = 1219,
     SutunlarEksik = 1220,
     SilinecekDegismis = 1221,
+    SunucuYanitVermiyor = 1222,
 };
 
 // Every window and message takes its wording from here.

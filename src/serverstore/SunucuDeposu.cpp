@@ -1,6 +1,8 @@
 #include "serverstore/SunucuDeposu.h"
 
 #include <cstring>
+#include <poll.h>
+#include <QElapsedTimer>
 #include "store/VeritabaniModulu.h"
 #include "ui/MesajKutusu.h"
 
@@ -414,7 +416,42 @@ SunucuDeposu::Sonuc SunucuDeposu::Calistir(const char *sql, const Parametreler &
     const auto degerler = p.Isaretciler();
     const auto boylar = p.Boylar();
     Sonuc s;
-    s.r.reset(pq().PQexecParams(c_, sql, p.Sayisi(), nullptr, degerler.data(), boylar.data(), p.bicimler.data(), ikili ? 1 : 0));
+    // Sent, then waited for with a bound of ours: a server that stops
+    // answering (stopped, or cut off without a reset) is taken for a lost
+    // connection, and the window does not hang on it.
+    if (!pq().PQsendQueryParams(c_, sql, p.Sayisi(), nullptr, degerler.data(), boylar.data(), p.bicimler.data(), ikili ? 1 : 0)) {
+        if (pq().PQstatus(c_) != CONNECTION_OK) {
+            Koptu();
+            throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuylaBaglantiKoptuKendiliginden));
+        }
+        throw Hata(HataNumarasi::SunucuIslemYapmadi, Dizge(Dz::SunucuIslemiYapmadi).arg(QString::fromUtf8(pq().PQerrorMessage(c_)).trimmed()));
+    }
+    static const int bekleme = [] {
+        bool tamam = false;
+        const int ms = qEnvironmentVariable("DERVANA_SUNUCU_BEKLEME_MS").toInt(&tamam);
+        return tamam && ms > 0 ? ms : 60000;
+    }();
+    QElapsedTimer sessiz;
+    sessiz.start();
+    while (pq().PQisBusy(c_)) {
+        pollfd b{pq().PQsocket(c_), POLLIN, 0};
+        const qint64 kalan = bekleme - sessiz.elapsed();
+        const int r = kalan > 0 ? ::poll(&b, 1, int(std::min<qint64>(kalan, 1000))) : 0;
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r == 0 && kalan <= 1000 && sessiz.elapsed() >= bekleme) {
+            Koptu();
+            throw Hata(HataNumarasi::SunucuyaBaglanilamadi, Dizge(Dz::SunucuYanitVermiyor).arg(bekleme / 1000));
+        }
+        if (r > 0) {
+            sessiz.restart();   // a slow statement that the server works on is no silence
+            if (!pq().PQconsumeInput(c_))
+                break;
+        }
+    }
+    // The last result is the statement's; any before it is dropped.
+    for (PGresult *r; (r = pq().PQgetResult(c_));)
+        s.r.reset(r);
     const ExecStatusType durum = pq().PQresultStatus(s.r.get());
     if (durum == PGRES_COMMAND_OK || durum == PGRES_TUPLES_OK) {
         BildirimleriTopla(false);

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QElapsedTimer>
+#include <csignal>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
@@ -162,6 +164,8 @@ void SinaSunucuDeposu::initTestCase()
     // Only what a test gives: no ~/.pgpass or service of the machine's.
     qputenv("PGPASSFILE", "/nonexistent/pgpass");
     qputenv("PGSERVICEFILE", "/nonexistent/pg_service.conf");
+    // A server silent this long is taken for gone (yanitsizSunucu).
+    qputenv("DERVANA_SUNUCU_BEKLEME_MS", "4000");
     QString neden;
     QVERIFY2(pg_.Baslat(&neden), qPrintable(neden));
 }
@@ -641,6 +645,47 @@ void SinaSunucuDeposu::baglantiKopmasi()
     SunucuDeposu b(Bag(pg_, QStringLiteral("kopma")));
     b.Ekle({QStringLiteral("Yazar"), QStringLiteral("Dört"), QStringLiteral("metin"), QStringLiteral("Yer"), {}});
     QTRY_COMPARE_WITH_TIMEOUT(degisti, 2, 1000);
+}
+
+// A server that stops answering (its processes stopped, the connection
+// still open) ends a statement after our bound, as a lost connection, and
+// the store comes back once it answers again.
+void SinaSunucuDeposu::yanitsizSunucu()
+{
+    auto d = Kur(pg_, QStringLiteral("yanitsiz"), {{QStringLiteral("Yazar"), QStringLiteral("Bir"), QStringLiteral("metin"), QStringLiteral("Yer"), {}}});
+    QCOMPARE(d->MakaleSayisi(), qint64(1));
+    // The postmaster and every backend of it.
+    std::vector<pid_t> surecler{pid_t(pg_.Pid())};
+    for (const QString &ad : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(ad));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray b = f.readAll();
+        const QList<QByteArray> p = b.mid(b.lastIndexOf(')') + 2).split(' ');
+        if (p.size() > 1 && p[1].toLongLong() == pg_.Pid())
+            surecler.push_back(pid_t(ad.toInt()));
+    }
+    for (pid_t p : surecler)
+        ::kill(p, SIGSTOP);
+    const auto devam = qScopeGuard([&] {
+        for (pid_t p : surecler)
+            ::kill(p, SIGCONT);
+    });
+    QElapsedTimer t;
+    t.start();
+    try {
+        d->MakaleSayisi();
+        QFAIL("a stopped server answered");
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), HataNumarasi::SunucuyaBaglanilamadi);
+        QVERIFY2(h.Aciklama().contains(QStringLiteral("yanıt vermiyor")), qPrintable(h.Aciklama()));
+    }
+    QVERIFY(t.elapsed() < 60000);
+    QVERIFY(!d->Bagli());
+    for (pid_t p : surecler)
+        ::kill(p, SIGCONT);
+    QTRY_VERIFY_WITH_TIMEOUT(d->Bagli(), 20000);
+    QCOMPARE(d->MakaleSayisi(), qint64(1));
 }
 
 // The server gone while the window is open: the add, edit and delete

@@ -21,6 +21,7 @@ private slots:
     void tlsIstenir();
     void baglantiKopmasi();
     void kopuklukPencereleri();
+    void yanitsizSunucu();
     void okurPenceresi();
     void silPenceresi();
 
