@@ -159,11 +159,14 @@ qint64 Yedekler::GeriYukle(const QString &klasor, const QString &yedek, const Ki
     DosyaIslemleri::ArtiklariTemizle(vt);
     // The backup is read whole and checked before anything changes.
     DosyaIslemleri::GeciciDosya yeni(vt);
-    KoleksiyonKopyasi::Ac(yedek, yeni.fd(), yeni.Yol());
     qint64 sayi = 0;
-    {
+    try {
+        KoleksiyonKopyasi::Ac(yedek, yeni.fd(), yeni.Yol());
         Veritabani acilan(yeni.Yol(), kimlikler.VeritabaniParolasi);   // makes the search index again
         sayi = acilan.MakaleSayisi();
+    } catch (const Hata &h) {
+        // The user gave the backup: the file it was read into is ours alone.
+        throw Hata(h.Numara(), QString(h.Aciklama()).replace(yeni.Yol(), yedek));
     }
     if (QFileInfo::exists(vt)) {
         try {

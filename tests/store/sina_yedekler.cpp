@@ -291,6 +291,10 @@ void SinaYedekler::geriYuklemeReddi()
         QFAIL("geri yükleme reddedilmeliydi");
     } catch (const Hata &h) {
         QVERIFY2(h.Aciklama().contains(ne, Qt::CaseInsensitive), qPrintable(h.Aciklama()));
+        // A file named is the backup given, never the hidden one it was read into.
+        QVERIFY2(!h.Aciklama().contains(QStringLiteral("/.Makale")), qPrintable(h.Aciklama()));
+        if (durum == u"bozuk")
+            QVERIFY2(h.Aciklama().contains(yedek), qPrintable(h.Aciklama()));
     }
     calisan.reset();
     QCOMPARE(Hepsi(*Ac(o)), once);
