@@ -611,7 +611,13 @@ void SunucuDeposu::SatirlariGez(bool metinli, const std::function<void(const Mak
 
 class SunucuDeposu::Ekleyici : public TopluEkleyici {
 public:
-    explicit Ekleyici(SunucuDeposu &d) : d_(d) { d_.Calistir("BEGIN"); }
+    explicit Ekleyici(SunucuDeposu &d) : d_(d)
+    {
+        d_.Calistir("BEGIN");
+        // Imports take their turns: each holds the new words of many rows
+        // until it commits, and two in one another's way would deadlock.
+        d_.Calistir("SELECT pg_advisory_xact_lock(hashtext('dervana_ice_aktarma'))");
+    }
     ~Ekleyici() override
     {
         if (!onaylandi_ && d_.bagli_)

@@ -155,8 +155,10 @@ inline const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStr
     " FROM m, jsonb_array_elements($14::jsonb) WITH ORDINALITY AS u(k, n)"
 #define DERVANA_SUTUNLAR "yazar, baslik, metin, yer, tarih, yazar_sira, baslik_sira, katli, harfsiz, kelimeler, harfsiz_kelimeler, bmp_disi, ayrintilar"
 #define DERVANA_DEGERLER "$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13"
-// A row's words go into the list of words in the same statement.
-#define DERVANA_SOZLUGE "WITH s AS (INSERT INTO dervana_sozcukler SELECT unnest($10::text[] || $11::text[]) ON CONFLICT DO NOTHING) "
+// A row's words go into the list of words in the same statement, in one
+// order for every writer, so that two saves never wait on each other's words.
+#define DERVANA_SOZLUGE "WITH s AS (INSERT INTO dervana_sozcukler SELECT DISTINCT w FROM unnest($10::text[] || $11::text[]) AS u(w)" \
+                        " ORDER BY 1 ON CONFLICT DO NOTHING) "
 inline constexpr const char *YalnizSatirEkle = "WITH m AS (INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER
                                                ") RETURNING kimlik) " DERVANA_KISILERI;
 inline constexpr const char *SatirEkle = DERVANA_SOZLUGE ", m AS (INSERT INTO dervana_makaleler (" DERVANA_SUTUNLAR ") VALUES (" DERVANA_DEGERLER

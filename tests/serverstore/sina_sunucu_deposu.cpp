@@ -4,6 +4,7 @@
 #include "SinaYardimcilari.h"
 #include "base/DizgeTablosu.h"
 #include "articles/DegistirFormu.h"
+#include "exchange/Aktarim.h"
 #include "articles/EkleFormu.h"
 #include "articles/SilFormu.h"
 #include "controls/ZenginMetinKutusu.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QThread>
 #include <QElapsedTimer>
 #include <csignal>
 #include <QTest>
@@ -686,6 +688,46 @@ void SinaSunucuDeposu::yanitsizSunucu()
         ::kill(p, SIGCONT);
     QTRY_VERIFY_WITH_TIMEOUT(d->Bagli(), 20000);
     QCOMPARE(d->MakaleSayisi(), qint64(1));
+}
+
+// Imports at once, each of new words that the others have too, in other
+// orders: every one goes in whole, none ends in a deadlock.
+void SinaSunucuDeposu::esZamanliAktarimlar()
+{
+    Kur(pg_, QStringLiteral("eszamanli"), {});
+    SinaOrtami o;
+    std::vector<QString> dosyalar;
+    for (int d = 0; d < 4; ++d) {
+        QByteArray csv = "Title,Abstract\n";
+        for (int i = 0; i < 150; ++i) {
+            QStringList sozcukler;
+            for (int w = 0; w < 40; ++w)
+                sozcukler << QStringLiteral("kelime%1").arg((i * 7 + w * (d + 3) + d * 11) % 400);
+            csv += QStringLiteral("Aktarim %1-%2,%3\n").arg(d).arg(i).arg(sozcukler.join(u' ')).toUtf8();
+        }
+        dosyalar.push_back(o.Yol(QStringLiteral("a%1.csv").arg(d)));
+        QFile f(dosyalar.back());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(csv);
+    }
+    std::vector<QString> hatalar(dosyalar.size());
+    std::vector<std::unique_ptr<QThread>> iplikler;
+    for (size_t d = 0; d < dosyalar.size(); ++d)
+        iplikler.emplace_back(QThread::create([&, d] {
+            try {
+                SunucuDeposu depo(Bag(pg_, QStringLiteral("eszamanli")), SunucuDeposu::Acilis::Koleksiyon);
+                Aktarim::IceAktar(depo, dosyalar[d], {});
+            } catch (const Hata &h) {
+                hatalar[d] = h.Aciklama();
+            }
+        }));
+    for (auto &i : iplikler)
+        i->start();
+    for (auto &i : iplikler)
+        QVERIFY(i->wait(120000));
+    for (const QString &h : hatalar)
+        QVERIFY2(h.isEmpty(), qPrintable(h));
+    QCOMPARE(SunucuDeposu(Bag(pg_, QStringLiteral("eszamanli"))).MakaleSayisi(), qint64(600));
 }
 
 // The server gone while the window is open: the add, edit and delete

@@ -22,6 +22,7 @@ private slots:
     void baglantiKopmasi();
     void kopuklukPencereleri();
     void yanitsizSunucu();
+    void esZamanliAktarimlar();
     void okurPenceresi();
     void silPenceresi();
 
