@@ -283,26 +283,27 @@ namespace {
 // author's surname and year, unless both carry DOIs that differ.
 class Yinelenenler {
 public:
-    void Ekle(const MakaleBaytlari &m) { Ekle(m.Kunye()); }
-    void Ekle(const Makale &m)
+    // A record's DOI (without its prefix) and its key of title, surname and year.
+    struct Anahtar {
+        QString doi, baslik;
+    };
+    void Ekle(const MakaleBaytlari &m) { Ekle(Anahtarlar(m.Kunye())); }
+    void Ekle(const Anahtar &a)
     {
-        const auto [doi, anahtar] = Anahtarlar(m);
-        if (!doi.isEmpty())
-            doilar_.insert(doi);
-        if (!anahtar.isEmpty())
-            basliklar_.insert(anahtar, doi);
+        if (!a.doi.isEmpty())
+            doilar_.insert(a.doi);
+        if (!a.baslik.isEmpty())
+            basliklar_.insert(a.baslik, a.doi);
     }
-    bool Var(const Makale &m) const
+    bool Var(const Anahtar &a) const
     {
-        const auto [doi, anahtar] = Anahtarlar(m);
-        if (!doi.isEmpty() && doilar_.contains(doi))
+        if (!a.doi.isEmpty() && doilar_.contains(a.doi))
             return true;
-        for (auto it = basliklar_.constFind(anahtar); !anahtar.isEmpty() && it != basliklar_.cend() && it.key() == anahtar; ++it)
-            if (doi.isEmpty() || it.value().isEmpty() || it.value() == doi)
+        for (auto it = basliklar_.constFind(a.baslik); !a.baslik.isEmpty() && it != basliklar_.cend() && it.key() == a.baslik; ++it)
+            if (a.doi.isEmpty() || it.value().isEmpty() || it.value() == a.doi)
                 return true;
         return false;
     }
-
 private:
     static QString Katlanmis(const QString &s)
     {
@@ -315,7 +316,9 @@ private:
         }
         return k;
     }
-    static std::pair<QString, QString> Anahtarlar(const Makale &m)
+
+public:
+    static Anahtar Anahtarlar(const Makale &m)
     {
         QString doi = Ayrintilar::Coz(m.Ayrintilar).value(QLatin1String(Ayrintilar::Doi)).toString().trimmed().toLower();
         static const QRegularExpression onEk(QStringLiteral("^(https?://(dx\\.)?doi\\.org/|doi:\\s*)"));
@@ -328,6 +331,8 @@ private:
         const QString soyadi = kisiler.empty() ? QString() : Katlanmis(kisiler.front().soyadi);
         return {doi, baslik + QLatin1Char('|') + soyadi + QLatin1Char('|') + yil.match(m.YayimTarihi).captured()};
     }
+
+private:
     QSet<QString> doilar_;
     QMultiHash<QString, QString> basliklar_;   // the key, with each DOI under it
 };
@@ -413,7 +418,8 @@ void Oku(MakaleDeposu *depo, MakaleDeposu::TopluEkleyici *ekleyici, const QStrin
                 if (depo)
                     depo->KunyeleriGez([&](const MakaleBaytlari &b) { yinelenenler->Ekle(b); });
             }
-            if (yinelenenler->Var(m)) {
+            const Yinelenenler::Anahtar anahtar = Yinelenenler::Anahtarlar(m);
+            if (yinelenenler->Var(anahtar)) {
                 // One equal to the byte is what the count of those already
                 // stored has always meant.
                 if (ekleyici->EsiVar(m)) {
@@ -424,7 +430,7 @@ void Oku(MakaleDeposu *depo, MakaleDeposu::TopluEkleyici *ekleyici, const QStrin
                 }
                 return;
             }
-            yinelenenler->Ekle(m);
+            yinelenenler->Ekle(anahtar);
         }
         if (ekleyici->Ekle(m)) {
             ++sonuc.eklenen;

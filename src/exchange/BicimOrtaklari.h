@@ -43,16 +43,23 @@ inline const char *RisYerEtiketi(QStringView ty)
 
 // An ISO date (2003, 2003-02, 2003-02-01) as the Turkish text that
 // the date check reads; anything else as it is.
-inline QString TarihMetni(const QString &ham)
+// The parts of an ISO date (2003, 2003-02, 2003-02-01); none for other text.
+inline std::optional<TarihTanima::Tarih> IsoTarih(const QString &s)
 {
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})(?:-(\\d{2})(?:-(\\d{2}))?)?$"));
-    const auto m = iso.match(ham.trimmed());
-    if (!m.hasMatch())
+    const auto e = iso.match(s.trimmed());
+    if (!e.hasMatch())
+        return std::nullopt;
+    return TarihTanima::Tarih{e.captured(1).toInt(), e.captured(2).toInt(), e.captured(3).toInt()};
+}
+
+// The same date as the Turkish text the date check reads; any other text as it is.
+inline QString TarihMetni(const QString &ham)
+{
+    const auto t = IsoTarih(ham);
+    if (!t || t->ay > 12 || !QDate(t->yil, t->ay ? t->ay : 1, t->gun ? t->gun : 1).isValid())
         return ham;
-    const TarihTanima::Tarih t{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
-    if (t.ay > 12 || !QDate(t.yil, t.ay ? t.ay : 1, t.gun ? t.gun : 1).isValid())
-        return ham;
-    return t.Turkce();
+    return t->Turkce();
 }
 
 // "Nov 15", "November", "1997-11-15": the month, when it says one.

@@ -90,15 +90,6 @@ QString Kisiler(const QJsonArray &adlar)
     return YazarAdlari::Yaz(kisiler);
 }
 
-std::optional<TarihTanima::Tarih> IsoTarih(const QString &s)
-{
-    static const QRegularExpression iso(QStringLiteral("^(\\d{4})(?:-(\\d{2})(?:-(\\d{2}))?)?$"));
-    const auto e = iso.match(s.trimmed());
-    if (!e.hasMatch())
-        return std::nullopt;
-    return TarihTanima::Tarih{e.captured(1).toInt(), e.captured(2).toInt(), e.captured(3).toInt()};
-}
-
 // The babel names biblatex records give, as CSL's language tags.
 QString DilEtiketi(const QString &dil)
 {
