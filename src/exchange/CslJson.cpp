@@ -82,10 +82,11 @@ QString Kisiler(const QJsonArray &adlar)
         QString adlar_ = Metin(k.value(QStringLiteral("given")));
         if (const QString on = Metin(k.value(QStringLiteral("dropping-particle"))); !on.isEmpty())
             adlar_ += QLatin1Char(' ') + on;
-        if (!soyadi.isEmpty() || !adlar_.isEmpty())
-            kisiler.push_back({adlar_.trimmed(), soyadi.isEmpty() ? adlar_.trimmed() : soyadi, false});
-        if (soyadi.isEmpty())
-            kisiler.back().adlar.clear();
+        // A given name alone is the name; a person of no name is no one.
+        if (!soyadi.isEmpty())
+            kisiler.push_back({adlar_.trimmed(), soyadi, false});
+        else if (!adlar_.trimmed().isEmpty())
+            kisiler.push_back({QString(), adlar_.trimmed(), false});
     }
     return YazarAdlari::Yaz(kisiler);
 }
