@@ -328,11 +328,13 @@ void AktarimBicimleri::CslKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
             const YazarAdlari::Kisi &k = kisiler[i];
             cikti += i ? ",{" : "{";
             ilkAlan = true;
-            if (k.tuzel || k.adlar.isEmpty()) {
+            // A body's name is literal; a lone word is a family name, as it came.
+            if (k.tuzel) {
                 alan("literal", k.soyadi);
             } else {
                 alan("family", k.soyadi);
-                alan("given", k.adlar);
+                if (!k.adlar.isEmpty())
+                    alan("given", k.adlar);
             }
             cikti += '}';
         }
