@@ -21,12 +21,20 @@ constexpr const char *VarsayilanTur = "article-journal";
 namespace {
 // The record's fields the window shows, in its order, by their labels.
 const std::pair<Dz, const char *> KunyeAlanlari[] = {
+    {Dz::KunyeEditorler, Ayrintilar::Editorler}, {Dz::KunyeCevirmenler, Ayrintilar::Cevirmenler},
+    {Dz::KunyeIkinciBaslik, Ayrintilar::IkinciBaslik},
     {Dz::KunyeCilt, Ayrintilar::Cilt},   {Dz::KunyeSayi, Ayrintilar::Sayi},     {Dz::KunyeSayfalar, Ayrintilar::Sayfalar},
     {Dz::KunyeDoi, Ayrintilar::Doi},     {Dz::KunyeIsbn, Ayrintilar::Isbn},     {Dz::KunyeIssn, Ayrintilar::Issn},
     {Dz::KunyeUrl, Ayrintilar::Url},     {Dz::KunyeErisim, Ayrintilar::Erisim}, {Dz::KunyeYayinevi, Ayrintilar::Yayinevi},
     {Dz::KunyeSehir, Ayrintilar::Sehir}, {Dz::KunyeDil, Ayrintilar::Dil},       {Dz::KunyeAnahtarSozcukler, Ayrintilar::AnahtarSozcukler},
     {Dz::KunyeNot, Ayrintilar::Not},
+    {Dz::KunyeNitelik, Ayrintilar::Nitelik}, {Dz::KunyeEnstitu, Ayrintilar::Enstitu}, {Dz::KunyeDanisman, Ayrintilar::Danisman},
 };
+// Fields of persons: the view shows their names without storage marks.
+bool KisiAlani(const char *anahtar)
+{
+    return anahtar == Ayrintilar::Editorler || anahtar == Ayrintilar::Cevirmenler;
+}
 
 // A label as a line of text shows it: "&Cilt:" is "Cilt: ".
 QString Etiket(Dz ad)
@@ -50,7 +58,7 @@ QString KunyeFormu::Metni(const Makale &m)
             satirlar << Etiket(Dz::KunyeTuru) + t.section(QLatin1Char('='), 0, 0);
     for (const auto &[etiket, anahtar] : KunyeAlanlari)
         if (const QString d = o.value(QLatin1String(anahtar)).toString(); !d.isEmpty())
-            satirlar << Etiket(etiket) + d;
+            satirlar << Etiket(etiket) + (KisiAlani(anahtar) ? YazarAdlari::GorunenAlan(d) : d);
     satirlar.removeAll(QString());
     return satirlar.join(QLatin1Char('\n'));
 }

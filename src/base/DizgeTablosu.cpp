@@ -460,6 +460,12 @@ constexpr Kayit Tablo[] = {
     {Dz::SutunlarEksik, u"Bu koleksiyonun makaleler tablosunda şu sütunlar yok: %1; veritabanı Dervana dışında değiştirilmiş olabilir."},
     {Dz::SilinecekDegismis, u"Bu makale siz okuduktan sonra başka bir kopyada değiştirildi. Yine de silinsin mi?"},
     {Dz::SunucuYanitVermiyor, u"Sunucu %1 saniyedir yanıt vermiyor; bağlantı kopmuş sayıldı, işlem yapılmadı. Program sunucuya yeniden bağlanmayı deniyor."},
+    {Dz::KunyeEditorler, u"Editö&rler:"},
+    {Dz::KunyeCevirmenler, u"Çe&virmenler:"},
+    {Dz::KunyeNitelik, u"Nitelik (tez derecesi, ra&por türü):"},
+    {Dz::KunyeIkinciBaslik, u"İkinci başlık (&başka dilde):"},
+    {Dz::KunyeEnstitu, u"&Fakülte ya da enstitü:"},
+    {Dz::KunyeDanisman, u"Danış&man:"},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

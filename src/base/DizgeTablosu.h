@@ -431,6 +431,12 @@ enum class Dz : int {
     SutunlarEksik = 1220,
     SilinecekDegismis = 1221,
     SunucuYanitVermiyor = 1222,
+    KunyeEditorler = 1223,
+    KunyeCevirmenler = 1224,
+    KunyeNitelik = 1225,
+    KunyeIkinciBaslik = 1226,
+    KunyeEnstitu = 1227,
+    KunyeDanisman = 1228,
 };
 
 // Every window and message takes its wording from here.

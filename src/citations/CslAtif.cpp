@@ -362,16 +362,19 @@ QJsonObject CslAtif::Oge(const Makale &m, const QString &kimlik, bool cumleDuzen
                   // Styles put English titles in title case only; these are Turkish.
                   {QStringLiteral("language"), QStringLiteral("tr-TR")},
                   {QStringLiteral("title"), Kacir(AtifBasligi(m.MakaleBasligi, cumleDuzeni))}};
-    QJsonArray yazarlar;
-    for (const YazarAdlari::Kisi &k : YazarAdlari::Cozumle(m.YazarAdi)) {
-        if (k.tuzel || k.adlar.isEmpty())
-            yazarlar.append(QJsonObject{{QStringLiteral("literal"), Kacir(k.tuzel ? k.soyadi : IlkHarfleriBuyut(k.soyadi))}});
-        else
-            yazarlar.append(QJsonObject{{QStringLiteral("family"), Kacir(IlkHarfleriBuyut(k.soyadi))},
+    const auto kisiler = [&](const QString &degisken, const QString &alan) {
+        QJsonArray dizi;
+        for (const YazarAdlari::Kisi &k : YazarAdlari::Cozumle(alan)) {
+            if (k.tuzel || k.adlar.isEmpty())
+                dizi.append(QJsonObject{{QStringLiteral("literal"), Kacir(k.tuzel ? k.soyadi : IlkHarfleriBuyut(k.soyadi))}});
+            else
+                dizi.append(QJsonObject{{QStringLiteral("family"), Kacir(IlkHarfleriBuyut(k.soyadi))},
                                         {QStringLiteral("given"), Kacir(IlkHarfleriBuyut(k.adlar))}});
-    }
-    if (!yazarlar.isEmpty())
-        o.insert(QStringLiteral("author"), yazarlar);
+        }
+        if (!dizi.isEmpty())
+            o.insert(degisken, dizi);
+    };
+    kisiler(QStringLiteral("author"), m.YazarAdi);
     if (!m.YayimYeri.trimmed().isEmpty())
         o.insert(QStringLiteral("container-title"), Kacir(m.YayimYeri.trimmed()));
     const QString tarih = m.YayimTarihi.trimmed();
@@ -405,6 +408,8 @@ QJsonObject CslAtif::Oge(const Makale &m, const QString &kimlik, bool cumleDuzen
     for (const auto &[anahtar, degisken] : Ayrintilar::CslAnlamlari)
         if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty())
             o.insert(QLatin1String(degisken), Kacir(d));
+    for (const auto &[anahtar, degisken] : Ayrintilar::CslKisileri)
+        kisiler(QLatin1String(degisken), ayrinti.value(QLatin1String(anahtar)).toString());
     return o;
 }
 

@@ -438,6 +438,12 @@ private:
             alinan.insert(QString::fromLatin1(govdeAlani));
         if (!g.alanlar.contains(QStringLiteral("date")) && !g.alanlar.contains(QStringLiteral("year")))
             alinan.insert(QStringLiteral("issue"));   // the date the record has
+        for (const auto &[anahtar, bib] : Ayrintilar::CslKisileri)
+            if (const QString ad = QString::fromLatin1(bib); g.alanlar.contains(ad)) {
+                alinan.insert(ad);
+                if (const QString kisiler = BibYazari(g.alanlar.value(ad)); !kisiler.isEmpty())
+                    o.insert(QLatin1String(anahtar), kisiler);
+            }
         for (const auto &[bib, anahtar] : BibAnlamlari) {
             const QString ad = QString::fromLatin1(bib);
             if (alinan.contains(ad) || !g.alanlar.contains(ad))

@@ -86,6 +86,27 @@ void AdParcasi(const QString &s, QByteArray &o)
         o += '}';
 }
 
+// "Soyad, Ad" each, joined by "and"; a literal name in braces.
+void Kisiler(const std::vector<YazarAdlari::Kisi> &kisiler, QByteArray &o)
+{
+    for (size_t i = 0; i < kisiler.size(); ++i) {
+        const YazarAdlari::Kisi &k = kisiler[i];
+        if (i)
+            o += " and ";
+        if (k.tuzel) {
+            o += '{';
+            LatexKacir(k.soyadi, o);
+            o += '}';
+            continue;
+        }
+        AdParcasi(k.soyadi, o);
+        if (!k.adlar.isEmpty()) {
+            o += ", ";
+            AdParcasi(k.adlar, o);
+        }
+    }
+}
+
 QString AnahtarParcasi(const QString &s)
 {
     QString o;
@@ -134,25 +155,16 @@ void AktarimBicimleri::BibKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
         tur = Ayrintilar::BibTuru(ayrinti.value(QLatin1String(Ayrintilar::Tur)).toString());
     if (tur.isEmpty())
         tur = QStringLiteral("article");
-    // "Soyad, Ad" each, joined by "and"; a literal name in braces.
     o += "@" + tur.toUtf8() + "{" + aday.toUtf8() + ",\n  author = {";
-    for (size_t i = 0; i < kisiler.size(); ++i) {
-        const YazarAdlari::Kisi &k = kisiler[i];
-        if (i)
-            o += " and ";
-        if (k.tuzel) {
-            o += '{';
-            LatexKacir(k.soyadi, o);
-            o += '}';
-            continue;
+    Kisiler(kisiler, o);
+    o += "},\n";
+    for (const auto &[anahtar, bib] : Ayrintilar::CslKisileri)
+        if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty()) {
+            o += QByteArray("  ") + bib + " = {";
+            Kisiler(YazarAdlari::Cozumle(d), o);
+            o += "},\n";
         }
-        AdParcasi(k.soyadi, o);
-        if (!k.adlar.isEmpty()) {
-            o += ", ";
-            AdParcasi(k.adlar, o);
-        }
-    }
-    o += "},\n  title = {";
+    o += "  title = {";
     LatexKacir(m.MakaleBasligi, o);
     o += "},\n";
     // The place goes where the entry's type has it, unless a field of the

@@ -28,13 +28,18 @@ inline constexpr std::pair<const char *, const char *> BibAnlamlari[] = {
     {"isbn", Ayrintilar::Isbn},       {"issn", Ayrintilar::Issn},         {"publisher", Ayrintilar::Yayinevi},
     {"location", Ayrintilar::Sehir},  {"address", Ayrintilar::Sehir},     {"langid", Ayrintilar::Dil},
     {"language", Ayrintilar::Dil},    {"keywords", Ayrintilar::AnahtarSozcukler}, {"note", Ayrintilar::Not},
+    {"type", Ayrintilar::Nitelik},
 };
 // The same under their RIS tags (SN, ISBN or ISSN by the type, apart).
 inline constexpr std::pair<const char *, const char *> RisAnlamlari[] = {
     {"VL", Ayrintilar::Cilt}, {"IS", Ayrintilar::Sayi},       {"DO", Ayrintilar::Doi},   {"UR", Ayrintilar::Url},
     {"Y2", Ayrintilar::Erisim}, {"PB", Ayrintilar::Yayinevi}, {"CY", Ayrintilar::Sehir}, {"LA", Ayrintilar::Dil},
-    {"N1", Ayrintilar::Not},
+    {"N1", Ayrintilar::Not},    {"M3", Ayrintilar::Nitelik},
 };
+// The persons beside the authors under their RIS tags, read in every
+// spelling and written in the first.
+inline constexpr std::pair<const char *, const char *> RisKisileri[] = {
+    {"A2", Ayrintilar::Editorler}, {"ED", Ayrintilar::Editorler}, {"A4", Ayrintilar::Cevirmenler}};
 // The tag a RIS record of this type gives its place in, unless it says otherwise.
 inline const char *RisYerEtiketi(QStringView ty)
 {

@@ -28,6 +28,8 @@ const QSet<QString> &AlinanDegiskenler()
                         QStringLiteral("language"), QStringLiteral("keyword"), QStringLiteral("note"), QStringLiteral("accessed")};
         for (const auto &[anahtar, degisken] : Ayrintilar::CslAnlamlari)
             s.insert(QLatin1String(degisken));
+        for (const auto &[anahtar, degisken] : Ayrintilar::CslKisileri)
+            s.insert(QLatin1String(degisken));
         return s;
     }();
     return a;
@@ -143,6 +145,9 @@ void OgeyiYayinla(const QJsonValue &deger, qint64 sira, qint64 konum, qint64 top
             a.insert(QLatin1String(anahtar), d);
     if (const auto t = TarihParcalari(o.value(QStringLiteral("accessed"))))
         a.insert(QLatin1String(Ayrintilar::Erisim), t->Iso());
+    for (const auto &[anahtar, degisken] : Ayrintilar::CslKisileri)
+        if (const QString d = Kisiler(o.value(QLatin1String(degisken)).toArray()); !d.isEmpty())
+            a.insert(QLatin1String(anahtar), d);
     QJsonObject kalan;
     for (auto it = o.constBegin(); it != o.constEnd(); ++it)
         if (!AlinanDegiskenler().contains(it.key()))
@@ -321,11 +326,13 @@ void AktarimBicimleri::CslKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
     alan("type", tur);
     ad("title");
     dizge(m.MakaleBasligi);
-    if (!kisiler.empty()) {
-        ad("author");
+    const auto kisilerYaz = [&](const char *degisken, const std::vector<YazarAdlari::Kisi> &liste) {
+        if (liste.empty())
+            return;
+        ad(degisken);
         cikti += '[';
-        for (size_t i = 0; i < kisiler.size(); ++i) {
-            const YazarAdlari::Kisi &k = kisiler[i];
+        for (size_t i = 0; i < liste.size(); ++i) {
+            const YazarAdlari::Kisi &k = liste[i];
             cikti += i ? ",{" : "{";
             ilkAlan = true;
             // A body's name is literal; a lone word is a family name, as it came.
@@ -340,7 +347,11 @@ void AktarimBicimleri::CslKaydi(const MakaleBaytlari &m, BibAnahtarlari &anahtar
         }
         cikti += ']';
         ilkAlan = false;
-    }
+    };
+    kisilerYaz("author", kisiler);
+    for (const auto &[anahtar, degisken] : Ayrintilar::CslKisileri)
+        if (const QString d = ayrinti.value(QLatin1String(anahtar)).toString(); !d.isEmpty())
+            kisilerYaz(degisken, YazarAdlari::Cozumle(d));
     if (!m.YayimYeri.empty()) {
         // A book's place is its publisher, unless the record names one.
         const bool kitap = tur == u"book" || tur == u"thesis" || tur == u"report";

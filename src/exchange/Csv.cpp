@@ -94,8 +94,24 @@ const std::vector<std::pair<const char *, QStringList>> &AyrintiSutunlari()
         {Ayrintilar::AnahtarSozcukler, {QStringLiteral("AnahtarSozcukler"), QStringLiteral("Anahtar Sözcükler"), QStringLiteral("Manual Tags"),
                                         QStringLiteral("Author Keywords"), QStringLiteral("DE")}},
         {Ayrintilar::Not, {QStringLiteral("Not"), QStringLiteral("Notes"), QStringLiteral("Extra")}},
+        {Ayrintilar::Editorler, {QStringLiteral("Editorler"), QStringLiteral("Editörler"), QStringLiteral("Editör"), QStringLiteral("Editor"),
+                                 QStringLiteral("Editors")}},
+        {Ayrintilar::Cevirmenler, {QStringLiteral("Cevirmenler"), QStringLiteral("Çevirmenler"), QStringLiteral("Çevirmen"),
+                                   QStringLiteral("Translator")}},
+        {Ayrintilar::Nitelik, {QStringLiteral("Nitelik"), QStringLiteral("Tez Türü"), QStringLiteral("Type")}},
+        {Ayrintilar::IkinciBaslik, {QStringLiteral("IkinciBaslik"), QStringLiteral("İkinci Başlık")}},
+        {Ayrintilar::Enstitu, {QStringLiteral("Enstitu"), QStringLiteral("Enstitü")}},
+        {Ayrintilar::Danisman, {QStringLiteral("Danisman"), QStringLiteral("Danışman"), QStringLiteral("Tez Danışmanı")}},
     };
     return s;
+}
+
+// A column of persons as reference managers list them ("Family, Given;
+// Family, Given"); ours and the Turkish ones are written as the author field.
+bool YabanciKisiSutunu(const QString &baslik)
+{
+    static const QStringList adlar{QStringLiteral("Editor"), QStringLiteral("Editors"), QStringLiteral("Translator")};
+    return adlar.contains(baslik, Qt::CaseInsensitive);
 }
 
 // Zotero's item types as CSL names them.
@@ -325,8 +341,14 @@ void AktarimBicimleri::CsvOku(const Baytlar &baytlar, const QString &dosya, cons
         QJsonObject ayrinti, kalan;
         for (const auto &[anahtar, s] : ayrintiSutunu)
             if (size_t(s) < kayit.size())
-                if (QString d = coz(kayit[size_t(s)]).trimmed(); !d.isEmpty())
-                    ayrinti.insert(QLatin1String(anahtar), anahtar == Ayrintilar::Tur ? ZoteroTuru(d) : d);
+                if (QString d = coz(kayit[size_t(s)]).trimmed(); !d.isEmpty()) {
+                    if (anahtar == Ayrintilar::Tur)
+                        d = ZoteroTuru(d);
+                    // Persons in a column not ours come as reference managers list them.
+                    else if (YabanciKisiSutunu(baslik[s]))
+                        d = KisiListesi(d);
+                    ayrinti.insert(QLatin1String(anahtar), d);
+                }
         if (ayrinti.value(QLatin1String(Ayrintilar::Tur)).toString().isEmpty())
             ayrinti.remove(QLatin1String(Ayrintilar::Tur));
         for (qsizetype s = 0; s < baslik.size() && size_t(s) < kayit.size(); ++s)

@@ -110,7 +110,7 @@ private:
         k.sira = ++sira_;
         k.toplam = boy_;
         QMap<QString, QString> alanlar;   // every leaf element of the record, by its path's last name
-        std::vector<YazarAdlari::Kisi> yazarlar, editorler;
+        std::vector<YazarAdlari::Kisi> yazarlar, editorler, cevirmenler;
         QStringList sozcukler, adresler;
         int tur = 0;
         QString turAdi;
@@ -125,6 +125,8 @@ private:
                         yazarlar = Kisiler();
                     else if (x_.name() == u"secondary-authors")
                         editorler = Kisiler();
+                    else if (x_.name() == u"subsidiary-authors")   // a book's translators
+                        cevirmenler = Kisiler();
                     else
                         x_.skipCurrentElement();
                 }
@@ -162,7 +164,7 @@ private:
         static const std::pair<const char *, const char *> anlamlar[] = {
             {"volume", Ayrintilar::Cilt},  {"number", Ayrintilar::Sayi},   {"pages", Ayrintilar::Sayfalar},
             {"electronic-resource-num", Ayrintilar::Doi}, {"publisher", Ayrintilar::Yayinevi}, {"pub-location", Ayrintilar::Sehir},
-            {"language", Ayrintilar::Dil}, {"notes", Ayrintilar::Not},
+            {"language", Ayrintilar::Dil}, {"notes", Ayrintilar::Not},   {"work-type", Ayrintilar::Nitelik},
         };
         for (const auto &[etiket, anahtar] : anlamlar)
             if (const QString d = alanlar.take(QLatin1String(etiket)).simplified(); !d.isEmpty())
@@ -180,8 +182,10 @@ private:
                 kalan.insert(it.key(), it.value());
         if (!adresler.isEmpty())
             kalan.insert(QStringLiteral("url"), QJsonArray::fromStringList(adresler));
-        if (!yazarlar.empty() && !editorler.empty())
-            kalan.insert(QStringLiteral("secondary-authors"), YazarAdlari::Yaz(editorler));
+        if (!editorler.empty())
+            a.insert(QLatin1String(Ayrintilar::Editorler), YazarAdlari::Yaz(editorler));
+        if (!cevirmenler.empty())
+            a.insert(QLatin1String(Ayrintilar::Cevirmenler), YazarAdlari::Yaz(cevirmenler));
         if (!kalan.isEmpty())
             a.insert(QLatin1String(Ayrintilar::EndNote), kalan);
         m.Ayrintilar = Ayrintilar::Yaz(a);

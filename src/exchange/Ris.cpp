@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <set>
+#include <string_view>
 #include <vector>
 
 using namespace AktarimBicimleri::Ortak;
@@ -124,6 +127,11 @@ void AktarimBicimleri::RisKaydi(const MakaleBaytlari &m, QByteArray &o)
         if (tire > 0)
             Satirlar("EP", s.mid(tire + 1).remove(QLatin1Char('-')).trimmed(), o);
     }
+    std::set<std::string_view> yazilan;   // each key in its first tag
+    for (const auto &[etiket, anahtar] : RisKisileri)
+        if (yazilan.insert(anahtar).second)
+            for (const YazarAdlari::Kisi &k : YazarAdlari::Cozumle(ayrinti.value(QLatin1String(anahtar)).toString()))
+                Satirlar(etiket, RisAdi(k), o);
     for (const QString &k : ayrinti.value(QLatin1String(Ayrintilar::AnahtarSozcukler)).toString().split(QStringLiteral("; "), Qt::SkipEmptyParts))
         Satirlar("KW", k, o);
     for (auto it = kalan.constBegin(); it != kalan.constEnd(); ++it)
@@ -160,6 +168,18 @@ QString RisTuru(const QString &ty)
     if (t == u"JOUR" || t == u"JFULL" || t == u"EJOUR" || t == u"MGZN" || t == u"NEWS" || t == u"ABST" || t == u"INPR")
         return QString();
     return adlar.value(t, Dizge(Dz::BaskaTur));
+}
+
+// One person a line, "Soyad, Ad"; a name without a comma is no person's
+// (an institution), as RIS writes those.
+std::optional<YazarAdlari::Kisi> RisKisisi(const QString &satir)
+{
+    const qsizetype virgul = satir.indexOf(QLatin1Char(','));
+    if (virgul >= 0)
+        return YazarAdlari::Kisi{satir.mid(virgul + 1).simplified(), satir.left(virgul).simplified()};
+    if (const QString ad = satir.simplified(); !ad.isEmpty())
+        return YazarAdlari::Kisi{QString(), ad, ad.contains(u' ')};
+    return std::nullopt;
 }
 
 // What the five fields do not hold: the tags a citation wants by their
@@ -208,6 +228,17 @@ QJsonObject RisAyrintilari(const QString &ty, const QMap<QString, QStringList> &
         const QString bas = ilk("SP"), son = ilk("EP");
         o.insert(QLatin1String(Ayrintilar::Sayfalar), son.isEmpty() || son == bas ? bas : bas + QLatin1Char('-') + son);
         alinan << QStringLiteral("SP") << QStringLiteral("EP");
+    }
+    for (const auto &[etiket, anahtar] : RisKisileri) {
+        const QString e = QString::fromLatin1(etiket);
+        std::vector<YazarAdlari::Kisi> kisiler;
+        for (const QString &satir : etiketler.value(e))
+            if (const auto k = RisKisisi(satir))
+                kisiler.push_back(*k);
+        if (kisiler.empty() || o.contains(QLatin1String(anahtar)))
+            continue;
+        alinan.insert(e);
+        o.insert(QLatin1String(anahtar), YazarAdlari::Yaz(kisiler));
     }
     if (const QStringList kw = etiketler.value(QStringLiteral("KW")); !kw.isEmpty()) {
         QStringList sozcukler;
@@ -272,17 +303,11 @@ void AktarimBicimleri::RisOku(const Baytlar &baytlar, const QString &dosya, cons
                     return d.first();
             return QString();
         };
-        // One person a line, "Soyad, Ad"; a name without a comma is no
-        // person's (an institution), as RIS writes those.
         std::vector<YazarAdlari::Kisi> yazarlar;
         for (const char *a : {"AU", "A1"})
-            for (const QString &y : etiketler.value(QString::fromLatin1(a))) {
-                const qsizetype virgul = y.indexOf(QLatin1Char(','));
-                if (virgul >= 0)
-                    yazarlar.push_back({y.mid(virgul + 1).simplified(), y.left(virgul).simplified()});
-                else if (const QString ad = y.simplified(); !ad.isEmpty())
-                    yazarlar.push_back({QString(), ad, ad.contains(u' ')});
-            }
+            for (const QString &y : etiketler.value(QString::fromLatin1(a)))
+                if (const auto kisi = RisKisisi(y))
+                    yazarlar.push_back(*kisi);
         if (yazarlar.empty())   // editors, when no author is named
             for (const char *a : {"A2", "ED", "A3"})
                 for (const QString &y : etiketler.value(QString::fromLatin1(a)))

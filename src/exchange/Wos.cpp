@@ -104,6 +104,8 @@ void Yayinla(QMap<QString, QString> e, qint64 sira, qint64 konum, qint64 toplam,
         a.insert(QLatin1String(Ayrintilar::Sayfalar), no);
     if (const QString d = e.take(QStringLiteral("DE")).simplified(); !d.isEmpty())
         a.insert(QLatin1String(Ayrintilar::AnahtarSozcukler), d);
+    if (const auto editorler = Kisiler(e.take(QStringLiteral("BE")), false); !editorler.empty())
+        a.insert(QLatin1String(Ayrintilar::Editorler), YazarAdlari::Yaz(editorler));
     QJsonObject kalan;
     for (auto it = e.cbegin(); it != e.cend(); ++it)
         if (!it.value().trimmed().isEmpty())

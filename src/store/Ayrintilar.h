@@ -24,6 +24,13 @@ inline constexpr const char *Sehir = "sehir";             // the publisher's
 inline constexpr const char *Dil = "dil";                 // as the source names it: "turkish", "tr", "en"
 inline constexpr const char *AnahtarSozcukler = "anahtarSozcukler";
 inline constexpr const char *Not = "not";
+// Persons, written as the author field writes them ("Ad Soyad, {Kurum}").
+inline constexpr const char *Editorler = "editorler";
+inline constexpr const char *Cevirmenler = "cevirmenler";
+inline constexpr const char *Nitelik = "nitelik";         // a thesis's degree, a report's kind: "Doktora tezi"
+inline constexpr const char *IkinciBaslik = "ikinciBaslik"; // the title in the record's other language
+inline constexpr const char *Enstitu = "enstitu";         // a thesis's, within its university
+inline constexpr const char *Danisman = "danisman";       // a thesis's advisor
 inline constexpr const char *Bib = "bib";
 inline constexpr const char *Ris = "ris";
 
@@ -35,8 +42,10 @@ inline constexpr const char *Wos = "wos";
 // citation hands pandoc and a CSL-JSON file carries.
 inline constexpr std::pair<const char *, const char *> CslAnlamlari[] = {
     {Cilt, "volume"}, {Sayi, "issue"}, {Sayfalar, "page"},   {Doi, "DOI"},           {Url, "URL"},
-    {Isbn, "ISBN"},   {Issn, "ISSN"},  {Yayinevi, "publisher"}, {Sehir, "publisher-place"},
+    {Isbn, "ISBN"},   {Issn, "ISSN"},  {Yayinevi, "publisher"}, {Sehir, "publisher-place"}, {Nitelik, "genre"},
 };
+// The persons beside the authors, under their CSL names (biblatex's are the same).
+inline constexpr std::pair<const char *, const char *> CslKisileri[] = {{Editorler, "editor"}, {Cevirmenler, "translator"}};
 
 // Empty for none, or for text that is not such an object.
 QJsonObject Coz(QStringView json);

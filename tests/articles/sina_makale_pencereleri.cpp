@@ -365,12 +365,14 @@ void SinaMakalePencereleri::degistirVazgec()
 void SinaMakalePencereleri::metinsizMakale()
 {
     Vt().Ekle(Makale{QStringLiteral("Ayşe Yılmaz, Can Uz"), QStringLiteral("Özetsiz"), QString(), QStringLiteral("Dergi"),
-                     QStringLiteral("2019")});
+                     QStringLiteral("2019"), QStringLiteral(R"({"editorler":"Ece Ak, {Türk Tarih Kurumu}","nitelik":"Doktora tezi"})")});
     ana->YazarListesiYukle();
     AnaFormdaSec(QStringLiteral("Can Uz"), QStringLiteral("Özetsiz"));
     QCOMPARE(Secili(ana->Denetimleri().MakaleListesi), QStringLiteral("Özetsiz"));
     // The view shows its record; the edit window still has no body.
-    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->Text(), QStringLiteral("Özetsiz\nAyşe Yılmaz, Can Uz\nDergi, 2019"));
+    QCOMPARE(ana->Denetimleri().MakaleMetniKutusu->Text(),
+             QStringLiteral("Özetsiz\nAyşe Yılmaz, Can Uz\nDergi, 2019\nEditörler: Ece Ak, Türk Tarih Kurumu\n"
+                            "Nitelik (tez derecesi, rapor türü): Doktora tezi"));
     QCOMPARE(ReferansFormu::ReferansMetni(*Vt().BasligaGore(QStringLiteral("Özetsiz")), QStringLiteral("Özetsiz")),
              QStringLiteral("Ayşe Yılmaz, Can Uz, \"Özetsiz\", Dergi, 2019"));
     {

@@ -154,6 +154,15 @@ void SinaCslAtif::kaydinKalani_data()
                                  << QStringLiteral("Hochreiter, Sepp. “Uzun Kısa Bellek”. Neural Computation 9/8 (1997), 1735-1780. "
                                                    "https://doi.org/10.1162/neco.1997.9.8.1735");
     QTest::newRow("apa kitap") << "apa" << kitap << QStringLiteral("Hochreiter, S. (1997). Uzun Kısa Bellek. Addison-Wesley.");
+    // Editors and translators as persons, in the case a style asks of names.
+    const QString bolum = QStringLiteral(R"({"tur":"chapter","editorler":"CAN UZ, {Türk Tarih Kurumu}","cevirmenler":"Ayşe Kaya",)"
+                                         R"("sayfalar":"1-30","yayinevi":"Springer"})");
+    QTest::newRow("apa bolum") << "apa" << bolum
+                               << QStringLiteral("Hochreiter, S. (1997). Uzun Kısa Bellek. İçinde C. Uz & Türk Tarih Kurumu (Ed.), & A. Kaya (Çev.), "
+                                                 "Neural Computation (ss. 1-30). Springer.");
+    QTest::newRow("isnad bolum") << "isnad-dipnotlu" << bolum
+                                 << QStringLiteral("Hochreiter, Sepp. “Uzun Kısa Bellek”. çev. Ayşe Kaya. Neural Computation. ed. Can Uz - "
+                                                   "Türk Tarih Kurumu. 1-30. Springer, 1997.");
     QTest::newRow("apa kitap yayinevi yeri") << "apa" << QStringLiteral(R"({"tur":"book"})")
                                              << QStringLiteral("Hochreiter, S. (1997). Uzun Kısa Bellek. Neural Computation.");
 }

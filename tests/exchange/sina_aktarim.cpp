@@ -272,15 +272,18 @@ void SinaAktarim::kaydinKalaniGidisDonus()
         "  journaltitle = {Neural Computation},\n  date = {1997-11},\n  volume = {9},\n  number = {8},\n  pages = {1735--1780},\n"
         "  doi = {10.1162/neco.1997.9.8.1735},\n  issn = {0899-7667},\n  keywords = {lstm, rnn},\n  file = {:hochreiter.pdf:PDF},\n}\n\n"
         "@book{knuth1968,\n  author = {Knuth, Donald E.},\n  title = {The Art of Computer Programming},\n  volume = {1},\n"
-        "  publisher = {Addison-Wesley},\n  location = {Reading, MA},\n  date = {1968},\n  isbn = {0-201-03801-3},\n}\n\n"
+        "  publisher = {Addison-Wesley},\n  location = {Reading, MA},\n  date = {1968},\n  isbn = {0-201-03801-3},\n"
+        "  translator = {Kaya, Ay\xC5\x9F" "e and {T\xC3\xBCrk Tarih Kurumu}},\n}\n\n"
         "@inproceedings{vaswani2017,\n  author = {Vaswani, Ashish and Shazeer, Noam},\n  title = {Attention Is All You Need},\n"
         "  booktitle = {Advances in Neural Information Processing Systems},\n  pages = {5998--6008},\n  date = {2017},\n"
+        "  editor = {Guyon, Isabelle and Fergus, Rob},\n"
         "  url = {https://example.org/attention},\n  urldate = {2024-05-01},\n  langid = {english},\n}\n");
     Yaz(o.Yol(QStringLiteral("kaynak.ris")),
         "TY  - JOUR\nAU  - Hochreiter, Sepp\nAU  - Schmidhuber, J\xC3\xBCrgen\nTI  - Uzun Kisa Bellek\nT2  - Neural Computation\nPY  - 1997\n"
         "VL  - 9\nIS  - 8\nSP  - 1735\nEP  - 1780\nDO  - 10.1162/neco.1997.9.8.1735\nSN  - 0899-7667\nKW  - lstm\nKW  - rnn\n"
         "UR  - https://doi.org/10.1162/neco.1997.9.8.1735\nDB  - Crossref\nER  - \n\n"
-        "TY  - BOOK\nAU  - Knuth, Donald E.\nTI  - Programlama Sanati\nPB  - Addison-Wesley\nCY  - Reading, MA\nPY  - 1968\nSN  - 0-201-03801-3\nER  - \n");
+        "TY  - BOOK\nAU  - Knuth, Donald E.\nTI  - Programlama Sanati\nPB  - Addison-Wesley\nCY  - Reading, MA\nPY  - 1968\nSN  - 0-201-03801-3\n"
+        "A2  - Uz, Can\nA4  - Kaya, Ay\xC5\x9F" "e\nER  - \n");
     // The RIS article carries the biblatex one's DOI, so that both are kept
     // only when duplicates are asked for; its title differs, so that each
     // reader is asked of both.
@@ -503,7 +506,7 @@ void SinaAktarim::baskaProgramlarinDosyalari_data()
                              << QStringList{QStringLiteral("Sepp Hochreiter, Jürgen Schmidhuber|Long Short-Term Memory|Neural Computation|Kasım 1997|"
                                                            R"("anahtarSozcukler":"lstm; rnn")"),
                                             QStringLiteral("{Türk Tarih Kurumu}|Osmanlı Köprüleri|Anadolu Yapıları|2003|"
-                                                           R"("endnote":{"secondary-authors":"Ayşe Kaya"})")};
+                                                           R"("editorler":"Ayşe Kaya")")};
     QTest::newRow("mendeley") << QStringLiteral("mendeley.xml")
                               << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <records>\n    <record>\n"
                                             "      <ref-type>47</ref-type>\n      <contributors>\n        <authors>\n"
@@ -617,14 +620,15 @@ void SinaAktarim::csvBasliklari_data()
     QTest::addColumn<QStringList>("alanlar");   // author, title, place, date, body
     QTest::addColumn<QString>("ayrintilar");
     QTest::newRow("zotero") << QByteArray("\xEF\xBB\xBF\"Key\",\"Item Type\",\"Publication Year\",\"Author\",\"Title\",\"Publication Title\",\"ISSN\","
-                                          "\"DOI\",\"Abstract Note\",\"Pages\",\"Issue\",\"Volume\",\"Manual Tags\"\n"
+                                          "\"DOI\",\"Abstract Note\",\"Pages\",\"Issue\",\"Volume\",\"Manual Tags\",\"Editor\",\"Translator\"\n"
                                           "\"ABCD1234\",\"journalArticle\",\"1997\",\"Hochreiter, Sepp; Schmidhuber, J\xC3\xBCrgen\",\"Long Short-Term Memory\","
                                           "\"Neural Computation\",\"0899-7667\",\"10.1162/neco.1997.9.8.1735\",\"An abstract.\",\"1735-1780\",\"8\",\"9\","
-                                          "\"lstm; rnn\"\n")
+                                          "\"lstm; rnn\",\"de Lara, Juan; Smith, Jane\",\"Kaya, Ay\xC5\x9F" "e\"\n")
                             << QStringList{QStringLiteral("Sepp Hochreiter, Jürgen Schmidhuber"), QStringLiteral("Long Short-Term Memory"),
                                            QStringLiteral("Neural Computation"), QStringLiteral("1997"), QStringLiteral("An abstract.")}
-                            << QStringLiteral(R"({"anahtarSozcukler":"lstm; rnn","cilt":"9","csv":{"Key":"ABCD1234"},)"
-                                              R"("doi":"10.1162/neco.1997.9.8.1735","issn":"0899-7667","sayfalar":"1735-1780","sayi":"8"})");
+                            << QStringLiteral(R"({"anahtarSozcukler":"lstm; rnn","cevirmenler":"Ayşe Kaya","cilt":"9","csv":{"Key":"ABCD1234"},)"
+                                              R"("doi":"10.1162/neco.1997.9.8.1735","editorler":"Juan {de Lara}, Jane Smith","issn":"0899-7667",)"
+                                              R"("sayfalar":"1735-1780","sayi":"8"})");
     QTest::newRow("scopus") << QByteArray("Authors,Title,Year,Source title,Volume,Issue,DOI,Abstract,Document Type\n"
                                           "\"Hochreiter S.; Schmidhuber J.\",Long Short-Term Memory,1997,Neural Computation,9,8,"
                                           "10.1162/neco.1997.9.8.1735,An abstract.,Conference Paper\n")
@@ -636,6 +640,12 @@ void SinaAktarim::csvBasliklari_data()
                             << QStringList{QStringLiteral("Ayşe Kara"), QStringLiteral("Köprüler"), QStringLiteral("Tarih Dergisi"),
                                            QStringLiteral("2003"), QStringLiteral("Bir özet.")}
                             << QStringLiteral(R"({"cilt":"5","sayfalar":"10-20","sayi":"2"})");
+    // A thesis as a Turkish spreadsheet lists it: its persons as the author field is written.
+    QTest::newRow("tez") << QByteArray("Yazar,Ba\xC5\x9Fl\xC4\xB1k,Y\xC4\xB1l,Tez T\xC3\xBCr\xC3\xBC,Enstit\xC3\xBC,Dan\xC4\xB1\xC5\x9Fman,\xC4\xB0kinci Ba\xC5\x9Fl\xC4\xB1k\n"
+                                       "Can Uz,K\xC3\xB6pr\xC3\xBCler,2020,Doktora tezi,Sosyal Bilimler Enstit\xC3\xBCs\xC3\xBC,Prof. Dr. Ece Ak,Bridges\n")
+                         << QStringList{QStringLiteral("Can Uz"), QStringLiteral("Köprüler"), QString(), QStringLiteral("2020"), QString()}
+                         << QStringLiteral(R"({"danisman":"Prof. Dr. Ece Ak","enstitu":"Sosyal Bilimler Enstitüsü","ikinciBaslik":"Bridges",)"
+                                           R"("nitelik":"Doktora tezi"})");
     QTest::newRow("yalniz baslik") << QByteArray("Title\nYal\xC4\xB1n\n") << QStringList{QString(), QStringLiteral("Yalın"), QString(), QString(), QString()}
                                    << QString();
 }
