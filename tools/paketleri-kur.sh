@@ -25,7 +25,7 @@ calistir=(libreoffice-writer libreoffice-l10n-tr pandoc citation-style-language-
 # The tests convert with LibreOffice headless; either build does that. The
 # one with windows comes first: the start command's test needs it, and the
 # two cannot be installed together.
-sina=(python3 universal-ctags xvfb xauth xdotool xclip openbox cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer|libreoffice-writer-nogui" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev mdbtools pandoc citation-style-language-styles citation-style-language-locales biber bibutils lintian "libreoffice-calc|libreoffice-calc-nogui" libreoffice-l10n-tr postgresql-15)
+sina=(python3 universal-ctags xvfb xauth xdotool xclip openbox dbus at-spi2-core python3-pyatspi cups-daemon cups-client x11-utils sqlite3 "libreoffice-writer|libreoffice-writer-nogui" poppler-utils clang libclang-rt-14-dev imagemagick desktop-file-utils appstream dpkg-dev mdbtools pandoc citation-style-language-styles citation-style-language-locales biber bibutils lintian "libreoffice-calc|libreoffice-calc-nogui" libreoffice-l10n-tr postgresql-15)
 
 olcum=(ripgrep sqlite3 postgresql-15 xvfb openbox x11-utils libxdamage-dev pandoc citation-style-language-styles citation-style-language-locales)
 

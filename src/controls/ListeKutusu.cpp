@@ -1,4 +1,7 @@
 #include "controls/ListeKutusu.h"
+#include "controls/ListeKutusuErisimi.h"
+
+#include <QAccessible>
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -178,7 +181,9 @@ std::string_view ListeKutusu::Girdiler::Girdi(int sira) const
     return son_;
 }
 
-ListeKutusu::ListeKutusu(QWidget *ust) : QAbstractItemView(ust), model_(new Model(this))
+// The reader's interface is set up before the view's own constructor,
+// which already tells the accessibility layer of the new widget.
+ListeKutusu::ListeKutusu(QWidget *ust) : QAbstractItemView((ListeKutusuErisimi::Kur(), ust)), model_(new Model(this))
 {
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -187,6 +192,45 @@ ListeKutusu::ListeKutusu(QWidget *ust) : QAbstractItemView(ust), model_(new Mode
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &ListeKutusu::Yenile);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListeKutusu::SecimDegisti);
+    connect(model_, &QAbstractItemModel::modelReset, this, &ListeKutusu::ErisimeBildir);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &ListeKutusu::ErisimeBildir);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &ListeKutusu::ErisimeBildir);
+}
+
+void ListeKutusu::ErisimeBildir()
+{
+    if (!QAccessible::isActive())
+        return;
+    if (auto *erisim = dynamic_cast<ListeKutusuErisimi *>(QAccessible::queryAccessibleInterface(this)))
+        erisim->SatirlariBirak();
+    QAccessibleEvent olay(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&olay);
+}
+
+void ListeKutusu::currentChanged(const QModelIndex &simdiki, const QModelIndex &onceki)
+{
+    QAbstractItemView::currentChanged(simdiki, onceki);
+    // A reader follows the current row as keys and clicks move it.
+    if (QAccessible::isActive() && simdiki.isValid()) {
+        QAccessibleEvent secim(this, QAccessible::Selection);
+        secim.setChild(simdiki.row());
+        QAccessible::updateAccessibility(&secim);
+        if (hasFocus()) {
+            QAccessibleEvent odak(this, QAccessible::Focus);
+            odak.setChild(simdiki.row());
+            QAccessible::updateAccessibility(&odak);
+        }
+    }
+}
+
+void ListeKutusu::focusInEvent(QFocusEvent *olay)
+{
+    QAbstractItemView::focusInEvent(olay);
+    if (QAccessible::isActive() && currentRow() >= 0) {
+        QAccessibleEvent odak(this, QAccessible::Focus);
+        odak.setChild(currentRow());
+        QAccessible::updateAccessibility(&odak);
+    }
 }
 
 int ListeKutusu::count() const

@@ -86,12 +86,15 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void rowsInserted(const QModelIndex &ust, int ilk, int son) override;
     void changeEvent(QEvent *olay) override;
+    void currentChanged(const QModelIndex &simdiki, const QModelIndex &onceki) override;
+    void focusInEvent(QFocusEvent *olay) override;
 
 private:
     int SatirYuksekligi() const;
     int IlkGorunen() const;
     int SiganSatir() const;   // whole rows the viewport shows, at least one
     void Yenile();
+    void ErisimeBildir();
 
     mutable int satirYuksekligi_ = 0;
     class Model;

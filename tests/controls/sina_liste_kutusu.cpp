@@ -5,6 +5,10 @@
 
 #include "controls/ListeKutusu.h"
 #include "controls/Listeler.h"
+#include "controls/SayiliSatirTemsilcisi.h"
+
+#include <QAccessible>
+#include <QLabel>
 
 #include <QScrollBar>
 #include <QTest>
@@ -190,3 +194,47 @@ void SinaListeKutusu::bosVeyaHataliKaynakEskisiniKorur()
 }
 
 QTEST_MAIN(SinaListeKutusu)
+
+// A screen reader finds a list: its rows as items with their texts (a
+// results list's counts read with its titles), the current one selected;
+// a million rows read only where asked; a refill drops the old rows.
+void SinaListeKutusu::ekranOkuyucuyaListe()
+{
+    QWidget pencere;
+    auto *etiket = new QLabel(QStringLiteral("&Yazarlar"), &pencere);
+    auto *l = new ListeKutusu(&pencere);
+    etiket->setBuddy(l);
+    QVERIFY(Doldur(*l, {QStringLiteral("Ayşe Kaya"), QStringLiteral("Can Uz"), QStringLiteral("İlker Işık")}));
+    l->setItemDelegate(new SayiliSatirTemsilcisi([](int satir) { return satir == 1 ? 12 : -1; }, l));
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    l->setCurrentRow(1);
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(l);
+    QVERIFY(liste);
+    QCOMPARE(liste->role(), QAccessible::List);
+    QCOMPARE(liste->text(QAccessible::Name), QStringLiteral("Yazarlar"));
+    QCOMPARE(liste->childCount(), 3);
+    QStringList adlar;
+    for (int i = 0; i < liste->childCount(); ++i) {
+        QAccessibleInterface *satir = liste->child(i);
+        QCOMPARE(satir->role(), QAccessible::ListItem);
+        QCOMPARE(satir->parent(), liste);
+        QCOMPARE(liste->indexOfChild(satir), i);
+        QCOMPARE(bool(satir->state().selected), i == 1);
+        adlar << satir->text(QAccessible::Name);
+    }
+    QCOMPARE(adlar, (QStringList{QStringLiteral("Ayşe Kaya"), QStringLiteral("Can Uz (12)"), QStringLiteral("İlker Işık")}));
+    QCOMPARE(liste->childAt(liste->child(2)->rect().center().x(), liste->child(2)->rect().center().y()), liste->child(2));
+    // After a refill the rows read are the new ones.
+    QVERIFY(Doldur(*l, {QStringLiteral("Tek")}));
+    QCOMPARE(liste->childCount(), 1);
+    QCOMPARE(liste->child(0)->text(QAccessible::Name), QStringLiteral("Tek"));
+    QVERIFY(liste->child(2) == nullptr);
+
+    UzunKutu u;
+    QAccessibleInterface *uzun = QAccessible::queryAccessibleInterface(&u.l);
+    QCOMPARE(uzun->childCount(), UzunListe);
+    u.okunan.clear();
+    QCOMPARE(uzun->child(UzunListe - 1)->text(QAccessible::Name), u.l.Metin(UzunListe - 1));
+    QVERIFY(u.okunan.size() <= 1);
+}

@@ -10,4 +10,5 @@ private slots:
     void uzunListedeGezinme_data();
     void uzunListedeGezinme();
     void tiklamaVeTekerlek();
+    void ekranOkuyucuyaListe();
 };

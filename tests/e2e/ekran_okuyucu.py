@@ -1,0 +1,169 @@
+#!/usr/bin/python3
+"""The main window as a screen reader reads it, through AT-SPI.
+
+Run inside a private X server and D-Bus session (ekran_okuyucu.sh): starts
+the real program on a small collection, reads its lists as Orca does, moves
+the selection with real keys and listens for the focus events."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+# The collection's persons in Turkish order: Ç after C, I before İ.
+YAZARLAR = ["Ayşe Kaya", "Can Uz", "Çağrı Öztürk", "Işıl Ak", "İlker Işık"]
+CSV = ("Yazar,Başlık,Dergi,Yıl,Özet\n"
+       "\"Can Uz, Işıl Ak\",Köprüler,Belleten,2001,Taş köprü ve ahşap köprü.\n"
+       "Ayşe Kaya,Kervansaraylar,Belleten,2002,Bir köprü başında kervansaray.\n"
+       "Çağrı Öztürk,Çeşmeler,Belleten,2003,Mahalle çeşmeleri.\n"
+       "İlker Işık,Hanlar,Belleten,2004,Şehir hanları.\n")
+BULUNANLAR = {"Köprüler": 2, "Kervansaraylar": 1}
+
+hatalar = []
+
+
+def bekle(kosul, sure=60.0, aciklama=""):
+    son = time.monotonic() + sure
+    while time.monotonic() < son:
+        deger = kosul()
+        if deger:
+            return deger
+        time.sleep(0.1)
+    raise SystemExit("zaman aşımı: " + aciklama)
+
+
+def gez(nesne, her):
+    for i in range(nesne.childCount):
+        cocuk = nesne.getChildAtIndex(i)
+        if cocuk is None:
+            continue
+        her(cocuk)
+        if cocuk.getRoleName() != "list":   # a list's rows are read apart
+            gez(cocuk, her)
+
+
+def bul(kok, rol, ad):
+    sonuc = []
+    gez(kok, lambda n: sonuc.append(n) if n.getRoleName() == rol and n.name == ad else None)
+    return sonuc[0] if sonuc else None
+
+
+def satirlar(liste):
+    return [liste.getChildAtIndex(i).name for i in range(liste.childCount)]
+
+
+def secili(liste):
+    return [liste.getChildAtIndex(i).name for i in range(liste.childCount)
+            if liste.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED)]
+
+
+def tus(*tuslar):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *tuslar], check=True)
+
+
+odaklananlar = []
+
+
+def odak_olayi(olay):
+    if olay.detail1 == 1 and olay.source is not None:
+        odaklananlar.append(olay.source.name)
+
+
+def odak_bekle(ad):
+    """Runs the event loop until a focus event names `ad`."""
+    dongu = GLib.MainLoop()
+    son = time.monotonic() + 30
+
+    def bak():
+        if ad in odaklananlar or time.monotonic() > son:
+            dongu.quit()
+            return False
+        return True
+    GLib.timeout_add(50, bak)
+    dongu.run()
+    return ad in odaklananlar
+
+
+def main():
+    program, kur, klasor = sys.argv[1], sys.argv[2], sys.argv[3]
+    veri = os.path.join(klasor, "veri", "Dervana")
+    subprocess.run([kur, veri], check=True, stdout=subprocess.DEVNULL)
+    csv = os.path.join(klasor, "m.csv")
+    with open(csv, "w", encoding="utf-8") as f:
+        f.write(CSV)
+    subprocess.run([kur, "--ice-aktar", csv, veri], check=True, stdout=subprocess.DEVNULL)
+    surec = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=sys.stderr)
+    try:
+        pyatspi.Registry.registerEventListener(odak_olayi, "object:state-changed:focused")
+
+        def pencere():
+            masa = Atspi.get_desktop(0)
+            for i in range(masa.get_child_count()):
+                uyg = masa.get_child_at_index(i)
+                if uyg is not None and uyg.name == "Dervana":
+                    for j in range(uyg.childCount):
+                        p = uyg.getChildAtIndex(j)
+                        if p is not None and p.getRoleName() == "frame" and bul(p, "list", "Yazarlar"):
+                            return p
+            return None
+        ana = bekle(pencere, aciklama="ana pencere")
+        yazarlar = bul(ana, "list", "Yazarlar")
+        makaleler = bul(ana, "list", "Makaleler")
+
+        # The author list holds each person once, in Turkish order.
+        bekle(lambda: yazarlar.childCount == len(YAZARLAR), aciklama="yazarlar")
+        if satirlar(yazarlar) != YAZARLAR:
+            hatalar.append(f"yazarlar: {satirlar(yazarlar)}")
+
+        # Keys move the selection; each move is told by a focus event.
+        bekle(lambda: yazarlar.getState().contains(pyatspi.STATE_FOCUSED), aciklama="yazar listesinde odak")
+        for tuslar, ad in ((["Down"], YAZARLAR[1]), (["Down"], YAZARLAR[2]), (["Up"], YAZARLAR[1])):
+            odaklananlar.clear()
+            tus(*tuslar)
+            if not odak_bekle(ad):
+                hatalar.append(f"{tuslar}: odak olayı {ad} değil, {odaklananlar}")
+            if secili(yazarlar) != [ad]:
+                hatalar.append(f"{tuslar}: seçili {secili(yazarlar)}")
+        # Can Uz's one article is in the title list.
+        bekle(lambda: satirlar(makaleler) == ["Köprüler"], aciklama=f"makaleler: {satirlar(makaleler)}")
+
+        # The results list names each title found with its hit count.
+        tus("alt+c")
+        subprocess.run(["xdotool", "type", "--delay", "20", "köprü"], check=True)
+        tus("alt+t")
+        def bulunanlar():
+            adlar = satirlar(makaleler)
+            sayili = [re.fullmatch(r"(.*) \((\d+)\)", a) for a in adlar]
+            return {m.group(1): int(m.group(2)) for m in sayili if m} if all(sayili) and adlar else None
+        bulunan = bekle(bulunanlar, aciklama=f"sonuçlar: {satirlar(makaleler)}")
+        if bulunan != BULUNANLAR:
+            hatalar.append(f"sonuçlar: {bulunan}")
+
+        # Every control a person can reach has a name.
+        adsizlar = []
+        def ad_var_mi(n):
+            s = n.getState()
+            if s.contains(pyatspi.STATE_FOCUSABLE) and s.contains(pyatspi.STATE_SHOWING) and not n.name.strip() \
+                    and n.getRoleName() not in ("list item", "menu item", "scroll bar"):
+                adsizlar.append(n.getRoleName())
+        denetimler = []
+        gez(ana, lambda n: denetimler.append(n) if n.getState().contains(pyatspi.STATE_FOCUSABLE) else None)
+        gez(ana, ad_var_mi)
+        print(f"okundu: {len(YAZARLAR)} yazar, sonuçlar {bulunan}, {len(denetimler)} denetim")
+        if adsizlar:
+            hatalar.append(f"adsız denetimler: {adsizlar}")
+    finally:
+        surec.terminate()
+        surec.wait(60)
+    for h in hatalar:
+        print("HATA:", h)
+    return 1 if hatalar else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
