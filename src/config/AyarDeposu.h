@@ -26,6 +26,8 @@ inline const QString AtifBicimi = QStringLiteral("Atif Bicimi");
 inline const QString SonIceAktarilan = QStringLiteral("Son Ice Aktarilan");
 inline const QString SonDisaAktarilan = QStringLiteral("Son Disa Aktarilan");
 inline const QString SonKaynakca = QStringLiteral("Son Kaynakca");
+// Days a deleted article stays in the trash before the closing empties it.
+inline const QString CopGunu = QStringLiteral("Cop Gunu");
 }
 
 namespace AyarDeposu {
@@ -34,6 +36,7 @@ inline const QString VarsayilanEPostaAdresi = QStringLiteral("destek@zeyyazilim.
 inline const QString Kurulus = QStringLiteral("Zey Yazilim");
 inline const QString Uygulama = QStringLiteral("Dervana");
 inline const QString Bolum = QStringLiteral("Ayarlar");
+inline constexpr int VarsayilanCopGunu = 30;
 
 // The settings hold a command the program runs: they are read and written
 // only when the file and its folder are the user's and no one else may

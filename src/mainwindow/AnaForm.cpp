@@ -714,7 +714,8 @@ void AnaForm::Form_QueryUnload(bool &iptal, int kip)
     if (yazarOkuyucu_.joinable())
         yazarOkuyucu_.join();
     depo_ = nullptr;
-    VeritabaniModulu::VeritabaniniKapat();
+    VeritabaniModulu::VeritabaniniKapat(
+        AyarDeposu::Tamsayiya(AyarDeposu::SayiOku(AyarAnahtari::CopGunu, QString::number(AyarDeposu::VarsayilanCopGunu))));
     const int durum = PencereDurumu();
     try {
         if (durum == 0) {

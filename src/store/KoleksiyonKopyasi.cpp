@@ -139,6 +139,9 @@ bool SatirlariKopyala(const QString &kaynak, const QString &hedef, const Durum &
             kisiler->Sifirla();
         }
     }
+    // The trash with them, where the source keeps one.
+    if (auto cop = b.Hazirla("SELECT 1 FROM kaynak.sqlite_master WHERE type = 'table' AND name = 'Cop'"); cop.Adim())
+        b.Calistir("INSERT INTO Cop SELECT * FROM kaynak.Cop");
     b.Calistir("DETACH kaynak");
     return true;
 }

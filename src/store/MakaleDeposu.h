@@ -132,6 +132,23 @@ public:
         (void)yineDe;
         return BasligaGoreSil(acilan.makale.MakaleBasligi, acilan.makale.YazarAdi) ? KayitSonucu::Kaydedildi : KayitSonucu::Yok;
     }
+    // The trash: what was deleted, kept until restored, deleted for good,
+    // or old enough to leave at the closing. A store without one deletes
+    // at once and holds nothing there.
+    struct CoptekiMakale {
+        qint64 sira = 0;   // the trash's own number for it
+        QString yazar, baslik;
+        qint64 silinme = 0;   // when, in seconds since 1970 (UTC)
+        QString silen;        // who, where the store knows
+    };
+    virtual bool CopVar() { return false; }
+    virtual std::vector<CoptekiMakale> Coptekiler() { return {}; }
+    // False when it is no longer there (restored or emptied elsewhere).
+    virtual bool CoptenGeriAl(qint64 sira) { (void)sira; return false; }
+    virtual bool KaliciSil(qint64 sira) { (void)sira; return false; }
+    // Deletes for good what has been there longer than `gun` days; how many.
+    virtual qint64 CopuBosalt(int gun) { (void)gun; return 0; }
+
     // Whether this connection may change the collection.
     virtual bool Yazilabilir() { return true; }
     // A collection that other copies work on at the same time, and whether

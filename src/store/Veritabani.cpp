@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
 #include <utility>
@@ -60,6 +61,7 @@ const std::vector<std::pair<QString, QString>> &Tanimlar()
         {QStringLiteral("Bakim"), QString::fromUtf8(Veritabani::BakimSemasi)},
         {QStringLiteral("Kisiler"), QString::fromUtf8(MakaleKisileri::Sema)},
         {QStringLiteral("KisilerGorunen"), QString::fromUtf8(MakaleKisileri::DizinSemasi)},
+        {QStringLiteral("Cop"), QString::fromUtf8(Veritabani::CopSemasi)},
     };
     return t;
 }
@@ -205,6 +207,17 @@ Veritabani::Veritabani(const QString &dosya, const QString &parola, DizinKurulus
     }
     if (kisili)
         kisiYazici_ = std::make_unique<MakaleKisileri::Yazici>(baglanti_);
+    copVar_ = baglanti_.TabloVarMi("Cop");
+    if (!copVar_) {
+        // A file of an earlier version gets its trash where it can be written.
+        try {
+            SqliteIslemKapsami islem(baglanti_);
+            baglanti_.Calistir(CopSemasi);
+            islem.Onayla();
+            copVar_ = true;
+        } catch (const Hata &) {
+        }
+    }
     DiziniDenetle(kurulus);
 }
 
@@ -502,7 +515,9 @@ bool Veritabani::BasligaGoreSil(const QString &baslik, const QString &yazar)
     const auto satir = IlkSatir(baslik, yazar);
     if (!satir)
         return false;
-    if (bakim_) {
+    if (copVar_) {
+        CopeTasi(satir->first);   // its bytes stay in the file, in the trash
+    } else if (bakim_) {
         auto sayac = baglanti_.Hazirla(Sql("UPDATE Bakim SET SilinenBayt = SilinenBayt + (SELECT " SATIR_BOYU " FROM Makaleler WHERE Kimlik = ?1)"
                                            " WHERE SilinenBayt >= 0"));
         sayac.Bagla(1, satir->first);
@@ -516,4 +531,91 @@ bool Veritabani::BasligaGoreSil(const QString &baslik, const QString &yazar)
     DizindenSil(satir->first, satir->second);
     islem.Onayla();
     return true;
+}
+
+void Veritabani::CopeTasi(qint64 kimlik)
+{
+    auto k = baglanti_.Hazirla(Sql("INSERT INTO Cop (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar, Silinme, Silen)"
+                                   " SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar, ?2, ''"
+                                   " FROM Makaleler WHERE Kimlik = ?1"));
+    k.Bagla(1, kimlik).Bagla(2, QDateTime::currentSecsSinceEpoch());
+    k.Adim();
+}
+
+std::vector<MakaleDeposu::CoptekiMakale> Veritabani::Coptekiler()
+{
+    std::vector<CoptekiMakale> c;
+    if (!copVar_)
+        return c;
+    auto k = baglanti_.Hazirla("SELECT Sira, YazarAdi, MakaleBasligi, Silinme, Silen FROM Cop ORDER BY Silinme DESC, Sira DESC");
+    while (k.Adim())
+        c.push_back({k.Tamsayi(0), k.Metin(1), k.Metin(2), k.Tamsayi(3), k.Metin(4)});
+    return c;
+}
+
+bool Veritabani::CoptenGeriAl(qint64 sira)
+{
+    if (!copVar_)
+        return false;
+    SqliteIslemKapsami islem(baglanti_);
+    auto k = baglanti_.Hazirla("SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar FROM Cop WHERE Sira = ?1");
+    k.Bagla(1, sira);
+    if (!k.Adim())
+        return false;
+    const Makale m{k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4), k.Metin(5), k.Metin(6)};
+    // It comes back under its own number unless another article took it.
+    qint64 kimlik = k.Tamsayi(0);
+    {
+        auto dolu = baglanti_.Hazirla("SELECT 1 FROM Makaleler WHERE Kimlik = ?1");
+        dolu.Bagla(1, kimlik);
+        if (dolu.Adim())
+            kimlik = -1;
+    }
+    auto ekle = baglanti_.Hazirla(Sql("INSERT INTO Makaleler (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar)"
+                                      " VALUES (?7, ?1, ?2, ?3, ?4, ?5, ?6)"));
+    Bagla(ekle, m);
+    if (kimlik >= 0)
+        ekle.Bagla(7, kimlik);
+    else
+        ekle.BosBagla(7);
+    ekle.Adim();
+    kimlik = sqlite3_last_insert_rowid(baglanti_.Tanitici());
+    if (kisiYazici_)
+        kisiYazici_->Ekle(kimlik, m.YazarAdi);
+    DizineEkle(kimlik, m.MakaleMetni);
+    auto sil = baglanti_.Hazirla("DELETE FROM Cop WHERE Sira = ?1");
+    sil.Bagla(1, sira);
+    sil.Adim();
+    islem.Onayla();
+    return true;
+}
+
+qint64 Veritabani::CoptenSil(const char *kosul, qint64 deger)
+{
+    SqliteIslemKapsami islem(baglanti_);
+    // Their bytes are free now: the closing's rewrite counts them.
+    if (bakim_) {
+        auto sayac = baglanti_.Hazirla(QByteArray("UPDATE Bakim SET SilinenBayt = SilinenBayt + (SELECT ifnull(sum(" SATIR_BOYU "), 0) FROM Cop WHERE ")
+                                       + kosul + ") WHERE SilinenBayt >= 0");
+        sayac.Bagla(1, deger);
+        sayac.Adim();
+    }
+    auto k = baglanti_.Hazirla(QByteArray("DELETE FROM Cop WHERE ") + kosul);
+    k.Bagla(1, deger);
+    k.Adim();
+    const qint64 silinen = baglanti_.DegisenSatirSayisi();
+    islem.Onayla();
+    return silinen;
+}
+
+bool Veritabani::KaliciSil(qint64 sira)
+{
+    return copVar_ && CoptenSil("Sira = ?1", sira) > 0;
+}
+
+qint64 Veritabani::CopuBosalt(int gun)
+{
+    if (!copVar_ || gun < 0)
+        return 0;
+    return CoptenSil("Silinme <= ?1", QDateTime::currentSecsSinceEpoch() - qint64(gun) * 86400);
 }

@@ -101,6 +101,17 @@ public:
     bool BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, const QString &yazar = QString()) override;
     bool BasligaGoreSil(const QString &baslik, const QString &yazar = QString()) override;
 
+    // The trash's table: each deleted article with its number, when and by whom.
+    static constexpr const char *CopSemasi = "CREATE TABLE Cop ( Sira INTEGER PRIMARY KEY, Kimlik INTEGER NOT NULL,"
+                                             " YazarAdi TEXT NOT NULL, MakaleBasligi TEXT NOT NULL, MakaleMetni TEXT NOT NULL,"
+                                             " YayimYeri TEXT NOT NULL, YayimTarihi TEXT, Ayrintilar TEXT,"
+                                             " Silinme INTEGER NOT NULL, Silen TEXT NOT NULL)";
+    bool CopVar() override { return copVar_; }
+    std::vector<CoptekiMakale> Coptekiler() override;
+    bool CoptenGeriAl(qint64 sira) override;
+    bool KaliciSil(qint64 sira) override;
+    qint64 CopuBosalt(int gun) override;
+
     SqliteBaglantisi &Baglanti() { return baglanti_; }
 
 private:
@@ -136,6 +147,11 @@ private:
     bool dizinOnarildi_ = false;
     bool bakim_ = false;   // the file counts the bytes it deleted
     bool ayrintili_ = false;   // the articles' table keeps the rest of the record
+    bool copVar_ = false;      // deleted articles go to the trash
+    // Moves a row to the trash, inside the caller's transaction.
+    void CopeTasi(qint64 kimlik);
+    // Deletes trash rows for good, counting their bytes for the rewrite.
+    qint64 CoptenSil(const char *kosul, qint64 deger);
     // The persons' writes; none when the file keeps no persons (an earlier
     // version's file that cannot be written).
     std::unique_ptr<MakaleKisileri::Yazici> kisiYazici_;

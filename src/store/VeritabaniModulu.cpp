@@ -374,7 +374,7 @@ Veritabani *VeritabaniModulu::AcikVeritabani()
     return calismaAlani_ ? calismaAlani_->AcikVeritabani() : nullptr;
 }
 
-void VeritabaniModulu::VeritabaniniKapat()
+void VeritabaniModulu::VeritabaniniKapat(int copGunu)
 {
     KopyayiDurdur();
     ++oturum_;
@@ -388,6 +388,11 @@ void VeritabaniModulu::VeritabaniniKapat()
     // have left room worth a rewrite.
     bool degisti = false;
     if (Veritabani *vt = AcikVeritabani()) {
+        try {
+            vt->CopuBosalt(copGunu);
+        } catch (const Hata &h) {
+            qWarning("%s", qPrintable(h.Aciklama()));   // the trash keeps them until the next closing
+        }
         try {
             auto k = vt->Baglanti().Hazirla("PRAGMA page_size");
             degisti = sqlite3_total_changes64(vt->Baglanti().Tanitici()) > 0 || (k.Adim() && k.Tamsayi(0) != Veritabani::SayfaBoyutu);

@@ -66,7 +66,9 @@ void KopyayiBekle();
 void KopyayiDurdur();
 // Each step's failure is ignored, as the closing sequence wants. A copy
 // under way is stopped; then the file is compacted when that pays.
-void VeritabaniniKapat();
+// Articles in the trash longer than `copGunu` days leave it first (none
+// when it is negative).
+void VeritabaniniKapat(int copGunu = -1);
 // The collection opened last, handed by the start to the main window;
 // null while none is open.
 MakaleDeposu *AcikDepo();

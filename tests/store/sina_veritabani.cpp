@@ -10,6 +10,7 @@
 #include "store/VeritabaniModulu.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -312,6 +313,66 @@ void SinaVeritabani::yazarlarKisiKisi()
     kopyasi(QStringLiteral("eskininKopyasi"));
     Veritabani vt(mde, parola);
     denetle(vt, QStringLiteral("yükseltilen"));
+}
+
+// A deleted article leaves every list, search and count for the trash,
+// comes back from it whole (under another number when a new article took
+// its own), is deleted for good, and leaves when old; the packed copy
+// keeps the trash.
+void SinaVeritabani::copKutusu()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    const QString mde = o.Yol(QStringLiteral("Makale.mde"));
+    const QString parola = Kimlikler{}.VeritabaniParolasi;
+    Veritabani vt(mde, parola);
+    const Makale kopru{QStringLiteral("Can Uz, Işıl Ak"), QStringLiteral("Köprüler"), QStringLiteral("Taş köprüler ve kemerler."),
+                       QStringLiteral("Belleten"), QStringLiteral("2001"), QStringLiteral(R"({"cilt":"9"})")};
+    vt.TopluEkle({M(QStringLiteral("Ayşe Kara"), QStringLiteral("Hanlar")), kopru});
+    QVERIFY(vt.BasligaGoreSil(QStringLiteral("Köprüler"), QStringLiteral("Işıl Ak")));
+    const auto yok = [&](const char *nerede) {
+        QVERIFY2(!vt.BasligaGore(QStringLiteral("Köprüler")), nerede);
+        QVERIFY2(!vt.Yazarlar().contains(QStringLiteral("Işıl Ak")), nerede);
+        QVERIFY2(vt.MetniIcerenBasliklar(QStringLiteral("kemer*")).isEmpty(), nerede);
+        QCOMPARE(vt.MakaleSayisi(), qint64(1));
+    };
+    yok("silinen");
+    auto cop = vt.Coptekiler();
+    QCOMPARE(cop.size(), size_t(1));
+    QCOMPARE((QStringList{cop[0].yazar, cop[0].baslik}), (QStringList{kopru.YazarAdi, kopru.MakaleBasligi}));
+    QVERIFY(std::abs(cop[0].silinme - QDateTime::currentSecsSinceEpoch()) < 60);
+
+    // Its number taken by a new article, it comes back under another.
+    vt.Ekle(M(QStringLiteral("Deniz Su"), QStringLiteral("Yeni")));
+    QVERIFY(vt.CoptenGeriAl(cop[0].sira));
+    QVERIFY(!vt.CoptenGeriAl(cop[0].sira));
+    QCOMPARE(vt.BasligaGore(QStringLiteral("Köprüler"), QStringLiteral("Işıl Ak")), std::optional<Makale>(kopru));
+    QCOMPARE(vt.MetniIcerenBasliklar(QStringLiteral("kemer*")), QStringList{QStringLiteral("Köprüler")});
+    QVERIFY(vt.Yazarlar().contains(QStringLiteral("Işıl Ak")));
+    QCOMPARE(vt.MakaleSayisi(), qint64(3));
+    QVERIFY(vt.Coptekiler().empty());
+
+    // For good, by its number, or by its age.
+    QVERIFY(vt.BasligaGoreSil(QStringLiteral("Köprüler")));
+    QVERIFY(vt.BasligaGoreSil(QStringLiteral("Hanlar")));
+    cop = vt.Coptekiler();
+    QCOMPARE(cop.front().baslik, QStringLiteral("Hanlar"));   // the latest first
+    QVERIFY(vt.KaliciSil(cop.front().sira));
+    QCOMPARE(vt.Coptekiler().size(), size_t(1));
+    yok("kalıcı silinen");
+    QVERIFY(vt.BasligaGoreSil(QStringLiteral("Yeni")));
+    vt.Baglanti().Calistir("UPDATE Cop SET Silinme = Silinme - 31 * 86400 WHERE MakaleBasligi = 'Köprüler'");
+    QCOMPARE(vt.CopuBosalt(30), qint64(1));
+    QCOMPARE(vt.Coptekiler().size(), size_t(1));
+    QCOMPARE(vt.Coptekiler()[0].baslik, QStringLiteral("Yeni"));
+
+    std::atomic<bool> iptal{false};
+    QVERIFY(KoleksiyonKopyasi::Yaz(mde, o.Yol(QStringLiteral("kopya.md_")), iptal));
+    KoleksiyonKopyasi::Ac(o.Yol(QStringLiteral("kopya.md_")), o.Yol(QStringLiteral("kopya.mde")));
+    Veritabani kopya(o.Yol(QStringLiteral("kopya.mde")), parola);
+    QCOMPARE(kopya.Coptekiler().size(), size_t(1));
+    QVERIFY(kopya.CoptenGeriAl(kopya.Coptekiler()[0].sira));
+    QVERIFY(kopya.BasligaGore(QStringLiteral("Yeni")));
 }
 
 QTEST_GUILESS_MAIN(SinaVeritabani)

@@ -17,4 +17,5 @@ private slots:
     void yanlisParola();
     void kaydinKalaniVeOncekiSurum();
     void yazarlarKisiKisi();
+    void copKutusu();
 };

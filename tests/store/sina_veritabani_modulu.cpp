@@ -138,14 +138,14 @@ void SinaVeritabaniModulu::sikistirmaDosyayiYeniler()
     QVERIFY(QFile::setPermissions(mde, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     if (::geteuid() == 0)
         QCOMPARE(::chown(QFile::encodeName(mde).constData(), uid_t(-1), 65534), 0);
-    // The opening leaves the file alone; a run that deletes leaves room,
-    // which the closing takes back.
+    // The opening leaves the file alone; a run that deletes (and empties
+    // the trash) leaves room, which the closing takes back.
     VeritabaniModulu::VeritabaniniAc(o.Klasor(), {});
     QCOMPARE(Dugum(mde), dugumOnce);
     for (const Makale &m : yapay)
         QVERIFY(VeritabaniModulu::AcikDepo()->BasligaGoreSil(m.MakaleBasligi, m.YazarAdi));
     const qint64 boyutOnce = QFileInfo(mde).size();
-    VeritabaniModulu::VeritabaniniKapat();
+    VeritabaniModulu::VeritabaniniKapat(0);
     QVERIFY(Dugum(mde) != dugumOnce);
     QVERIFY(QFileInfo(mde).size() < boyutOnce);
     QCOMPARE(QFile::permissions(mde) & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteGroup), QFile::ReadGroup);
@@ -165,6 +165,8 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi_data()
     QTest::addColumn<bool>("yenilenir");
     QTest::newRow("hiç") << 0 << QStringLiteral("sil") << false;
     QTest::newRow("yüzde 30") << 300 << QStringLiteral("sil") << true;
+    // Deleted but kept in the trash: their bytes are not free.
+    QTest::newRow("yüzde 30, çöpte") << 300 << QStringLiteral("cop") << false;
     QTest::newRow("yüzde 30, metinleri kısalarak") << 300 << QStringLiteral("kisalt") << true;
     // A file that does not count them (an earlier version's): measured.
     QTest::newRow("yüzde 30, sayaçsız dosyada") << 300 << QStringLiteral("sayacsiz") << true;
@@ -215,6 +217,8 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi()
                 vt.BasligaGoreSil(baslik);
             }
         }
+        if (nasil != QLatin1String("cop"))
+            vt.CopuBosalt(0);
     }
     const ino_t dugum = Dugum(mde);
     VeritabaniModulu::VeritabaniniSikistir(o.Klasor(), Kimlikler{}.VeritabaniParolasi);
@@ -227,6 +231,7 @@ void SinaVeritabaniModulu::yenidenYazmaEsigi()
     const qint64 sayi = 1000;
     Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
     QCOMPARE(vt.MakaleSayisi(), qint64(sayi) - (nasil == QLatin1String("kisalt") ? 0 : silinen));
+    QCOMPARE(qsizetype(vt.Coptekiler().size()), nasil == QLatin1String("cop") ? silinen : 0);
     // After a rewrite the count starts again; a file that had none has one.
     auto k = vt.Baglanti().Hazirla("SELECT SilinenBayt FROM Bakim");
     QCOMPARE(k.Adim(), yenilenir || nasil != QLatin1String("sayacsiz"));
