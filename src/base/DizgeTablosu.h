@@ -437,6 +437,8 @@ enum class Dz : int {
     KunyeIkinciBaslik = 1226,
     KunyeEnstitu = 1227,
     KunyeDanisman = 1228,
+    CoptenGeriAlindi = 1229,
+    CoptekiBulunamadi = 1230,
 };
 
 // Every window and message takes its wording from here.

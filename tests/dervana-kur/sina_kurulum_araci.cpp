@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -328,6 +329,34 @@ void SinaKurulumAraci::arama()
     QString gelen;
     QCOMPARE(KurulumAraciyla(secenekler + QStringList{o.Klasor()}, &gelen), kod);
     QCOMPARE(gelen, cikti);
+}
+
+// The trash from the command line: listed, the latest first, and an
+// article taken back by its title; a title not there ends with 3.
+void SinaKurulumAraci::copKomutlari()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    {
+        Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+        vt.TopluEkle({Makale{QStringLiteral("Ali Veli"), QStringLiteral("Kitap Üzerine"), QStringLiteral("Bu kitap güzel."), QStringLiteral("Yer"), {}},
+                      Makale{QStringLiteral("Ayşe Kaya"), QStringLiteral("Bir Okuma"), QStringLiteral("Kitabını okudu."), QStringLiteral("Yer"), {}}});
+        QVERIFY(vt.BasligaGoreSil(QStringLiteral("Kitap Üzerine")));
+        QVERIFY(vt.BasligaGoreSil(QStringLiteral("Bir Okuma")));
+    }
+    QString gelen;
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--cop"), o.Klasor()}, &gelen), 0);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\tAyşe Kaya\tBir Okuma\n"
+                                               "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\tAli Veli\tKitap Üzerine\n$"))
+                 .match(gelen)
+                 .hasMatch(),
+             qPrintable(gelen));
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--cop-geri-al"), QStringLiteral("Yok"), o.Klasor()}), 3);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--cop-geri-al"), QStringLiteral("Kitap Üzerine"), o.Klasor()}), 0);
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--ara"), QStringLiteral("kitap"), o.Klasor()}, &gelen), 0);
+    QCOMPARE(gelen, QStringLiteral("Ali Veli\tKitap Üzerine\n"));
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--cop"), o.Klasor()}, &gelen), 0);
+    QVERIFY2(gelen.endsWith(QStringLiteral("\tAyşe Kaya\tBir Okuma\n")) && gelen.count(u'\n') == 1, qPrintable(gelen));
 }
 
 // A bibliography from the command line: one author's or all, in a style

@@ -20,6 +20,7 @@ private slots:
     void koleksiyonDenetimleri();
     void arama_data();
     void arama();
+    void copKomutlari();
     void kaynakca();
     void kaynakcaSinirlari();
     void sunucuyaTasiVeGeriAl();

@@ -13,6 +13,7 @@
 #include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,6 +147,26 @@ int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Akta
         for (const auto &b : bulunanlar)
             cikti << b.yazar << '\t' << b.baslik << '\n';
         return bulunanlar.empty() ? 3 : 0;
+    }
+    if (komut.ad == u"--cop") {
+        // The latest first: when, by whom (on a server), author and title.
+        for (const auto &c : vt.Coptekiler()) {
+            cikti << QDateTime::fromSecsSinceEpoch(c.silinme).toString(QStringLiteral("yyyy-MM-dd HH:mm")) << '\t';
+            if (!c.silen.isEmpty())
+                cikti << c.silen << '\t';
+            cikti << c.yazar << '\t' << c.baslik << '\n';
+        }
+        return 0;
+    }
+    if (komut.ad == u"--cop-geri-al") {
+        // The one deleted last of that title.
+        for (const auto &c : vt.Coptekiler())
+            if (c.baslik == komut.deger && vt.CoptenGeriAl(c.sira)) {
+                cikti << Dizge(Dz::CoptenGeriAlindi).arg(c.baslik, c.yazar);
+                return 0;
+            }
+        hata << Dizge(Dz::CoptekiBulunamadi).arg(komut.deger);
+        return 3;
     }
     if (komut.ad == u"--kaynakca") {
         const QString stil = CslAtif::BicimYolu(kaynakca.bicim);
@@ -307,13 +328,13 @@ std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTex
             (a == u"--bicim" ? s.kaynakca.bicim : s.kaynakca.yazar) = *d;
             s.kaynakcaSecenegi = true;
         } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler" || a == u"--ara"
-                   || a == u"--kaynakca" || a == u"--sunucuya-tasi" || a == u"--sunucudan-al") {
+                   || a == u"--kaynakca" || a == u"--sunucuya-tasi" || a == u"--sunucudan-al" || a == u"--cop" || a == u"--cop-geri-al") {
             if (!s.komut.ad.isEmpty()) {
                 hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(s.komut.ad, a);
                 return 2;
             }
             s.komut.ad = a;
-            if (a != u"--yedekler") {
+            if (a != u"--yedekler" && a != u"--cop") {
                 const auto d = deger(i);
                 if (!d)
                     return 2;
