@@ -468,6 +468,14 @@ constexpr Kayit Tablo[] = {
     {Dz::KunyeDanisman, u"Danış&man:"},
     {Dz::CoptenGeriAlindi, u"\"%1\" (%2) çöp kutusundan geri alındı.\n"},
     {Dz::CoptekiBulunamadi, u"dervana-kur: Çöp kutusunda \"%1\" başlıklı bir makale yok.\n"},
+    {Dz::CopKutusuMenusu, u"Çöp K&utusu..."},
+    {Dz::CopKutusuBasligi, u"Çöp Kutusu"},
+    {Dz::CopBul, u"&Bul:"},
+    {Dz::CopSutunlari, u"Başlık|Yazarlar|Silinme|Silen"},
+    {Dz::CopGeriYukle, u"&Geri Yükle"},
+    {Dz::CopKaliciSil, u"&Kalıcı Olarak Sil..."},
+    {Dz::CopKaliciSilSorusu, u"Seçili %1 makale kalıcı olarak silinecek; bu geri alınamaz. Emin misiniz?"},
+    {Dz::CopGunuEtiketi, u"Silinen makaleler çöp kutusunda kaç &gün kalsın:"},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -439,6 +439,14 @@ enum class Dz : int {
     KunyeDanisman = 1228,
     CoptenGeriAlindi = 1229,
     CoptekiBulunamadi = 1230,
+    CopKutusuMenusu = 1231,
+    CopKutusuBasligi = 1232,
+    CopBul = 1233,
+    CopSutunlari = 1234,
+    CopGeriYukle = 1235,
+    CopKaliciSil = 1236,
+    CopKaliciSilSorusu = 1237,
+    CopGunuEtiketi = 1238,
 };
 
 // Every window and message takes its wording from here.

@@ -228,6 +228,7 @@ void AnaForm::KomutlariBagla()
         {MakaleEkleMenusu, &AnaForm::MakaleEkleMenusu_Click},
         {MakeleDegistirMenusu, &AnaForm::MakeleDegistirMenusu_Click},
         {MakaleSilMenusu, &AnaForm::MakaleSilMenusu_Click},
+        {CopKutusuMenusu, &AnaForm::CopKutusunuAc},
         {AyarlarMenusu, &AnaForm::AyarlarMenusu_Click},
         {IceAktarMenusu, &AnaForm::IceAktarMenusu_Click},
         {DisaAktarMenusu, &AnaForm::DisaAktarMenusu_Click},
@@ -273,6 +274,7 @@ AnaForm::~AnaForm()
 void AnaForm::PaylasilaniKur()
 {
     MakaleDeposu *vt = depo_;
+    CopKutusuMenusu->setEnabled(vt && vt->CopVar());
     if (!vt || !vt->Paylasilan())
         return;
     if (!vt->Yazilabilir()) {
@@ -355,7 +357,7 @@ void AnaForm::Form_Load(bool yazarlarCizilince)
         setWindowTitle(baslik_);
         const std::pair<QAction *, Dz> menuler[] = {
             {MakaleMenusu->menuAction(), Dz::Makale}, {MakaleEkleMenusu, Dz::ListeyeMakaleEkleMenusu}, {MakeleDegistirMenusu, Dz::SeciliMakaleyiDegistir},
-            {MakaleSilMenusu, Dz::ListedenMakaleSilMenusu}, {TumunuSecMenusu, Dz::TumunuSec}, {KopyalaMenusu, Dz::KopyalaMenusu}, {YazdirMenusu, Dz::Yazdir},
+            {MakaleSilMenusu, Dz::ListedenMakaleSilMenusu}, {CopKutusuMenusu, Dz::CopKutusuMenusu}, {TumunuSecMenusu, Dz::TumunuSec}, {KopyalaMenusu, Dz::KopyalaMenusu}, {YazdirMenusu, Dz::Yazdir},
             {WordeYapistirMenusu, Dz::WordeYapistir}, {ReferansOlusturMenusu, Dz::ReferansBilgisiOlustur}, {AyarlarMenusu, Dz::YaziTipiAyarlariMenusu}, {AyarlarMenusu1, Dz::YaziTipiAyarlariMenusu},
             {IceAktarMenusu, Dz::IceAktarMenusu}, {DisaAktarMenusu, Dz::DisaAktar}, {KaynakcaMenusu, Dz::KaynakcaOlusturMenusu},
             {YardimMenusu->menuAction(), Dz::Yardim}, {IcindekilerMenusu, Dz::Icindekiler}, {DizinMenusu, Dz::Dizin},

@@ -98,6 +98,7 @@ public:
     void WordeYapistirMenusu_Click();
     void ReferansOlusturMenusu_Click();
     void KaynakcaMenusu_Click();
+    void CopKutusunuAc();
     void AyarlarMenusu_Click();
     void IceAktarMenusu_Click();
     void DisaAktarMenusu_Click();

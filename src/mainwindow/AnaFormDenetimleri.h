@@ -26,6 +26,7 @@ struct AnaFormDenetimleri {
     QAction *MakaleEkleMenusu = nullptr;
     QAction *MakeleDegistirMenusu = nullptr;
     QAction *MakaleSilMenusu = nullptr;
+    QAction *CopKutusuMenusu = nullptr;
     QAction *AyarlarMenusu = nullptr;
     QAction *IceAktarMenusu = nullptr;
     QAction *DisaAktarMenusu = nullptr;

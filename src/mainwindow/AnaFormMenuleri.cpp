@@ -1,5 +1,6 @@
 // The main window's menus, pop-up menus and text commands.
 #include "mainwindow/AnaForm.h"
+#include "articles/CopKutusuFormu.h"
 #include "base/DizgeTablosu.h"
 
 #include "articles/DegistirFormu.h"
@@ -52,6 +53,7 @@ void AnaForm::MenuleriKur()
     MakeleDegistirMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     MakaleSilMenusu = MakaleMenusu->addAction(QString());
     MakaleSilMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    CopKutusuMenusu = MakaleMenusu->addAction(QString());
     MakaleMenusu->addSeparator();
     AyarlarMenusu = MakaleMenusu->addAction(QString());
     AyarlarMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
@@ -221,6 +223,24 @@ void AnaForm::MakaleSilMenusu_Click()
         pencere->exec();
     });
     GorunumuYenile(AramaSonucuKipi() ? secili : YazarVeBaslik{yazar, secili.baslik});
+}
+
+void AnaForm::CopKutusunuAc()
+{
+    if (!depo_)
+        return;
+    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    bool geriGeldi = false;
+    HatayiGec([&] {
+        CopKutusuFormu pencere(*depo_, this);
+        connect(&pencere, &CopKutusuFormu::GeriYuklendi, this, [&] { geriGeldi = true; });
+        pencere.exec();
+    });
+    // A restored article may bring an author the list does not hold.
+    if (geriGeldi) {
+        YazarListesiYukle();
+        GorunumuYenile(secili);
+    }
 }
 
 void AnaForm::TumunuSecMenusu_Click()

@@ -6,21 +6,24 @@
 #include "controls/Renkler.h"
 #include "controls/Olculer.h"
 #include "settings/YaziTipleriModulu.h"
+#include "config/AyarDeposu.h"
 #include "config/GorunumAyarlari.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 AyarlarFormu::AyarlarFormu(const GorunumAyarlari &gecerli, QWidget *ust)
     : QDialog(ust, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     using Olculer::Yerlestir;
     setObjectName(QStringLiteral("AyarlarFormu"));
-    setFixedSize(Olculer::TwiptenPiksele(this, 6195), Olculer::TwiptenPiksele(this, 3570));
+    setFixedSize(Olculer::TwiptenPiksele(this, 6195), Olculer::TwiptenPiksele(this, 4050));
     Cerceve = new QGroupBox(this);
     Yerlestir(Cerceve, 240, 240, 4215, 3015);
     Altlik = new QFrame(Cerceve);
@@ -54,6 +57,13 @@ AyarlarFormu::AyarlarFormu(const GorunumAyarlari &gecerli, QWidget *ust)
     TamamButonu = dugme(330);
     IptalButonu = dugme(750);
     IlkAyarlarButonu = dugme(2910);
+    // Below the view's settings: how long the trash keeps an article.
+    CopGunuEtiketi = new QLabel(this);
+    CopGunuKutusu = new QSpinBox(this);
+    CopGunuKutusu->setObjectName(QStringLiteral("ÇöpGünüKutusu"));
+    CopGunuKutusu->setRange(1, 3650);
+    Yerlestir(CopGunuKutusu, 4770, 3465, 1125, 315);
+    CopGunuEtiketi->setBuddy(CopGunuKutusu);
     connect(TamamButonu, &QPushButton::clicked, this, &AyarlarFormu::TamamButonu_Click);
     connect(IptalButonu, &QPushButton::clicked, this, &QDialog::reject);
     connect(IlkAyarlarButonu, &QPushButton::clicked, this, &AyarlarFormu::IlkAyarlarButonu_Click);
@@ -72,6 +82,12 @@ AyarlarFormu::AyarlarFormu(const GorunumAyarlari &gecerli, QWidget *ust)
         Etiket[i]->setText(Dizge(etiketler[i]));
         Olculer::EtiketYerlestir(Etiket[i], 150, ustler[i]);
     }
+    CopGunuEtiketi->setText(Dizge(Dz::CopGunuEtiketi));
+    Olculer::EtiketYerlestir(CopGunuEtiketi, 240, 3510);
+    CopGunuKutusu->setValue(std::clamp(AyarDeposu::Tamsayiya(AyarDeposu::SayiOku(
+                                           AyarAnahtari::CopGunu, QString::number(AyarDeposu::VarsayilanCopGunu))),
+                                       CopGunuKutusu->minimum(), CopGunuKutusu->maximum()));
+    connect(CopGunuKutusu, &QSpinBox::valueChanged, this, [this] { TamamButonu->setEnabled(true); });
     OrnekMetinKutusu->setPlainText(Dizge(Dz::EgerTamamDugmesineBasarsaniz));
     IlkAyarlarButonu->setText(Dizge(Dz::IlkAyarlar));
     TamamButonu->setText(Dizge(Dz::Tamam));
@@ -133,5 +149,6 @@ void AyarlarFormu::TamamButonu_Click()
     secilen.ZeminRengiSirasi = qint16(ZeminRengiListesi->currentIndex());
     emit Secildi(secilen);
     secilen.Yaz();
+    AyarDeposu::Yaz(AyarAnahtari::CopGunu, QString::number(CopGunuKutusu->value()));
     accept();
 }

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 
 // The controls of AyarlarFormu, by the design's names; tests reach them through Denetimleri().
 struct AyarlarFormuDenetimleri {
@@ -23,10 +24,13 @@ struct AyarlarFormuDenetimleri {
     QPushButton *TamamButonu = nullptr;
     QPushButton *IptalButonu = nullptr;
     QPushButton *IlkAyarlarButonu = nullptr;
+    QLabel *CopGunuEtiketi = nullptr;
+    QSpinBox *CopGunuKutusu = nullptr;
 };
 
-// The font, size and background of the article view. OK, enabled once a
-// list has been touched, stores the choice and hands it on (Secildi).
+// The font, size and background of the article view, and the days a
+// deleted article stays in the trash. OK, enabled once a list has been
+// touched, stores the choice and hands it on (Secildi).
 class AyarlarFormu : public QDialog, private AyarlarFormuDenetimleri {
     Q_OBJECT
 public:

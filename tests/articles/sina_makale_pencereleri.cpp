@@ -4,6 +4,7 @@
 
 #include "SinaYardimcilari.h"
 
+#include "articles/CopKutusuFormu.h"
 #include "articles/DegistirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/KunyeFormu.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QTest>
 #include <QDialogButtonBox>
 #include <QCheckBox>
@@ -357,6 +359,44 @@ void SinaMakalePencereleri::degistirVazgec()
     QVERIFY(o->Mesajlar().empty());
     QVERIFY(Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
     QVERIFY(!Vt().BasligaGore(QStringLiteral("DEĞİŞMEYECEK")));
+}
+
+// Deleted articles are found in the trash as one types (marks and case
+// aside), come back by Enter, and leave for good only after a yes.
+void SinaMakalePencereleri::copKutusuPenceresi()
+{
+    QVERIFY(Vt().BasligaGoreSil(QStringLiteral("Kış Notları")));
+    QVERIFY(Vt().BasligaGoreSil(QStringLiteral("Dağ Yolu")));
+    CopKutusuFormu f(Vt(), ana.get());
+    QSignalSpy geri(&f, &CopKutusuFormu::GeriYuklendi);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const auto gorunenler = [&] {
+        QStringList g;
+        for (int i = 0; i < f.Denetimleri().Liste->topLevelItemCount(); ++i)
+            if (!f.Denetimleri().Liste->topLevelItem(i)->isHidden())
+                g << f.Denetimleri().Liste->topLevelItem(i)->text(0);
+        return g;
+    };
+    QCOMPARE(gorunenler(), (QStringList{QStringLiteral("Dağ Yolu"), QStringLiteral("Kış Notları")}));
+    QTest::keyClicks(f.Denetimleri().BulKutusu, QStringLiteral("KIS"));
+    QCOMPARE(gorunenler(), QStringList{QStringLiteral("Kış Notları")});
+    QCOMPARE(f.Denetimleri().Toplam->text(), QStringLiteral("Toplam: 1"));
+    QTest::keyClick(f.Denetimleri().BulKutusu, Qt::Key_Return);
+    QCOMPARE(geri.count(), 1);
+    QCOMPARE(Vt().BasligaGore(QStringLiteral("Kış Notları"))->YazarAdi, QStringLiteral("Ahmet Işık"));
+    QCOMPARE(gorunenler(), QStringList());
+    f.Denetimleri().BulKutusu->clear();
+    QCOMPARE(gorunenler(), QStringList{QStringLiteral("Dağ Yolu")});
+    for (const int yanit : {MesajYaniti::Hayir, MesajYaniti::Evet}) {
+        o->Yanitla({yanit});
+        f.Denetimleri().KaliciSilButonu->click();
+        QCOMPARE(gorunenler().size(), yanit == MesajYaniti::Evet ? 0 : 1);
+    }
+    QVERIFY(Vt().Coptekiler().empty());
+    QVERIFY(!Vt().BasligaGore(QStringLiteral("Dağ Yolu")));
+    QCOMPARE(geri.count(), 1);
 }
 
 // An article that came from a bibliography without a body is shown (by

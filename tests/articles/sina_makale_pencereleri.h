@@ -18,6 +18,7 @@ private slots:
     void kunyeVeKurum();
     void degistirVazgec();
     void metinsizMakale();
+    void copKutusuPenceresi();
     void ayniBaslik();
     void silDenetimleri();
     void silBulKutusu();

@@ -86,7 +86,7 @@ void SinaMenuler::menuAgaci()
     for (QAction *a : ana->Denetimleri().MakaleMenusu->actions())
         makale << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(makale, (QStringList{QStringLiteral("Listeye Makale &Ekle..."), QStringLiteral("Seçili Makaleyi &Değiştir"),
-                                  QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("-"),
+                                  QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("Çöp K&utusu..."), QStringLiteral("-"),
                                   QStringLiteral("&Yazı Tipi Ayarları..."), QStringLiteral("-"),
                                   QStringLiteral("İçe &Aktar..."), QStringLiteral("Dışa Ak&tar..."),
                                   QStringLiteral("&Kaynakça Oluştur...")}));
