@@ -661,12 +661,34 @@ void SinaUctanUca::ekleDuzeltSil()
     QTRY_COMPARE(Etkin(), sil);
     Tus({QStringLiteral("Escape")});
     QTRY_COMPARE(Etkin(), ana);
+    const QString mde = kok.filePath(QStringLiteral("koleksiyon/Makale.mde"));
+    {
+        Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
+        QVERIFY(!vt.BasligaGore(QStringLiteral("SİLİNECEK YAZI")));
+        QVERIFY(!vt.Yazarlar().contains(QStringLiteral("YASEMİN DENEME")));
+        QCOMPARE(vt.Coptekiler().front().baslik, QStringLiteral("SİLİNECEK YAZİ"));
+    }
+
+    // Found in the trash (Alt+M, U), the latest first, and back by Enter.
+    Tus({QStringLiteral("alt+m"), QStringLiteral("u")});
+    const QString cop = PencereBul(QStringLiteral("^Çöp Kutusu$"), 10000);
+    QVERIFY(!cop.isEmpty());
+    QTRY_COMPARE(Etkin(), cop);
+    Yaz(QStringLiteral("silinecek"));
+    QTest::qWait(300);
+    Tus({QStringLiteral("Return")});
+    QTest::qWait(300);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    Tus({QStringLiteral("alt+u")});
+    Yaz(QStringLiteral("yasemin"));
+    QTest::qWait(300);
+    QCOMPARE(GorunenMetin(QStringLiteral("Değişmiş gövde.")), QStringLiteral("Değişmiş gövde."));
     p.kill();
     p.waitForFinished();
-    Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
-    QVERIFY(!vt.BasligaGore(QStringLiteral("SİLİNECEK YAZI")));
-    QVERIFY(!vt.BasligaGore(QStringLiteral("SILINECEK YAZI")));
-    QVERIFY(!vt.Yazarlar().contains(QStringLiteral("YASEMİN DENEME")));
+    Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
+    QCOMPARE(vt.BasligaGore(QStringLiteral("SİLİNECEK YAZİ"))->YazarAdi, QStringLiteral("YASEMİN DENEME"));
+    QVERIFY(vt.Coptekiler().empty());
 }
 
 // The delete window's list reads its titles only when shown: a beginning
