@@ -476,6 +476,16 @@ constexpr Kayit Tablo[] = {
     {Dz::CopKaliciSil, u"&Kalıcı Olarak Sil..."},
     {Dz::CopKaliciSilSorusu, u"Seçili %1 makale kalıcı olarak silinecek; bu geri alınamaz. Emin misiniz?"},
     {Dz::CopGunuEtiketi, u"Silinen makaleler çöp kutusunda kaç &gün kalsın:"},
+    {Dz::GeriAlMenusu, u"&Geri Al"},
+    {Dz::YineleMenusu, u"Yi&nele"},
+    {Dz::GeriAlKomutu, u"&Geri Al: %1"},
+    {Dz::YineleKomutu, u"Yi&nele: %1"},
+    {Dz::GeriAlmaEklenmesi, u"'%1' makalesinin eklenmesi"},
+    {Dz::GeriAlmaDuzeltilmesi, u"'%1' makalesinin düzeltilmesi"},
+    {Dz::GeriAlmaSilinmesi, u"'%1' makalesinin silinmesi"},
+    {Dz::GeriAlmaGeriYuklenmesi, u"'%1' makalesinin çöpten geri yüklenmesi"},
+    {Dz::GeriAlmaCokMakale, u"%1 makalenin değişmesi"},
+    {Dz::GeriAlmaIceAktarma, u"%1 makalenin içe aktarılması"},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -447,6 +447,16 @@ enum class Dz : int {
     CopKaliciSil = 1236,
     CopKaliciSilSorusu = 1237,
     CopGunuEtiketi = 1238,
+    GeriAlMenusu = 1239,
+    YineleMenusu = 1240,
+    GeriAlKomutu = 1241,
+    YineleKomutu = 1242,
+    GeriAlmaEklenmesi = 1243,
+    GeriAlmaDuzeltilmesi = 1244,
+    GeriAlmaSilinmesi = 1245,
+    GeriAlmaGeriYuklenmesi = 1246,
+    GeriAlmaCokMakale = 1247,
+    GeriAlmaIceAktarma = 1248,
 };
 
 // Every window and message takes its wording from here.

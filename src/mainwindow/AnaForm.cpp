@@ -229,6 +229,8 @@ void AnaForm::KomutlariBagla()
         {MakeleDegistirMenusu, &AnaForm::MakeleDegistirMenusu_Click},
         {MakaleSilMenusu, &AnaForm::MakaleSilMenusu_Click},
         {CopKutusuMenusu, &AnaForm::CopKutusunuAc},
+        {GeriAlMenusu, &AnaForm::GeriAl},
+        {YineleMenusu, &AnaForm::Yinele},
         {AyarlarMenusu, &AnaForm::AyarlarMenusu_Click},
         {IceAktarMenusu, &AnaForm::IceAktarMenusu_Click},
         {DisaAktarMenusu, &AnaForm::DisaAktarMenusu_Click},
@@ -275,6 +277,8 @@ void AnaForm::PaylasilaniKur()
 {
     MakaleDeposu *vt = depo_;
     CopKutusuMenusu->setEnabled(vt && vt->CopVar());
+    gecmis_.DepoyuAyarla(vt);
+    GeriAlmaMenusunuGuncelle();
     if (!vt || !vt->Paylasilan())
         return;
     if (!vt->Yazilabilir()) {
@@ -616,6 +620,8 @@ void AnaForm::MakaleleriBosalt()
 
 void AnaForm::GorunumuYenile(const YazarVeBaslik &secilecek)
 {
+    // Whatever changed the collection before this became one step to undo.
+    GeriAlmaMenusunuGuncelle();
     if (AramaSonucuKipi()) {
         SonuclariGoster(secilecek);
     } else {

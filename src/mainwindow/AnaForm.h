@@ -13,6 +13,7 @@
 
 #include "controls/ListeKutusu.h"
 #include "mainwindow/AnaFormDenetimleri.h"
+#include "mainwindow/GeriAlmaGecmisi.h"
 #include "store/MakaleDeposu.h"
 #include "store/BaslikBloklari.h"
 #include "config/GorunumAyarlari.h"
@@ -99,6 +100,11 @@ public:
     void ReferansOlusturMenusu_Click();
     void KaynakcaMenusu_Click();
     void CopKutusunuAc();
+    // Ctrl+Z and Ctrl+Shift+Z: this run's changes taken back and done again.
+    void GeriAlVeyaYinele(bool geri);
+    void GeriAl() { GeriAlVeyaYinele(true); }
+    void Yinele() { GeriAlVeyaYinele(false); }
+    void GeriAlmaMenusunuGuncelle();
     void AyarlarMenusu_Click();
     void IceAktarMenusu_Click();
     void DisaAktarMenusu_Click();
@@ -181,6 +187,7 @@ private:
     void GorunumuUygula(const GorunumAyarlari &secilen);
 
     MakaleDeposu *depo_;
+    GeriAlmaGecmisi gecmis_;
     GorunumAyarlari gorunum_;
     const QString baslik_;   // the window's title, and the printed document's name
     int kapanmaKipi_ = KapatmaKutusu;

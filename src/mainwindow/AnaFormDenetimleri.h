@@ -23,6 +23,8 @@ struct AnaFormDenetimleri {
     QMenu *MakaleMenusu = nullptr;
     QMenu *MakaleMetniMenusu = nullptr;   // the article view's pop-up only
     QMenu *YardimMenusu = nullptr;
+    QAction *GeriAlMenusu = nullptr;
+    QAction *YineleMenusu = nullptr;
     QAction *MakaleEkleMenusu = nullptr;
     QAction *MakeleDegistirMenusu = nullptr;
     QAction *MakaleSilMenusu = nullptr;

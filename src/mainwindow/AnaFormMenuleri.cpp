@@ -47,6 +47,12 @@ using namespace Listeler;
 void AnaForm::MenuleriKur()
 {
     MakaleMenusu = menuBar()->addMenu(QString());
+    GeriAlMenusu = MakaleMenusu->addAction(QString());
+    GeriAlMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // Ctrl+Y is the font settings' own: redo takes the desktop's other key.
+    YineleMenusu = MakaleMenusu->addAction(QString());
+    YineleMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    MakaleMenusu->addSeparator();
     MakaleEkleMenusu = MakaleMenusu->addAction(QString());
     MakaleEkleMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     MakeleDegistirMenusu = MakaleMenusu->addAction(QString());
@@ -159,6 +165,7 @@ std::unique_ptr<EkleFormu> AnaForm::EklePenceresi()
 {
     auto pencere = std::make_unique<EkleFormu>(depo_, this);
     connect(pencere.get(), &EkleFormu::Kaydedildi, this, &AnaForm::YazarListesiYukle);
+    connect(pencere.get(), &EkleFormu::Kaydedildi, this, &AnaForm::GeriAlmaMenusunuGuncelle);
     return pencere;
 }
 
@@ -166,6 +173,7 @@ std::unique_ptr<DegistirFormu> AnaForm::DegistirPenceresi()
 {
     auto pencere = std::make_unique<DegistirFormu>(depo_, YazarVeBaslik{SeciliYazar(), SeciliBaslik()}, this);
     connect(pencere.get(), &DegistirFormu::Kaydedildi, this, &AnaForm::YazarListesiYukle);
+    connect(pencere.get(), &DegistirFormu::Kaydedildi, this, &AnaForm::GeriAlmaMenusunuGuncelle);
     return pencere;
 }
 
@@ -173,6 +181,7 @@ std::unique_ptr<SilFormu> AnaForm::SilPenceresi()
 {
     auto pencere = std::make_unique<SilFormu>(*depo_, this);
     connect(pencere.get(), &SilFormu::Silindi, this, [this] {
+        GeriAlmaMenusunuGuncelle();
         HatayiGec([&] { YazarListesiYukle(); });
         MakaleleriBosalt();
     });
@@ -225,6 +234,23 @@ void AnaForm::MakaleSilMenusu_Click()
     GorunumuYenile(AramaSonucuKipi() ? secili : YazarVeBaslik{yazar, secili.baslik});
 }
 
+void AnaForm::GeriAlVeyaYinele(bool geri)
+{
+    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    HatayiGec([&] { geri ? gecmis_.GeriAl() : gecmis_.Yinele(); });
+    YazarListesiYukle();
+    GorunumuYenile(secili);
+}
+
+void AnaForm::GeriAlmaMenusunuGuncelle()
+{
+    gecmis_.Topla();
+    GeriAlMenusu->setEnabled(gecmis_.GeriAlinabilir());
+    YineleMenusu->setEnabled(gecmis_.Yinelenebilir());
+    GeriAlMenusu->setText(gecmis_.GeriAlinabilir() ? Dizge(Dz::GeriAlKomutu).arg(gecmis_.GeriAlinacak()) : Dizge(Dz::GeriAlMenusu));
+    YineleMenusu->setText(gecmis_.Yinelenebilir() ? Dizge(Dz::YineleKomutu).arg(gecmis_.Yinelenecek()) : Dizge(Dz::YineleMenusu));
+}
+
 void AnaForm::CopKutusunuAc()
 {
     if (!depo_)
@@ -233,7 +259,10 @@ void AnaForm::CopKutusunuAc()
     bool geriGeldi = false;
     HatayiGec([&] {
         CopKutusuFormu pencere(*depo_, this);
-        connect(&pencere, &CopKutusuFormu::GeriYuklendi, this, [&] { geriGeldi = true; });
+        connect(&pencere, &CopKutusuFormu::GeriYuklendi, this, [&] {
+            geriGeldi = true;
+            GeriAlmaMenusunuGuncelle();
+        });
         pencere.exec();
     });
     // A restored article may bring an author the list does not hold.

@@ -143,11 +143,31 @@ public:
     };
     virtual bool CopVar() { return false; }
     virtual std::vector<CoptekiMakale> Coptekiler() { return {}; }
-    // False when it is no longer there (restored or emptied elsewhere).
-    virtual bool CoptenGeriAl(qint64 sira) { (void)sira; return false; }
+    // The article's number again; -1 when it is no longer there (restored
+    // or emptied elsewhere).
+    virtual qint64 CoptenGeriAl(qint64 sira) { return CoptenGeriAl(std::vector<qint64>{sira}).front(); }
     virtual bool KaliciSil(qint64 sira) { (void)sira; return false; }
     // Deletes for good what has been there longer than `gun` days; how many.
     virtual qint64 CopuBosalt(int gun) { (void)gun; return 0; }
+
+    // What this connection changed, in order: the window takes its changes
+    // back from it. A store that cannot take a change back keeps none.
+    struct Degisiklik {
+        enum class Tur { Eklendi, Duzeltildi, Silindi, GeriYuklendi };
+        Tur tur = Tur::Eklendi;
+        qint64 kimlik = -1;    // the article's number
+        qint64 copSira = -1;   // its row in the trash, while it is there
+        QString baslik;        // of one article changed alone
+        std::optional<Makale> once, sonra;   // an edit's two versions
+    };
+    virtual const std::vector<Degisiklik> *Degisiklikler() { return nullptr; }
+    // The articles by number to the trash, and trash rows back, in one
+    // transaction each: the rows or numbers they now have, -1 for one
+    // that is no longer there.
+    virtual std::vector<qint64> KimlikleriCopeTasi(const std::vector<qint64> &kimlikler) { return std::vector<qint64>(kimlikler.size(), -1); }
+    virtual std::vector<qint64> CoptenGeriAl(const std::vector<qint64> &siralar) { return std::vector<qint64>(siralar.size(), -1); }
+    // One article by number; false when it is no longer there.
+    virtual bool KimlikleGuncelle(qint64 kimlik, const Makale &yeni) { (void)kimlik; (void)yeni; return false; }
 
     // Whether this connection may change the collection.
     virtual bool Yazilabilir() { return true; }

@@ -416,9 +416,15 @@ void Veritabani::TopluEkle(const std::vector<Makale> &makaleler)
     SqliteIslemKapsami islem(baglanti_);
     auto k = baglanti_.Hazirla(EkleSql());
     auto d = baglanti_.Hazirla("INSERT INTO MakaleDizini(rowid, Metin) VALUES (last_insert_rowid(), ?1)");
-    for (const Makale &m : makaleler)
+    std::vector<Degisiklik> eklenen;
+    for (const Makale &m : makaleler) {
         SatiriVeDizinini(baglanti_, k, d, kisiYazici_.get(), m);
+        if (copVar_)
+            eklenen.push_back({Degisiklik::Tur::Eklendi, sqlite3_last_insert_rowid(baglanti_.Tanitici()), -1,
+                               makaleler.size() == 1 ? m.MakaleBasligi : QString(), {}, {}});
+    }
     islem.Onayla();
+    degisiklikler_.insert(degisiklikler_.end(), std::make_move_iterator(eklenen.begin()), std::make_move_iterator(eklenen.end()));
 }
 
 Veritabani::Ekleyici::Ekleyici(Veritabani &vt)
@@ -445,12 +451,18 @@ bool Veritabani::Ekleyici::Ekle(const Makale &m)
     if (EsiVar(m))
         return false;
     SatiriVeDizinini(vt_.baglanti_, ekle_, dizin_, vt_.kisiYazici_.get(), m);
+    if (vt_.copVar_)
+        eklenen_.push_back(sqlite3_last_insert_rowid(vt_.baglanti_.Tanitici()));
     return true;
 }
 
 void Veritabani::Ekleyici::Onayla()
 {
     islem_.Onayla();
+    // Told only once they are in: an import rolled back changed nothing.
+    for (const qint64 k : eklenen_)
+        vt_.degisiklikler_.push_back({Degisiklik::Tur::Eklendi, k, -1, {}, {}, {}});
+    eklenen_.clear();
 }
 
 void Veritabani::HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her)
@@ -479,19 +491,24 @@ std::optional<std::pair<qint64, QString>> Veritabani::IlkSatir(const QString &ba
     return std::make_pair(k.Tamsayi(0), k.Metin(1));
 }
 
-bool Veritabani::BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, const QString &yazar)
+std::optional<Makale> Veritabani::Satiri(qint64 kimlik)
 {
-    SqliteIslemKapsami islem(baglanti_);
-    const auto satir = IlkSatir(baslik, yazar);
-    if (!satir)
-        return false;
+    auto k = baglanti_.Hazirla(Sql("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar FROM Makaleler WHERE Kimlik = ?1"));
+    k.Bagla(1, kimlik);
+    if (!k.Adim())
+        return std::nullopt;
+    return Oku(k);
+}
+
+void Veritabani::SatiriGuncelle(qint64 kimlik, const QString &eskiMetin, const Makale &yeni)
+{
     if (bakim_) {
         // What the row gives up by getting shorter stays free in its page.
         auto sayac = baglanti_.Hazirla(Sql("UPDATE Bakim SET SilinenBayt = SilinenBayt + max(0, (SELECT " SATIR_BOYU
                                            " FROM Makaleler WHERE Kimlik = ?1) - ?2) WHERE SilinenBayt >= 0"));
         const qint64 yeniBoy = 2 * (yeni.YazarAdi.toUtf8().size() + yeni.MakaleBasligi.toUtf8().size()) + yeni.MakaleMetni.toUtf8().size()
             + yeni.YayimYeri.toUtf8().size() + yeni.YayimTarihi.toUtf8().size() + yeni.Ayrintilar.toUtf8().size();
-        sayac.Bagla(1, satir->first).Bagla(2, yeniBoy);
+        sayac.Bagla(1, kimlik).Bagla(2, yeniBoy);
         sayac.Adim();
     }
     auto k = baglanti_.Hazirla(ayrintili_ ? "UPDATE Makaleler SET YazarAdi = ?1, MakaleBasligi = ?2, MakaleMetni = ?3, YayimYeri = ?4,"
@@ -499,14 +516,57 @@ bool Veritabani::BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, 
                                           : "UPDATE Makaleler SET YazarAdi = ?1, MakaleBasligi = ?2, MakaleMetni = ?3, YayimYeri = ?4,"
                                             " YayimTarihi = ?5 WHERE Kimlik = ?7");
     Bagla(k, yeni);
-    k.Bagla(7, satir->first);
+    k.Bagla(7, kimlik);
     k.Adim();
     if (kisiYazici_)
-        kisiYazici_->Yaz(satir->first, yeni.YazarAdi);
-    DizindenSil(satir->first, satir->second);
-    DizineEkle(satir->first, yeni.MakaleMetni);
+        kisiYazici_->Yaz(kimlik, yeni.YazarAdi);
+    DizindenSil(kimlik, eskiMetin);
+    DizineEkle(kimlik, yeni.MakaleMetni);
+}
+
+bool Veritabani::BasligaGoreGuncelle(const QString &baslik, const Makale &yeni, const QString &yazar)
+{
+    SqliteIslemKapsami islem(baglanti_);
+    const auto satir = IlkSatir(baslik, yazar);
+    if (!satir)
+        return false;
+    std::optional<Makale> once = copVar_ ? Satiri(satir->first) : std::nullopt;
+    SatiriGuncelle(satir->first, satir->second, yeni);
+    islem.Onayla();
+    if (once)
+        degisiklikler_.push_back({Degisiklik::Tur::Duzeltildi, satir->first, -1, yeni.MakaleBasligi, std::move(once), yeni});
+    return true;
+}
+
+bool Veritabani::KimlikleGuncelle(qint64 kimlik, const Makale &yeni)
+{
+    SqliteIslemKapsami islem(baglanti_);
+    const auto once = Satiri(kimlik);
+    if (!once)
+        return false;
+    SatiriGuncelle(kimlik, once->MakaleMetni, yeni);
     islem.Onayla();
     return true;
+}
+
+qint64 Veritabani::SatiriSil(qint64 kimlik, const QString &metin)
+{
+    qint64 copSira = 0;
+    if (copVar_) {
+        copSira = CopeTasi(kimlik);   // its bytes stay in the file, in the trash
+    } else if (bakim_) {
+        auto sayac = baglanti_.Hazirla(Sql("UPDATE Bakim SET SilinenBayt = SilinenBayt + (SELECT " SATIR_BOYU " FROM Makaleler WHERE Kimlik = ?1)"
+                                           " WHERE SilinenBayt >= 0"));
+        sayac.Bagla(1, kimlik);
+        sayac.Adim();
+    }
+    auto k = baglanti_.Hazirla("DELETE FROM Makaleler WHERE Kimlik = ?1");
+    k.Bagla(1, kimlik);
+    k.Adim();
+    if (kisiYazici_)
+        kisiYazici_->Sil(kimlik);
+    DizindenSil(kimlik, metin);
+    return copSira;
 }
 
 bool Veritabani::BasligaGoreSil(const QString &baslik, const QString &yazar)
@@ -515,31 +575,42 @@ bool Veritabani::BasligaGoreSil(const QString &baslik, const QString &yazar)
     const auto satir = IlkSatir(baslik, yazar);
     if (!satir)
         return false;
-    if (copVar_) {
-        CopeTasi(satir->first);   // its bytes stay in the file, in the trash
-    } else if (bakim_) {
-        auto sayac = baglanti_.Hazirla(Sql("UPDATE Bakim SET SilinenBayt = SilinenBayt + (SELECT " SATIR_BOYU " FROM Makaleler WHERE Kimlik = ?1)"
-                                           " WHERE SilinenBayt >= 0"));
-        sayac.Bagla(1, satir->first);
-        sayac.Adim();
-    }
-    auto k = baglanti_.Hazirla("DELETE FROM Makaleler WHERE Kimlik = ?1");
-    k.Bagla(1, satir->first);
-    k.Adim();
-    if (kisiYazici_)
-        kisiYazici_->Sil(satir->first);
-    DizindenSil(satir->first, satir->second);
+    const qint64 copSira = SatiriSil(satir->first, satir->second);
     islem.Onayla();
+    if (copVar_)
+        degisiklikler_.push_back({Degisiklik::Tur::Silindi, satir->first, copSira, baslik, {}, {}});
     return true;
 }
 
-void Veritabani::CopeTasi(qint64 kimlik)
+std::vector<qint64> Veritabani::KimlikleriCopeTasi(const std::vector<qint64> &kimlikler)
+{
+    std::vector<qint64> siralar(kimlikler.size(), -1);
+    if (!copVar_)
+        return siralar;
+    SqliteIslemKapsami islem(baglanti_);
+    auto metin = baglanti_.Hazirla("SELECT MakaleMetni FROM Makaleler WHERE Kimlik = ?1");
+    for (size_t i = 0; i < kimlikler.size(); ++i) {
+        metin.Bagla(1, kimlikler[i]);
+        if (metin.Adim()) {
+            const QString m = metin.Metin(0);
+            metin.Sifirla();
+            siralar[i] = SatiriSil(kimlikler[i], m);
+        } else {
+            metin.Sifirla();
+        }
+    }
+    islem.Onayla();
+    return siralar;
+}
+
+qint64 Veritabani::CopeTasi(qint64 kimlik)
 {
     auto k = baglanti_.Hazirla(Sql("INSERT INTO Cop (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar, Silinme, Silen)"
                                    " SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar, ?2, ''"
                                    " FROM Makaleler WHERE Kimlik = ?1"));
     k.Bagla(1, kimlik).Bagla(2, QDateTime::currentSecsSinceEpoch());
     k.Adim();
+    return sqlite3_last_insert_rowid(baglanti_.Tanitici());
 }
 
 std::vector<MakaleDeposu::CoptekiMakale> Veritabani::Coptekiler()
@@ -553,41 +624,54 @@ std::vector<MakaleDeposu::CoptekiMakale> Veritabani::Coptekiler()
     return c;
 }
 
-bool Veritabani::CoptenGeriAl(qint64 sira)
+std::vector<qint64> Veritabani::CoptenGeriAl(const std::vector<qint64> &siralar)
 {
+    std::vector<qint64> kimlikler(siralar.size(), -1);
     if (!copVar_)
-        return false;
+        return kimlikler;
     SqliteIslemKapsami islem(baglanti_);
-    auto k = baglanti_.Hazirla("SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar FROM Cop WHERE Sira = ?1");
-    k.Bagla(1, sira);
-    if (!k.Adim())
-        return false;
-    const Makale m{k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4), k.Metin(5), k.Metin(6)};
-    // It comes back under its own number unless another article took it.
-    qint64 kimlik = k.Tamsayi(0);
-    {
-        auto dolu = baglanti_.Hazirla("SELECT 1 FROM Makaleler WHERE Kimlik = ?1");
+    auto oku = baglanti_.Hazirla("SELECT Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar FROM Cop WHERE Sira = ?1");
+    auto dolu = baglanti_.Hazirla("SELECT 1 FROM Makaleler WHERE Kimlik = ?1");
+    auto ekle = baglanti_.Hazirla(Sql("INSERT INTO Makaleler (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar)"
+                                      " VALUES (?7, ?1, ?2, ?3, ?4, ?5, ?6)"));
+    auto sil = baglanti_.Hazirla("DELETE FROM Cop WHERE Sira = ?1");
+    QString baslik;
+    for (size_t i = 0; i < siralar.size(); ++i) {
+        oku.Bagla(1, siralar[i]);
+        if (!oku.Adim()) {
+            oku.Sifirla();
+            continue;
+        }
+        Makale m{oku.Metin(1), oku.Metin(2), oku.Metin(3), oku.Metin(4), oku.Metin(5), oku.Metin(6)};
+        // It comes back under its own number unless another article took it.
+        qint64 kimlik = oku.Tamsayi(0);
+        oku.Sifirla();
         dolu.Bagla(1, kimlik);
         if (dolu.Adim())
             kimlik = -1;
+        dolu.Sifirla();
+        Bagla(ekle, m);
+        if (kimlik >= 0)
+            ekle.Bagla(7, kimlik);
+        else
+            ekle.BosBagla(7);
+        ekle.Adim();
+        ekle.Sifirla();
+        kimlik = sqlite3_last_insert_rowid(baglanti_.Tanitici());
+        if (kisiYazici_)
+            kisiYazici_->Ekle(kimlik, m.YazarAdi);
+        DizineEkle(kimlik, m.MakaleMetni);
+        sil.Bagla(1, siralar[i]);
+        sil.Adim();
+        sil.Sifirla();
+        kimlikler[i] = kimlik;
+        if (siralar.size() == 1)
+            baslik = m.MakaleBasligi;
     }
-    auto ekle = baglanti_.Hazirla(Sql("INSERT INTO Makaleler (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar)"
-                                      " VALUES (?7, ?1, ?2, ?3, ?4, ?5, ?6)"));
-    Bagla(ekle, m);
-    if (kimlik >= 0)
-        ekle.Bagla(7, kimlik);
-    else
-        ekle.BosBagla(7);
-    ekle.Adim();
-    kimlik = sqlite3_last_insert_rowid(baglanti_.Tanitici());
-    if (kisiYazici_)
-        kisiYazici_->Ekle(kimlik, m.YazarAdi);
-    DizineEkle(kimlik, m.MakaleMetni);
-    auto sil = baglanti_.Hazirla("DELETE FROM Cop WHERE Sira = ?1");
-    sil.Bagla(1, sira);
-    sil.Adim();
     islem.Onayla();
-    return true;
+    if (siralar.size() == 1 && kimlikler[0] >= 0)
+        degisiklikler_.push_back({Degisiklik::Tur::GeriYuklendi, kimlikler[0], -1, baslik, {}, {}});
+    return kimlikler;
 }
 
 qint64 Veritabani::CoptenSil(const char *kosul, qint64 deger)

@@ -94,6 +94,7 @@ public:
         Veritabani &vt_;
         SqliteIslemKapsami islem_;
         SqliteKomutu esi_, ekle_, dizin_;
+        std::vector<qint64> eklenen_;
     };
     std::unique_ptr<TopluEkleyici> TopluEkleyiciAc() override { return std::make_unique<Ekleyici>(*this); }
     void HepsiniGez(const std::function<void(const MakaleBaytlari &)> &her) override;
@@ -108,7 +109,11 @@ public:
                                              " Silinme INTEGER NOT NULL, Silen TEXT NOT NULL)";
     bool CopVar() override { return copVar_; }
     std::vector<CoptekiMakale> Coptekiler() override;
-    bool CoptenGeriAl(qint64 sira) override;
+    using MakaleDeposu::CoptenGeriAl;
+    std::vector<qint64> CoptenGeriAl(const std::vector<qint64> &siralar) override;
+    const std::vector<Degisiklik> *Degisiklikler() override { return copVar_ ? &degisiklikler_ : nullptr; }
+    std::vector<qint64> KimlikleriCopeTasi(const std::vector<qint64> &kimlikler) override;
+    bool KimlikleGuncelle(qint64 kimlik, const Makale &yeni) override;
     bool KaliciSil(qint64 sira) override;
     qint64 CopuBosalt(int gun) override;
 
@@ -148,8 +153,14 @@ private:
     bool bakim_ = false;   // the file counts the bytes it deleted
     bool ayrintili_ = false;   // the articles' table keeps the rest of the record
     bool copVar_ = false;      // deleted articles go to the trash
-    // Moves a row to the trash, inside the caller's transaction.
-    void CopeTasi(qint64 kimlik);
+    // Moves a row to the trash, inside the caller's transaction: its row there.
+    qint64 CopeTasi(qint64 kimlik);
+    // One row deleted (to the trash where there is one: its row there, else
+    // 0) and changed, inside the caller's transaction.
+    qint64 SatiriSil(qint64 kimlik, const QString &metin);
+    void SatiriGuncelle(qint64 kimlik, const QString &eskiMetin, const Makale &yeni);
+    std::optional<Makale> Satiri(qint64 kimlik);
+    std::vector<Degisiklik> degisiklikler_;
     // Deletes trash rows for good, counting their bytes for the rewrite.
     qint64 CoptenSil(const char *kosul, qint64 deger);
     // The persons' writes; none when the file keeps no persons (an earlier

@@ -399,6 +399,56 @@ void SinaMakalePencereleri::copKutusuPenceresi()
     QCOMPARE(geri.count(), 1);
 }
 
+// Each edit and delete of the windows is one step: taken back in order,
+// done again, the menu naming what it would do; a new change drops the
+// steps that were undone.
+void SinaMakalePencereleri::geriAlVeYinele()
+{
+    const auto &d = ana->Denetimleri();
+    QVERIFY(!d.GeriAlMenusu->isEnabled() && !d.YineleMenusu->isEnabled());
+    const Makale once = *Vt().BasligaGore(QStringLiteral("Dağ Yolu"));
+    AnaFormdaSec(QStringLiteral("Ali Veli"), QStringLiteral("Dağ Yolu"));
+    {
+        auto f = ana->DegistirPenceresi();
+        f->AlanDenetimleri().MakaleBasligiKutusu->setText(QStringLiteral("YENİ YOL"));
+        f->Denetimleri().KaydetDugmesi->click();
+    }
+    QCOMPARE(d.GeriAlMenusu->text(), QStringLiteral("&Geri Al: 'YENİ YOL' makalesinin düzeltilmesi"));
+    {
+        auto s = ana->SilPenceresi();
+        s->BasligiSec(QStringLiteral("Ev"));
+        o->Yanitla({MesajYaniti::Evet});
+        s->SilButonu_Click();
+    }
+    QCOMPARE(d.GeriAlMenusu->text(), QStringLiteral("&Geri Al: 'Ev' makalesinin silinmesi"));
+    QVERIFY(!Vt().BasligaGore(QStringLiteral("Ev")));
+
+    d.GeriAlMenusu->trigger();   // the delete
+    QCOMPARE(Vt().BasligaGore(QStringLiteral("Ev"))->YazarAdi, QStringLiteral("ali Yılmaz"));
+    QVERIFY(ana->Denetimleri().YazarListesi->Bul(QStringLiteral("ali Yılmaz")) >= 0);
+    QCOMPARE(d.YineleMenusu->text(), QStringLiteral("Yi&nele: 'Ev' makalesinin silinmesi"));
+    d.GeriAlMenusu->trigger();   // the edit
+    QCOMPARE(*Vt().BasligaGore(QStringLiteral("Dağ Yolu")), once);
+    QVERIFY(!Vt().BasligaGore(QStringLiteral("YENİ YOL")));
+    QVERIFY(!d.GeriAlMenusu->isEnabled());
+    d.YineleMenusu->trigger();
+    QVERIFY(Vt().BasligaGore(QStringLiteral("YENİ YOL")));
+    QVERIFY(Vt().BasligaGore(QStringLiteral("Ev")));
+    QCOMPARE(Vt().MakaleSayisi(), qint64(7));
+    // A new change: what was undone cannot be redone any more.
+    {
+        auto s = ana->SilPenceresi();
+        s->BasligiSec(QStringLiteral("Zaman"));
+        o->Yanitla({MesajYaniti::Evet});
+        s->SilButonu_Click();
+    }
+    QVERIFY(!d.YineleMenusu->isEnabled());
+    d.GeriAlMenusu->trigger();
+    QVERIFY(Vt().BasligaGore(QStringLiteral("Zaman")));
+    QCOMPARE(Vt().MakaleSayisi(), qint64(7));
+    QVERIFY(Vt().Coptekiler().empty());
+}
+
 // An article that came from a bibliography without a body is shown (by
 // its record), edited, cited and deleted like any other; the edit window keeps it
 // without a body, and the add window still asks for one.

@@ -19,6 +19,7 @@ private slots:
     void degistirVazgec();
     void metinsizMakale();
     void copKutusuPenceresi();
+    void geriAlVeYinele();
     void ayniBaslik();
     void silDenetimleri();
     void silBulKutusu();

@@ -77,6 +77,8 @@ void SinaMenuler::menuAgaci()
         {ana->Denetimleri().MakeleDegistirMenusu, QKeySequence(QStringLiteral("Ctrl+D"))},
         {ana->Denetimleri().MakaleSilMenusu, QKeySequence(QStringLiteral("Ctrl+S"))},
         {ana->Denetimleri().AyarlarMenusu, QKeySequence(QStringLiteral("Ctrl+Y"))},
+        {ana->Denetimleri().GeriAlMenusu, QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {ana->Denetimleri().YineleMenusu, QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
         {ana->Denetimleri().TumunuSecMenusu, QKeySequence(QStringLiteral("Ctrl+A"))},
         {ana->Denetimleri().KopyalaMenusu, QKeySequence(QStringLiteral("Ctrl+C"))},
     };
@@ -85,7 +87,8 @@ void SinaMenuler::menuAgaci()
     QStringList makale;
     for (QAction *a : ana->Denetimleri().MakaleMenusu->actions())
         makale << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(makale, (QStringList{QStringLiteral("Listeye Makale &Ekle..."), QStringLiteral("Seçili Makaleyi &Değiştir"),
+    QCOMPARE(makale, (QStringList{QStringLiteral("&Geri Al"), QStringLiteral("Yi&nele"), QStringLiteral("-"),
+                                  QStringLiteral("Listeye Makale &Ekle..."), QStringLiteral("Seçili Makaleyi &Değiştir"),
                                   QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("Çöp K&utusu..."), QStringLiteral("-"),
                                   QStringLiteral("&Yazı Tipi Ayarları..."), QStringLiteral("-"),
                                   QStringLiteral("İçe &Aktar..."), QStringLiteral("Dışa Ak&tar..."),

@@ -344,8 +344,8 @@ void SinaVeritabani::copKutusu()
 
     // Its number taken by a new article, it comes back under another.
     vt.Ekle(M(QStringLiteral("Deniz Su"), QStringLiteral("Yeni")));
-    QVERIFY(vt.CoptenGeriAl(cop[0].sira));
-    QVERIFY(!vt.CoptenGeriAl(cop[0].sira));
+    QVERIFY(vt.CoptenGeriAl(cop[0].sira) >= 0);
+    QCOMPARE(vt.CoptenGeriAl(cop[0].sira), qint64(-1));
     QCOMPARE(vt.BasligaGore(QStringLiteral("Köprüler"), QStringLiteral("Işıl Ak")), std::optional<Makale>(kopru));
     QCOMPARE(vt.MetniIcerenBasliklar(QStringLiteral("kemer*")), QStringList{QStringLiteral("Köprüler")});
     QVERIFY(vt.Yazarlar().contains(QStringLiteral("Işıl Ak")));
@@ -371,7 +371,7 @@ void SinaVeritabani::copKutusu()
     KoleksiyonKopyasi::Ac(o.Yol(QStringLiteral("kopya.md_")), o.Yol(QStringLiteral("kopya.mde")));
     Veritabani kopya(o.Yol(QStringLiteral("kopya.mde")), parola);
     QCOMPARE(kopya.Coptekiler().size(), size_t(1));
-    QVERIFY(kopya.CoptenGeriAl(kopya.Coptekiler()[0].sira));
+    QVERIFY(kopya.CoptenGeriAl(kopya.Coptekiler()[0].sira) >= 0);
     QVERIFY(kopya.BasligaGore(QStringLiteral("Yeni")));
 }
 

@@ -161,7 +161,7 @@ int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Akta
     if (komut.ad == u"--cop-geri-al") {
         // The one deleted last of that title.
         for (const auto &c : vt.Coptekiler())
-            if (c.baslik == komut.deger && vt.CoptenGeriAl(c.sira)) {
+            if (c.baslik == komut.deger && vt.CoptenGeriAl(c.sira) >= 0) {
                 cikti << Dizge(Dz::CoptenGeriAlindi).arg(c.baslik, c.yazar);
                 return 0;
             }
