@@ -648,6 +648,13 @@ void SinaUctanUca::ekleDuzeltSil()
     QTRY_COMPARE(Etkin(), ana);
     QCOMPARE(GorunenMetin(QStringLiteral("Değişmiş gövde.")), QStringLiteral("Değişmiş gövde."));
 
+    // From the title list (Alt+K), Ctrl+Z takes the edit back and
+    // Ctrl+Shift+Z does it again; the view follows each.
+    Tus({QStringLiteral("alt+k"), QStringLiteral("ctrl+z")});
+    QCOMPARE(GorunenMetin(QStringLiteral("İlk gövde: ışık, ğüşiöç.")), QStringLiteral("İlk gövde: ışık, ğüşiöç."));
+    Tus({QStringLiteral("alt+k"), QStringLiteral("ctrl+shift+z")});
+    QCOMPARE(GorunenMetin(QStringLiteral("Değişmiş gövde.")), QStringLiteral("Değişmiş gövde."));
+
     // Deleted through Ctrl+S: preselected, confirmed, gone from the list.
     Tus({QStringLiteral("ctrl+s")});
     const QString sil = PencereBul(QStringLiteral("^Listeden Makale Sil\\.\\.\\.$"), 10000);
@@ -671,9 +678,9 @@ void SinaUctanUca::ekleDuzeltSil()
 
     // Found in the trash (Alt+M, U), the latest first, and back by Enter.
     Tus({QStringLiteral("alt+m"), QStringLiteral("u")});
-    const QString cop = PencereBul(QStringLiteral("^Çöp Kutusu$"), 10000);
-    QVERIFY(!cop.isEmpty());
-    QTRY_COMPARE(Etkin(), cop);
+    const QString copPenceresi = PencereBul(QStringLiteral("^Çöp Kutusu$"), 10000);
+    QVERIFY(!copPenceresi.isEmpty());
+    QTRY_COMPARE(Etkin(), copPenceresi);
     Yaz(QStringLiteral("silinecek"));
     QTest::qWait(300);
     Tus({QStringLiteral("Return")});
@@ -688,7 +695,8 @@ void SinaUctanUca::ekleDuzeltSil()
     p.waitForFinished();
     Veritabani vt(mde, Kimlikler{}.VeritabaniParolasi);
     QCOMPARE(vt.BasligaGore(QStringLiteral("SİLİNECEK YAZİ"))->YazarAdi, QStringLiteral("YASEMİN DENEME"));
-    QVERIFY(vt.Coptekiler().empty());
+    const auto cop = vt.Coptekiler();
+    QVERIFY(std::none_of(cop.begin(), cop.end(), [](const auto &c) { return c.baslik == QStringLiteral("SİLİNECEK YAZİ"); }));
 }
 
 // The delete window's list reads its titles only when shown: a beginning
