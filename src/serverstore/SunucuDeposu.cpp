@@ -176,8 +176,25 @@ void SunucuDeposu::BildirimleriTopla(bool hemen)
     }
     if (!degisimBekliyor_ || !degisince_)
         return;
+    // Anyone may notify the channel: a flood of them is heard as one
+    // change a half second, not one reload each.
+    if (sonDuyuru_.isValid() && sonDuyuru_.elapsed() < DuyuruAraligiMs) {
+        if (dinleyici_ && !duyuruZamanlandi_) {
+            duyuruZamanlandi_ = true;
+            QTimer::singleShot(int(DuyuruAraligiMs - sonDuyuru_.elapsed()), dinleyici_.get(), [this] {
+                duyuruZamanlandi_ = false;
+                if (degisimBekliyor_ && degisince_) {
+                    degisimBekliyor_ = false;
+                    sonDuyuru_.start();
+                    degisince_();
+                }
+            });
+        }
+        return;
+    }
     if (hemen) {
         degisimBekliyor_ = false;
+        sonDuyuru_.start();
         degisince_();
         return;
     }
@@ -186,6 +203,7 @@ void SunucuDeposu::BildirimleriTopla(bool hemen)
         QTimer::singleShot(0, dinleyici_.get(), [this] {
             if (degisimBekliyor_ && degisince_) {
                 degisimBekliyor_ = false;
+                sonDuyuru_.start();
                 degisince_();
             }
         });

@@ -2,6 +2,7 @@
 #include "store/MakaleDeposu.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -135,4 +136,8 @@ private:
     std::function<void()> degisince_;
     std::function<void(bool)> baglantiDegisince_;
     bool degisimBekliyor_ = false;
+    // When the window was last told of a change, and whether a later one waits.
+    static constexpr qint64 DuyuruAraligiMs = 500;
+    QElapsedTimer sonDuyuru_;
+    bool duyuruZamanlandi_ = false;
 };

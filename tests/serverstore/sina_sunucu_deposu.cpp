@@ -440,6 +440,25 @@ void SinaSunucuDeposu::bildirimler()
     QTRY_COMPARE_WITH_TIMEOUT(bDuydu, 3, 1000);
     QTest::qWait(100);
     QCOMPARE(aDuydu, 1);
+    // A stream of notices sent by hand, one each 25 ms, is heard as a
+    // change a half second, the last not lost.
+    const int once = bDuydu;
+    std::atomic<bool> bitti{false};
+    QElapsedTimer sure;
+    sure.start();
+    std::thread gonderen([&] {
+        pg_.Psql(QStringLiteral("DO $$ BEGIN FOR i IN 1..40 LOOP PERFORM pg_notify('dervana_degisti', ''); COMMIT;"
+                                " PERFORM pg_sleep(0.025); END LOOP; END $$"),
+                 QStringLiteral("bildirim"));
+        bitti = true;
+    });
+    while (!bitti)
+        QTest::qWait(10);
+    gonderen.join();
+    const qint64 gecen = sure.elapsed();
+    QTest::qWait(1200);
+    QVERIFY(bDuydu > once);
+    QVERIFY2(bDuydu - once <= 2 + gecen / 500, qPrintable(QStringLiteral("%1 in %2 ms").arg(bDuydu - once).arg(gecen)));
 }
 
 // The server's roles are the accounts: a reading role reads and cannot
