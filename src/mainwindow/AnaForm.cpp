@@ -283,7 +283,7 @@ void AnaForm::PaylasilaniKur()
         return;
     if (!vt->Yazilabilir()) {
         MakaleMenusu->setToolTipsVisible(true);
-        for (QAction *komut : {MakaleEkleMenusu, MakeleDegistirMenusu, MakaleSilMenusu, IceAktarMenusu}) {
+        for (QAction *komut : {MakaleEkleMenusu, MakeleDegistirMenusu, MakaleSilMenusu, IceAktarMenusu, CopKutusuMenusu}) {
             komut->setEnabled(false);
             komut->setToolTip(Dizge(Dz::BuBaglantiKoleksiyonuYalniz));
         }

@@ -379,6 +379,8 @@ void SunucuDeposu::KoleksiyonuKur(const std::function<void(const std::function<v
     try {
         for (const char *s : Sema)
             Calistir(s);
+        for (const char *c : CopTablosu)
+            Calistir(c);
         Calistir("INSERT INTO dervana_bilgi VALUES ('sema', $1)", Parametreler{}.Metin(QString::fromLatin1(SemaSurumu)));
         qint64 sayi = 0;
         makaleler([&](const Makale &m) {
@@ -534,8 +536,7 @@ bool SunucuDeposu::BasligaGoreSil(const QString &baslik, const QString &yazar)
 {
     Parametreler p;
     p.BaslikVeYazar(baslik, yazar);
-    const QByteArray sql = (QStringLiteral("DELETE FROM dervana_makaleler WHERE kimlik = ") + IlkSatiri(1, 2)).toUtf8();
-    return Calistir(sql.constData(), p).Etkilenen() > 0;
+    return Calistir(SilSql(QStringLiteral("kimlik = ") + IlkSatiri(1, 2)).constData(), p).Etkilenen() > 0;
 }
 
 MakaleDeposu::KayitSonucu SunucuDeposu::SurumuyleSil(const Surumlu &acilan, bool yineDe)
@@ -548,7 +549,7 @@ MakaleDeposu::KayitSonucu SunucuDeposu::SurumuyleSil(const Surumlu &acilan, bool
         p.Hic();
     else
         p.Sayi(acilan.surum);
-    if (Calistir("DELETE FROM dervana_makaleler WHERE kimlik = $1 AND ($2::bigint IS NULL OR surum = $2)", p).Etkilenen() > 0)
+    if (Calistir(SilSql(QStringLiteral("kimlik = $1 AND ($2::bigint IS NULL OR surum = $2)")).constData(), p).Etkilenen() > 0)
         return KayitSonucu::Kaydedildi;
     const bool var = Calistir("SELECT 1 FROM dervana_makaleler WHERE kimlik = $1", Parametreler{}.Sayi(acilan.kimlik)).Satirlar() > 0;
     return var ? KayitSonucu::Degismis : KayitSonucu::Silinmis;

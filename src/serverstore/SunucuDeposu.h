@@ -74,6 +74,12 @@ public:
 
     std::optional<Surumlu> SurumuyleOku(const QString &baslik, const QString &yazar) override;
     KayitSonucu SurumuyleSil(const Surumlu &acilan, bool yineDe) override;
+    bool CopVar() override { return copVar_; }
+    std::vector<CoptekiMakale> Coptekiler() override;
+    using MakaleDeposu::CoptenGeriAl;
+    std::vector<qint64> CoptenGeriAl(const std::vector<qint64> &siralar) override;
+    bool KaliciSil(qint64 sira) override;
+    qint64 CopuBosalt(int gun) override;
     std::optional<Makale> KimligeGore(qint64 kimlik) override;
     KayitSonucu SurumuyleGuncelle(const Surumlu &acilan, const Makale &yeni, bool yineDe) override;
     bool Yazilabilir() override { return yazilabilir_; }
@@ -136,6 +142,10 @@ private:
     std::function<void()> degisince_;
     std::function<void(bool)> baglantiDegisince_;
     bool degisimBekliyor_ = false;
+    bool copVar_ = false;   // the collection's shape has a trash
+    // Deletes the rows `koşul` names, into the trash where there is one;
+    // the count deleted is the statement's.
+    QByteArray SilSql(const QString &kosul) const;
     // When the window was last told of a change, and whether a later one waits.
     static constexpr qint64 DuyuruAraligiMs = 500;
     QElapsedTimer sonDuyuru_;

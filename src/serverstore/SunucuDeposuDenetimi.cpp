@@ -54,9 +54,11 @@ void SunucuDeposu::Denetle(Acilis acilis)
     if (bulunan.empty())
         throw Hata(HataNumarasi::TabloYok, Dizge(Dz::BuVeritabanindaDervanaKoleksiyonu));
     // A collection of an earlier shape has no table of persons yet.
-    std::set<QString> kisisiz = Tablolar;
+    std::set<QString> copsuz = Tablolar;
+    copsuz.erase(QStringLiteral("dervana_cop"));
+    std::set<QString> kisisiz = copsuz;
     kisisiz.erase(QStringLiteral("dervana_kisiler"));
-    if (bulunan != Tablolar && bulunan != kisisiz) {
+    if (bulunan != Tablolar && bulunan != copsuz && bulunan != kisisiz) {
         QStringList yabanci;
         for (const QString &a : adlar)
             if (!Tablolar.count(a))
@@ -80,6 +82,8 @@ void SunucuDeposu::Denetle(Acilis acilis)
             Calistir("ALTER TABLE dervana_makaleler ADD COLUMN IF NOT EXISTS ayrintilar text");
             if (bulunan == kisisiz)
                 KisileriKur();
+            for (const char *c : CopTablosu)
+                Calistir(c);
             Calistir("UPDATE dervana_bilgi SET deger = $1 WHERE anahtar = 'sema'", Parametreler{}.Metin(QString::fromLatin1(SemaSurumu)));
             Calistir("COMMIT");
             sema = semasi();
@@ -117,7 +121,8 @@ void SunucuDeposu::Denetle(Acilis acilis)
         if (!eksik.isEmpty())
             throw Hata(HataNumarasi::BozukVeritabani, Dizge(Dz::SutunlarEksik).arg(eksik.join(QStringLiteral(", "))));
     }
-    kisili_ = bulunan == Tablolar;
+    kisili_ = bulunan == Tablolar || bulunan == copsuz;
+    copVar_ = guncel;
     const Sonuc y = Calistir("SELECT has_table_privilege('dervana_makaleler', 'INSERT') AND has_table_privilege('dervana_makaleler', 'UPDATE')"
                              " AND has_table_privilege('dervana_makaleler', 'DELETE')");
     yazilabilir_ = guncel && kisili_ && y.Metin(0, 0) == QLatin1String("t");

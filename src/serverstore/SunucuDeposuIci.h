@@ -73,10 +73,21 @@ inline const PqKitapligi &pq()
 }
 
 
-inline constexpr const char *SemaSurumu = "3";
+inline constexpr const char *SemaSurumu = "4";
 // Earlier shapes, upgraded at the owner's opening: before the rest of each
-// record was kept (1), and before each author was kept as a person (2).
-inline constexpr const char *EskiSemaSurumleri[] = {"1", "2"};
+// record was kept (1), before each author was kept as a person (2), and
+// before deleted articles went to a trash (3).
+inline constexpr const char *EskiSemaSurumleri[] = {"1", "2", "3"};
+
+// Deleted articles, with when and by whom, until restored or emptied.
+inline const char *const CopTablosu[] = {
+    "CREATE TABLE IF NOT EXISTS dervana_cop (sira bigserial PRIMARY KEY, kimlik bigint NOT NULL,"
+    " yazar text NOT NULL, baslik text NOT NULL, metin text NOT NULL, yer text NOT NULL, tarih text, ayrintilar text,"
+    " silinme timestamptz NOT NULL DEFAULT now(), silen text NOT NULL DEFAULT current_user)",
+    "GRANT SELECT ON dervana_cop TO dervana_okur",
+    "GRANT INSERT, DELETE ON dervana_cop TO dervana_yazar",
+    "GRANT USAGE ON SEQUENCE dervana_cop_sira_seq TO dervana_yazar",
+};
 
 // Each article's authors, one person a row in their order, made from the
 // author field by the program on every write: the author list is read here.
@@ -142,8 +153,8 @@ inline const char *const Dizinler[] = {
     KisilerDizinleri[0],
     KisilerDizinleri[1],
 };
-inline const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_kisiler"), QStringLiteral("dervana_makaleler"),
-                                           QStringLiteral("dervana_sozcukler")};
+inline const std::set<QString> Tablolar = {QStringLiteral("dervana_bilgi"), QStringLiteral("dervana_cop"), QStringLiteral("dervana_kisiler"),
+                                           QStringLiteral("dervana_makaleler"), QStringLiteral("dervana_sozcukler")};
 
 // Of an article one of whose persons has the name whose key is $n.
 #define KISIDEN(n) " OR kimlik IN (SELECT makale FROM dervana_kisiler WHERE ad_sira = $" #n ")"

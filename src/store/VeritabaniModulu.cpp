@@ -380,6 +380,12 @@ void VeritabaniModulu::VeritabaniniKapat(int copGunu)
     ++oturum_;
     if (sunucu_) {
         // The server keeps the collection: nothing of it is on this disk.
+        // A writer's closing empties the trash of what is old enough.
+        try {
+            sunucu_->CopuBosalt(copGunu);
+        } catch (const Hata &h) {
+            qWarning("%s", qPrintable(h.Aciklama()));
+        }
         acik_ = nullptr;
         sunucu_.reset();
         return;

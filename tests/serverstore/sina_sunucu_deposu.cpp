@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <csignal>
 #include <QTest>
+#include <functional>
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -484,6 +485,41 @@ void SinaSunucuDeposu::roller()
     QCOMPARE(okur.MakaleSayisi(), qint64(2));
 }
 
+// A delete on the server keeps the article in the shared trash, with who
+// deleted it: a writer restores it (found again by a search) or empties
+// the trash; a reader sees it and can do neither.
+void SinaSunucuDeposu::copKutusu()
+{
+    const Makale kopru{QStringLiteral("Can Uz, Işıl Ak"), QStringLiteral("Köprüler"), QStringLiteral("Taş köprüler ve kemerler."),
+                       QStringLiteral("Belleten"), QStringLiteral("2001"), QStringLiteral(R"({"cilt":"9"})")};
+    auto sahip = Kur(pg_, QStringLiteral("cop"), {kopru, {QStringLiteral("Ayşe Kara"), QStringLiteral("Hanlar"), QStringLiteral("m"), QStringLiteral("Yer"), {}}});
+    pg_.Psql(QStringLiteral("CREATE ROLE cop_okur LOGIN PASSWORD 'okur-parola' IN ROLE dervana_okur"));
+    SunucuDeposu okur(pg_.Baglanti(QStringLiteral("cop"), QStringLiteral("cop_okur"), QStringLiteral("okur-parola")));
+    const auto surumlu = sahip->SurumuyleOku(QStringLiteral("Köprüler"), QStringLiteral("Işıl Ak"));
+    QCOMPARE(sahip->SurumuyleSil(*surumlu, false), MakaleDeposu::KayitSonucu::Kaydedildi);
+    QVERIFY(sahip->BasligaGoreSil(QStringLiteral("Hanlar")));
+    QCOMPARE(okur.MakaleSayisi(), qint64(0));
+    QVERIFY(okur.MetniIcerenMakaleler(QStringLiteral("kemer*")).empty());
+    const auto cop = okur.Coptekiler();
+    QCOMPARE(cop.size(), size_t(2));
+    QCOMPARE((QStringList{cop[1].baslik, cop[1].yazar, cop[1].silen}), (QStringList{kopru.MakaleBasligi, kopru.YazarAdi, QStringLiteral("cop")}));
+    for (const auto &yap : {std::function<void()>([&] { okur.CoptenGeriAl(cop[1].sira); }), std::function<void()>([&] { okur.KaliciSil(cop[0].sira); })})
+        try {
+            yap();
+            QFAIL("okur çöpü değiştirdi");
+        } catch (const Hata &h) {
+            QCOMPARE(h.Numara(), HataNumarasi::SunucuIslemYapmadi);
+        }
+    QVERIFY(sahip->CoptenGeriAl(cop[1].sira) > 0);
+    QCOMPARE(*okur.BasligaGore(QStringLiteral("Köprüler")), kopru);
+    QCOMPARE(okur.MetniIcerenMakaleler(QStringLiteral("kemer*")).size(), size_t(1));
+    QCOMPARE(okur.YazarinBasliklari(QStringLiteral("Işıl Ak")), QStringList{QStringLiteral("Köprüler")});
+    QCOMPARE(sahip->CoptenGeriAl(cop[1].sira), qint64(-1));
+    pg_.Psql(QStringLiteral("UPDATE dervana_cop SET silinme = now() - interval '31 days'"), QStringLiteral("cop"));
+    QCOMPARE(sahip->CopuBosalt(30), qint64(1));
+    QVERIFY(okur.Coptekiler().empty());
+}
+
 // The rest of a record on the server, through an edit, a move out and the
 // version before: a writer reads such a collection and writes nothing
 // until the owner's copy has opened it and added the column.
@@ -501,7 +537,7 @@ void SinaSunucuDeposu::kaydinKalaniVeOncekiSurum()
     sahip.reset();
 
     const QString veritabani = QStringLiteral("ayrinti");
-    QVERIFY(!pg_.Psql(QStringLiteral("ALTER TABLE dervana_makaleler DROP COLUMN ayrintilar; DROP TABLE dervana_kisiler;"
+    QVERIFY(!pg_.Psql(QStringLiteral("ALTER TABLE dervana_makaleler DROP COLUMN ayrintilar; DROP TABLE dervana_kisiler; DROP TABLE dervana_cop;"
                                      " UPDATE dervana_bilgi SET deger = '1' WHERE anahtar = 'sema'"),
                       veritabani)
                  .startsWith(QStringLiteral("HATA")));
@@ -514,13 +550,18 @@ void SinaSunucuDeposu::kaydinKalaniVeOncekiSurum()
     }
     SunucuDeposu yeniden(Bag(pg_, veritabani));
     QVERIFY(yeniden.Yazilabilir());
-    QCOMPARE(pg_.Psql(QStringLiteral("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'"), veritabani).trimmed(), QStringLiteral("3"));
+    QCOMPARE(pg_.Psql(QStringLiteral("SELECT deger FROM dervana_bilgi WHERE anahtar = 'sema'"), veritabani).trimmed(), QStringLiteral("4"));
     QCOMPARE(pg_.Psql(QStringLiteral("SELECT makale, sira, adlari, soyadi, tuzel, ad FROM dervana_kisiler"), veritabani).trimmed(),
              QStringLiteral("1|0|Sepp|Hochreiter|f|Sepp Hochreiter"));
     yeniden.Ekle({QStringLiteral("Jürgen Schmidhuber"), QStringLiteral("Sonra"), QStringLiteral("m"), QStringLiteral("Yer"), QString(), ayrinti});
     QCOMPARE(yeniden.BasligaGore(QStringLiteral("Sonra"))->Ayrintilar, ayrinti);
     SunucuDeposu yazar(pg_.Baglanti(veritabani, QStringLiteral("selim"), QStringLiteral("selim-parola")));
     QVERIFY(yazar.Yazilabilir());
+    // The upgraded collection has its trash, for its writers too.
+    QVERIFY(yazar.BasligaGoreSil(QStringLiteral("Sonra")));
+    QCOMPARE(yazar.Coptekiler().at(0).silen, QStringLiteral("selim"));
+    QVERIFY(yazar.CoptenGeriAl(yazar.Coptekiler().at(0).sira) > 0);
+    QCOMPARE(yeniden.BasligaGore(QStringLiteral("Sonra"))->Ayrintilar, ayrinti);
 }
 
 void SinaSunucuDeposu::kotuGirdiler_data()

@@ -14,6 +14,7 @@ private slots:
     void esZamanliKayit();
     void bildirimler();
     void roller();
+    void copKutusu();
     void kaydinKalaniVeOncekiSurum();
     void kotuGirdiler_data();
     void kotuGirdiler();

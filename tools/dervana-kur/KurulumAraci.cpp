@@ -214,7 +214,8 @@ int KoleksiyonlaCalis(const Komut &komut, const QString &klasor, const Aktarim::
     const QString vtDosyasi = k.filePath(VeritabaniModulu::VeritabaniDosyasi);
     // A folder that names a server: searched, cited, exported and imported there.
     if (QFileInfo::exists(k.filePath(VeritabaniModulu::SunucuDosyasi))
-        && (komut.ad == u"--ara" || komut.ad == u"--kaynakca" || komut.ad == u"--disa-aktar" || komut.ad == u"--ice-aktar")) {
+        && (komut.ad == u"--ara" || komut.ad == u"--kaynakca" || komut.ad == u"--disa-aktar" || komut.ad == u"--ice-aktar"
+            || komut.ad == u"--cop" || komut.ad == u"--cop-geri-al")) {
         if (const QString sorun = KoleksiyonDenetimi::Sorun(klasor); !sorun.isEmpty()) {
             hata << QStringLiteral("dervana-kur: %1\n").arg(sorun);
             return 1;
