@@ -153,6 +153,19 @@ void SunucuDeposu::Dinle()
         return;
     dinleyici_ = std::make_unique<QSocketNotifier>(pq().PQsocket(c_), QSocketNotifier::Read);
     QObject::connect(dinleyici_.get(), &QSocketNotifier::activated, [this] { BildirimleriOku(); });
+    if (!duyuruSaati_) {
+        // The store's own, so that a new connection's listener does not
+        // take a waiting notice with the old one.
+        duyuruSaati_ = std::make_unique<QTimer>();
+        duyuruSaati_->setSingleShot(true);
+        QObject::connect(duyuruSaati_.get(), &QTimer::timeout, [this] {
+            if (degisimBekliyor_ && degisince_) {
+                degisimBekliyor_ = false;
+                sonDuyuru_.start();
+                degisince_();
+            }
+        });
+    }
 }
 
 void SunucuDeposu::BildirimleriOku()
@@ -179,17 +192,8 @@ void SunucuDeposu::BildirimleriTopla(bool hemen)
     // Anyone may notify the channel: a flood of them is heard as one
     // change a half second, not one reload each.
     if (sonDuyuru_.isValid() && sonDuyuru_.elapsed() < DuyuruAraligiMs) {
-        if (dinleyici_ && !duyuruZamanlandi_) {
-            duyuruZamanlandi_ = true;
-            QTimer::singleShot(int(DuyuruAraligiMs - sonDuyuru_.elapsed()), dinleyici_.get(), [this] {
-                duyuruZamanlandi_ = false;
-                if (degisimBekliyor_ && degisince_) {
-                    degisimBekliyor_ = false;
-                    sonDuyuru_.start();
-                    degisince_();
-                }
-            });
-        }
+        if (duyuruSaati_ && !duyuruSaati_->isActive())
+            duyuruSaati_->start(int(DuyuruAraligiMs - sonDuyuru_.elapsed()));
         return;
     }
     if (hemen) {

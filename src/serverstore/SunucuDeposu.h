@@ -149,5 +149,5 @@ private:
     // When the window was last told of a change, and whether a later one waits.
     static constexpr qint64 DuyuruAraligiMs = 500;
     QElapsedTimer sonDuyuru_;
-    bool duyuruZamanlandi_ = false;
+    std::unique_ptr<QTimer> duyuruSaati_;
 };

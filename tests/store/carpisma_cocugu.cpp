@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -40,7 +41,37 @@ int main(int argc, char **argv)
         };
         QStringList benim = CarpismaOrnekleri::CocukBasliklari(vt);
         for (int adim = 0;; ++adim) {
-            const quint64 secim = rastgele(10);
+            const quint64 secim = rastgele(12);
+            // Now and then one of its own back from the trash ("R"), or the
+            // trash emptied ("E").
+            if (secim == 10) {
+                std::optional<MakaleDeposu::CoptekiMakale> geri;
+                for (const auto &c : vt.Coptekiler())
+                    if (c.baslik.startsWith(CarpismaOrnekleri::Onek) && !benim.contains(c.baslik)) {
+                        geri = c;
+                        break;
+                    }
+                if (geri) {
+                    auto k = vt.Baglanti().Hazirla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Cop WHERE Sira = ?1");
+                    k.Bagla(1, geri->sira);
+                    k.Adim();
+                    const Makale m{k.Metin(0), k.Metin(1), k.Metin(2), k.Metin(3), k.Metin(4)};
+                    std::printf("R %s %s\n", CarpismaOrnekleri::Ozet(m).constData(), geri->baslik.toUtf8().constData());
+                    std::fflush(stdout);
+                    vt.CoptenGeriAl(geri->sira);
+                    benim << geri->baslik;
+                    std::printf("T\n");
+                    std::fflush(stdout);
+                    continue;
+                }
+            } else if (secim == 11) {
+                std::printf("E\n");
+                std::fflush(stdout);
+                vt.CopuBosalt(0);
+                std::printf("T\n");
+                std::fflush(stdout);
+                continue;
+            }
             QString baslik;
             if (secim < 5 || benim.isEmpty())
                 baslik = QStringLiteral("%1 %2-%3").arg(CarpismaOrnekleri::Onek, arg.value(2)).arg(adim);

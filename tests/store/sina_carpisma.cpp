@@ -41,6 +41,7 @@ constexpr int KopyaOldurmeSayisi = 60;
 struct Durum {
     std::multiset<QByteArray> taban;             // digests of the other articles
     std::map<QString, QByteArray> cocuk;         // the child's articles by title
+    std::map<QString, std::multiset<QByteArray>> copte;   // the child's in the trash
 };
 
 // Every article's digest: the child's apart, by title.
@@ -53,6 +54,14 @@ void MakaleleriTopla(SqliteBaglantisi &b, Durum &d)
             d.cocuk[m.MakaleBasligi] = CarpismaOrnekleri::Ozet(m);
         else
             d.taban.insert(CarpismaOrnekleri::Ozet(m));
+    }
+    if (!b.TabloVarMi("Cop"))
+        return;
+    auto c = b.Hazirla("SELECT YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi FROM Cop");
+    while (c.Adim()) {
+        const Makale m{c.Metin(0), c.Metin(1), c.Metin(2), c.Metin(3), c.Metin(4)};
+        if (m.MakaleBasligi.startsWith(CarpismaOrnekleri::Onek))
+            d.copte[m.MakaleBasligi].insert(CarpismaOrnekleri::Ozet(m));
     }
 }
 
@@ -293,26 +302,47 @@ void SinaCarpisma::yazarkenOldurme()
     QVERIFY2(hata.isEmpty(), qPrintable(hata));
 
     QRandomGenerator rastgele(11);
-    int olduruldu = 0, kayit = 0;
+    int olduruldu = 0, kayit = 0, geriAlinan = 0, bosaltilan = 0;
     for (int deneme = 0; olduruldu < OldurmeSayisi && deneme < 4 * OldurmeSayisi; ++deneme) {
         QByteArray cikti;
         const bool oldu = CalistirVeOldur({QStringLiteral("yaz"), o.Klasor(), QString::number(deneme)},
                                           rastgele.bounded(250000), cikti, true);
         // Every finished step must be there; the one under way either is
-        // wholly there or not at all.
+        // wholly there or not at all. A delete moves the article to the
+        // trash, a restore ("R") back out of it, an emptying ("E") clears it.
         QString yarim;
         QByteArray yarimOzet;
+        char yarimTur = 0;
+        const auto bitir = [](Durum &d, char tur, const QString &baslik, const QByteArray &ozet) {
+            if (tur == 'E') {
+                d.copte.clear();
+            } else if (tur == 'R') {
+                auto &c = d.copte[baslik];
+                c.erase(c.find(ozet));
+                if (c.empty())
+                    d.copte.erase(baslik);
+                d.cocuk[baslik] = ozet;
+            } else if (ozet == "-") {
+                d.copte[baslik].insert(d.cocuk[baslik]);
+                d.cocuk.erase(baslik);
+            } else {
+                d.cocuk[baslik] = ozet;
+            }
+        };
         for (const QByteArray &satir : cikti.split('\n')) {
-            if (satir.startsWith("B ")) {
+            if (satir.startsWith("B ") || satir.startsWith("R ")) {
                 const qsizetype bosluk = satir.indexOf(' ', 2);
+                yarimTur = satir[0];
                 yarimOzet = satir.mid(2, bosluk - 2);
                 yarim = QString::fromUtf8(satir.mid(bosluk + 1));
+            } else if (satir == "E") {
+                yarimTur = 'E';
+                yarim = QStringLiteral("E");
             } else if (satir == "T" && !yarim.isEmpty()) {
-                if (yarimOzet == "-")
-                    beklenen.cocuk.erase(yarim);
-                else
-                    beklenen.cocuk[yarim] = yarimOzet;
+                bitir(beklenen, yarimTur, yarim, yarimOzet);
                 ++kayit;
+                geriAlinan += yarimTur == 'R';
+                bosaltilan += yarimTur == 'E';
                 yarim.clear();
             }
         }
@@ -323,21 +353,23 @@ void SinaCarpisma::yazarkenOldurme()
         QVERIFY2(hata.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(olduruldu).arg(hata)));
         QVERIFY2(sonra.taban == beklenen.taban, qPrintable(QStringLiteral("after kill %1 other articles changed").arg(olduruldu)));
         if (!yarim.isEmpty()) {
-            const auto var = sonra.cocuk.find(yarim);
-            const auto eski = beklenen.cocuk.find(yarim);
-            const bool eskisi = (var == sonra.cocuk.end()) == (eski == beklenen.cocuk.end())
-                && (var == sonra.cocuk.end() || var->second == eski->second);
-            const bool yenisi = yarimOzet == "-" ? var == sonra.cocuk.end()
-                                                 : var != sonra.cocuk.end() && var->second == yarimOzet;
+            // The step under way left the collection and its trash wholly
+            // as before or wholly as after.
+            Durum sonrasi = beklenen;
+            bitir(sonrasi, yarimTur, yarim, yarimOzet);
+            const bool eskisi = sonra.cocuk == beklenen.cocuk && sonra.copte == beklenen.copte;
+            const bool yenisi = sonra.cocuk == sonrasi.cocuk && sonra.copte == sonrasi.copte;
             QVERIFY2(eskisi || yenisi, qPrintable(QStringLiteral("after kill %1 '%2' is half-stored").arg(olduruldu).arg(yarim)));
             if (yenisi)
-                yarimOzet == "-" ? void(beklenen.cocuk.erase(yarim)) : void(beklenen.cocuk[yarim] = yarimOzet);
+                beklenen = std::move(sonrasi);
         }
         QVERIFY2(sonra.cocuk == beklenen.cocuk, qPrintable(QStringLiteral("after kill %1 a finished save is missing").arg(olduruldu)));
+        QVERIFY2(sonra.copte == beklenen.copte, qPrintable(QStringLiteral("after kill %1 the trash lost or kept one").arg(olduruldu)));
     }
     QCOMPARE(olduruldu, OldurmeSayisi);
-    QVERIFY(kayit > OldurmeSayisi);
-    qInfo("%d kills during saves and deletes survived, %d finished steps checked", olduruldu, kayit);
+    QVERIFY(kayit > OldurmeSayisi && geriAlinan > 0 && bosaltilan > 0);
+    qInfo("%d kills during saves, deletes, restores and emptyings of the trash survived, %d finished steps checked (%d restores, %d emptyings)",
+          olduruldu, kayit, geriAlinan, bosaltilan);
 }
 
 QTEST_GUILESS_MAIN(SinaCarpisma)
