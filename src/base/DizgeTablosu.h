@@ -457,6 +457,13 @@ enum class Dz : int {
     GeriAlmaGeriYuklenmesi = 1246,
     GeriAlmaCokMakale = 1247,
     GeriAlmaIceAktarma = 1248,
+    YinelenenDoi = 1249,
+    YinelenenBaslik = 1250,
+    YinelenenBenzer = 1251,
+    YinelenenYok = 1252,
+    GruplarBirlestirildi = 1253,
+    BirlestirKuraliYanlis = 1254,
+    BirlestirYalnizYinelenenlerle = 1255,
 };
 
 // Every window and message takes its wording from here.

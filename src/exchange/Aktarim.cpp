@@ -1,4 +1,5 @@
 #include "exchange/Aktarim.h"
+#include "store/Yinelenenler.h"
 #include "base/DizgeTablosu.h"
 
 #include "base/DosyaIslemleri.h"
@@ -278,65 +279,6 @@ QMap<QString, QString> Aktarim::AlanlariCozumle(const QString &metin)
 
 namespace {
 
-// The same article twice, as reference managers tell it: the same DOI;
-// else the same title (case, marks and punctuation aside), the first
-// author's surname and year, unless both carry DOIs that differ.
-class Yinelenenler {
-public:
-    // A record's DOI (without its prefix) and its key of title, surname and year.
-    struct Anahtar {
-        QString doi, baslik;
-    };
-    void Ekle(const MakaleBaytlari &m) { Ekle(Anahtarlar(m.Kunye())); }
-    void Ekle(const Anahtar &a)
-    {
-        if (!a.doi.isEmpty())
-            doilar_.insert(a.doi);
-        if (!a.baslik.isEmpty())
-            basliklar_.insert(a.baslik, a.doi);
-    }
-    bool Var(const Anahtar &a) const
-    {
-        if (!a.doi.isEmpty() && doilar_.contains(a.doi))
-            return true;
-        for (auto it = basliklar_.constFind(a.baslik); !a.baslik.isEmpty() && it != basliklar_.cend() && it.key() == a.baslik; ++it)
-            if (a.doi.isEmpty() || it.value().isEmpty() || it.value() == a.doi)
-                return true;
-        return false;
-    }
-private:
-    static QString Katlanmis(const QString &s)
-    {
-        QString k;
-        for (const QChar c : s.normalized(QString::NormalizationForm_D)) {
-            if (!c.isLetterOrNumber())
-                continue;
-            const QChar d = TurkceMetin::Katla(c);
-            k += d == u'\u0131' ? QLatin1Char('i') : d;
-        }
-        return k;
-    }
-
-public:
-    static Anahtar Anahtarlar(const Makale &m)
-    {
-        QString doi = Ayrintilar::Coz(m.Ayrintilar).value(QLatin1String(Ayrintilar::Doi)).toString().trimmed().toLower();
-        static const QRegularExpression onEk(QStringLiteral("^(https?://(dx\\.)?doi\\.org/|doi:\\s*)"));
-        doi.remove(onEk);
-        const QString baslik = Katlanmis(m.MakaleBasligi);
-        if (baslik.isEmpty())
-            return {doi, {}};
-        const std::vector<YazarAdlari::Kisi> kisiler = YazarAdlari::Cozumle(m.YazarAdi);
-        static const QRegularExpression yil(QStringLiteral("\\d{4}"));
-        const QString soyadi = kisiler.empty() ? QString() : Katlanmis(kisiler.front().soyadi);
-        return {doi, baslik + QLatin1Char('|') + soyadi + QLatin1Char('|') + yil.match(m.YayimTarihi).captured()};
-    }
-
-private:
-    QSet<QString> doilar_;
-    QMultiHash<QString, QString> basliklar_;   // the key, with each DOI under it
-};
-
 // The import's rules on every record read, each that keeps them handed to
 // `ekleyici`; `sonuç` is filled as it goes.
 void Oku(MakaleDeposu *depo, MakaleDeposu::TopluEkleyici *ekleyici, const QString &dosya, const Aktarim::Secenekler &secenekler,
@@ -356,7 +298,7 @@ void Oku(MakaleDeposu *depo, MakaleDeposu::TopluEkleyici *ekleyici, const QStrin
     int sayac = 0;
     // What is stored is read at the first record that could be taken:
     // a file that gives none costs no reading of the collection.
-    std::optional<Yinelenenler> yinelenenler;
+    std::optional<Yinelenenler::Kume> yinelenenler;
     const AktarimBicimleri::Alici al = [&](const AktarimBicimleri::Kayit &k) {
         ++sonuc.okunan;
         toplam = std::max(toplam, k.toplam);

@@ -89,6 +89,17 @@ public:
     // The same with every body left empty: what an import compares to
     // find an article it already holds.
     virtual void KunyeleriGez(const std::function<void(const MakaleBaytlari &)> &her) { HepsiniGez(her); }
+    // The same with each article's number, and of a body only its first
+    // character; nothing from a store that does not keep numbers it can be
+    // asked by.
+    virtual void KimlikleGez(const std::function<void(qint64, const MakaleBaytlari &)> &) {}
+    // Duplicates made one: `tutulan` takes `yeni`, and `digerleri` go to
+    // the trash, in one transaction; false when one of them is gone.
+    virtual bool Birlestir(qint64 tutulan, const Makale &yeni, const std::vector<qint64> &digerleri)
+    {
+        (void)tutulan, (void)yeni, (void)digerleri;
+        return false;
+    }
 
     // Adds articles in one transaction, each skipped when a stored one
     // equals it in all five fields; nothing stays unless it is committed.

@@ -603,6 +603,36 @@ std::vector<qint64> Veritabani::KimlikleriCopeTasi(const std::vector<qint64> &ki
     return siralar;
 }
 
+void Veritabani::KimlikleGez(const std::function<void(qint64, const MakaleBaytlari &)> &her)
+{
+    // A body's first character alone: whether it has one.
+    auto k = baglanti_.Hazirla(Sql("SELECT Kimlik, YazarAdi, MakaleBasligi, substr(MakaleMetni, 1, 1), YayimYeri, ifnull(YayimTarihi, ''),"
+                                   " ifnull(Ayrintilar, '') FROM Makaleler ORDER BY Kimlik"));
+    while (k.Adim())
+        her(k.Tamsayi(0), {k.Baytlar(1), k.Baytlar(2), k.Baytlar(3), k.Baytlar(4), k.Baytlar(5), k.Baytlar(6)});
+}
+
+bool Veritabani::Birlestir(qint64 tutulan, const Makale &yeni, const std::vector<qint64> &digerleri)
+{
+    if (!copVar_)
+        return false;
+    SqliteIslemKapsami islem(baglanti_);
+    std::optional<Makale> once = Satiri(tutulan);
+    if (!once)
+        return false;
+    std::vector<Degisiklik> d{{Degisiklik::Tur::Duzeltildi, tutulan, -1, yeni.MakaleBasligi, once, yeni}};
+    SatiriGuncelle(tutulan, once->MakaleMetni, yeni);
+    for (const qint64 k : digerleri) {
+        const std::optional<Makale> m = Satiri(k);
+        if (!m)
+            return false;
+        d.push_back({Degisiklik::Tur::Silindi, k, SatiriSil(k, m->MakaleMetni), m->MakaleBasligi, {}, {}});
+    }
+    islem.Onayla();
+    degisiklikler_.insert(degisiklikler_.end(), d.begin(), d.end());
+    return true;
+}
+
 qint64 Veritabani::CopeTasi(qint64 kimlik)
 {
     auto k = baglanti_.Hazirla(Sql("INSERT INTO Cop (Kimlik, YazarAdi, MakaleBasligi, MakaleMetni, YayimYeri, YayimTarihi, Ayrintilar, Silinme, Silen)"

@@ -114,6 +114,9 @@ public:
     const std::vector<Degisiklik> *Degisiklikler() override { return copVar_ ? &degisiklikler_ : nullptr; }
     std::vector<qint64> KimlikleriCopeTasi(const std::vector<qint64> &kimlikler) override;
     bool KimlikleGuncelle(qint64 kimlik, const Makale &yeni) override;
+    void KimlikleGez(const std::function<void(qint64, const MakaleBaytlari &)> &her) override;
+    bool Birlestir(qint64 tutulan, const Makale &yeni, const std::vector<qint64> &digerleri) override;
+    std::optional<Makale> KimligeGore(qint64 kimlik) override { return Satiri(kimlik); }
     bool KaliciSil(qint64 sira) override;
     qint64 CopuBosalt(int gun) override;
 

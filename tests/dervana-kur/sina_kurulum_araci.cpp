@@ -359,6 +359,41 @@ void SinaKurulumAraci::copKomutlari()
     QVERIFY2(gelen.endsWith(QStringLiteral("\tAyşe Kaya\tBir Okuma\n")) && gelen.count(u'\n') == 1, qPrintable(gelen));
 }
 
+// Duplicates from the command line: listed by group; merged by a rule
+// into the kept one (marked), the others to the trash; alike titles only
+// listed; the rule alone or a rule not known is a wrong use.
+void SinaKurulumAraci::yinelenenKomutlari()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    {
+        Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+        vt.TopluEkle({Makale{QStringLiteral("Ayşe Kaya"), QStringLiteral("Köprüler"), QString(), QStringLiteral("Belleten"), QStringLiteral("2001")},
+                      Makale{QStringLiteral("Ayşe Kaya"), QStringLiteral("KÖPRÜLER"), QStringLiteral("Gövde."), QString(), QStringLiteral("2001")},
+                      Makale{QStringLiteral("İlker Işık"), QStringLiteral("Osmanlı Çeşmeleri Üzerine"), QStringLiteral("m"), QStringLiteral("Y"), {}},
+                      Makale{QStringLiteral("İlker Işık"), QStringLiteral("Osmanlı Çeşmeleri Üzerinde"), QStringLiteral("m"), QStringLiteral("Y"), {}}});
+    }
+    QString gelen;
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--yinelenenler"), o.Klasor()}, &gelen), 0);
+    QCOMPARE(gelen, QStringLiteral("Aynı başlık, ilk yazar ve yıl ya da aynı DOI (2 makale):\n"
+                                   "  1\tAyşe Kaya\tKöprüler\t2001\n  2\tAyşe Kaya\tKÖPRÜLER\t2001\n"
+                                   "Benzer başlık, aynı ilk yazar (2 makale; birleştirilmez):\n"
+                                   "  3\tİlker Işık\tOsmanlı Çeşmeleri Üzerine\t\n  4\tİlker Işık\tOsmanlı Çeşmeleri Üzerinde\t\n"));
+    QCOMPARE(KurulumAraciyla({QStringLiteral("--yinelenenler"), QStringLiteral("--birlestir"), QStringLiteral("en-eski"), o.Klasor()}, &gelen), 0);
+    QVERIFY2(gelen.contains(QStringLiteral("* 1\tAyşe Kaya\tKöprüler")) && gelen.endsWith(QStringLiteral("1 grup birleştirildi; 1 makale çöp kutusuna gitti.\n")),
+             qPrintable(gelen));
+    {
+        Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+        QCOMPARE(vt.MakaleSayisi(), qint64(3));
+        const Makale k = *vt.BasligaGore(QStringLiteral("Köprüler"));
+        QCOMPARE((QStringList{k.MakaleBasligi, k.MakaleMetni, k.YayimYeri}), (QStringList{QStringLiteral("Köprüler"), QStringLiteral("Gövde."), QStringLiteral("Belleten")}));
+        QCOMPARE(vt.Coptekiler().at(0).baslik, QStringLiteral("KÖPRÜLER"));
+    }
+    for (const QStringList &yanlis : {QStringList{QStringLiteral("--birlestir"), QStringLiteral("en-dolu")},
+                                      QStringList{QStringLiteral("--yinelenenler"), QStringLiteral("--birlestir"), QStringLiteral("rastgele")}})
+        QCOMPARE(KurulumAraciyla(yanlis + QStringList{o.Klasor()}), 2);
+}
+
 // A bibliography from the command line: one author's or all, in a style
 // by name or by path; a style that is not there, and its options alone.
 void SinaKurulumAraci::kaynakca()

@@ -21,6 +21,7 @@ private slots:
     void arama_data();
     void arama();
     void copKomutlari();
+    void yinelenenKomutlari();
     void kaynakca();
     void kaynakcaSinirlari();
     void sunucuyaTasiVeGeriAl();

@@ -8,6 +8,7 @@
 #include "store/SqliteBaglantisi.h"
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
+#include "store/Yinelenenler.h"
 
 #include <QFile>
 #include <QDateTime>
@@ -373,6 +374,86 @@ void SinaVeritabani::copKutusu()
     QCOMPARE(kopya.Coptekiler().size(), size_t(1));
     QVERIFY(kopya.CoptenGeriAl(kopya.Coptekiler()[0].sira) >= 0);
     QVERIFY(kopya.BasligaGore(QStringLiteral("Yeni")));
+}
+
+// Groups of the same article: the titles (case, Turkish marks, both
+// apostrophes and punctuation aside) with the first author's surname and
+// year, or a DOI in any spelling; near titles of one author only alike.
+void SinaVeritabani::yinelenenGruplari_data()
+{
+    QTest::addColumn<QStringList>("kayitlar");   // author|title|date|DOI
+    QTest::addColumn<QStringList>("gruplar");    // reason: numbers from 1, in order stored
+    QTest::newRow("harf, işaret, kesme") << QStringList{QStringLiteral("Ayşe Kaya|Türkiye'nin Köprüleri|2001|"),
+                                                        QStringLiteral("AYŞE KAYA|TÜRKİYE’NİN KÖPRÜLERİ.|Mart 2001|"),
+                                                        QStringLiteral("Ayse Kaya|Turkiyenin Kopruleri|2001|")}
+                                         << QStringList{QStringLiteral("baslik:1,2,3")};
+    QTest::newRow("iki yazımda DOI") << QStringList{QStringLiteral("Can Uz|Bir|1999|10.1/ABC"), QStringLiteral("Ece Ak|İki|2003|https://doi.org/10.1/abc")}
+                                     << QStringList{QStringLiteral("doi:1,2")};
+    QTest::newRow("başka DOI başka makale") << QStringList{QStringLiteral("Can Uz|Bir|1999|10.1/a"), QStringLiteral("Can Uz|Bir|1999|10.1/b")}
+                                            << QStringList{};
+    QTest::newRow("başka yazarın aynı başlığı") << QStringList{QStringLiteral("Ece Ak|Editorial|2005|"), QStringLiteral("Deniz Su|Editorial|2005|")}
+                                                << QStringList{};
+    QTest::newRow("yakın başlık, aynı yazar") << QStringList{QStringLiteral("İlker Işık|Osmanlı Çeşmeleri Üzerine|2010|"),
+                                                             QStringLiteral("İlker Işık|Osmanlı Çeşmeleri Üzerinde|2011|"),
+                                                             QStringLiteral("İlker Işık|Selçuklu Hanları|2011|")}
+                                              << QStringList{QStringLiteral("benzer:1,2")};
+}
+
+void SinaVeritabani::yinelenenGruplari()
+{
+    QFETCH(QStringList, kayitlar);
+    QFETCH(QStringList, gruplar);
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    std::vector<Makale> m;
+    for (const QString &k : kayitlar) {
+        const QStringList p = k.split(u'|');
+        m.push_back({p[0], p[1], QStringLiteral("metin"), QStringLiteral("Yer"), p[2],
+                     p[3].isEmpty() ? QString() : QStringLiteral(R"({"doi":"%1"})").arg(p[3])});
+    }
+    vt.TopluEkle(m);
+    QStringList bulunan;
+    for (const auto &g : Yinelenenler::Bul(vt)) {
+        QStringList kimlikler;
+        for (const auto &u : g.uyeler)
+            kimlikler << QString::number(u.kimlik);
+        bulunan << (g.neden == Yinelenenler::Grup::Neden::Doi      ? QStringLiteral("doi:")
+                    : g.neden == Yinelenenler::Grup::Neden::Baslik ? QStringLiteral("baslik:")
+                                                                   : QStringLiteral("benzer:"))
+                       + kimlikler.join(u',');
+    }
+    QCOMPARE(bulunan, gruplar);
+}
+
+// A merge keeps one by the rule, fills its empty fields and record keys
+// from the others (its own left as they are), sends the others to the
+// trash, and is told as one edit and its deletes.
+void SinaVeritabani::yinelenenleriBirlestir()
+{
+    SinaOrtami o;
+    o.KoleksiyonKur();
+    Veritabani vt(o.Yol(QStringLiteral("Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+    vt.TopluEkle({{QStringLiteral("Ayşe Kaya"), QStringLiteral("Köprüler"), QString(), QStringLiteral("Belleten"), QStringLiteral("2001"),
+                   QStringLiteral(R"({"doi":"10.1/k"})")},
+                  {QStringLiteral("A. Kaya"), QStringLiteral("KÖPRÜLER"), QStringLiteral("Özet."), QString(), QStringLiteral("2001"),
+                   QStringLiteral(R"({"cilt":"5","doi":"10.1/k"})")}});
+    const auto g = Yinelenenler::Bul(vt).at(0);
+    QCOMPARE(Yinelenenler::Tutulacak(g, Yinelenenler::Kural::EnEski), size_t(0));
+    QCOMPARE(Yinelenenler::Tutulacak(g, Yinelenenler::Kural::EnYeni), size_t(1));
+    QCOMPARE(Yinelenenler::Tutulacak(g, Yinelenenler::Kural::EnDolu), size_t(1));
+    const Makale tutulan = *vt.KimligeGore(g.uyeler[0].kimlik);
+    const Makale birlesik = Yinelenenler::Birlesik(tutulan, {*vt.KimligeGore(g.uyeler[1].kimlik)});
+    QCOMPARE(birlesik, (Makale{QStringLiteral("Ayşe Kaya"), QStringLiteral("Köprüler"), QStringLiteral("Özet."), QStringLiteral("Belleten"),
+                               QStringLiteral("2001"), QStringLiteral(R"({"cilt":"5","doi":"10.1/k"})")}));
+    const size_t once = vt.Degisiklikler()->size();
+    QVERIFY(vt.Birlestir(g.uyeler[0].kimlik, birlesik, {g.uyeler[1].kimlik}));
+    QCOMPARE(vt.MakaleSayisi(), qint64(1));
+    QCOMPARE(*vt.BasligaGore(QStringLiteral("Köprüler")), birlesik);
+    QCOMPARE(vt.Coptekiler().size(), size_t(1));
+    QCOMPARE(vt.Degisiklikler()->size(), once + 2);
+    QVERIFY(Yinelenenler::Bul(vt).empty());
+    QVERIFY(!vt.Birlestir(g.uyeler[0].kimlik, birlesik, {g.uyeler[1].kimlik}));   // the other is gone
 }
 
 QTEST_GUILESS_MAIN(SinaVeritabani)

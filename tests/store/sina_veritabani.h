@@ -18,4 +18,7 @@ private slots:
     void kaydinKalaniVeOncekiSurum();
     void yazarlarKisiKisi();
     void copKutusu();
+    void yinelenenGruplari_data();
+    void yinelenenGruplari();
+    void yinelenenleriBirlestir();
 };

@@ -12,6 +12,7 @@
 #include "store/Veritabani.h"
 #include "store/VeritabaniModulu.h"
 #include "store/Yedekler.h"
+#include "store/Yinelenenler.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,6 +40,7 @@ const QString Yardim = Dizge(Dz::KullanimDervanaKurSECENEKLER);
 // Work on an existing collection: the command and its argument.
 struct Komut {
     QString ad, deger;
+    QString kural;   // --yinelenenler: the rule that merges, when asked to
 };
 
 struct KaynakcaSecenekleri {
@@ -147,6 +149,47 @@ int DepoylaCalis(const Komut &komut, MakaleDeposu &vt, const QDir &k, const Akta
         for (const auto &b : bulunanlar)
             cikti << b.yazar << '\t' << b.baslik << '\n';
         return bulunanlar.empty() ? 3 : 0;
+    }
+    if (komut.ad == u"--yinelenenler") {
+        // Each group under its reason, a line an article; with a rule, the
+        // certain groups merged (the kept one marked), the alike only listed.
+        const auto kural = Yinelenenler::KuralAdi(komut.kural);
+        qint64 birlesen = 0, cope = 0;
+        const auto gruplar = Yinelenenler::Bul(vt);
+        for (const auto &g : gruplar) {
+            const Dz neden = g.neden == Yinelenenler::Grup::Neden::Doi      ? Dz::YinelenenDoi
+                             : g.neden == Yinelenenler::Grup::Neden::Baslik ? Dz::YinelenenBaslik
+                                                                            : Dz::YinelenenBenzer;
+            cikti << Dizge(neden).arg(g.neden == Yinelenenler::Grup::Neden::Doi ? Yinelenenler::Anahtarlar(g.uyeler[0].kunye).doi
+                                                                                : QString::number(g.uyeler.size()));
+            const bool birlestir = kural && g.neden != Yinelenenler::Grup::Neden::Benzer;
+            const size_t tutulan = birlestir ? Yinelenenler::Tutulacak(g, *kural) : g.uyeler.size();
+            for (size_t i = 0; i < g.uyeler.size(); ++i) {
+                const Makale &m = g.uyeler[i].kunye;
+                cikti << (i == tutulan ? QStringLiteral("* ") : QStringLiteral("  ")) << g.uyeler[i].kimlik << '\t' << m.YazarAdi << '\t'
+                      << m.MakaleBasligi << '\t' << m.YayimTarihi << '\n';
+            }
+            if (!birlestir)
+                continue;
+            std::vector<Makale> digerleri;
+            std::vector<qint64> kimlikler;
+            for (size_t i = 0; i < g.uyeler.size(); ++i)
+                if (i != tutulan)
+                    if (const auto m = vt.KimligeGore(g.uyeler[i].kimlik)) {
+                        digerleri.push_back(*m);
+                        kimlikler.push_back(g.uyeler[i].kimlik);
+                    }
+            const auto kendisi = vt.KimligeGore(g.uyeler[tutulan].kimlik);
+            if (kendisi && vt.Birlestir(g.uyeler[tutulan].kimlik, Yinelenenler::Birlesik(*kendisi, digerleri), kimlikler)) {
+                ++birlesen;
+                cope += qint64(kimlikler.size());
+            }
+        }
+        if (gruplar.empty())
+            cikti << Dizge(Dz::YinelenenYok);
+        if (kural)
+            cikti << Dizge(Dz::GruplarBirlestirildi).arg(tr.toString(birlesen), tr.toString(cope));
+        return 0;
     }
     if (komut.ad == u"--cop") {
         // The latest first: when, by whom (on a server), author and title.
@@ -301,7 +344,7 @@ struct Secimler {
     Aktarim::Secenekler secenekler;
     TurkceSozcukler::Kip aramaKipi;
     KaynakcaSecenekleri kaynakca;
-    bool aktarimSecenegi = false, kaynakcaSecenegi = false;
+    bool aktarimSecenegi = false, kaynakcaSecenegi = false, birlestirSecenegi = false;
 };
 
 // The options one by one; an exit code when they end the run (the help, a
@@ -322,6 +365,16 @@ std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTex
             return 0;
         } else if (a == u"--turkce-harfsiz" || a == u"--ekleriyle") {
             (a == u"--turkce-harfsiz" ? s.aramaKipi.harfsiz : s.aramaKipi.ekleriyle) = true;
+        } else if (a == u"--birlestir") {
+            const auto d = deger(i);
+            if (!d)
+                return 2;
+            if (!Yinelenenler::KuralAdi(*d)) {
+                hata << Dizge(Dz::BirlestirKuraliYanlis).arg(*d);
+                return 2;
+            }
+            s.komut.kural = *d;
+            s.birlestirSecenegi = true;
         } else if (a == u"--bicim" || a == u"--yazar") {
             const auto d = deger(i);
             if (!d)
@@ -329,13 +382,14 @@ std::optional<int> SecimleriOku(const QStringList &argumanlar, Secimler &s, QTex
             (a == u"--bicim" ? s.kaynakca.bicim : s.kaynakca.yazar) = *d;
             s.kaynakcaSecenegi = true;
         } else if (a == u"--ice-aktar" || a == u"--disa-aktar" || a == u"--geri-yukle" || a == u"--yedekler" || a == u"--ara"
-                   || a == u"--kaynakca" || a == u"--sunucuya-tasi" || a == u"--sunucudan-al" || a == u"--cop" || a == u"--cop-geri-al") {
+                   || a == u"--kaynakca" || a == u"--sunucuya-tasi" || a == u"--sunucudan-al" || a == u"--cop" || a == u"--cop-geri-al"
+                   || a == u"--yinelenenler") {
             if (!s.komut.ad.isEmpty()) {
                 hata << QStringLiteral("dervana-kur: %1 ile %2 birlikte verilemez.\n").arg(s.komut.ad, a);
                 return 2;
             }
             s.komut.ad = a;
-            if (a != u"--yedekler" && a != u"--cop") {
+            if (a != u"--yedekler" && a != u"--cop" && a != u"--yinelenenler") {
                 const auto d = deger(i);
                 if (!d)
                     return 2;
@@ -407,6 +461,10 @@ std::optional<int> BirlikteDenetle(const Secimler &s, QTextStream &hata)
     }
     if (s.kaynakcaSecenegi && s.komut.ad != u"--kaynakca") {
         hata << Dizge(Dz::DervanaKurBicimVe);
+        return 2;
+    }
+    if (s.birlestirSecenegi && s.komut.ad != u"--yinelenenler") {
+        hata << Dizge(Dz::BirlestirYalnizYinelenenlerle);
         return 2;
     }
     if (s.aktarimSecenegi && s.komut.ad != u"--ice-aktar") {
