@@ -493,6 +493,16 @@ constexpr Kayit Tablo[] = {
     {Dz::GruplarBirlestirildi, u"%1 grup birleştirildi; %2 makale çöp kutusuna gitti.\n"},
     {Dz::BirlestirKuraliYanlis, u"dervana-kur: --birlestir için \"%1\" anlaşılmadı: en-dolu, en-eski ya da en-yeni olmalı.\n"},
     {Dz::BirlestirYalnizYinelenenlerle, u"dervana-kur: --birlestir yalnızca --yinelenenler ile verilir.\n"},
+    {Dz::YinelenenlerMenusu, u"Yine&lenen Makaleler..."},
+    {Dz::YinelenenlerBasligi, u"Yinelenen Makaleler"},
+    {Dz::YinelenenSutunlari, u"Başlık|Yazarlar|Tarih|Numara"},
+    {Dz::YinelenenKuralEtiketi, u"&Tutulacak:"},
+    {Dz::YinelenenKurallari, u"En dolu kayıt|En eski kayıt|En yeni kayıt"},
+    {Dz::BirlestirDugmesi, u"&Birleştir"},
+    {Dz::TumunuBirlestirDugmesi, u"Kesin Olanların &Hepsini Birleştir"},
+    {Dz::YinelenenGrupSayisi, u"%1 grup"},
+    {Dz::GeriAlmaBirlestirme, u"'%1' makalesinin yinelemeleriyle birleştirilmesi"},
+    {Dz::GeriAlmaGruplariBirlestirme, u"%1 yinelenen grubun birleştirilmesi"},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

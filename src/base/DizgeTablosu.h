@@ -464,6 +464,16 @@ enum class Dz : int {
     GruplarBirlestirildi = 1253,
     BirlestirKuraliYanlis = 1254,
     BirlestirYalnizYinelenenlerle = 1255,
+    YinelenenlerMenusu = 1256,
+    YinelenenlerBasligi = 1257,
+    YinelenenSutunlari = 1258,
+    YinelenenKuralEtiketi = 1259,
+    YinelenenKurallari = 1260,
+    BirlestirDugmesi = 1261,
+    TumunuBirlestirDugmesi = 1262,
+    YinelenenGrupSayisi = 1263,
+    GeriAlmaBirlestirme = 1264,
+    GeriAlmaGruplariBirlestirme = 1265,
 };
 
 // Every window and message takes its wording from here.

@@ -229,6 +229,7 @@ void AnaForm::KomutlariBagla()
         {MakeleDegistirMenusu, &AnaForm::MakeleDegistirMenusu_Click},
         {MakaleSilMenusu, &AnaForm::MakaleSilMenusu_Click},
         {CopKutusuMenusu, &AnaForm::CopKutusunuAc},
+        {YinelenenlerMenusu, &AnaForm::YinelenenleriAc},
         {GeriAlMenusu, &AnaForm::GeriAl},
         {YineleMenusu, &AnaForm::Yinele},
         {AyarlarMenusu, &AnaForm::AyarlarMenusu_Click},
@@ -277,6 +278,7 @@ void AnaForm::PaylasilaniKur()
 {
     MakaleDeposu *vt = depo_;
     CopKutusuMenusu->setEnabled(vt && vt->CopVar());
+    YinelenenlerMenusu->setEnabled(vt && vt->Degisiklikler());
     gecmis_.DepoyuAyarla(vt);
     GeriAlmaMenusunuGuncelle();
     if (!vt || !vt->Paylasilan())
@@ -361,7 +363,7 @@ void AnaForm::Form_Load(bool yazarlarCizilince)
         setWindowTitle(baslik_);
         const std::pair<QAction *, Dz> menuler[] = {
             {MakaleMenusu->menuAction(), Dz::Makale}, {MakaleEkleMenusu, Dz::ListeyeMakaleEkleMenusu}, {MakeleDegistirMenusu, Dz::SeciliMakaleyiDegistir},
-            {MakaleSilMenusu, Dz::ListedenMakaleSilMenusu}, {CopKutusuMenusu, Dz::CopKutusuMenusu}, {TumunuSecMenusu, Dz::TumunuSec}, {KopyalaMenusu, Dz::KopyalaMenusu}, {YazdirMenusu, Dz::Yazdir},
+            {MakaleSilMenusu, Dz::ListedenMakaleSilMenusu}, {CopKutusuMenusu, Dz::CopKutusuMenusu}, {YinelenenlerMenusu, Dz::YinelenenlerMenusu}, {TumunuSecMenusu, Dz::TumunuSec}, {KopyalaMenusu, Dz::KopyalaMenusu}, {YazdirMenusu, Dz::Yazdir},
             {WordeYapistirMenusu, Dz::WordeYapistir}, {ReferansOlusturMenusu, Dz::ReferansBilgisiOlustur}, {AyarlarMenusu, Dz::YaziTipiAyarlariMenusu}, {AyarlarMenusu1, Dz::YaziTipiAyarlariMenusu},
             {IceAktarMenusu, Dz::IceAktarMenusu}, {DisaAktarMenusu, Dz::DisaAktar}, {KaynakcaMenusu, Dz::KaynakcaOlusturMenusu},
             {YardimMenusu->menuAction(), Dz::Yardim}, {IcindekilerMenusu, Dz::Icindekiler}, {DizinMenusu, Dz::Dizin},

@@ -100,6 +100,7 @@ public:
     void ReferansOlusturMenusu_Click();
     void KaynakcaMenusu_Click();
     void CopKutusunuAc();
+    void YinelenenleriAc();
     // Ctrl+Z and Ctrl+Shift+Z: this run's changes taken back and done again.
     void GeriAlVeyaYinele(bool geri);
     void GeriAl() { GeriAlVeyaYinele(true); }

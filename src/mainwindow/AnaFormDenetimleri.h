@@ -29,6 +29,7 @@ struct AnaFormDenetimleri {
     QAction *MakeleDegistirMenusu = nullptr;
     QAction *MakaleSilMenusu = nullptr;
     QAction *CopKutusuMenusu = nullptr;
+    QAction *YinelenenlerMenusu = nullptr;
     QAction *AyarlarMenusu = nullptr;
     QAction *IceAktarMenusu = nullptr;
     QAction *DisaAktarMenusu = nullptr;

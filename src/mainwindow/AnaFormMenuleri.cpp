@@ -1,6 +1,7 @@
 // The main window's menus, pop-up menus and text commands.
 #include "mainwindow/AnaForm.h"
 #include "articles/CopKutusuFormu.h"
+#include "articles/YinelenenlerFormu.h"
 #include "base/DizgeTablosu.h"
 
 #include "articles/DegistirFormu.h"
@@ -60,6 +61,7 @@ void AnaForm::MenuleriKur()
     MakaleSilMenusu = MakaleMenusu->addAction(QString());
     MakaleSilMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     CopKutusuMenusu = MakaleMenusu->addAction(QString());
+    YinelenenlerMenusu = MakaleMenusu->addAction(QString());
     MakaleMenusu->addSeparator();
     AyarlarMenusu = MakaleMenusu->addAction(QString());
     AyarlarMenusu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
@@ -232,6 +234,24 @@ void AnaForm::MakaleSilMenusu_Click()
         pencere->exec();
     });
     GorunumuYenile(AramaSonucuKipi() ? secili : YazarVeBaslik{yazar, secili.baslik});
+}
+
+void AnaForm::YinelenenleriAc()
+{
+    if (!depo_)
+        return;
+    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    bool birlesti = false;
+    HatayiGec([&] {
+        YinelenenlerFormu pencere(*depo_, this);
+        connect(&pencere, &YinelenenlerFormu::Birlestirildi, this, [&] { birlesti = true; });
+        pencere.exec();
+    });
+    // Every merge of the window is one step to undo.
+    if (birlesti) {
+        YazarListesiYukle();
+        GorunumuYenile(secili);
+    }
 }
 
 void AnaForm::GeriAlVeyaYinele(bool geri)

@@ -37,6 +37,14 @@ QString GeriAlmaGecmisi::Adi(const Adim &adim)
 {
     const auto &d = adim.degisiklikler;
     if (d.size() != 1) {
+        // A merge: each kept record's edit, then its duplicates' deletes.
+        const auto duzeltilen = std::count_if(d.begin(), d.end(), [](const Degisiklik &g) { return g.tur == Degisiklik::Tur::Duzeltildi; });
+        const bool birlesme = d.front().tur == Degisiklik::Tur::Duzeltildi && std::all_of(d.begin(), d.end(), [](const Degisiklik &g) {
+            return g.tur == Degisiklik::Tur::Duzeltildi || g.tur == Degisiklik::Tur::Silindi;
+        });
+        if (birlesme)
+            return duzeltilen == 1 ? Dizge(Dz::GeriAlmaBirlestirme).arg(d.front().baslik)
+                                   : Dizge(Dz::GeriAlmaGruplariBirlestirme).arg(SayiMetni(qint64(duzeltilen)));
         const bool eklenen = std::all_of(d.begin(), d.end(), [](const Degisiklik &g) { return g.tur == Degisiklik::Tur::Eklendi; });
         return Dizge(eklenen ? Dz::GeriAlmaIceAktarma : Dz::GeriAlmaCokMakale).arg(SayiMetni(qint64(d.size())));
     }

@@ -5,6 +5,7 @@
 #include "SinaYardimcilari.h"
 
 #include "articles/CopKutusuFormu.h"
+#include "articles/YinelenenlerFormu.h"
 #include "articles/DegistirFormu.h"
 #include "articles/EkleFormu.h"
 #include "articles/KunyeFormu.h"
@@ -446,6 +447,51 @@ void SinaMakalePencereleri::geriAlVeYinele()
     d.GeriAlMenusu->trigger();
     QVERIFY(Vt().BasligaGore(QStringLiteral("Zaman")));
     QCOMPARE(Vt().MakaleSayisi(), qint64(7));
+    QVERIFY(Vt().Coptekiler().empty());
+}
+
+// A group of duplicates side by side: the rule's choice checked, another
+// chosen by Space, merged by Enter into it (its empty fields filled), the
+// other to the trash; one undo takes the merge back.
+void SinaMakalePencereleri::yinelenenlerPenceresi()
+{
+    Vt().TopluEkle({{QStringLiteral("Ayşe Kaya"), QStringLiteral("Köprüler"), QString(), QStringLiteral("Belleten"), QStringLiteral("2001")},
+                    {QStringLiteral("AYŞE KAYA"), QStringLiteral("KÖPRÜLER"), QStringLiteral("Gövde."), QString(), QStringLiteral("2001")}});
+    ana->GeriAlmaMenusunuGuncelle();   // the adds are a step of their own
+    const qint64 once = Vt().MakaleSayisi();
+    YinelenenlerFormu f(Vt(), ana.get());
+    QSignalSpy birlesen(&f, &YinelenenlerFormu::Birlestirildi);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTreeWidget *l = f.Denetimleri().Liste;
+    QCOMPARE(l->topLevelItemCount(), 1);
+    QTreeWidgetItem *grup = l->topLevelItem(0);
+    QCOMPARE(grup->childCount(), 2);
+    const auto tutulan = [&] {
+        for (int i = 0; i < grup->childCount(); ++i)
+            if (grup->child(i)->checkState(0) == Qt::Checked)
+                return grup->child(i)->text(0);
+        return QString();
+    };
+    QCOMPARE(tutulan(), QStringLiteral("Köprüler"));   // of equals, the oldest
+    f.Denetimleri().KuralListesi->setCurrentIndex(2);  // the newest
+    QCOMPARE(tutulan(), QStringLiteral("KÖPRÜLER"));
+    l->setCurrentItem(grup->child(0));
+    QTest::keyClick(l, Qt::Key_Space);
+    QCOMPARE(tutulan(), QStringLiteral("Köprüler"));
+    QTest::keyClick(l, Qt::Key_Return);
+    QCOMPARE(birlesen.count(), 1);
+    QCOMPARE(l->topLevelItemCount(), 0);
+    QCOMPARE(Vt().MakaleSayisi(), once - 1);
+    const Makale k = *Vt().BasligaGore(QStringLiteral("Köprüler"), QStringLiteral("Ayşe Kaya"));
+    QCOMPARE((QStringList{k.MakaleBasligi, k.MakaleMetni, k.YayimYeri}),
+             (QStringList{QStringLiteral("Köprüler"), QStringLiteral("Gövde."), QStringLiteral("Belleten")}));
+    ana->GeriAlmaMenusunuGuncelle();
+    QCOMPARE(ana->Denetimleri().GeriAlMenusu->text(), QStringLiteral("&Geri Al: 'Köprüler' makalesinin yinelemeleriyle birleştirilmesi"));
+    ana->Denetimleri().GeriAlMenusu->trigger();
+    QCOMPARE(Vt().MakaleSayisi(), once);
+    QCOMPARE(Vt().BasligaGore(QStringLiteral("Köprüler"), QStringLiteral("Ayşe Kaya"))->MakaleMetni, QString());
     QVERIFY(Vt().Coptekiler().empty());
 }
 

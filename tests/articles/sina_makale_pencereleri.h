@@ -20,6 +20,7 @@ private slots:
     void metinsizMakale();
     void copKutusuPenceresi();
     void geriAlVeYinele();
+    void yinelenenlerPenceresi();
     void ayniBaslik();
     void silDenetimleri();
     void silBulKutusu();

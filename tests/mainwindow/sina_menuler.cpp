@@ -89,7 +89,8 @@ void SinaMenuler::menuAgaci()
         makale << (a->isSeparator() ? QStringLiteral("-") : a->text());
     QCOMPARE(makale, (QStringList{QStringLiteral("&Geri Al"), QStringLiteral("Yi&nele"), QStringLiteral("-"),
                                   QStringLiteral("Listeye Makale &Ekle..."), QStringLiteral("Seçili Makaleyi &Değiştir"),
-                                  QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("Çöp K&utusu..."), QStringLiteral("-"),
+                                  QStringLiteral("Listeden Makale &Sil..."), QStringLiteral("Çöp K&utusu..."),
+                                  QStringLiteral("Yine&lenen Makaleler..."), QStringLiteral("-"),
                                   QStringLiteral("&Yazı Tipi Ayarları..."), QStringLiteral("-"),
                                   QStringLiteral("İçe &Aktar..."), QStringLiteral("Dışa Ak&tar..."),
                                   QStringLiteral("&Kaynakça Oluştur...")}));
