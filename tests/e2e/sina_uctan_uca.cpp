@@ -1073,6 +1073,29 @@ void SinaUctanUca::yinelenenlerIstenince()
         Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
         QCOMPARE(vt.YazarinBasliklari(QStringLiteral("Ayşe Kara")), basliklar.mid(0, tuslar.size()));
     }
+
+    // The two merged by keys (Alt+M, L, then Alt+H for every certain
+    // group), and taken back by Ctrl+Z from the title list.
+    QProcess p;
+    const QString ana = Baslat(p);
+    QVERIFY(!ana.isEmpty());
+    Tus({QStringLiteral("alt+m"), QStringLiteral("l")});
+    const QString pencere = PencereBul(QStringLiteral("^Yinelenen Makaleler$"), 10000);
+    QVERIFY(!pencere.isEmpty());
+    QTRY_COMPARE(Etkin(), pencere);
+    Tus({QStringLiteral("alt+h")});
+    QTest::qWait(500);
+    Tus({QStringLiteral("Escape")});
+    QTRY_COMPARE(Etkin(), ana);
+    const auto karaninki = [&] {
+        Veritabani vt(kok.filePath(QStringLiteral("koleksiyon/Makale.mde")), Kimlikler{}.VeritabaniParolasi);
+        return vt.YazarinBasliklari(QStringLiteral("Ayşe Kara"));
+    };
+    QTRY_COMPARE(karaninki(), basliklar.mid(0, 1));
+    Tus({QStringLiteral("alt+k"), QStringLiteral("ctrl+z")});
+    QTRY_COMPARE(karaninki(), basliklar);
+    p.kill();
+    p.waitForFinished();
 }
 
 // A Jet file of another layout through the menu: its table and the five
