@@ -73,6 +73,7 @@
 #include <unistd.h>
 
 int KayitUyumu(int adet);   // kayit_uyumu.cpp
+int CopVeYinelenenler(const QString &klasor, int tekrar);   // cop_ve_yinelenenler.cpp
 
 namespace {
 
@@ -878,6 +879,8 @@ int main(int argc, char **argv)
         return AktarimVeYedek(arg.value(1).toInt());
     if (arg.value(0) == QLatin1String("--uyum"))
         return KayitUyumu(arg.value(1).toInt());
+    if (arg.value(0) == QLatin1String("--cop"))
+        return CopVeYinelenenler(QDir(arg.value(1)).absolutePath() + QLatin1Char('/'), arg.value(2) == QLatin1String("--tekrar") ? arg.value(3).toInt() : 5);
     if (arg.value(0) == QLatin1String("--belgeler"))
         return Belgeler(QDir(arg.value(1)).absolutePath(), arg.value(2) == QLatin1String("--tekrar") ? arg.value(3).toInt() : 5);
     if (arg.value(0) == QLatin1String("--gorunum")) {

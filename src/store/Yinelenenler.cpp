@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <climits>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -91,12 +93,22 @@ bool Yinelenenler::Kume::Var(const Anahtar &a) const
 
 std::vector<Yinelenenler::Grup> Yinelenenler::Bul(MakaleDeposu &depo)
 {
-    std::vector<Uye> uyeler;
+    // Only the numbers and keys are held: a group's records are read whole
+    // at the end, and there are few.
+    struct Kayit {
+        qint64 kimlik;
+    };
+    std::vector<Kayit> uyeler;
     std::vector<Anahtar> anahtarlar;
     depo.KimlikleGez([&](qint64 kimlik, const MakaleBaytlari &b) {
-        uyeler.push_back({kimlik, b.Metinler()});
-        anahtarlar.push_back(Anahtarlar(uyeler.back().kunye));
+        uyeler.push_back({kimlik});
+        anahtarlar.push_back(Anahtarlar(b.Kunye()));
     });
+    const auto uye = [&](size_t i) {
+        Uye u{uyeler[i].kimlik, depo.KimligeGore(uyeler[i].kimlik).value_or(Makale{})};
+        u.kunye.MakaleMetni.truncate(1);
+        return u;
+    };
     // Records joined by a DOI, or by their key where their DOIs do not differ.
     std::vector<size_t> ata(uyeler.size());
     std::iota(ata.begin(), ata.end(), size_t(0));
@@ -140,7 +152,7 @@ std::vector<Yinelenenler::Grup> Yinelenenler::Bul(MakaleDeposu &depo)
             && std::all_of(liste.begin(), liste.end(), [&](size_t i) { return anahtarlar[i].doi == doi; });
         Grup g{ayniDoi ? Grup::Neden::Doi : Grup::Neden::Baslik, {}};
         for (const size_t i : liste) {
-            g.uyeler.push_back(uyeler[i]);
+            g.uyeler.push_back(uye(i));
             grupta[i] = true;
         }
         sirali.emplace_back(liste.front(), std::move(g));
@@ -148,32 +160,60 @@ std::vector<Yinelenenler::Grup> Yinelenenler::Bul(MakaleDeposu &depo)
     std::sort(sirali.begin(), sirali.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (auto &[i, g] : sirali)
         sonuc.push_back(std::move(g));
-    std::vector<int> grubu(uyeler.size());
-    for (size_t i = 0; i < uyeler.size(); ++i)
-        grubu[i] = grupta[i] ? 0 : -1;
-    // Alike: by the same first author, titles a small edit apart, among
-    // those in no group.
+    // Alike: by the same first author, titles a small edit apart among
+    // those in no group. Each title is held against its next few in the
+    // order of titles and in the order of titles read backwards: alike
+    // ones share a beginning or an end, and no pair is compared twice.
     std::map<QString, std::vector<size_t>> yazarin;
+    std::vector<QString> baslik(uyeler.size());
     for (size_t i = 0; i < uyeler.size(); ++i)
-        if (grubu[i] < 0 && !anahtarlar[i].baslik.isEmpty())
-            yazarin[anahtarlar[i].baslik.section(QLatin1Char('|'), 1, 1)].push_back(i);
-    for (const auto &[yazar, liste] : yazarin) {
-        std::vector<bool> alindi(liste.size(), false);
-        for (size_t x = 0; x < liste.size(); ++x) {
-            if (alindi[x])
-                continue;
-            const QString bx = anahtarlar[liste[x]].baslik.section(QLatin1Char('|'), 0, 0);
-            Grup benzer{Grup::Neden::Benzer, {uyeler[liste[x]]}};
-            for (size_t y = x + 1; y < liste.size(); ++y) {
-                const QString by = anahtarlar[liste[y]].baslik.section(QLatin1Char('|'), 0, 0);
-                if (!alindi[y] && bx.size() >= 8 && Uzaklik(bx, by, 2) <= 2) {
-                    alindi[y] = true;
-                    benzer.uyeler.push_back(uyeler[liste[y]]);
-                }
-            }
-            if (benzer.uyeler.size() > 1)
-                sonuc.push_back(std::move(benzer));
+        if (!grupta[i] && !anahtarlar[i].baslik.isEmpty()) {
+            // "title|surname|year": the title has no bar of its own (only letters and digits).
+            const QString &a = anahtarlar[i].baslik;
+            const qsizetype bir = a.indexOf(QLatin1Char('|')), iki = a.indexOf(QLatin1Char('|'), bir + 1);
+            baslik[i] = a.left(bir);
+            if (baslik[i].size() >= 8)
+                yazarin[a.mid(bir + 1, iki - bir - 1)].push_back(i);
         }
+    std::vector<size_t> benzeri(uyeler.size(), SIZE_MAX);   // each alike record's first
+    const auto kokBenzer = [&](size_t i) {
+        while (benzeri[i] != SIZE_MAX && benzeri[i] != i)
+            i = benzeri[i];
+        return i;
+    };
+    constexpr size_t Komsu = 4;
+    for (auto &[yazar, liste] : yazarin) {
+        std::vector<QString> ters(liste.size());
+        for (size_t x = 0; x < liste.size(); ++x) {
+            ters[x] = baslik[liste[x]];
+            std::reverse(ters[x].begin(), ters[x].end());
+        }
+        for (const bool tersten : {false, true}) {
+            std::vector<size_t> sirali(liste.size());
+            std::iota(sirali.begin(), sirali.end(), size_t(0));
+            std::sort(sirali.begin(), sirali.end(), [&](size_t x, size_t y) {
+                return tersten ? ters[x] < ters[y] : baslik[liste[x]] < baslik[liste[y]];
+            });
+            for (size_t x = 0; x < sirali.size(); ++x)
+                for (size_t y = x + 1; y < sirali.size() && y <= x + Komsu; ++y) {
+                    const size_t i = liste[sirali[x]], j = liste[sirali[y]];
+                    if (baslik[i] != baslik[j] && Uzaklik(baslik[i], baslik[j], 2) <= 2) {
+                        const size_t ki = benzeri[i] == SIZE_MAX ? (benzeri[i] = i) : kokBenzer(i);
+                        const size_t kj = benzeri[j] == SIZE_MAX ? (benzeri[j] = j) : kokBenzer(j);
+                        benzeri[std::max(ki, kj)] = std::min(ki, kj);
+                    }
+                }
+        }
+    }
+    std::map<size_t, std::vector<size_t>> benzerler;
+    for (size_t i = 0; i < uyeler.size(); ++i)
+        if (benzeri[i] != SIZE_MAX)
+            benzerler[kokBenzer(i)].push_back(i);
+    for (const auto &[k, liste] : benzerler) {
+        Grup g{Grup::Neden::Benzer, {}};
+        for (const size_t i : liste)
+            g.uyeler.push_back(uye(i));
+        sonuc.push_back(std::move(g));
     }
     return sonuc;
 }
