@@ -156,6 +156,9 @@ void MakaleAlanlari::AlanlariYukle()
         Etiket[i]->setText(Dizge(etiketler[i]));
         Etiket[i]->adjustSize();
     }
+    // A reader finds the combo box's own text field by the label's name too.
+    if (QLineEdit *kutu = YazarAdiListesi->lineEdit())
+        kutu->setAccessibleName(Etiket[0]->text().remove(QLatin1Char('&')));
     if (MakaleDeposu *vt = depo_) {
         const QStringList yazarlar = vt->YazarlarSirasiz();
         if (!yazarlar.isEmpty()) {

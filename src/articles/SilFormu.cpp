@@ -73,6 +73,10 @@ SilFormu::SilFormu(MakaleDeposu &depo, QWidget *ust)
     Etiket[0]->setBuddy(MakaleListesi);
     Etiket[1]->setBuddy(MakaleBulKutusu);
     Etiket[5]->setBuddy(MakaleMetniKutusu);
+    // The record's boxes take no focus by a key, but a reader names them by their labels.
+    Etiket[2]->setBuddy(YazarAdiKutusu);
+    Etiket[3]->setBuddy(YayimYeriKutusu);
+    Etiket[4]->setBuddy(YayimTarihiKutusu);
     OdakDavranisi::Kur(MakaleListesi, Etiket[0]);
     OdakDavranisi::Kur(MakaleBulKutusu, Etiket[1]);
     OdakDavranisi::Kur(MakaleMetniKutusu, Etiket[5]);

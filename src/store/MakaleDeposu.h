@@ -93,6 +93,18 @@ public:
     // character; nothing from a store that does not keep numbers it can be
     // asked by.
     virtual void KimlikleGez(const std::function<void(qint64, const MakaleBaytlari &)> &) {}
+    // Several articles by number, each with only the first character of its
+    // body; none for a number not there.
+    virtual std::vector<std::optional<Makale>> KimliklerinKunyeleri(const std::vector<qint64> &kimlikler)
+    {
+        std::vector<std::optional<Makale>> m;
+        for (const qint64 k : kimlikler) {
+            m.push_back(KimligeGore(k));
+            if (m.back())
+                m.back()->MakaleMetni.truncate(1);
+        }
+        return m;
+    }
     // Duplicates made one: `tutulan` takes `yeni`, and `digerleri` go to
     // the trash, in one transaction; false when one of them is gone.
     virtual bool Birlestir(qint64 tutulan, const Makale &yeni, const std::vector<qint64> &digerleri)

@@ -612,6 +612,19 @@ void Veritabani::KimlikleGez(const std::function<void(qint64, const MakaleBaytla
         her(k.Tamsayi(0), {k.Baytlar(1), k.Baytlar(2), k.Baytlar(3), k.Baytlar(4), k.Baytlar(5), k.Baytlar(6)});
 }
 
+std::vector<std::optional<Makale>> Veritabani::KimliklerinKunyeleri(const std::vector<qint64> &kimlikler)
+{
+    std::vector<std::optional<Makale>> m;
+    auto k = baglanti_.Hazirla(Sql("SELECT YazarAdi, MakaleBasligi, substr(MakaleMetni, 1, 1), YayimYeri, YayimTarihi, Ayrintilar"
+                                   " FROM Makaleler WHERE Kimlik = ?1"));
+    for (const qint64 kimlik : kimlikler) {
+        k.Bagla(1, kimlik);
+        m.push_back(k.Adim() ? std::optional<Makale>(Oku(k)) : std::nullopt);
+        k.Sifirla();
+    }
+    return m;
+}
+
 bool Veritabani::Birlestir(qint64 tutulan, const Makale &yeni, const std::vector<qint64> &digerleri)
 {
     if (!copVar_)

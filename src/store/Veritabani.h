@@ -115,6 +115,7 @@ public:
     std::vector<qint64> KimlikleriCopeTasi(const std::vector<qint64> &kimlikler) override;
     bool KimlikleGuncelle(qint64 kimlik, const Makale &yeni) override;
     void KimlikleGez(const std::function<void(qint64, const MakaleBaytlari &)> &her) override;
+    std::vector<std::optional<Makale>> KimliklerinKunyeleri(const std::vector<qint64> &kimlikler) override;
     bool Birlestir(qint64 tutulan, const Makale &yeni, const std::vector<qint64> &digerleri) override;
     std::optional<Makale> KimligeGore(qint64 kimlik) override { return Satiri(kimlik); }
     bool KaliciSil(qint64 sira) override;

@@ -104,11 +104,8 @@ std::vector<Yinelenenler::Grup> Yinelenenler::Bul(MakaleDeposu &depo)
         uyeler.push_back({kimlik});
         anahtarlar.push_back(Anahtarlar(b.Kunye()));
     });
-    const auto uye = [&](size_t i) {
-        Uye u{uyeler[i].kimlik, depo.KimligeGore(uyeler[i].kimlik).value_or(Makale{})};
-        u.kunye.MakaleMetni.truncate(1);
-        return u;
-    };
+    // Members are numbered first and read together at the end.
+    const auto uye = [&](size_t i) { return Uye{uyeler[i].kimlik, {}}; };
     // Records joined by a DOI, or by their key where their DOIs do not differ.
     std::vector<size_t> ata(uyeler.size());
     std::iota(ata.begin(), ata.end(), size_t(0));
@@ -215,6 +212,15 @@ std::vector<Yinelenenler::Grup> Yinelenenler::Bul(MakaleDeposu &depo)
             g.uyeler.push_back(uye(i));
         sonuc.push_back(std::move(g));
     }
+    std::vector<qint64> kimlikler;
+    for (const Grup &g : sonuc)
+        for (const Uye &u : g.uyeler)
+            kimlikler.push_back(u.kimlik);
+    const auto kunyeler = depo.KimliklerinKunyeleri(kimlikler);
+    size_t n = 0;
+    for (Grup &g : sonuc)
+        for (Uye &u : g.uyeler)
+            u.kunye = kunyeler[n++].value_or(Makale{});
     return sonuc;
 }
 

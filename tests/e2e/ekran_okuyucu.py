@@ -144,19 +144,39 @@ def main():
         if bulunan != BULUNANLAR:
             hatalar.append(f"sonuçlar: {bulunan}")
 
-        # Every control a person can reach has a name.
-        adsizlar = []
-        def ad_var_mi(n):
-            s = n.getState()
-            if s.contains(pyatspi.STATE_FOCUSABLE) and s.contains(pyatspi.STATE_SHOWING) and not n.name.strip() \
-                    and n.getRoleName() not in ("list item", "menu item", "scroll bar"):
-                adsizlar.append(n.getRoleName())
-        denetimler = []
-        gez(ana, lambda n: denetimler.append(n) if n.getState().contains(pyatspi.STATE_FOCUSABLE) else None)
-        gez(ana, ad_var_mi)
-        print(f"okundu: {len(YAZARLAR)} yazar, sonuçlar {bulunan}, {len(denetimler)} denetim")
-        if adsizlar:
-            hatalar.append(f"adsız denetimler: {adsizlar}")
+        # Every control a person can reach has a name, in the main window
+        # and in each window it opens by its keys.
+        def adsizlar(kok):
+            bulunan = []
+            def ad_var_mi(n):
+                s = n.getState()
+                if s.contains(pyatspi.STATE_FOCUSABLE) and s.contains(pyatspi.STATE_SHOWING) and not n.name.strip() \
+                        and n.getRoleName() not in ("list item", "menu item", "scroll bar", "table cell"):
+                    bulunan.append(n.getRoleName())
+            gez(kok, ad_var_mi)
+            return bulunan
+        if adsizlar(ana):
+            hatalar.append(f"ana pencerede adsız denetimler: {adsizlar(ana)}")
+        uyg = ana.parent
+        pencereler = 0
+        for tuslar, baslik in ((["ctrl+e"], "Listeye Makale Ekle..."), (["ctrl+s"], "Listeden Makale Sil..."),
+                               (["alt+m", "u"], "Çöp Kutusu"),
+                               (["alt+m", "l"], "Yinelenen Makaleler")):
+            tus("alt+k")
+            tus(*tuslar)
+            def acik():
+                for j in range(uyg.childCount):
+                    p = uyg.getChildAtIndex(j)
+                    if p is not None and p.name == baslik and p.getState().contains(pyatspi.STATE_ACTIVE):
+                        return p
+                return None
+            pencere = bekle(acik, aciklama=baslik)
+            pencereler += 1
+            if adsizlar(pencere):
+                hatalar.append(f"{baslik}: adsız denetimler {adsizlar(pencere)}")
+            tus("Escape")
+            bekle(lambda: acik() is None and ana.getState().contains(pyatspi.STATE_ACTIVE), aciklama=baslik + " kapanmadı")
+        print(f"okundu: {len(YAZARLAR)} yazar, sonuçlar {bulunan}, ana pencere ve {pencereler} pencere")
     finally:
         surec.terminate()
         surec.wait(60)
