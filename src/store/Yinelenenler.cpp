@@ -1,6 +1,7 @@
 #include "store/Yinelenenler.h"
 
 #include "store/Ayrintilar.h"
+#include "base/Iplikler.h"
 #include "text/TurkceMetin.h"
 #include "text/YazarAdlari.h"
 
@@ -11,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -100,10 +102,27 @@ std::vector<Yinelenenler::Grup> Yinelenenler::Bul(MakaleDeposu &depo)
     };
     std::vector<Kayit> uyeler;
     std::vector<Anahtar> anahtarlar;
+    // The keys are made by several threads, a share of rows at a time,
+    // while this one reads the next share.
+    constexpr size_t Pay = 16384;
+    std::vector<Makale> pay;
+    const auto anahtarla = [&] {
+        const size_t bas = anahtarlar.size();
+        anahtarlar.resize(bas + pay.size());
+        const size_t is = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+        IplikleredeCalistir(is, [&](size_t t) {
+            for (size_t i = t; i < pay.size(); i += is)
+                anahtarlar[bas + i] = Anahtarlar(pay[i]);
+        });
+        pay.clear();
+    };
     depo.KimlikleGez([&](qint64 kimlik, const MakaleBaytlari &b) {
         uyeler.push_back({kimlik});
-        anahtarlar.push_back(Anahtarlar(b.Kunye()));
+        pay.push_back(b.Kunye());
+        if (pay.size() == Pay)
+            anahtarla();
     });
+    anahtarla();
     // Members are numbered first and read together at the end.
     const auto uye = [&](size_t i) { return Uye{uyeler[i].kimlik, {}}; };
     // Records joined by a DOI, or by their key where their DOIs do not differ.
