@@ -503,6 +503,7 @@ constexpr Kayit Tablo[] = {
     {Dz::YinelenenGrupSayisi, u"%1 grup"},
     {Dz::GeriAlmaBirlestirme, u"'%1' makalesinin yinelemeleriyle birleştirilmesi"},
     {Dz::GeriAlmaGruplariBirlestirme, u"%1 yinelenen grubun birleştirilmesi"},
+    {Dz::SunucuParolayiKabulEtmedi, u"%1 sunucusu parolayı kabul etmedi. Parolayı yeniden girin:"},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -474,6 +474,7 @@ enum class Dz : int {
     YinelenenGrupSayisi = 1263,
     GeriAlmaBirlestirme = 1264,
     GeriAlmaGruplariBirlestirme = 1265,
+    SunucuParolayiKabulEtmedi = 1266,
 };
 
 // Every window and message takes its wording from here.

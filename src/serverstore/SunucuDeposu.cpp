@@ -76,7 +76,9 @@ void SunucuDeposu::Baglan()
     // TLS unless the user says otherwise, so that no password goes to a
     // server in clear; libpq ignores it on a local socket.
     const bool sslKendi = SslSecilmis(dizge);
-    for (int deneme = 0; deneme < 2; ++deneme) {
+    // A password asked for may be asked again twice when the server refuses it.
+    int sorulan = 0;
+    for (;;) {
         const QByteArray parola = parola_.toUtf8();
         // The user's own values come after ours and win; keepalives notice
         // a cut network while the program is idle.
@@ -97,8 +99,10 @@ void SunucuDeposu::Baglan()
         c_ = pq().PQconnectdbParams(anahtarlar.data(), degerler.data(), 1);
         if (pq().PQstatus(c_) == CONNECTION_OK)
             break;
-        if (deneme == 0 && pq().PQconnectionNeedsPassword(c_) && sor_ && parola_.isEmpty()) {
-            parola_ = sor_(QString::fromUtf8(pq().PQhost(c_)));
+        const bool reddedildi = sorulan > 0 && pq().PQconnectionUsedPassword(c_);
+        if (sor_ && sorulan < 3 && ((sorulan == 0 && parola_.isEmpty() && pq().PQconnectionNeedsPassword(c_)) || reddedildi)) {
+            ++sorulan;
+            parola_ = sor_(QString::fromUtf8(pq().PQhost(c_)), reddedildi);
             if (!parola_.isEmpty())
                 continue;
         }
@@ -683,5 +687,7 @@ std::unique_ptr<MakaleDeposu::TopluEkleyici> SunucuDeposu::TopluEkleyiciAc()
 void SunucuDeposu::KoleksiyonOlarakAc(const QString &baglanti)
 {
     VeritabaniModulu::SunucudakiniKur(std::make_unique<SunucuDeposu>(
-        baglanti, Acilis::Koleksiyon, [](const QString &sunucu) { return MesajKutusu::ParolaSor(Dizge(Dz::SunucusuParolaIstiyor).arg(sunucu)); }));
+        baglanti, Acilis::Koleksiyon, [](const QString &sunucu, bool yeniden) {
+            return MesajKutusu::ParolaSor(Dizge(yeniden ? Dz::SunucuParolayiKabulEtmedi : Dz::SunucusuParolaIstiyor).arg(sunucu));
+        }));
 }

@@ -24,7 +24,9 @@ public:
     // Asked for the password when the server wants one that none of
     // libpq's own places held; an empty answer gives up. It is kept in
     // memory for reconnecting, never written.
-    using ParolaSorucu = std::function<QString(const QString &baglanti)>;
+    // Asked with the server's name, and whether the password given before
+    // was refused; an empty answer gives up.
+    using ParolaSorucu = std::function<QString(const QString &sunucu, bool yeniden)>;
     enum class Acilis { Koleksiyon, Bos };
 
     // `bağlantı` is a libpq connection string or "service=NAME". With

@@ -35,6 +35,7 @@ struct PqKitapligi {
     DERVANA_GECIKMELI_ISLEV(PQcmdTuples)
     DERVANA_GECIKMELI_ISLEV(PQconnectdbParams)
     DERVANA_GECIKMELI_ISLEV(PQconnectionNeedsPassword)
+    DERVANA_GECIKMELI_ISLEV(PQconnectionUsedPassword)
     DERVANA_GECIKMELI_ISLEV(PQconninfoFree)
     DERVANA_GECIKMELI_ISLEV(PQconninfoParse)
     DERVANA_GECIKMELI_ISLEV(PQconsumeInput)

@@ -632,15 +632,27 @@ void SinaSunucuDeposu::parolaSorulur()
 {
     Kur(pg_, QStringLiteral("parola"), {});
     const QString parolasiz = QStringLiteral("host=127.0.0.1 port=%1 dbname=parola user=parola sslmode=disable").arg(pg_.Port());
+    // A wrong password is asked again, saying so, up to three times in all.
     QStringList sorulan;
-    SunucuDeposu d(parolasiz, SunucuDeposu::Acilis::Koleksiyon, [&](const QString &sunucu) {
-        sorulan << sunucu;
-        return QStringLiteral("gizli-parola");
+    SunucuDeposu d(parolasiz, SunucuDeposu::Acilis::Koleksiyon, [&](const QString &sunucu, bool yeniden) {
+        sorulan << sunucu + (yeniden ? QStringLiteral(" yeniden") : QString());
+        return sorulan.size() < 2 ? QStringLiteral("yanlis-parola") : QStringLiteral("gizli-parola");
     });
-    QCOMPARE(sorulan, QStringList{QStringLiteral("127.0.0.1")});
+    QCOMPARE(sorulan, (QStringList{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1 yeniden")}));
     QCOMPARE(d.MakaleSayisi(), qint64(0));
+    int kez = 0;
     try {
-        SunucuDeposu vazgecilen(parolasiz, SunucuDeposu::Acilis::Koleksiyon, [](const QString &) { return QString(); });
+        SunucuDeposu yanlis(parolasiz, SunucuDeposu::Acilis::Koleksiyon, [&](const QString &, bool) {
+            ++kez;
+            return QStringLiteral("yanlis-parola");
+        });
+        QFAIL("yanlış parolayla açıldı");
+    } catch (const Hata &h) {
+        QCOMPARE(h.Numara(), HataNumarasi::SunucuyaBaglanilamadi);
+    }
+    QCOMPARE(kez, 3);
+    try {
+        SunucuDeposu vazgecilen(parolasiz, SunucuDeposu::Acilis::Koleksiyon, [](const QString &, bool) { return QString(); });
         QFAIL("parolasız açıldı");
     } catch (const Hata &h) {
         QCOMPARE(h.Numara(), HataNumarasi::SunucuyaBaglanilamadi);
@@ -656,7 +668,7 @@ void SinaSunucuDeposu::tlsIstenir()
     int sorulan = 0;
     const QString tlssiz = QStringLiteral("host=127.0.0.1 port=%1 dbname=tls user=tls").arg(pg_.Port());
     try {
-        SunucuDeposu d(tlssiz, SunucuDeposu::Acilis::Koleksiyon, [&](const QString &) {
+        SunucuDeposu d(tlssiz, SunucuDeposu::Acilis::Koleksiyon, [&](const QString &, bool) {
             ++sorulan;
             return QStringLiteral("gizli-parola");
         });

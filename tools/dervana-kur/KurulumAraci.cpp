@@ -25,12 +25,12 @@
 
 namespace {
 
-QString ParolaSor(const QString &sunucu)
+QString ParolaSor(const QString &sunucu, bool yeniden)
 {
     // Typed unseen at the terminal, kept only in memory.
     if (!::isatty(0))
         return {};
-    const QByteArray istem = Dizge(Dz::SunucusuParolaIstiyor).arg(sunucu).toUtf8() + ' ';
+    const QByteArray istem = Dizge(yeniden ? Dz::SunucuParolayiKabulEtmedi : Dz::SunucusuParolaIstiyor).arg(sunucu).toUtf8() + ' ';
     char *p = ::getpass(istem.constData());
     return p ? QString::fromLocal8Bit(p) : QString();
 }
