@@ -504,6 +504,7 @@ constexpr Kayit Tablo[] = {
     {Dz::GeriAlmaBirlestirme, u"'%1' makalesinin yinelemeleriyle birleştirilmesi"},
     {Dz::GeriAlmaGruplariBirlestirme, u"%1 yinelenen grubun birleştirilmesi"},
     {Dz::SunucuParolayiKabulEtmedi, u"%1 sunucusu parolayı kabul etmedi. Parolayı yeniden girin:"},
+    {Dz::OrnekMetinAdi, u"Seçilen yazı tipiyle örnek metin"},
 };
 
 // The lookup is a binary search: a name out of order would be lost.

@@ -475,6 +475,7 @@ enum class Dz : int {
     GeriAlmaBirlestirme = 1264,
     GeriAlmaGruplariBirlestirme = 1265,
     SunucuParolayiKabulEtmedi = 1266,
+    OrnekMetinAdi = 1267,
 };
 
 // Every window and message takes its wording from here.

@@ -46,6 +46,7 @@ AyarlarFormu::AyarlarFormu(const GorunumAyarlari &gecerli, QWidget *ust)
     Etiket[2]->setBuddy(ZeminRengiListesi);
     OrnekMetinKutusu = new QPlainTextEdit(Altlik);
     OrnekMetinKutusu->setReadOnly(true);
+    OrnekMetinKutusu->setAccessibleName(Dizge(Dz::OrnekMetinAdi));   // it has no label of its own
     OrnekMetinKutusu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Yerlestir(OrnekMetinKutusu, 120, 1350, 3705, 1215);
     auto dugme = [this](double ust) {

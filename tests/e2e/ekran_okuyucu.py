@@ -132,20 +132,9 @@ def main():
         # Can Uz's one article is in the title list.
         bekle(lambda: satirlar(makaleler) == ["Köprüler"], aciklama=f"makaleler: {satirlar(makaleler)}")
 
-        # The results list names each title found with its hit count.
-        tus("alt+c")
-        subprocess.run(["xdotool", "type", "--delay", "20", "köprü"], check=True)
-        tus("alt+t")
-        def bulunanlar():
-            adlar = satirlar(makaleler)
-            sayili = [re.fullmatch(r"(.*) \((\d+)\)", a) for a in adlar]
-            return {m.group(1): int(m.group(2)) for m in sayili if m} if all(sayili) and adlar else None
-        bulunan = bekle(bulunanlar, aciklama=f"sonuçlar: {satirlar(makaleler)}")
-        if bulunan != BULUNANLAR:
-            hatalar.append(f"sonuçlar: {bulunan}")
-
         # Every control a person can reach has a name, in the main window
-        # and in each window it opens by its keys.
+        # and in each window it opens by its keys (before a search, which
+        # turns the font settings off while its results show).
         def adsizlar(kok):
             bulunan = []
             def ad_var_mi(n):
@@ -161,7 +150,7 @@ def main():
         pencereler = 0
         for tuslar, baslik in ((["ctrl+e"], "Listeye Makale Ekle..."), (["ctrl+s"], "Listeden Makale Sil..."),
                                (["alt+m", "u"], "Çöp Kutusu"),
-                               (["alt+m", "l"], "Yinelenen Makaleler")):
+                               (["alt+m", "l"], "Yinelenen Makaleler"), (["ctrl+y"], "Yazı Tipi Ayarları...")):
             tus("alt+k")
             tus(*tuslar)
             def acik():
@@ -176,6 +165,18 @@ def main():
                 hatalar.append(f"{baslik}: adsız denetimler {adsizlar(pencere)}")
             tus("Escape")
             bekle(lambda: acik() is None and ana.getState().contains(pyatspi.STATE_ACTIVE), aciklama=baslik + " kapanmadı")
+        # The results list names each title found with its hit count.
+        tus("alt+c")
+        subprocess.run(["xdotool", "type", "--delay", "20", "köprü"], check=True)
+        tus("alt+t")
+        def bulunanlar():
+            adlar = satirlar(makaleler)
+            sayili = [re.fullmatch(r"(.*) \((\d+)\)", a) for a in adlar]
+            return {m.group(1): int(m.group(2)) for m in sayili if m} if all(sayili) and adlar else None
+        bulunan = bekle(bulunanlar, aciklama=f"sonuçlar: {satirlar(makaleler)}")
+        if bulunan != BULUNANLAR:
+            hatalar.append(f"sonuçlar: {bulunan}")
+
         print(f"okundu: {len(YAZARLAR)} yazar, sonuçlar {bulunan}, ana pencere ve {pencereler} pencere")
     finally:
         surec.terminate()
