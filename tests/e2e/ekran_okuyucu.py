@@ -166,8 +166,13 @@ def main():
             tus("Escape")
             bekle(lambda: acik() is None and ana.getState().contains(pyatspi.STATE_ACTIVE), aciklama=baslik + " kapanmadı")
         # The results list names each title found with its hit count.
+        # Each key waits for the window to answer the one before: a loaded
+        # machine must not take the word before the box has the focus.
+        kutu = bul(ana, "text", "Bulunacak Sözcük")
         tus("alt+c")
+        bekle(lambda: kutu.getState().contains(pyatspi.STATE_FOCUSED), aciklama="arama kutusunda odak")
         subprocess.run(["xdotool", "type", "--delay", "20", "köprü"], check=True)
+        bekle(lambda: kutu.queryText().getText(0, -1) == "köprü", aciklama="aranan sözcük")
         tus("alt+t")
         def bulunanlar():
             adlar = satirlar(makaleler)
