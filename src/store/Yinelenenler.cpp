@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <numeric>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -97,13 +98,9 @@ std::vector<Yinelenenler::Grup> Yinelenenler::Bul(MakaleDeposu &depo)
 {
     // Only the numbers and keys are held: a group's records are read whole
     // at the end, and there are few.
-    struct Kayit {
-        qint64 kimlik;
-    };
-    std::vector<Kayit> uyeler;
+    std::vector<qint64> uyeler;   // the numbers, in the order stored
     std::vector<Anahtar> anahtarlar;
-    // The keys are made by several threads, a share of rows at a time,
-    // while this one reads the next share.
+    // The keys are made by several threads, a share of rows at a time.
     constexpr size_t Pay = 16384;
     std::vector<Makale> pay;
     const auto anahtarla = [&] {
@@ -117,14 +114,14 @@ std::vector<Yinelenenler::Grup> Yinelenenler::Bul(MakaleDeposu &depo)
         pay.clear();
     };
     depo.KimlikleGez([&](qint64 kimlik, const MakaleBaytlari &b) {
-        uyeler.push_back({kimlik});
+        uyeler.push_back(kimlik);
         pay.push_back(b.Kunye());
         if (pay.size() == Pay)
             anahtarla();
     });
     anahtarla();
     // Members are numbered first and read together at the end.
-    const auto uye = [&](size_t i) { return Uye{uyeler[i].kimlik, {}}; };
+    const auto uye = [&](size_t i) { return Uye{uyeler[i], {}}; };
     // Records joined by a DOI, or by their key where their DOIs do not differ.
     std::vector<size_t> ata(uyeler.size());
     std::iota(ata.begin(), ata.end(), size_t(0));
@@ -154,9 +151,14 @@ std::vector<Yinelenenler::Grup> Yinelenenler::Bul(MakaleDeposu &depo)
         }
         basligi.insert(a.baslik, i);
     }
-    std::map<size_t, std::vector<size_t>> kumeler;   // by their first record
+    // Only the sets of two or more are gathered: most records stand alone.
+    std::vector<size_t> boy(uyeler.size(), 0);
     for (size_t i = 0; i < uyeler.size(); ++i)
-        kumeler[kok(i)].push_back(i);
+        ++boy[kok(i)];
+    std::unordered_map<size_t, std::vector<size_t>> kumeler;
+    for (size_t i = 0; i < uyeler.size(); ++i)
+        if (boy[kok(i)] > 1)
+            kumeler[kok(i)].push_back(i);
     std::vector<Grup> sonuc;
     std::vector<bool> grupta(uyeler.size(), false);
     std::vector<std::pair<size_t, Grup>> sirali;
