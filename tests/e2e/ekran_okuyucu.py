@@ -66,6 +66,27 @@ def tus(*tuslar):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *tuslar], check=True)
 
 
+def tus_ta_ki(tus_, kosul, aciklama):
+    """Presses an access key until it takes: under load an Alt key sent just
+    after a window closed has been seen to go unanswered, as a person's
+    would, and a person presses again. Only for keys that do no harm twice."""
+    for _ in range(6):
+        tus(tus_)
+        try:
+            return bekle(kosul, 10.0, aciklama)
+        except SystemExit:
+            pass
+    raise SystemExit("zaman aşımı: " + aciklama)
+
+
+def x_odagi(baslik):
+    """Whether X gives the keyboard to the window so titled: Qt may call a
+    window active before the window manager has moved the focus to it, and
+    keys sent in between go nowhere."""
+    r = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
+    return r.returncode == 0 and r.stdout.rstrip("\n") == baslik
+
+
 odaklananlar = []
 
 
@@ -122,6 +143,7 @@ def main():
 
         # Keys move the selection; each move is told by a focus event.
         bekle(lambda: yazarlar.getState().contains(pyatspi.STATE_FOCUSED), aciklama="yazar listesinde odak")
+        bekle(lambda: x_odagi(ana.name), aciklama="ana pencerede X odağı")
         for tuslar, ad in ((["Down"], YAZARLAR[1]), (["Down"], YAZARLAR[2]), (["Up"], YAZARLAR[1])):
             odaklananlar.clear()
             tus(*tuslar)
@@ -152,6 +174,11 @@ def main():
                                (["alt+m", "u"], "Çöp Kutusu"),
                                (["alt+m", "l"], "Yinelenen Makaleler"), (["ctrl+y"], "Yazı Tipi Ayarları...")):
             tus("alt+k")
+            # A menu's letter goes to the menu only once it shows.
+            if tuslar[0] == "alt+m":
+                tus_ta_ki("alt+m", lambda: bul(ana, "menu item", "Çöp Kutusu...").getState().contains(pyatspi.STATE_SHOWING),
+                          "Makale menüsü")
+                tuslar = tuslar[1:]
             tus(*tuslar)
             def acik():
                 for j in range(uyg.childCount):
@@ -160,18 +187,22 @@ def main():
                         return p
                 return None
             pencere = bekle(acik, aciklama=baslik)
+            bekle(lambda: x_odagi(baslik), aciklama=baslik + " X odağı")
             pencereler += 1
             if adsizlar(pencere):
                 hatalar.append(f"{baslik}: adsız denetimler {adsizlar(pencere)}")
             tus("Escape")
-            bekle(lambda: acik() is None and ana.getState().contains(pyatspi.STATE_ACTIVE), aciklama=baslik + " kapanmadı")
+            bekle(lambda: acik() is None and ana.getState().contains(pyatspi.STATE_ACTIVE) and x_odagi(ana.name),
+                  aciklama=baslik + " kapanmadı")
         # The results list names each title found with its hit count.
         # Each key waits for the window to answer the one before: a loaded
         # machine must not take the word before the box has the focus.
         kutu = bul(ana, "text", "Bulunacak Sözcük")
-        tus("alt+c")
-        bekle(lambda: kutu.getState().contains(pyatspi.STATE_FOCUSED), aciklama="arama kutusunda odak")
-        subprocess.run(["xdotool", "type", "--delay", "20", "köprü"], check=True)
+        tus_ta_ki("alt+c", lambda: kutu.getState().contains(pyatspi.STATE_FOCUSED), "arama kutusunda odak")
+        # Pasted: xdotool types a letter beyond its keymap by remapping a key
+        # for a moment, which a loaded program may read after the remap.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="köprü".encode(), check=True)
+        tus("ctrl+v")
         bekle(lambda: kutu.queryText().getText(0, -1) == "köprü", aciklama="aranan sözcük")
         tus("alt+t")
         def bulunanlar():
