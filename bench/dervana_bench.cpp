@@ -1016,6 +1016,39 @@ int main(int argc, char **argv)
             tablo.push_back({kipSatiri, sure, QStringLiteral("düz arama"), biz});
         }
     }
+    // Inflected words as a person types them, with suffixes: against FTS5
+    // over words asked for the stem's spellings, and against our plain
+    // search of the stem, which finds as many.
+    const QString esSozcukVeritabani = klasor + QStringLiteral("es-fts5-sozcuk.db");
+    if (!sqlite.isEmpty() && !QFile::exists(esSozcukVeritabani)) {
+        QProcess p;
+        p.start(sqlite, {esSozcukVeritabani + QStringLiteral(".yapiliyor"),
+                         QStringLiteral("ATTACH '%1' AS m; CREATE VIRTUAL TABLE t USING fts5(metin, tokenize='unicode61', detail=none);"
+                                        " INSERT INTO t(rowid, metin) SELECT Kimlik, MakaleMetni FROM m.Makaleler;").arg(dosya)});
+        p.waitForFinished(-1);
+        if (p.exitCode() == 0)
+            QFile::rename(esSozcukVeritabani + QStringLiteral(".yapiliyor"), esSozcukVeritabani);
+    }
+    struct Cekimli {
+        const char *sozcuk, *kok, *fts;
+        TurkceSozcukler::Kip kip;
+    };
+    for (const Cekimli &c : {Cekimli{"kitabı", "kitap", "\"kitap\" OR \"kitab\"", {false, true}},
+                             Cekimli{"ağacı", "ağaç", "\"ağaç\" OR \"ağac\"", {false, true}},
+                             Cekimli{"kitabi", "kitap", "\"kitap\" OR \"kitab\"", {true, true}},
+                             Cekimli{"isiklar", "ışık", "\"ışık\" OR \"ışığ\" OR \"isik\"", {true, true}}}) {
+        int kipli = 0;
+        const QString sozcuk = QString::fromUtf8(c.sozcuk);
+        const double sure = Sure(tekrar, [&] { kipli = int(vt.MetniIcerenMakaleler(sozcuk, c.kip).size()); });
+        const QString satir = QStringLiteral("tümünde ara, %1ekleriyle: çekimli %2 (%3 bulundu)")
+                                  .arg(c.kip.harfsiz ? QStringLiteral("harfsiz + ") : QString(), sozcuk).arg(kipli);
+        if (!sqlite.isEmpty() && QFile::exists(esSozcukVeritabani))
+            tablo.push_back({satir, sure, QStringLiteral("sqlite3 FTS5 sözcük: %1").arg(QString::fromUtf8(c.fts)),
+                             KomutSuresi(tekrar, sqlite, {esSozcukVeritabani, QStringLiteral("SELECT rowid FROM t WHERE t MATCH '%1'").arg(QString::fromUtf8(c.fts))})});
+        int duz = 0;
+        const double duzSure = Sure(tekrar, [&] { duz = int(vt.MetniIcerenMakaleler(QString::fromUtf8(c.kok), TurkceSozcukler::Kip{c.kip.harfsiz, false}).size()); });
+        tablo.push_back({satir, sure, QStringLiteral("düz arama: %1 (%2 bulundu)").arg(QString::fromUtf8(c.kok)).arg(duz), duzSure});
+    }
     VeritabaniModulu::VeritabaniniKapat();
     if (yalnizAramalar) {
         QTextStream cikti(stdout);

@@ -520,6 +520,18 @@ void SinaJetBenzeri::arkadaKurulanDizin()
                     beklenen << modelBasligi;
             QCOMPARE(vt.MetniIcerenBasliklar(s), beklenen);
         }
+        // By the stem, while the index is partly built and after saves.
+        using TurkceSozcukler::Kip;
+        for (const auto &[s, kip] : {std::pair{QStringLiteral("kitaplar"), Kip{false, true}}, std::pair{QStringLiteral("isiklar"), Kip{true, true}}}) {
+            const TurkceSozcukler::KipliDesen d(s, kip);
+            QStringList beklenen, gelen;
+            for (const auto &[modelBasligi, metin] : model)
+                if (d.Eslesir(QStringView(metin)))
+                    beklenen << modelBasligi;
+            for (const YazarVeBaslik &b : vt.MetniIcerenMakaleler(s, kip))
+                gelen << b.baslik;
+            QCOMPARE(gelen, beklenen);
+        }
     };
     if (durum == QLatin1String("eskisi yarida")) {
         // Set aside at the opening, and the program gone before its build.
