@@ -975,6 +975,18 @@ int main(int argc, char **argv)
         {QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
         {QStringLiteral("joker k?tap*lar"), QStringLiteral("k?tap*lar")}};
     const QString seyrek = SeyrekSozcuk(vt);
+    {
+        // The first search of a connection prepares what the later ones
+        // reuse; timed on a new one each round, the file's pages warm.
+        std::vector<double> ilkler;
+        for (int i = 0; i < tekrar; ++i) {
+            Veritabani yeni(dosya, Kimlikler{}.VeritabaniParolasi);
+            ilkler.push_back(Sure(1, [&] { yeni.MetniIcerenMakaleler(seyrek); }));
+        }
+        const double sonraki = Sure(tekrar, [&] { vt.MetniIcerenMakaleler(seyrek); });
+        tablo.push_back({QStringLiteral("tümünde ara: seçici sözcük, bağlantının ilk araması"), Ortanca(ilkler),
+                         QStringLiteral("aynı arama, sonraki"), sonraki});
+    }
     for (auto [ad, sozcuk] : aramalar) {
         if (ad.startsWith(QStringLiteral("seçici")))
             sozcuk = seyrek;

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -101,27 +100,69 @@ const std::vector<std::vector<char32_t>> &IsaretliBicimler()
 
 } // namespace
 
-MetinDizini::Sikliklar::Sikliklar(const std::vector<QString> &ornekler) : ornek_(ornekler.size())
+MetinDizini::Sikliklar::Sikliklar(const std::vector<QString> &ornekler) : tablo_(size_t(1) << 14), ornek_(ornekler.size())
 {
-    std::unordered_map<quint64, quint32> sayilar;
-    std::unordered_set<quint64> gorulen;
-    for (const QString &govde : ornekler) {
-        gorulen.clear();
-        UcluleriGez(TurkceMetin::Katla(govde), [&](quint64 u) {
-            if (gorulen.insert(u).second)
-                ++sayilar[u];
+    for (size_t i = 0; i < ornekler.size(); ++i) {
+        const quint32 ornek = quint32(i + 1);
+        UcluleriGez(TurkceMetin::Katla(ornekler[i]), [&](quint64 u) {
+            Giris &g = Yeri(u);
+            if (g.sonOrnek != ornek) {
+                g.sonOrnek = ornek;
+                ++g.sayi;
+            }
         });
     }
-    sayilar_.assign(sayilar.begin(), sayilar.end());
-    std::sort(sayilar_.begin(), sayilar_.end());
+}
+
+namespace {
+size_t Karisik(quint64 u)
+{
+    u ^= u >> 33;
+    u *= 0xff51afd7ed558ccdULL;
+    return size_t(u ^ (u >> 33));
+}
+}
+
+MetinDizini::Sikliklar::Giris &MetinDizini::Sikliklar::Yeri(quint64 uclu)
+{
+    if ((dolu_ + 1) * 2 > tablo_.size()) {
+        std::vector<Giris> eski(tablo_.size() * 2);
+        eski.swap(tablo_);
+        dolu_ = 0;
+        for (const Giris &g : eski)
+            if (g.uclu)
+                Yeri(g.uclu) = g;
+    }
+    const size_t maske = tablo_.size() - 1;
+    for (size_t i = Karisik(uclu) & maske;; i = (i + 1) & maske) {
+        Giris &g = tablo_[i];
+        if (g.uclu == uclu)
+            return g;
+        if (!g.uclu) {
+            g.uclu = uclu;
+            ++dolu_;
+            return g;
+        }
+    }
+}
+
+const MetinDizini::Sikliklar::Giris *MetinDizini::Sikliklar::Bul(quint64 uclu) const
+{
+    const size_t maske = tablo_.size() - 1;
+    for (size_t i = Karisik(uclu) & maske;; i = (i + 1) & maske) {
+        const Giris &g = tablo_[i];
+        if (g.uclu == uclu)
+            return &g;
+        if (!g.uclu)
+            return nullptr;
+    }
 }
 
 double MetinDizini::Sikliklar::Pay(quint64 uclu) const
 {
     // A run the sample lacks is taken as half a body of it.
-    const auto b = std::lower_bound(sayilar_.begin(), sayilar_.end(), std::pair<quint64, quint32>{uclu, 0});
-    const bool var = b != sayilar_.end() && b->first == uclu;
-    return (var ? double(b->second) : 0.5) / double(std::max<size_t>(ornek_, 1));
+    const Giris *g = Bul(uclu);
+    return (g ? double(g->sayi) : 0.5) / double(std::max<size_t>(ornek_, 1));
 }
 
 QByteArray MetinDizini::Sorgu(const JetDeseni &desen, const Sikliklar *siklik, qint64 satir)

@@ -36,8 +36,19 @@ public:
     size_t Ornek() const { return ornek_; }
 
 private:
-    std::vector<std::pair<quint64, quint32>> sayilar_;   // sorted by run
+    // Open and flat, the run as its own key (no run is 0): the sample is
+    // counted at a collection's first search, where a node for each run
+    // cost more than the search itself.
+    struct Giris {
+        quint64 uclu = 0;
+        quint32 sayi = 0;
+        quint32 sonOrnek = 0;   // the last body that counted it, plus one
+    };
+    std::vector<Giris> tablo_;
+    size_t dolu_ = 0;
     size_t ornek_ = 0;
+    Giris &Yeri(quint64 uclu);
+    const Giris *Bul(quint64 uclu) const;
 };
 
 // Every run of three letters in a plain part of the pattern must stand in
