@@ -959,17 +959,21 @@ int main(int argc, char **argv)
     }
     const QString rg = QStandardPaths::findExecutable(QStringLiteral("rg"));
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    // SQLite's own trigram index over the same bodies, made once beside the collection.
+    // SQLite's own trigram index over the same bodies.
     const QString esVeritabani = klasor + QStringLiteral("es-fts5.db");
-    if (!sqlite.isEmpty() && !QFile::exists(esVeritabani)) {
+    // A peer's index over the same bodies, made once beside the collection
+    // (under another name until whole).
+    const auto esKur = [&](const QString &hedef, const QString &sql) {
+        if (sqlite.isEmpty() || QFile::exists(hedef))
+            return;
         QProcess p;
-        p.start(sqlite, {esVeritabani + QStringLiteral(".yapiliyor"),
-                         QStringLiteral("ATTACH '%1' AS m; CREATE VIRTUAL TABLE t USING fts5(baslik UNINDEXED, metin, tokenize='trigram');"
-                                        " INSERT INTO t(rowid, baslik, metin) SELECT Kimlik, MakaleBasligi, MakaleMetni FROM m.Makaleler;").arg(dosya)});
+        p.start(sqlite, {hedef + QStringLiteral(".yapiliyor"), QStringLiteral("ATTACH '%1' AS m; ").arg(dosya) + sql});
         p.waitForFinished(-1);
         if (p.exitCode() == 0)
-            QFile::rename(esVeritabani + QStringLiteral(".yapiliyor"), esVeritabani);
-    }
+            QFile::rename(hedef + QStringLiteral(".yapiliyor"), hedef);
+    };
+    esKur(esVeritabani, QStringLiteral("CREATE VIRTUAL TABLE t USING fts5(baslik UNINDEXED, metin, tokenize='trigram');"
+                                       " INSERT INTO t(rowid, baslik, metin) SELECT Kimlik, MakaleBasligi, MakaleMetni FROM m.Makaleler;"));
     const std::pair<QString, QString> aramalar[] = {
         {QStringLiteral("seçici sözcük"), QStringLiteral("şiirsel")},   // replaced below by a rare word of the data
         {QStringLiteral("yaygın sözcük"), QStringLiteral("eleştiri")},
@@ -983,6 +987,7 @@ int main(int argc, char **argv)
             Veritabani yeni(dosya, Kimlikler{}.VeritabaniParolasi);
             ilkler.push_back(Sure(1, [&] { yeni.MetniIcerenMakaleler(seyrek); }));
         }
+        vt.MetniIcerenMakaleler(seyrek);   // its own first
         const double sonraki = Sure(tekrar, [&] { vt.MetniIcerenMakaleler(seyrek); });
         tablo.push_back({QStringLiteral("tümünde ara: seçici sözcük, bağlantının ilk araması"), Ortanca(ilkler),
                          QStringLiteral("aynı arama, sonraki"), sonraki});
@@ -1032,15 +1037,8 @@ int main(int argc, char **argv)
     // over words asked for the stem's spellings, and against our plain
     // search of the stem, which finds as many.
     const QString esSozcukVeritabani = klasor + QStringLiteral("es-fts5-sozcuk.db");
-    if (!sqlite.isEmpty() && !QFile::exists(esSozcukVeritabani)) {
-        QProcess p;
-        p.start(sqlite, {esSozcukVeritabani + QStringLiteral(".yapiliyor"),
-                         QStringLiteral("ATTACH '%1' AS m; CREATE VIRTUAL TABLE t USING fts5(metin, tokenize='unicode61', detail=none);"
-                                        " INSERT INTO t(rowid, metin) SELECT Kimlik, MakaleMetni FROM m.Makaleler;").arg(dosya)});
-        p.waitForFinished(-1);
-        if (p.exitCode() == 0)
-            QFile::rename(esSozcukVeritabani + QStringLiteral(".yapiliyor"), esSozcukVeritabani);
-    }
+    esKur(esSozcukVeritabani, QStringLiteral("CREATE VIRTUAL TABLE t USING fts5(metin, tokenize='unicode61', detail=none);"
+                                             " INSERT INTO t(rowid, metin) SELECT Kimlik, MakaleMetni FROM m.Makaleler;"));
     struct Cekimli {
         const char *sozcuk, *kok, *fts;
         TurkceSozcukler::Kip kip;
