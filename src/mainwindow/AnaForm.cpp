@@ -301,7 +301,7 @@ void AnaForm::DisaridaDegisti()
 {
     // What is selected stays selected where it still is; open windows of
     // ours keep what was typed in them.
-    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    const YazarVeBaslik secili = GorunenSecim();
     HatayiGec([&] {
         if (!AramaSonucuKipi())
             YazarListesiYukle();
@@ -612,6 +612,11 @@ QString AnaForm::SeciliYazar() const
 QString AnaForm::SeciliBaslik() const
 {
     return Listeler::SeciliMetin(MakaleListesi);
+}
+
+YazarVeBaslik AnaForm::GorunenSecim() const
+{
+    return {AramaSonucuKipi() ? SeciliYazar() : Listeler::SeciliMetin(YazarListesi), SeciliBaslik()};
 }
 
 void AnaForm::MakaleleriBosalt()

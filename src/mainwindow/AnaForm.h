@@ -122,6 +122,9 @@ public:
     // The author of the article selected in the article list; empty when none.
     QString SeciliYazar() const;
     QString SeciliBaslik() const;
+    // Where the view stands, to come back to after a change: the selected
+    // author (a result's own in search results) and title.
+    YazarVeBaslik GorunenSecim() const;
     // After a delete: no article listed or shown.
     void MakaleleriBosalt();
 

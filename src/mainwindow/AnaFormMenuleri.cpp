@@ -94,7 +94,7 @@ void AnaForm::MenuleriKur()
 
 void AnaForm::IceAktarMenusu_Click()
 {
-    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    const YazarVeBaslik secili = GorunenSecim();
     // The lists show what came in before the closing message does.
     AktarimModulu::IceAktar(this, *depo_, [&] {
         YazarListesiYukle();
@@ -240,7 +240,7 @@ void AnaForm::YinelenenleriAc()
 {
     if (!depo_)
         return;
-    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    const YazarVeBaslik secili = GorunenSecim();
     bool birlesti = false;
     HatayiGec([&] {
         YinelenenlerFormu pencere(*depo_, this);
@@ -256,7 +256,7 @@ void AnaForm::YinelenenleriAc()
 
 void AnaForm::GeriAlVeyaYinele(bool geri)
 {
-    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    const YazarVeBaslik secili = GorunenSecim();
     HatayiGec([&] { geri ? gecmis_.GeriAl() : gecmis_.Yinele(); });
     YazarListesiYukle();
     GorunumuYenile(secili);
@@ -275,7 +275,7 @@ void AnaForm::CopKutusunuAc()
 {
     if (!depo_)
         return;
-    const YazarVeBaslik secili{AramaSonucuKipi() ? SeciliYazar() : SeciliMetin(YazarListesi), SeciliMetin(MakaleListesi)};
+    const YazarVeBaslik secili = GorunenSecim();
     bool geriGeldi = false;
     HatayiGec([&] {
         CopKutusuFormu pencere(*depo_, this);
