@@ -27,6 +27,7 @@ const StemmerKitapligi &stemmer()
 
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -176,6 +177,7 @@ TurkceSozcukler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(kip)
                 yazilis = katlanmis;
         }
         onekDeseni_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + yazilis + QLatin1Char('*')), kip.harfsiz);
+        onekBaytlari_ = yazilis.toStdString();
         const QStringList parcalar = desen_->SabitParcalar();
         onekSuzer_ = std::any_of(parcalar.begin(), parcalar.end(), [&](const QString &p) { return p.contains(onek_); });
     }
@@ -210,6 +212,32 @@ bool TurkceSozcukler::KipliDesen::EkliEslesir(const char *utf8, qsizetype boy) c
     // Only a text that may hold the stem is made a string and cut into words.
     if (kok_.isEmpty() || !onekDeseni_->Eslesir(utf8, boy))
         return false;
-    const QString metin = QString::fromUtf8(utf8, boy);
-    return EklileriGez(metin, Katlanmis(metin, kip_), kok_, onek_, kip_, [](const Sozcuk &) { return true; });
+    // A piece at a time, growing, from where the stem's letters first stand
+    // as typed, then what comes before: most texts that hold a word of the
+    // stem hold it there, and the rest is never converted, folded or cut.
+    // A piece ends at an ASCII byte that no word holds, so none is cut.
+    const auto kesilir = [&](qsizetype i) {
+        const uchar c = uchar(utf8[i]);
+        const bool harfVeyaRakam = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        return c < 0x80 && !harfVeyaRakam && c != '\'';
+    };
+    const auto tara = [&](qsizetype bas, qsizetype bitis) {
+        for (qsizetype parca = 256; bas < bitis; parca *= 2) {
+            qsizetype son = std::min(bitis, bas + parca);
+            while (son < bitis && !kesilir(son))
+                ++son;
+            const QString metin = QString::fromUtf8(utf8 + bas, son - bas);
+            if (EklileriGez(metin, Katlanmis(metin, kip_), kok_, onek_, kip_, [](const Sozcuk &) { return true; }))
+                return true;
+            bas = son;
+        }
+        return false;
+    };
+    qsizetype ilk = 0;
+    if (const void *yer = ::memmem(utf8, size_t(boy), onekBaytlari_.data(), onekBaytlari_.size())) {
+        ilk = static_cast<const char *>(yer) - utf8;
+        while (ilk > 0 && !kesilir(ilk - 1))
+            --ilk;
+    }
+    return tara(ilk, boy) || tara(0, ilk);
 }

@@ -133,6 +133,23 @@ void SinaTurkceSozcukler::kipliDesen_data()
     satir(u"kalemler", false, true, u"kalemlik", false);
     satir(u"k*p", true, true, u"KİTAP", true);
     satir(u"kitap", true, true, u"", false);
+
+    // Long texts, which are read a piece at a time from where the stem's
+    // letters first stand: the word far in, across a piece's end, or only
+    // before those letters' first place, which is another word's.
+    const QString dolgu = QStringLiteral("taş yol ").repeated(40);
+    const auto uzun = [](const char *ad, const QString &d, bool h, const QString &m, bool b) {
+        QTest::newRow(ad) << d << h << true << m << b;
+    };
+    uzun("uzun: çok ileride", QStringLiteral("kitap"), false, dolgu.repeated(20) + QStringLiteral("kitabı"), true);
+    uzun("uzun: parçanın sınırında", QStringLiteral("kitabı"), false,
+         QStringLiteral("kitapçılar ") + QString(240, u'a') + QStringLiteral(" kitapları"), true);
+    uzun("uzun: kesmeli sözcük sınırda", QStringLiteral("Ankara"), false, QString(250, u'a') + QStringLiteral(" Ankara'dan"), true);
+    uzun("uzun: büyük harfle, başka sözcüğün harflerinden önce", QStringLiteral("kitabı"), false,
+         QStringLiteral("KİTAPLAR ") + dolgu + QStringLiteral("kitapçılar"), true);
+    uzun("uzun: yalnız başka bir sözcük", QStringLiteral("kitabı"), false,
+         dolgu.repeated(5) + QStringLiteral("kitapçılar ") + dolgu, false);
+    uzun("uzun: harfsiz, çok ileride", QStringLiteral("ağaçlar"), true, dolgu.repeated(20) + QStringLiteral("AGACI"), true);
 }
 
 void SinaTurkceSozcukler::kipliDesen()
