@@ -74,9 +74,11 @@ public:
             okunan += m;
             parca *= 2;
         }
-        if (!katlayarak && desen.Eslesir(tampon_.data(), qsizetype(n)))
+        // By a stem first: it is settled early in most bodies that hold
+        // one, where the folded walk would read the whole body.
+        if (EkliKisim(d, tampon_.data(), qsizetype(n)))
             return true;
-        return EkliKisim(d, tampon_.data(), qsizetype(n));
+        return !katlayarak && desen.Eslesir(tampon_.data(), qsizetype(n));
     }
 
 private:
