@@ -118,13 +118,60 @@ QString TurkceSozcukler::Anahtar(QStringView sozcuk, Kip kip)
     return kip.harfsiz ? Harfsiz(kok) : kok;
 }
 
+std::vector<QString> TurkceSozcukler::Anahtarlar(QStringView sozcuk, Kip kip)
+{
+    std::vector<QString> anahtarlar{Anahtar(sozcuk, kip)};
+    if (!kip.harfsiz)
+        return anahtarlar;
+    constexpr size_t EnCokYazilis = 256;
+    // Each letter with the marked letters that lose their marks to it.
+    std::vector<QString> secenekler;
+    size_t yazilis = 1;
+    for (const QChar c : Harfsiz(sozcuk)) {
+        QString s(c);
+        switch (c.unicode()) {
+        case u'a': s += u"â"; break;
+        case u'c': s += u"ç"; break;
+        case u'g': s += u"ğ"; break;
+        case u'i': s += u"ıî"; break;
+        case u'o': s += u"ö"; break;
+        case u's': s += u"ş"; break;
+        case u'u': s += u"üû"; break;
+        default: break;
+        }
+        yazilis *= size_t(s.size());
+        if (yazilis > EnCokYazilis)
+            return anahtarlar;
+        secenekler.push_back(s);
+    }
+    std::vector<size_t> sira(secenekler.size(), 0);
+    QString bicim(qsizetype(secenekler.size()), Qt::Uninitialized);
+    for (size_t n = 0; n < yazilis; ++n) {
+        for (size_t i = 0, kalan = n; i < secenekler.size(); ++i) {
+            bicim[qsizetype(i)] = secenekler[i][qsizetype(kalan % size_t(secenekler[i].size()))];
+            kalan /= size_t(secenekler[i].size());
+        }
+        QString a = Anahtar(bicim, kip);
+        if (std::find(anahtarlar.begin(), anahtarlar.end(), a) == anahtarlar.end())
+            anahtarlar.push_back(std::move(a));
+    }
+    return anahtarlar;
+}
+
 namespace {
 
 // What every inflected form of the stem holds, folded as the key is: the
 // stemmer only changes or adds the stem's last letter (kitap, kitabı).
-QString Onek(const QString &anahtar)
+QString Onek(const std::vector<QString> &anahtarlar)
 {
-    return anahtar.left(std::max<qsizetype>(1, anahtar.size() - 1));
+    QString onek = anahtarlar.front().left(std::max<qsizetype>(1, anahtarlar.front().size() - 1));
+    for (const QString &a : anahtarlar) {
+        qsizetype ortak = 0;
+        while (ortak < onek.size() && ortak < a.size() - 1 && onek[ortak] == a[ortak])
+            ++ortak;
+        onek.truncate(std::max<qsizetype>(1, ortak));
+    }
+    return onek;
 }
 
 QString Katlanmis(QStringView metin, TurkceSozcukler::Kip kip)
@@ -132,18 +179,22 @@ QString Katlanmis(QStringView metin, TurkceSozcukler::Kip kip)
     return kip.harfsiz ? TurkceSozcukler::Harfsiz(metin) : TurkceMetin::Katla(metin);
 }
 
-// Calls `her` with each word of the text whose key is `anahtar`, until it
-// answers true; `katlanmış` is the text folded as the key is.
+// Calls `her` with each word of the text whose key is one of `anahtarlar`,
+// until it answers true; `katlanmış` is the text folded as the keys are,
+// and `önek` what each key's words hold.
 template <typename F>
-bool EklileriGez(QStringView metin, const QString &katlanmis, const QString &anahtar, const QString &onek,
+bool EklileriGez(QStringView metin, const QString &katlanmis, const std::vector<QString> &anahtarlar, const QString &onek,
                  TurkceSozcukler::Kip kip, F &&her)
 {
     if (!katlanmis.contains(onek))
         return false;
-    for (const TurkceSozcukler::Sozcuk &s : TurkceSozcukler::Sozcukler(metin))
-        if (QStringView(katlanmis).mid(s.bas, s.uzunluk).contains(onek)
-            && TurkceSozcukler::Anahtar(metin.mid(s.bas, s.uzunluk), kip) == anahtar && her(s))
+    for (const TurkceSozcukler::Sozcuk &s : TurkceSozcukler::Sozcukler(metin)) {
+        if (!QStringView(katlanmis).mid(s.bas, s.uzunluk).contains(onek))
+            continue;
+        const QString a = TurkceSozcukler::Anahtar(metin.mid(s.bas, s.uzunluk), kip);
+        if (std::find(anahtarlar.begin(), anahtarlar.end(), a) != anahtarlar.end() && her(s))
             return true;
+    }
     return false;
 }
 
@@ -154,8 +205,8 @@ std::vector<std::pair<qsizetype, qsizetype>> TurkceSozcukler::EkliYerler(QString
     std::vector<std::pair<qsizetype, qsizetype>> yerler;
     if (!kip.ekleriyle || JokerVar(sozcuk))
         return yerler;
-    const QString anahtar = Anahtar(sozcuk, kip);
-    EklileriGez(metin, Katlanmis(metin, kip), anahtar, Onek(anahtar), kip, [&](const Sozcuk &s) {
+    const std::vector<QString> anahtarlar = Anahtarlar(sozcuk, kip);
+    EklileriGez(metin, Katlanmis(metin, kip), anahtarlar, Onek(anahtarlar), kip, [&](const Sozcuk &s) {
         yerler.emplace_back(s.bas, s.uzunluk);
         return false;
     });
@@ -166,8 +217,8 @@ TurkceSozcukler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(kip)
 {
     desen_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + desen.toString() + QLatin1Char('*')), kip.harfsiz);
     if (kip.ekleriyle && !JokerVar(desen)) {
-        kok_ = Anahtar(desen, kip);
-        onek_ = ::Onek(kok_);
+        koklar_ = Anahtarlar(desen, kip);
+        onek_ = ::Onek(koklar_);
         // Given as typed where the word begins with it, so that a body
         // spelling it so is found by its bytes.
         QString yazilis = onek_;
@@ -195,9 +246,9 @@ bool TurkceSozcukler::KipliDesen::Eslesir(QStringView metin) const
 {
     if (desen_->Eslesir(metin))
         return true;
-    if (kok_.isEmpty() || !onekDeseni_->Eslesir(metin))
+    if (koklar_.empty() || !onekDeseni_->Eslesir(metin))
         return false;
-    return EklileriGez(metin, Katlanmis(metin, kip_), kok_, onek_, kip_, [](const Sozcuk &) { return true; });
+    return EklileriGez(metin, Katlanmis(metin, kip_), koklar_, onek_, kip_, [](const Sozcuk &) { return true; });
 }
 
 bool TurkceSozcukler::KipliDesen::Eslesir(const char *utf8, qsizetype boy) const
@@ -210,7 +261,7 @@ bool TurkceSozcukler::KipliDesen::Eslesir(const char *utf8, qsizetype boy) const
 bool TurkceSozcukler::KipliDesen::EkliEslesir(const char *utf8, qsizetype boy) const
 {
     // Only a text that may hold the stem is made a string and cut into words.
-    if (kok_.isEmpty() || !onekDeseni_->Eslesir(utf8, boy))
+    if (koklar_.empty() || !onekDeseni_->Eslesir(utf8, boy))
         return false;
     // A piece at a time, growing, from where the stem's letters first stand
     // as typed, then what comes before: most texts that hold a word of the
@@ -227,7 +278,7 @@ bool TurkceSozcukler::KipliDesen::EkliEslesir(const char *utf8, qsizetype boy) c
             while (son < bitis && !kesilir(son))
                 ++son;
             const QString metin = QString::fromUtf8(utf8 + bas, son - bas);
-            if (EklileriGez(metin, Katlanmis(metin, kip_), kok_, onek_, kip_, [](const Sozcuk &) { return true; }))
+            if (EklileriGez(metin, Katlanmis(metin, kip_), koklar_, onek_, kip_, [](const Sozcuk &) { return true; }))
                 return true;
             bas = son;
         }

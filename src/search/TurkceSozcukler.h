@@ -41,6 +41,11 @@ bool JokerVar(QStringView desen);
 // What two words share when they are one under the mode: the stem, folded
 // when the marks are ignored.
 QString Anahtar(QStringView sozcuk, Kip kip);
+// The keys a typed word stands for. Without the marks, also those of its
+// spellings with them: the stemmer parts a suffix only where the vowels
+// agree, so "isiklar" has a suffix only as "ışıklar". A word of too many
+// such spellings has its own key alone.
+std::vector<QString> Anahtarlar(QStringView sozcuk, Kip kip);
 // Where the words of the text stand whose key is the plain word's, as
 // (start, length); none for a pattern or without suffixes.
 std::vector<std::pair<qsizetype, qsizetype>> EkliYerler(QStringView metin, QStringView sozcuk, Kip kip);
@@ -69,7 +74,7 @@ private:
     Kip kip_;
     std::unique_ptr<JetDeseni> desen_;
     std::unique_ptr<JetDeseni> onekDeseni_;
-    QString kok_;      // empty unless suffixes count for this word
+    std::vector<QString> koklar_;   // none unless suffixes count for this word
     QString onek_;
     // The stem's letters stand within the word's own: a text without them
     // matches neither way, and they are looked for first.

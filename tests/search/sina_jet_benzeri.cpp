@@ -244,12 +244,13 @@ void SinaJetBenzeri::kipliAramaFarksiz()
         for (const Kip kip : {Kip{true, false}, Kip{false, true}, Kip{true, true}}) {
             const QString yildizli = QLatin1Char('*') + desen + QLatin1Char('*');
             const bool kokle = kip.ekleriyle && !JokerVar(desen);
+            const std::vector<QString> aranan = kokle ? Anahtarlar(desen, kip) : std::vector<QString>{};
             QStringList beklenen;
             for (const Makale &m : makaleler) {
                 bool e = kip.harfsiz ? BasitJet::Eslesir(Harfsiz(yildizli), Harfsiz(m.MakaleMetni))
                                      : BasitJet::Eslesir(yildizli, m.MakaleMetni);
                 for (const Sozcuk &s : Sozcukler(m.MakaleMetni))
-                    e = e || (kokle && anahtar(m.MakaleMetni.mid(s.bas, s.uzunluk), kip) == anahtar(desen, kip));
+                    e = e || std::count(aranan.begin(), aranan.end(), anahtar(m.MakaleMetni.mid(s.bas, s.uzunluk), kip));
                 if (e)
                     beklenen << m.MakaleBasligi;
             }

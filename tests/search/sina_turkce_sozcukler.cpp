@@ -133,6 +133,12 @@ void SinaTurkceSozcukler::kipliDesen_data()
     satir(u"kalemler", false, true, u"kalemlik", false);
     satir(u"k*p", true, true, u"KİTAP", true);
     satir(u"kitap", true, true, u"", false);
+    // Typed without marks, a word is each of its marked spellings, whose
+    // suffixes the stemmer parts only where the vowels agree.
+    satir(u"isiklar", true, true, u"ışığı gördü", true);
+    satir(u"isiklar", false, true, u"ışığı gördü", false);
+    satir(u"isiklar", true, true, u"isim listesi", false);
+    satir(u"agaclari", true, true, u"Ağacın dalı", true);
 
     // Long texts, which are read a piece at a time from where the stem's
     // letters first stand: the word far in, across a piece's end, or only
