@@ -285,15 +285,15 @@ QStringList JetDeseni::SabitParcalar() const
 }
 
 
-bool JetDeseni::DuzSozcukIcerir(const unsigned char *s, qsizetype n) const
+qsizetype JetDeseni::DuzSozcukYeri(const unsigned char *s, qsizetype n) const
 {
     const char16_t *tablo = tablo_;
     const char16_t ilk = duzSozcuk_[0];
     const size_t m = duzSozcuk_.size();
-    if (!yazilanUtf8_.empty() && ::memmem(s, size_t(n), yazilanUtf8_.data(), yazilanUtf8_.size()))
-        return true;
-    if (!duzUtf8_.empty() && ::memmem(s, size_t(n), duzUtf8_.data(), duzUtf8_.size()))
-        return true;
+    for (const std::string *baytlar : {&yazilanUtf8_, &duzUtf8_})
+        if (!baytlar->empty())
+            if (const void *yer = ::memmem(s, size_t(n), baytlar->data(), baytlar->size()))
+                return static_cast<const unsigned char *>(yer) - s;
     if (tekHarfVar_) {
         // Where one of the letter's two bytes stands, the word may begin
         // that many characters before.
@@ -310,9 +310,9 @@ bool JetDeseni::DuzSozcukIcerir(const unsigned char *s, qsizetype n) const
                 ++geri;
             }
             if (geri == harfYeri_ && BuradaBaslar(s, n, bas))
-                return true;
+                return bas;
         }
-        return false;
+        return -1;
     }
     const std::array<bool, 256> &ab = parcalar_[1].baslar;
     qsizetype i = 0;
@@ -337,18 +337,25 @@ bool JetDeseni::DuzSozcukIcerir(const unsigned char *s, qsizetype n) const
                 ++k;
             }
             if (k == m)
-                return true;
+                return i;
         }
         i += boy;
     }
-    return false;
+    return -1;
+}
+
+qsizetype JetDeseni::Yeri(const char *utf8, qsizetype n) const
+{
+    if (duzSozcuk_.empty())
+        return Eslesir(utf8, n) ? 0 : -1;
+    return DuzSozcukYeri(reinterpret_cast<const unsigned char *>(utf8), n);
 }
 
 bool JetDeseni::Eslesir(const char *utf8, qsizetype n) const
 {
     const auto *s = reinterpret_cast<const unsigned char *>(utf8);
     if (!duzSozcuk_.empty())
-        return DuzSozcukIcerir(s, n);
+        return DuzSozcukYeri(s, n) >= 0;
     const char16_t *tablo = tablo_;
     const size_t m = parcalar_.size();
     size_t p = 0;

@@ -22,6 +22,9 @@ public:
     // The same on UTF-8 text, read in place; a text with characters beyond
     // the BMP takes the UTF-16 path.
     bool Eslesir(const char *utf8, qsizetype boy) const;
+    // For "*word*": a byte where the word stands in the UTF-8 text (not
+    // always the first), or -1. For any other pattern, 0 when it matches.
+    qsizetype Yeri(const char *utf8, qsizetype boy) const;
     // The runs of plain characters, folded; every match contains each.
     QStringList SabitParcalar() const;
     // Where the pattern, taken without its outer stars, stands in the
@@ -34,7 +37,7 @@ public:
     const std::string &DuzBaytlar() const { return duzUtf8_; }
 
 private:
-    bool DuzSozcukIcerir(const unsigned char *s, qsizetype n) const;
+    qsizetype DuzSozcukYeri(const unsigned char *s, qsizetype n) const;
     bool BuradaBaslar(const unsigned char *s, qsizetype n, qsizetype i) const;   // the plain word, folded, from i
 
     struct Parca {

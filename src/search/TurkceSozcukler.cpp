@@ -27,7 +27,6 @@ const StemmerKitapligi &stemmer()
 
 #include <QStringList>
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -228,7 +227,6 @@ TurkceSozcukler::KipliDesen::KipliDesen(QStringView desen, Kip kip) : kip_(kip)
                 yazilis = katlanmis;
         }
         onekDeseni_ = std::make_unique<JetDeseni>(QString(QLatin1Char('*') + yazilis + QLatin1Char('*')), kip.harfsiz);
-        onekBaytlari_ = yazilis.toStdString();
         const QStringList parcalar = desen_->SabitParcalar();
         onekSuzer_ = std::any_of(parcalar.begin(), parcalar.end(), [&](const QString &p) { return p.contains(onek_); });
     }
@@ -261,10 +259,13 @@ bool TurkceSozcukler::KipliDesen::Eslesir(const char *utf8, qsizetype boy) const
 bool TurkceSozcukler::KipliDesen::EkliEslesir(const char *utf8, qsizetype boy) const
 {
     // Only a text that may hold the stem is made a string and cut into words.
-    if (koklar_.empty() || !onekDeseni_->Eslesir(utf8, boy))
+    if (koklar_.empty())
         return false;
-    // A piece at a time, growing, from where the stem's letters first stand
-    // as typed, then what comes before: most texts that hold a word of the
+    qsizetype ilk = onekDeseni_->Yeri(utf8, boy);
+    if (ilk < 0)
+        return false;
+    // A piece at a time, growing, from the word where the stem's letters
+    // were found, then what comes before: most texts that hold a word of the
     // stem hold it there, and the rest is never converted, folded or cut.
     // A piece ends at an ASCII byte that no word holds, so none is cut.
     const auto kesilir = [&](qsizetype i) {
@@ -284,11 +285,7 @@ bool TurkceSozcukler::KipliDesen::EkliEslesir(const char *utf8, qsizetype boy) c
         }
         return false;
     };
-    qsizetype ilk = 0;
-    if (const void *yer = ::memmem(utf8, size_t(boy), onekBaytlari_.data(), onekBaytlari_.size())) {
-        ilk = static_cast<const char *>(yer) - utf8;
-        while (ilk > 0 && !kesilir(ilk - 1))
-            --ilk;
-    }
+    while (ilk > 0 && !kesilir(ilk - 1))
+        --ilk;
     return tara(ilk, boy) || tara(0, ilk);
 }

@@ -79,6 +79,5 @@ private:
     // The stem's letters stand within the word's own: a text without them
     // matches neither way, and they are looked for first.
     bool onekSuzer_ = false;
-    std::string onekBaytlari_;   // the stem's letters as typed, in UTF-8
 };
 }

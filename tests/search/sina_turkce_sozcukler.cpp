@@ -156,6 +156,8 @@ void SinaTurkceSozcukler::kipliDesen_data()
     uzun("uzun: yalnız başka bir sözcük", QStringLiteral("kitabı"), false,
          dolgu.repeated(5) + QStringLiteral("kitapçılar ") + dolgu, false);
     uzun("uzun: harfsiz, çok ileride", QStringLiteral("ağaçlar"), true, dolgu.repeated(20) + QStringLiteral("AGACI"), true);
+    uzun("uzun: harfsiz, işaretli yazılışı ileride", QStringLiteral("isiklar"), true,
+         QStringLiteral("isim ") + dolgu.repeated(20) + QStringLiteral("IŞIĞI"), true);
 }
 
 void SinaTurkceSozcukler::kipliDesen()
